@@ -335,6 +335,11 @@ struct contorno_losa_t {
     std::vector<punto_t> puntos;   // plan; outer counter-clockwise, holes and columns clockwise
     char lado;                     // 'E', 'H' or 'P'
     uint32_t pilar;                // 'P': the column's node
+    // The outer edge round the columns that stand on it: each side's kind
+    // ('E', or 'P' along such a column) and the column's node (0 for 'E').
+    std::vector<char> lados;
+    std::vector<uint32_t> pilares;
+    char lado_de(size_t i) const { return lados.empty() ? lado : lados[i]; }
 };
 
 // The span of a column that ends or starts at node N, or NULL.
@@ -376,16 +381,55 @@ double distancia_contorno(const punto_t &p, const std::vector<punto_t> &ext)
     return mejor;
 }
 
+std::vector<std::vector<punto_t>> interseca(const std::vector<punto_t> &a, const std::vector<punto_t> &b);
+array_t *poligono(const std::vector<punto_t> &v);
+std::vector<punto_t> puntos_poligono(const array_t *a);
+
+// The slab's outer edge less the section of column N, which stands on it
+// (its part inside the slab touches or crosses the edge): the edge goes
+// round the column, its new sides along the column's faces 'P'.  False,
+// the edge unchanged, when the section does not cut it in one piece.
+bool recorta_pilar(contorno_losa_t *ext, const std::vector<punto_t> &seccion, uint32_t N)
+{
+    if (ext->lados.empty()) ext->lados.assign(ext->puntos.size(), ext->lado), ext->pilares.assign(ext->puntos.size(), 0);
+    const std::vector<std::vector<punto_t>> dentro = interseca(orientado(seccion, true), ext->puntos);
+    if (dentro.size() != 1) return false;
+    array_t *c = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(c, poligono(ext->puntos));
+    arr_AnyadirPuntero(c, poligono(orientado(dentro[0], false)));
+    poliar_resuelve_huecos_tocantes(c);
+    std::vector<punto_t> v;
+    if (arr_GetNumElementos(c) == 1) v = puntos_poligono((const array_t *)arr_GetPuntero(c, 0));
+    arr_DestruirPunteros(c, [](void *x) { arr_Destruir((array_t *)x); });
+    if (v.size() < 3 || area_con_signo(v) <= 0) return false;
+    std::vector<char> lados(v.size(), 'P');
+    std::vector<uint32_t> pilares(v.size(), N);
+    for (size_t i = 0; i < v.size(); i++) {   // a side along the old edge keeps its kind
+        const punto_t &a = v[i], &b = v[(i + 1) % v.size()], mitad{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        for (size_t j = 0; j < ext->puntos.size(); j++)
+            if (en_segmento(mitad, ext->puntos[j], ext->puntos[(j + 1) % ext->puntos.size()])) {
+                lados[i] = ext->lados[j], pilares[i] = ext->pilares[j];
+                break;
+            }
+    }
+    ext->puntos = std::move(v), ext->lados = std::move(lados), ext->pilares = std::move(pilares);
+    return true;
+}
+
 // A slab's contours as the file gives them: its outer edge, its holes, and
 // the outline of every column standing inside it (off its edge by more
 // than the column's reach; a column inside a drop panel is the drop
-// panel's, not its waffle's).
+// panel's, not its waffle's).  A column standing on the edge (its node on
+// it, or inside within its reach of it) is written into the edge: the edge
+// goes round the column's part inside the slab, along its faces as 'P'
+// sides, so that the column is punched with an edge's or a corner's
+// perimeter.
 std::vector<contorno_losa_t> contornos_losa(const modelo_t *m, const malla_t &ma, panyo_t *pa, uint16_t nivel)
 {
     std::vector<contorno_losa_t> r;
     for (uint16_t i = 0; i < pa->num_recs; i++)
         if (contorno_valido(pa->rec_panyo[i]))
-            r.push_back({orientado(puntos_de(pa->rec_panyo[i]), i == 0), i == 0 ? 'E' : 'H', 0});
+            r.push_back({orientado(puntos_de(pa->rec_panyo[i]), i == 0), i == 0 ? 'E' : 'H', 0, {}, {}});
     if (r.empty() || r[0].lado != 'E') return r;
     const std::vector<double> alcance = alcance_nudos(m);
     std::vector<lista_t *> recs;
@@ -398,14 +442,16 @@ std::vector<contorno_losa_t> contornos_losa(const modelo_t *m, const malla_t &ma
         const mod_pilar_t *p = pilar_de_nudo(m, N);
         if (p == NULL) continue;
         const punto_t q{n.x, n.y};
-        if (r_punto_dentro_con_huecos(&q, (int)recs.size(), recs.data(), FALSO) == 0) continue;
-        if (distancia_contorno(q, r[0].puntos) <= alcance[N] + MOD_TOLERANCIA_NUDO) continue;
+        const bool dentro = r_punto_dentro_con_huecos(&q, (int)recs.size(), recs.data(), FALSO) != 0;
+        const double aBorde = distancia_contorno(q, r[0].puntos);
+        if (!dentro && aBorde > MOD_TOLERANCIA_NUDO) continue;
         bool deAbaco = false;
         if (!pa_abaco(pa))
             for (panyo_t *otra : ma.losas)
                 if (otra != pa && pa_abaco(otra) && pa_reticular_del_abaco(otra) == pa && en_losa(otra, q)) deAbaco = true;
         if (deAbaco) continue;
-        r.push_back({contorno_pilar(*p, n), 'P', N});
+        if (dentro && aBorde > alcance[N] + MOD_TOLERANCIA_NUDO) r.push_back({contorno_pilar(*p, n), 'P', N, {}, {}});
+        else recorta_pilar(&r[0], contorno_pilar(*p, n), N);
     }
     return r;
 }
@@ -631,7 +677,8 @@ void losa(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *pa, uint1
         // the slab's, written once above, and a column's side takes its
         // neighbours'
         w.linea("%zu", cs[i].puntos.size());
-        for (const punto_t &p : cs[i].puntos) w.linea("%.6f,%.6f,%c,%.6f", gx(ma, p.x), gy(ma, p.y), cs[i].lado, 1.0);
+        for (size_t k = 0; k < cs[i].puntos.size(); k++)
+            w.linea("%.6f,%.6f,%c,%.6f", gx(ma, cs[i].puntos[k].x), gy(ma, cs[i].puntos[k].y), cs[i].lado_de(k), 1.0);
         if (i == 0 && tipo == 'L') w.linea("G");
     }
     nudos_losa(w, d, pa, grupo);
@@ -946,9 +993,14 @@ void prl_prepara(modelo_t *m, const obra_t *o, planta_uni_t *const *plantas, std
                         mod_cruce_losa_t c{g, pa, 0, 0, 0, 0, 0, 'N', 'N'};
                         const punto_t q = a_planta(ma, x);
                         c.x = q.x, c.y = q.y;
-                        if (co.lado == 'P') {
-                            const mod_numero_t &n = m->numeros[co.pilar - 1];
-                            c.nudo = co.pilar, c.xNudo = n.x, c.yNudo = n.y;
+                        // on a column's face: the column's node
+                        uint32_t pilar = co.lado == 'P' ? co.pilar : 0;
+                        for (size_t k = 0; pilar == 0 && k < co.pilares.size(); k++)
+                            if (co.pilares[k] != 0 && en_segmento(q, co.puntos[k], co.puntos[(k + 1) % co.puntos.size()]))
+                                pilar = co.pilares[k];
+                        if (pilar != 0) {
+                            const mod_numero_t &n = m->numeros[pilar - 1];
+                            c.nudo = pilar, c.xNudo = n.x, c.yNudo = n.y;
                         } else
                             nudo_de(q, &c);
                         if (c.nudo != 0 && c.nudo <= m->numeros.size()) {

@@ -55,12 +55,15 @@
 //   - a slab's contours: its outer edge ('E'), its holes ('H') and the
 //     outline of every column standing inside it, off its edge by more than
 //     the column's reach ('P', clockwise, fixity 1; a column in a drop
-//     panel is the drop panel's, not its waffle's);
+//     panel is the drop panel's, not its waffle's).  A column standing on
+//     the edge (its node on it, or inside within its reach of it) is no
+//     contour of its own: the outer edge goes round the column's part
+//     inside the slab (poliar_resuelve_huecos_tocantes), those sides 'P';
 //   - a slab's node lines are one for each crossing of an 'E' or 'P'
 //     contour with the grid lines (its vertices on a line and the
 //     crossings inside its sides, as the hatching module finds them from
 //     the six-decimal grid coordinates the file holds), at that crossing:
-//     a 'P' crossing shares its column's node; an 'E' crossing the node of
+//     a crossing on a 'P' side shares its column's node; an 'E' crossing the node of
 //     the group's first storey whose reach (half the widest column or beam
 //     ending there) covers it along either axis, else the nearest node of
 //     the floor row of a wall or shear-wall panel it lies on (within the
@@ -104,6 +107,11 @@
 // of its dead load).  The group's dead load stays a load of its own, over
 // the slab as over every other panel, as it was.  A waffle and its drop
 // panels weigh as well (mod_peso_propio_losa).
+//
+// Mended: a column standing on a slab's edge (within its reach of it) was
+// left out of the slab's contours, so the punching step never checked an
+// edge or corner column of a flat slab; it goes into the outer edge as 'P'
+// sides (above).
 //
 // Mended: each side carried the slab's edge fixity as well, so the slab
 // program, multiplying them, took a panel of 0.50 as 0.25 (found reading

@@ -23,8 +23,8 @@
 // the file still holds before anything is allocated (a contour takes at
 // least its 2-byte count, a point 17 bytes), the bounds first <= last, the
 // depth and every coordinate finite, and a damaged record reported once
-// naming the file, the slab and the byte position, the read answering FALSO.  Side kinds read back as 'H' or 'P'
-// (any kind but 'H' counts as a support side).
+// naming the file, the slab and the byte position, the read answering FALSO.  Side kinds read back as 'E', 'H' or
+// 'P' (any other byte counts as a support side).
 //
 // Departure: the four bounds were unsigned 16-bit, so a slab starting on
 // the grid's line 0 (lowest column -1) was written 65535, while the
@@ -59,7 +59,7 @@ typedef struct lc_pnz_cabecera_t {
 
 typedef struct lc_pnz_punto_t {
     double x, y;   // plan, m
-    char tipo;     // 'H' hole side, 'P' support side
+    char tipo;     // 'E' outer edge, 'H' hole side, 'P' support side
 } lc_pnz_punto_t;
 
 typedef struct lc_pnz_losa_t {

@@ -114,7 +114,7 @@ BOOL lc_lee_pnz_losa(const lc_fichero_ls_t *f, uint32_t *pos, lc_pnz_losa_t *los
             c[i].y = f64(q + 8);
             if (!std::isfinite(c[i].x) || !std::isfinite(c[i].y))
                 return falla("punto que no es un numero", p + 2 + (uint32_t)i * TAM_PUNTO);
-            c[i].tipo = q[16] == 'H' ? 'H' : 'P';
+            c[i].tipo = q[16] == 'H' || q[16] == 'E' ? (char)q[16] : 'P';
         }
         p += 2 + (uint32_t)numPuntos * TAM_PUNTO;
     }

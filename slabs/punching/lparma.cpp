@@ -269,11 +269,20 @@ int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie)
         d.bo = longitud(k);
         lp_calcula_limites(k);
         const bool cerrado = k->abierto_o_cerrado != 'A';
-        // The support inside a closed contour: its box less the band each
-        // side; a side of the box past the slab's is a free edge, and the
-        // support's side there reaches the edge.
-        const bool fuera[4] = {conCaja && k->xmin < caja[0] - 1e-9, conCaja && k->ymin < caja[1] - 1e-9,
-                               conCaja && k->xmax > caja[2] + 1e-9, conCaja && k->ymax > caja[3] + 1e-9};
+        // A piece with both ends on the slab's box is the surface of a
+        // support standing on the edge (written into the slab's outline).
+        const auto en_caja = [&](const lp_punto_t &p) {
+            return std::fabs(p.x - caja[0]) < 1e-6 || std::fabs(p.y - caja[1]) < 1e-6 || std::fabs(p.x - caja[2]) < 1e-6 ||
+                   std::fabs(p.y - caja[3]) < 1e-6;
+        };
+        const bool deBorde = !cerrado && conCaja && en_caja(k->punto[0]) && en_caja(k->punto[k->numPuntos - 1]);
+        // The support inside a closed contour, or behind such a piece: its
+        // box less the band each side; a side of the box past the slab's (or
+        // reaching it, for the piece) is a free edge, and the support's side
+        // there reaches the edge.
+        const double margen = deBorde ? -1e-6 : 1e-9;
+        const bool fuera[4] = {conCaja && k->xmin < caja[0] - margen, conCaja && k->ymin < caja[1] - margen,
+                               conCaja && k->xmax > caja[2] + margen, conCaja && k->ymax > caja[3] + margen};
         const int bordes = fuera[0] + fuera[1] + fuera[2] + fuera[3];
         const double lx = (fuera[2] ? caja[2] : k->xmax) - (fuera[0] ? caja[0] : k->xmin) -
                           distancia * (2 - fuera[0] - fuera[2]);
@@ -285,7 +294,7 @@ int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie)
         const double c2 = bordes == 1 && bordeEnX ? ly : bordes == 1 ? lx : ly;
         const bool esquina = bordes == 2 && (fuera[0] || fuera[2]) && (fuera[1] || fuera[3]);
         d.posicion = bordes == 0 ? LP_INTERIOR : bordes == 1 ? LP_BORDE : esquina ? LP_ESQUINA : LP_INTERIOR;
-        const bool soporte = cerrado && c1 > 0 && c2 > 0 && (bordes == 0 || bordes == 1 || esquina);
+        const bool soporte = (cerrado || (deBorde && bordes > 0)) && c1 > 0 && c2 > 0 && (bordes == 0 || bordes == 1 || esquina);
         d.beta = soporte ? std::max(c1, c2) / std::min(c1, c2) : 1.0;
         if (comprueba(k, a, &c) == LP_ETAPA_RECHAZA) return LP_ETAPA_RECHAZA;
         if (!(rhoMin < HUGE_VAL)) continue;   // a contour no grid line crosses
@@ -299,7 +308,7 @@ int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie)
             lp_libera_contornos(trozos);
             continue;
         }
-        if (piezas == 0) d.posicion = LP_INTERIOR;   // whole: no free edge crosses it
+        if (piezas == 0 && !deBorde) d.posicion = LP_INTERIOR;   // whole: no free edge crosses it
         d.rho_l = std::min(rhoMin, c.limCuantia);
         lp_diseno_punz_t diseno;
         double umbral = 0.0, resistencia = 0.0;

@@ -47,7 +47,10 @@
 // the face check takes EHE-08's u0 (edge c1 + 3d <= c1 + 2 c2, c1 along
 // the edge; corner 3d <= c1 + c2) or ACI's sections at d/2, with the shear
 // through the pieces on the slab, and the design takes the place (ACI's
-// alpha_s 30 and 20).
+// alpha_s 30 and 20).  A column standing on the slab's edge comes in the
+// edge itself, as support sides: its surface is an open piece with both
+// ends on the slab's box, and the sides of the box it reaches are its free
+// edges, the same way.
 // A piece that ends on a free edge is carried from its last cut on to the
 // edge with that cut's values.
 // Not built (what is left of issues 180 and 181): a free edge that is not

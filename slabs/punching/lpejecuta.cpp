@@ -19,6 +19,7 @@
 #include "lparma.h"
 #include "lparmmall.h"
 #include "lpcalc.h"
+#include "lpcirsoc.h"
 #include "lpcuadricula.h"
 #include "lpehe.h"
 #include "lpreticular.h"
@@ -397,9 +398,17 @@ void Run::reticular(const lp_losa_t &losa, int n)
         diametros.push_back({(uint8_t)i, serie->diam[i].diametro_mm});
     }
     const BOOL aci = Internacional.norma == NORMA_ACI || Internacional.norma == NORMA_ACI_CHILE;
-    lp_nervio_t nervio{aci ? LP_FAMILIA_ACI : LP_FAMILIA_EHE, 0., 0., t_m2_a_mpa(dmater_fck(indHorm)),
-                       t_m2_a_mpa(dmater_fcd(indHorm)), t_m2_a_mpa(aci ? dmater_fyk(acero) : dmater_fyd(acero)),
-                       aci ? 0.75 : 1.0, diametros.data(), (int)diametros.size()};
+    const int norma = Internacional.norma;
+    const int familia = aci ? LP_FAMILIA_ACI : norma == 3 ? LP_FAMILIA_TABLA : norma == 5 ? LP_FAMILIA_NBR : LP_FAMILIA_EHE;
+    // code 3 works with service loads against beta_s, the others with fyd
+    // (ACI's fyt with phi)
+    const double fy = t_m2_a_mpa(aci || familia == LP_FAMILIA_TABLA ? dmater_fyk(acero) : dmater_fyd(acero));
+    lp_nervio_t nervio{familia, 0., 0., t_m2_a_mpa(dmater_fck(indHorm)), t_m2_a_mpa(dmater_fcd(indHorm)), fy,
+                       aci ? 0.75 : 1.0, 0., 0., 0., 0., diametros.data(), (int)diametros.size()};
+    if (familia == LP_FAMILIA_TABLA &&
+        !cirsoc_tensiones_nervio(indHorm, &nervio.tau012, &nervio.tau02, &nervio.tau03))
+        rechaza("Malla %d, losa %d: el hormigon %u no tiene tensiones de cortante en la tabla de la norma 3", malla,
+                numLosa, (unsigned)indHorm);
     std::vector<lp_item_nervio_t> items;
     const char *motivo = "";
     // LS.ley's block and MA<nnn>.AG go by the absolute mesh, as the

@@ -53,6 +53,26 @@ BOOL lp_tensiones_limite_fcd(double fcd, double *primera, double *segunda)
     return CIERTO;
 }
 
+// The slab's outer edge (the counter-clockwise contour) is a free edge, no
+// perimeter: its edge sides become hole sides.  A column that stands on the
+// edge is written into it as a run of support sides round the column's part
+// inside the slab: those stay support sides, and the surfaces grow from
+// them into the slab, their pieces ending on the edge.  An edge written of
+// support sides only is free all round.
+static void lee_borde_libre(lp_contornos_t *set)
+{
+    for (int k = 0; k < set->numContornos; k++) {
+        lp_contorno_t *c = &set->contorno[k];
+        BOOL todos = c->hueco_o_pilar == 'P';
+        for (int j = 0; j < c->numPuntos; j++) {
+            if (c->punto[j].tipolado == 'E') c->punto[j].tipolado = 'H';
+            if (c->punto[j].tipolado != 'P') todos = FALSO;
+        }
+        if (todos)
+            for (int j = 0; j < c->numPuntos; j++) c->punto[j].tipolado = 'H';
+    }
+}
+
 lp_contornos_t *lp_lee_losa(lp_lectura_t *lec, double canto, char tipoMalla, char tipoLosa, const lp_base_t *base,
                             double factor, int norma, lp_losa_t *losa)
 {
@@ -106,11 +126,7 @@ lp_contornos_t *lp_lee_losa(lp_lectura_t *lec, double canto, char tipoMalla, cha
     }
     losa->pnz.contornos.clear();
     lp_calcula_limites_conjunto(set);
-    // The counter-clockwise contour is the slab's outer edge, written of
-    // edge sides (read back as support sides): a free edge, no perimeter.
-    for (int k = 0; k < set->numContornos; k++)
-        if (set->contorno[k].hueco_o_pilar == 'P')
-            for (int i = 0; i < set->contorno[k].numPuntos; i++) set->contorno[k].punto[i].tipolado = 'H';
+    lee_borde_libre(set);
     losa->contornosQuitados = elimina_o_comprueba('C', set);
     return set;
 }

@@ -16,11 +16,13 @@
 // and f the slab option of the first surface: whole centimetres, above 0.
 //
 // Departures, each a fault mended:
-//   - the slab's outer edge (the one counter-clockwise contour, whose sides
-//     the slab model writes as edge sides and LS.pnz's reader gives back
-//     as support sides) shrank through the surfaces as a perimeter along
-//     every edge: a free edge is no punching perimeter (EHE-08 46.2, ACI
-//     318-19 22.6.4), so its sides are read as hole sides;
+//   - the slab's outer edge (the one counter-clockwise contour, of edge
+//     sides) shrank through the surfaces as a perimeter along every edge:
+//     a free edge is no punching perimeter (EHE-08 46.2, ACI 318-19
+//     22.6.4), so its edge sides are read as hole sides;
+//   - a column standing on the edge is written into it as a run of support
+//     sides: those stay support sides (the column punched with the edge's
+//     or the corner's perimeter), the edge sides free;
 //   - every broken expectation was asserted and read on; here each is a
 //     refusal with its reason (lp_motivo): a slab number other than the
 //     previous plus one or past the header's count, a slab kind or a mesh

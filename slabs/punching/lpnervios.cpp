@@ -113,12 +113,3 @@ int lp_flag_reticular(int norma, char retiOLosaMalla, char tipoLosa, double delt
     default: return -1;
     }
 }
-
-double lp_cortante_nervio_codigo5(double tauc, double b, double h, double d, double Asup, double Ainf)
-{
-    const double inf = std::max(Ainf, 0.0);
-    const double A = Asup <= 0.0 ? inf : inf > 0.0 ? std::min(Asup, inf) : Asup;
-    const double rho = A / (b * h);
-    const double f = rho <= 0.001 ? 0.07 : rho >= 0.015 ? 0.14 : 0.07 + (rho - 0.001) * 0.07 / 0.014;
-    return tauc * b * d * f;
-}

@@ -68,10 +68,6 @@ int lp_elige_barra(double areaPorMetro, double s, const lp_diametro_t *diametros
 // or a code outside 1 to 7 (the caller refuses the slab).
 int lp_flag_reticular(int norma, char retiOLosaMalla, char tipoLosa, double deltaX, double deltaY, double anchoX,
                       double anchoY);
-// Code 5's rib shear without the law, tau_c b d f (units of tau_c x b x d):
-// A the bottom area, or the smaller of top and bottom when both are there,
-// rho = A / (b h); f = 0.07 up to rho 0.001, 0.14 from 0.015, linear between.
-double lp_cortante_nervio_codigo5(double tauc, double b, double h, double d, double Asup, double Ainf);
 
 // The abscissas of the run's bars at the spacing s, kept within [minimo, maximo].
 std::vector<double> lp_barras_nervio(double inicio, double fin, double s, double minimo, double maximo);

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "lpaci.h"
+#include "lpcirsoc.h"
 #include "lpehe.h"
+#include "lpnbr.h"
 #include "leyprom.h"
 #include "losamsg.h"
 #include "obrapath.h"
@@ -26,7 +28,17 @@ void lp_cortante_punto_nervio(const lp_nervio_t *n, const lc_punto_ley_t *p, dou
         *Vu1 = n->phi * (Vc + aci_cortante_maximo_acero_nervio(n->fck, n->b0, n->d));
         return;
     }
+    if (n->familia == LP_FAMILIA_TABLA) {
+        *Vcu = 0.0;
+        *Vu1 = cirsoc_cortante_maximo_nervio(n->tau03, n->b0, n->d);
+        return;
+    }
     const double sup = std::max(p->cuanNeg, p->cuanNegMin), inf = std::max(p->cuanPos, p->cuanPosMin);
+    if (n->familia == LP_FAMILIA_NBR) {
+        *Vcu = lp_cortante_nervio_codigo5(n->fck, n->b0, n->d, sup * 1e-4, inf * 1e-4);
+        *Vu1 = nbr_cortante_maximo_nervio(n->fcd, n->b0, n->h, n->d);
+        return;
+    }
     const double rho = std::max(std::max(sup, inf), 0.0) * 1e-4 / (n->b0 * n->d);
     *Vcu = ehe_cortante_nervio(n->d, rho, n->fck, n->b0);
     *Vu1 = ehe_cortante_maximo_nervio(n->fcd, n->b0, n->d);
@@ -35,7 +47,18 @@ void lp_cortante_punto_nervio(const lp_nervio_t *n, const lc_punto_ley_t *p, dou
 static double separacion_codigo(const lp_nervio_t *n, double Vmax, double Vu1, double Vcu)
 {
     if (n->familia == LP_FAMILIA_ACI) return aci_separacion_nervio(n->d, Vmax / n->phi - Vcu / n->phi, n->fck, n->b0);
+    if (n->familia == LP_FAMILIA_TABLA)
+        return cirsoc_separacion_nervio(n->h, cirsoc_tension_nervio(Vmax, n->b0, n->d), n->tau012, n->tau02);
+    if (n->familia == LP_FAMILIA_NBR) return nbr_separacion_nervio(n->h);
     return ehe_separacion_nervio(n->d, Vmax, Vu1);
+}
+
+// m2 of stirrups a metre of rib for the shear V beyond the concrete's Vcu.
+static double area_codigo(const lp_nervio_t *n, double V, double Vcu)
+{
+    if (n->familia == LP_FAMILIA_TABLA) return cirsoc_area_nervio(V, n->b0, n->d, n->tau012, n->tau02, n->fy);
+    if (n->familia == LP_FAMILIA_NBR) return nbr_area_nervio(V, Vcu, n->d, n->fy);
+    return lp_area_nervio(n->familia, V, n->familia == LP_FAMILIA_ACI ? Vcu / n->phi : Vcu, n->d, n->fy, n->phi);
 }
 
 static void item_de_tramo(const lp_nervio_t *n, const std::vector<lp_punto_ley_t> &p, const lp_tramo_nervio_t &t,
@@ -46,8 +69,7 @@ static void item_de_tramo(const lp_nervio_t *n, const std::vector<lp_punto_ley_t
     double area = 0.0, Vmax = 0.0, Vu1 = 0.0, Vcu = 0.0;
     for (int m = t.primero; m <= t.ultimo; m++) {
         const lp_punto_ley_t &q = p[(size_t)m];
-        const double vc = n->familia == LP_FAMILIA_ACI ? q.Vcu / n->phi : q.Vcu;
-        area = std::max(area, lp_area_nervio(n->familia, q.V, vc, n->d, n->fy, n->phi));
+        area = std::max(area, area_codigo(n, q.V, q.Vcu));
         if (q.V > Vmax) Vmax = q.V, Vu1 = q.Vu1, Vcu = q.Vcu;
     }
     int k = -1;
@@ -188,7 +210,8 @@ int lp_cortante_alineaciones(const char *obra, uint16_t mallaAbs, uint16_t numMa
         }
         lp_nervio_t n = *base;
         n.b0 = HoV == 'H' ? anchoX : anchoY;
-        n.d = datos.datos_losa[losa].canto - recub;
+        n.h = datos.datos_losa[losa].canto;
+        n.d = n.h - recub;
         if (!(n.d > 0.0) || !(n.b0 > 0.0)) {
             r = falla(motivo, "LS.ley: la losa %u de la malla %u no tiene canto util o ancho de nervio", losa, mallaAbs);
             break;

@@ -4,17 +4,27 @@
 //
 // A law point gives its abscissa (cm), the shear to cover cortanteAbs (t)
 // and the rib's top and bottom quantities (cm2, the larger of each face's
-// quantity and its minimum).  The rib's concrete at a point:
-//   EHE-08 44.2.3.2.2: Vcu = 0.12 xi (100 rho_l fck)^(1/3) b0 d, not below
-//     0.075/gamma_c xi^(3/2) fck^(1/2) b0 d, rho_l the tension face's
-//     (the larger quantity) over b0 d, at most 0.02; the strut
-//     Vu1 = 0.30 fcd b0 d (44.2.3.2.1);
-//   ACI 318-19 22.5.5.1: phi Vc = phi 0.17 sqrt(f'c) bw d; the most a rib
-//     takes phi (Vc + 0.66 sqrt(f'c) bw d) (22.5.1.2).
-// Stirrups of a run: the largest A/s of its points (lpnervios), at the
-// code's spacing for the run's largest shear, the first diameter of the
-// punching table that carries it; the bars centred on the run, within the
-// stretch.  A run that no stirrups can carry, or that no diameter of the
+// quantity and its minimum).  The rib's concrete at a point, by the code:
+//   codes 1, 2 and 4, EHE-08 44.2.3.2.2: Vcu = 0.12 xi (100 rho_l
+//     fck)^(1/3) b0 d, not below 0.075/gamma_c xi^(3/2) fck^(1/2) b0 d,
+//     rho_l the tension face's (the larger quantity) over b0 d, at most
+//     0.02; the strut Vu1 = 0.30 fcd b0 d (44.2.3.2.1);
+//   code 3, CIRSOC 201-1982 (lpcirsoc.h): no concrete share, Vu1 = tau03
+//     b0 0.8 d, stirrups by the shear zone of tau0;
+//   code 5, NBR 6118:1978 (lpnbr.h): Vc = psi4 sqrt(fck) bw d by the law's
+//     quantities, Vu1 = 0.25 fcd bw d <= 4.5 N/mm2 bw d;
+//   codes 6 and 7, ACI 318-19 22.5.5.1: phi Vc = phi 0.17 sqrt(f'c) bw d;
+//     the most a rib takes phi (Vc + 0.66 sqrt(f'c) bw d) (22.5.1.2).
+// Stirrups of a run: the largest A/s of its points (lpnervios, lpcirsoc,
+// lpnbr), at the code's spacing for the run's largest shear, the first
+// diameter of the punching table that carries it; the bars centred on the
+// run, within the stretch.
+// Departure: under code 5 ribs close together (3 x the grid step less the
+// rib width at most 0.5 m both ways, lp_flag_reticular) took their concrete
+// from the law's reinforcement with the shipped options' EHE-08 terms,
+// min(1.75, (100 rho + 1) max(0.12 + 200 d, 2)) x 0.5 sqrt(fcd): 1.16
+// N/mm2 for fck 25 where NBR 6118's slab limit psi4 sqrt(fck) is at most
+// 0.70; every code-5 rib takes the code's own psi4 rule.  A run that no stirrups can carry, or that no diameter of the
 // table carries at 0.03 m, is an item of two bars of index 255 at its ends.
 #pragma once
 
@@ -24,11 +34,13 @@
 #include "lpnervios.h"
 
 typedef struct lp_nervio_t {
-    int familia;        // LP_FAMILIA_EHE or LP_FAMILIA_ACI
+    int familia;        // LP_FAMILIA_EHE, _ACI, _TABLA (code 3) or _NBR (code 5)
     double b0, d;       // rib width and effective depth, m
     double fck, fcd;    // N/mm2 (ACI: fck is f'c)
-    double fy;          // stirrups: fyd (EHE) or fyt (ACI), N/mm2
-    double phi;         // ACI's shear phi; 1 under EHE
+    double fy;          // stirrups: fyd (EHE, NBR), fyt (ACI) or beta_s (code 3), N/mm2
+    double phi;         // ACI's shear phi; 1 under the others
+    double h;           // the slab's depth, m
+    double tau012, tau02, tau03;   // code 3: the concrete's limits, N/mm2
     const lp_diametro_t *diametros;
     int numDiametros;
 } lp_nervio_t;

@@ -118,6 +118,7 @@ std::vector<std::pair<int, int>> lp_tramos_contorno(const lp_contorno_t *c, doub
 #define LP_FAMILIA_ACI 1   // codes 6 and 7
 #define LP_FAMILIA_TABLA 2 // code 3: the table's stresses, bars as a truss
                            // (Asw = (V - tau b d) sr / (0.9 d fy), fy <= 4200 kg/cm2)
+#define LP_FAMILIA_NBR 3   // code 5's ribs (lpnbr.h); its punching goes by EHE-08's
 
 typedef struct lp_diametro_t {
     uint8_t indice;   // index in the table's bar series

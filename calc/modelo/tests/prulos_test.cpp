@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@
 #include "cargas.h"
 #include "contorno.h"
 #include "devanado.h"
+#include "lcarea.h"
+#include "lcmalla.h"
+#include "lcnudos.h"
+#include "losanud.h"
 #include "listas.h"
 #include "modelo.h"
 #include "panyo.h"
@@ -72,8 +77,11 @@ double area(const lc_contorno_prulos_t &c)
 // third of a cell (1/6 m) apart, main line 0 (grid 2) a cell below and
 // left of the slab, so the slab's sides lie on main lines 1 and 11 (grid 5
 // and 35) and 1 and 9 (grid 5 and 29); the outer contour counter-clockwise
-// and the hole clockwise, the four column nodes shared free, and the loads
-// in grid units in the front hypotheses of their cases.
+// and the hole clockwise, and the loads in grid units in the front
+// hypotheses of their cases.  The four 0.30 m columns stand on the slab's
+// corners: the edge goes round the quarter of each that lies inside (0.15
+// m = 0.9 grid units), along its two inner faces as 'P' sides, and the
+// crossings on those faces share the column's node, free.
 TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
 {
     planta_uni_t *pl = planta_de_cuatro_pilares();
@@ -120,42 +128,55 @@ TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
     ASSERT_EQ(ma.limites.size(), 1u);
     EXPECT_GT(area(ma.limites[0]), 0);
     for (const lc_punto_prulos_t &q : ma.limites[0]) EXPECT_TRUE((q.x == 1 || q.x == 39) && (q.y == 1 || q.y == 33));
-    // contours: the bay at 5..35 by 5..29, counter-clockwise; the hole
-    // (3..4 by 1..2 m) at 23..29 by 11..17, clockwise
+    // contours: the bay at 5..35 by 5..29 less the columns' quarters,
+    // counter-clockwise, 3 points a corner; the hole (3..4 by 1..2 m) at
+    // 23..29 by 11..17, clockwise
     ASSERT_EQ(l.contornos.size(), 2u);
-    EXPECT_DOUBLE_EQ(area(l.contornos[0]), 30.0 * 24.0);
+    EXPECT_NEAR(area(l.contornos[0]), 30.0 * 24.0 - 4 * 0.9 * 0.9, 1e-6);
     EXPECT_DOUBLE_EQ(area(l.contornos[1]), -6.0 * 6.0);
-    for (const lc_punto_prulos_t &q : l.contornos[0]) {
-        EXPECT_TRUE((q.x == 5 || q.x == 35) && (q.y == 5 || q.y == 29)) << q.x << " " << q.y;
-        EXPECT_EQ(q.tipoLado, 'E');
+    const auto lado = [](double v, double a, double b) { return std::fabs(v - a) < 1e-6 || std::fabs(v - b) < 1e-6; };
+    ASSERT_EQ(l.contornos[0].size(), 12u);
+    size_t ladosP = 0;
+    for (size_t i = 0; i < 12; i++) {
+        const lc_punto_prulos_t &q = l.contornos[0][i], &r = l.contornos[0][(i + 1) % 12];
+        EXPECT_TRUE((lado(q.x, 5, 35) && lado(q.y, 5.9, 28.1)) || (lado(q.x, 5.9, 34.1) && lado(q.y, 5, 29)) ||
+                    (lado(q.x, 5.9, 34.1) && lado(q.y, 5.9, 28.1)))
+            << q.x << " " << q.y;
+        // a side inside the slab's bay is a column's face, 0.9 long
+        const bool cara = !(lado(q.x, 5, 35) && std::fabs(q.x - r.x) < 1e-9) && !(lado(q.y, 5, 29) && std::fabs(q.y - r.y) < 1e-9);
+        EXPECT_EQ(q.tipoLado, cara ? 'P' : 'E') << i;
+        if (cara) {
+            EXPECT_NEAR(std::hypot(r.x - q.x, r.y - q.y), 0.9, 1e-6) << i;
+        }
+        ladosP += cara;
         EXPECT_DOUBLE_EQ(q.CoefEmp, 0.5);
-        double px, py;
-        ma.a_planta(q.x, q.y, &px, &py);
-        EXPECT_NEAR(std::fmin(std::fabs(px), std::fabs(px - 5)), 0.0, 1e-9);
-        EXPECT_NEAR(std::fmin(std::fabs(py), std::fabs(py - 4)), 0.0, 1e-9);
     }
+    EXPECT_EQ(ladosP, 8u);
     for (const lc_punto_prulos_t &q : l.contornos[1]) EXPECT_EQ(q.tipoLado, 'H');
-    // a line at every crossing of the edge with the grid: 4 vertices and
-    // 29 + 23 + 29 + 23 crossings inside the sides; the corners share the
-    // columns' nodes (free), the rest lie on no beam or column: the slab's
-    // own nodes (0)
-    ASSERT_EQ(l.nudos.size(), 108u);
+    // a line at every crossing of the edge with the grid: the 8 notch
+    // points on the bay's sides (grid lines 5, 35 and 5, 29) and 29 + 23 +
+    // 29 + 23 crossings inside the sides; those on a column's face share
+    // the column's node (free), 0.15 m off it along both axes at most, the
+    // rest lie on no beam or column: the slab's own nodes (0)
+    ASSERT_EQ(l.nudos.size(), 112u);
     EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
-    size_t compartidos = 0;
+    std::map<uint32_t, size_t> compartidos;
     for (const lc_nudo_prulos_t &n : l.nudos) {
         EXPECT_EQ(prueba_coaccion(n), 'N');
         if (n.nudo == 0) {
             EXPECT_DOUBLE_EQ(n.xNudo, n.x);
             continue;
         }
-        compartidos++;
+        compartidos[(uint32_t)n.nudo]++;
         const mod_numero_t &x = m->numeros[n.nudo - 1];
         EXPECT_EQ(x.clase, MOD_NUDO);
         EXPECT_EQ(x.nivel, 1);
-        EXPECT_DOUBLE_EQ(n.x, x.x);
+        EXPECT_DOUBLE_EQ(n.xNudo, x.x);
         EXPECT_DOUBLE_EQ(n.yNudo, x.y);
+        EXPECT_NEAR(std::max(std::fabs(n.x - x.x), std::fabs(n.y - x.y)), 0.15, 1e-6);
     }
-    EXPECT_EQ(compartidos, 4u);
+    EXPECT_EQ(compartidos.size(), 4u);
+    for (const auto &[nudo, k] : compartidos) EXPECT_EQ(k, 2u) << nudo;
     // loads: case 1 to front 0, case 2 to front 1
     ASSERT_EQ(l.cargas.size(), f.F);
     ASSERT_EQ(l.cargas[0].superficiales.size(), 1u);
@@ -201,17 +222,22 @@ TEST_F(Losas, UnReticularConSuAbacoEnUnaMalla)
     EXPECT_EQ(ma.losas[1].tipo, 'A');
     EXPECT_DOUBLE_EQ(ma.losas[1].canto, 0.40);
     // the drop panel (4 .. 5 by 3 .. 4 m: grid 20 .. 23.75 by 16.25 .. 20,
-    // lines 0.8 / 3 m apart) crosses the grid at 3 vertices and 3 + 3 + 3
-    // + 3 points of its sides; the one at the corner (5, 4) shares the
-    // column it stands on, the others are its own
+    // lines 0.8 / 3 m apart) goes round the quarter of the 0.30 m column
+    // on its corner (5, 4), from (4.85, 4) (grid 23.1875, 20) to (5, 3.85)
+    // (23.75, 19.4375); it crosses the grid at 3 vertices ((4, 3), (4, 4)
+    // and (4.85, 4) on line 20) and 3 + 3 + 3 + 3 points of its sides; the
+    // one on the column's face, (4.85, 4), shares the column, the others
+    // are its own
     ASSERT_EQ(ma.losas[1].nudos.size(), 15u);
     for (const lc_losa_prulos_t &x : ma.losas) EXPECT_EQ(prueba_empareja_nudos(ma, x), "");
     size_t enPilar = 0;
     for (const lc_nudo_prulos_t &n : ma.losas[1].nudos)
         if (n.nudo != 0) {
             enPilar++;
-            EXPECT_DOUBLE_EQ(n.x, 5.0);
-            EXPECT_DOUBLE_EQ(n.y, 4.0);
+            EXPECT_NEAR(n.x, 4.85, 1e-6);
+            EXPECT_NEAR(n.y, 4.0, 1e-6);
+            EXPECT_DOUBLE_EQ(n.xNudo, 5.0);
+            EXPECT_DOUBLE_EQ(n.yNudo, 4.0);
         }
     EXPECT_EQ(enPilar, 1u);
     mod_libera(m);
@@ -325,6 +351,66 @@ TEST_F(Losas, UnPilarMasEstrechoQueLaCeldaSeAtaALaLosa)
         EXPECT_NEAR(enPilar[k].first, esperados[k].first, 1e-6) << k;
         EXPECT_NEAR(enPilar[k].second, esperados[k].second, 1e-6) << k;
     }
+    mod_libera(m);
+}
+
+// A flat slab on columns that stand on its edge: the four corner columns
+// of the 5 x 4 m bay, one more on the edge y = 0 (its node on it, at x =
+// 2.5) and one 0.10 m inside the edge x = 5 (at y = 2, within its 0.15 m
+// reach).  The edge goes round each column's part inside the slab, along
+// its faces as 'P' sides; no column is left out, and none gets a contour of
+// its own.  By hand, in grid units (1/6 m): the notches take 4 x 0.9 x 0.9
+// at the corners, 1.8 x 0.9 at x = 2.5 and 1.8 x 1.5 at x = 5, so the slab
+// keeps 720 - 3.24 - 1.62 - 2.7 = 712.44; its 'P' sides are 8 x 0.9 + (0.9
+// + 1.8 + 0.9) + (1.5 + 1.8 + 1.5) = 15.6 long.  Every crossing on a face
+// shares that column's node; and the slab program builds the mesh from it,
+// the area it adds up the same.
+TEST_F(Losas, LosPilaresDelBordeEntranEnElContornoDeLaLosa)
+{
+    planta_de_cuatro_pilares();
+    columna(2.5, 0, 1);
+    columna(4.9, 2, 1);
+    obra()->normaHorm = 1;
+    panyo_t *pa = panyo_cuadrado(PANYO_LOSA, 0, 0, 5, 4);
+    pa->alto = 25;
+    modelo_t *m = nullptr;
+    prl_fichero_t f;
+    ASSERT_EQ(entrega(&m, &f), "");
+    const prl_malla_t &ma = f.grupos[1].mallas[0];
+    ASSERT_EQ(ma.losas.size(), 1u);
+    const lc_losa_prulos_t &l = ma.losas[0];
+    ASSERT_EQ(l.contornos.size(), 1u);
+    const lc_contorno_prulos_t &c = l.contornos[0];
+    EXPECT_NEAR(area(c), 712.44, 1e-6);
+    double largoP = 0;
+    for (size_t i = 0; i < c.size(); i++) {
+        const lc_punto_prulos_t &q = c[i], &r = c[(i + 1) % c.size()];
+        EXPECT_TRUE(q.tipoLado == 'E' || q.tipoLado == 'P') << i;
+        if (q.tipoLado == 'P') largoP += std::hypot(r.x - q.x, r.y - q.y);
+    }
+    EXPECT_NEAR(largoP, 15.6, 1e-6);
+    EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
+    std::map<uint32_t, size_t> enCara;
+    for (const lc_nudo_prulos_t &n : l.nudos) {
+        if (n.nudo == 0) continue;
+        const mod_numero_t &x = m->numeros[n.nudo - 1];
+        EXPECT_NEAR(std::max(std::fabs(n.x - x.x), std::fabs(n.y - x.y)), 0.15, 1e-6) << n.x << ", " << n.y;
+        enCara[(uint32_t)n.nudo]++;
+    }
+    EXPECT_EQ(enCara.size(), 6u);   // every column tied to the slab
+    // The slab program's mesh from the same record.
+    std::filesystem::create_directories(unidad.en("obra"));
+    s_primerNudoCont[0] = s_primerNudoCont[1] = 0;
+    s_areaReal = s_areaEstimada = 0;
+    s_numHipotesisFrontEstaticas = (uint16_t)f.F;
+    lc_abre_fichero_nudos("/obra", 0, CIERTO);
+    std::vector<lc_losa_malla_t> losas;
+    EXPECT_EQ(termina([&] { lc_construye_malla(&f.p, 1, 0, 0, "/obra/X.Q8E", &losas); }), -1);
+    EXPECT_NEAR(s_areaReal, 712.44, 1e-6);
+    ASSERT_EQ(losas.size(), 1u);
+    EXPECT_TRUE(losas[0].completada);
+    lc_cierra_malla();
+    lc_cierra_fichero_nudos(0);
     mod_libera(m);
 }
 

@@ -6,8 +6,11 @@
 // left byte for byte as it was.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +31,11 @@
 #include "velkdir.h"
 #include "velkio.h"
 #include "velkstr.h"
+#include "lpejecuta.h"
+#include "paso.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -299,6 +307,138 @@ double del_pilar(double x, double y)
     return std::hypot(std::max(std::fabs(x - 5) - 0.2, 0.0), std::max(std::fabs(y - 5) - 0.2, 0.0));
 }
 
+// Every file under the job's folder, by its path, with its bytes.
+std::map<std::string, std::string> ficheros_de(const std::filesystem::path &carpeta)
+{
+    std::map<std::string, std::string> r;
+    for (const auto &e : std::filesystem::recursive_directory_iterator(carpeta))
+        if (e.is_regular_file()) r[e.path().string()] = UnidadPrueba::lee(e.path());
+    return r;
+}
+
+// A run killed (SIGKILL) while it checks the fourth of six reinforced
+// slabs, each a column under 1.5 times the concrete's resistance, after it
+// has laid the first three into its output: the job's files, the punching
+// file with the user's item among them, are byte for byte as before; what
+// the killed run leaves is at most its output's temporary, which the next
+// run writes over; and that next run ends well and lays every slab.
+TEST_F(Quellin, UnaCorridaMatadaTrasSuTerceraLosaDejaLaObraComoEstaba)
+{
+    MallaLista m;
+    m.losas.assign(6, LosaLista{});
+    lista = armmall({m}, norma, 1);
+    Losa a = losa_en_rejilla();
+    a.contornos = {rectangulo(0.0, 0.0, 10.0, 10.0, 'E'), hueco(4.8, 4.8, 5.2, 5.2, 'P')};
+    const CabeceraLs c = cabecera_ls((unsigned)norma, {"SSSSSS"}, {registro_malla(0, a, NX, NX)});
+    ali = c.ali, idx = c.idx;
+    Malla malla{0, {}};
+    for (uint16_t k = 0; k < 6; k++) {
+        a.numero = k;
+        malla.losas.push_back(a);
+    }
+    pnz = fichero({malla}, (uint16_t)norma);
+    std::vector<std::vector<float>> e, q;
+    for (unsigned n = 0; n < NX * NX; n++) {
+        const double v = 1.5 * resistencia_t_m();
+        e.push_back({0, 0, 0, 0, (float)(0.6 * v), (float)(0.8 * v)});
+        q.push_back({0, 0, -30, -40});
+    }
+    env = ls_env(e);
+    cua = ls_cua(q);
+    maLosas = 6;
+    escribe_todo();
+    int n = 6;
+    ASSERT_TRUE(fpunz_abre_fichero(OBRA, &n, 'E'));
+    ASSERT_TRUE(fpunz_selecciona_losa(2, 'E', nullptr));
+    ASSERT_TRUE(fpunz_nuevo_elemento(1));
+    ASSERT_TRUE(fpunz_anyade_barra(1, 7, 2.0, 2.0));
+    fpunz_cierra_fichero();
+    const std::filesystem::path obra = prueba_ruta_en_unidad(unidad, "\\OBRAS");
+    const std::map<std::string, std::string> antes = ficheros_de(obra);
+    ASSERT_TRUE(antes.count(punz().string()));
+
+    std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/QUELLIN.ERR"));
+    EntornoPrueba prueba("VELKTEST", "1"), ventanas("VELK_VENTANAS", "headless");
+    const std::string programa = QUELLIN_PROGRAMA;
+    const std::string raiz = unidad.en("").string();
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        dup2(tubo[1], 1);
+        close(tubo[0]);
+        close(tubo[1]);
+        if (chdir(raiz.c_str()) != 0) _exit(127);
+        execl(programa.c_str(), "quellin", OBRA, (char *)nullptr);
+        _exit(127);
+    }
+    close(tubo[1]);
+    FILE *salida = fdopen(tubo[0], "r");
+    std::string leido;
+    bool matado = false;
+    char linea[1024];
+    while (fgets(linea, sizeof linea, salida) != nullptr) {
+        leido += linea;
+        if (strstr(linea, "losa 4 de 6") != nullptr) {   // three slabs done
+            kill(hijo, SIGKILL);
+            matado = true;
+            break;
+        }
+    }
+    fclose(salida);
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(matado) << leido;
+    ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << leido;
+    EXPECT_NE(leido.find("losa 3 de 6: superficie 2"), std::string::npos) << leido;   // the third one checked
+
+    const std::map<std::string, std::string> despues = ficheros_de(obra);
+    for (const auto &[ruta, bytes] : antes) {
+        ASSERT_TRUE(despues.count(ruta)) << ruta;
+        EXPECT_TRUE(despues.at(ruta) == bytes) << ruta;
+    }
+    for (const auto &[ruta, bytes] : despues)
+        if (!antes.count(ruta)) {
+            EXPECT_NE(ruta.find(".~"), std::string::npos) << ruta;   // the output's temporary
+        }
+    const std::vector<std::vector<Barra>> suya = grupos_losa(2);
+    ASSERT_EQ(suya.size(), 1u);
+    EXPECT_EQ(suya[0][0].indDiam, 7);
+
+    const Corrida otra = corre();
+    ASSERT_EQ(otra.codigo, 0) << otra.motivo;
+    for (int k = 1; k <= 6; k++) EXPECT_FALSE(grupos_losa(k).empty()) << k;
+    for (const auto &g : grupos_losa(2))
+        for (const Barra &b : g) EXPECT_NE(b.indDiam, 7);
+}
+
+// The step's two ends as death tests of the frame's own entry, run in this
+// process: 0 after a run that writes the punching file, 4 with the reason
+// on the error stream after a refusal (an LS.pnz of another design code),
+// the file then as the good run left it.
+TEST_F(Quellin, TerminaConCeroOConCuatro)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");   // the child on this test's drive
+    static const paso_programa_t programa = {"quellin", 0};
+    char a0[] = "quellin", a1[] = "\\OBRAS\\PUNZ";
+    char *argv[] = {a0, a1, nullptr};
+    entradas();
+    escribe_todo();
+    EntornoPrueba prueba("VELKTEST", "1");
+    const std::filesystem::path antes = std::filesystem::current_path();
+    std::filesystem::current_path(unidad.en(""));
+    EXPECT_EXIT(exit(paso_main(2, argv, &programa, lp_ejecuta)), testing::ExitedWithCode(0), "");
+    const bool hay = std::filesystem::exists(punz());
+    const std::string bien = hay ? UnidadPrueba::lee(punz()) : "";
+    pnz[4] = (char)(norma == 1 ? 2 : 1);
+    escribe_ls("pnz", pnz);
+    EXPECT_EXIT(exit(paso_main(2, argv, &programa, lp_ejecuta)), testing::ExitedWithCode(4), "calculado con la norma");
+    std::filesystem::current_path(antes);
+    ASSERT_TRUE(hay);
+    EXPECT_EQ(UnidadPrueba::lee(punz()), bien);
+}
+
 class QuellinColumna : public Quellin {
 public:
     // veces: the field a multiple of the concrete's resistance; within 1 m
@@ -449,6 +589,82 @@ TEST_F(QuellinColumna, JuntoAUnHuecoSuSombraNoLlevaBarras)
     EXPECT_GT(derecha, 0);
 }
 
+// A 0.40 m column standing on the slab's edge y = 0 (x 4.8 .. 5.2), and one
+// in its corner (x, y 0 .. 0.40), written into the outer edge as runs of
+// support sides, as the slab model hands them over.  Each is punched on the
+// faces it shows to the slab, the free edge no perimeter (EHE-08 46.2).  By
+// hand, the first line at 0.11 m is at least the rounded offset (edge 3 x
+// 0.40 + pi 0.11 = 1.5456 m, corner 2 x 0.40 + pi 0.11 / 2 = 0.9728 m) and
+// at most the square one (1.64 m, 1.02 m); an interior column has 2.291 m.
+// At 1.5 times the concrete's resistance the line carries EHE-08 46.4's Asw
+// of 185.8 mm2 a metre along it, bars every 0.16 m, all on the slab.  At 4.6
+// times, the shear through it over the support's own perimeter (46.5: edge
+// u0 = c1 + 3d = 1.045 m <= c1 + 2 c2, corner u0 = 3d = 0.645 m <= c1 + c2)
+// passes 0.3 fcd = 5.0 N/mm2, which the interior u0 of 1.60 m would not:
+// the face fails, its line written with index 255 and said.
+struct CasoBorde {
+    bool esquina;
+    double redondo, recto, u0;
+};
+TEST_F(QuellinColumna, PilarDeBordeYDeEsquinaConSusPerimetrosReducidos)
+{
+    const double c = 0.40;
+    for (const CasoBorde &k : {CasoBorde{false, 3 * c + M_PI * 0.11, 1.64, c + 3 * D},
+                               CasoBorde{true, 2 * c + M_PI * 0.11 / 2, 1.02, 3 * D}}) {
+        SCOPED_TRACE(k.esquina ? "esquina" : "borde");
+        EXPECT_LE(k.u0, k.esquina ? 2 * c : 3 * c);
+        for (double veces : {1.5, 4.6}) {
+            SCOPED_TRACE(veces);
+            columna(veces, false, 'E', false);
+            Losa a = malla_.losas[0];
+            const double x0 = k.esquina ? 0.0 : 4.8;
+            if (k.esquina)
+                a.contornos = {{{0.4, 0, 'E'}, {10, 0, 'E'}, {10, 10, 'E'}, {0, 10, 'E'}, {0, 0.4, 'P'}, {0.4, 0.4, 'P'}}};
+            else
+                a.contornos = {{{0, 0, 'E'}, {4.8, 0, 'P'}, {4.8, 0.4, 'P'}, {5.2, 0.4, 'P'}, {5.2, 0, 'E'}, {10, 0, 'E'},
+                                {10, 10, 'E'}, {0, 10, 'E'}}};
+            malla_.losas[0] = a;
+            Losa b = a;
+            b.numero = 2;
+            pnz = fichero({malla_, Malla{0, {b}}}, (uint16_t)norma);
+            escribe_todo();
+            std::string salida;
+            const Corrida r = corre_con_salida(&salida);
+            ASSERT_EQ(r.codigo, 0) << r.motivo << salida;
+            const std::vector<std::vector<Barra>> g = grupos_losa(1);
+            ASSERT_FALSE(g.empty());
+            const auto fuera = [&](const Barra &x) {   // off the column's outline
+                return std::hypot(std::max({x0 - x.x, x.x - (x0 + c), 0.0}), std::max(x.y - c, 0.0));
+            };
+            const bool falla = salida.find("la cara del soporte no resiste el punzonamiento") != std::string::npos;
+            if (veces > 4) {
+                EXPECT_GT(veces * tau_rd() * k.redondo / k.u0, 0.3 * 25 / 1.5);
+                EXPECT_LT(veces * tau_rd() * k.recto / 1.60, 0.3 * 25 / 1.5);
+                EXPECT_TRUE(falla) << salida;
+                for (const Barra &x : g[0]) EXPECT_EQ(x.indDiam, 255);
+                continue;
+            }
+            EXPECT_FALSE(falla) << salida;
+            const std::vector<Barra> &linea = g[0];
+            const double asw = (1.5 - 0.75) * tau_rd() * D * 0.16 / (1.5 * D * 400 / 1.15) * 1e6;   // mm2/m
+            EXPECT_GE((int)linea.size(), (int)std::ceil(k.redondo / 0.16));
+            EXPECT_LE((int)linea.size(), (int)std::floor(k.recto / 0.16) + 2);
+            double area = 0;
+            for (const Barra &x : linea) {
+                EXPECT_EQ(x.indDiam, 1) << x.x << ", " << x.y;
+                EXPECT_GE(x.y, -1e-6) << x.x;   // on the slab
+                if (k.esquina) {
+                    EXPECT_GE(x.x, -1e-6) << x.y;
+                }
+                EXPECT_GE(fuera(x), 0.11 - 0.002) << x.x << ", " << x.y;
+                EXPECT_LE(fuera(x), 0.11 * std::sqrt(2.0) + 0.002) << x.x << ", " << x.y;
+                area += M_PI * 8 * 8 / 4;
+            }
+            EXPECT_GE(area, asw * k.redondo);
+        }
+    }
+}
+
 // Under rearmar 1 the reached slab is cleared and written again; the slab
 // the run does not reinforce keeps what an earlier run or the user laid.
 TEST_F(QuellinColumna, RearmarNoPierdeLoQueNoAlcanza)
@@ -576,9 +792,10 @@ TEST_F(QuellinColumna, UnLsEnvCortoDejaElFicheroComoEstaba)
 // spacing goes down to 0.15 m, where it carries A/s x 0.15.
 class QuellinReticular : public QuellinColumna {
 public:
-    // The job, its law of the horizontal alignment written when conLey, and
-    // the punching file with one user's item in each slab.
-    void obra_reticular(bool conLey)
+    // The job, its law of the horizontal alignment written when conLey (its
+    // shears times escala), and the punching file with one user's item in
+    // each slab.
+    void obra_reticular(bool conLey, double escala = 1.0)
     {
         MallaLista m1;
         m1.losas = {LosaLista{}};
@@ -625,7 +842,7 @@ public:
             std::vector<lc_punto_ley_t> p(7);
             for (size_t i = 0; i < p.size(); i++) {
                 p[i] = lc_punto_ley_t{};
-                p[i].abscisa = (int32_t)(50 * i), p[i].cortanteAbs = (float)t[i], p[i].cuanNeg = 3.3f;
+                p[i].abscisa = (int32_t)(50 * i), p[i].cortanteAbs = (float)(escala * t[i]), p[i].cuanNeg = 3.3f;
                 p[i].losa = 0, p[i].IniContFin = 'C';
             }
             lc_trozo_t trozo{0.0, 3.0, 30, 30, 0, 7, p.data()};
@@ -770,3 +987,100 @@ TEST_F(QuellinReticular, NervioPorAciEnLaCorridaDelPrograma)
     EXPECT_GE(M_PI * fi[elegido] * fi[elegido] / 4 * 1e-6, As * s);
 }
 
+// The same rib run under codes 3 and 5, each by its own rules, from the
+// code's materials (concrete 0, steel 0) and the waffle cover of its
+// options, read here; b0 0.12, h 0.30, the law 1, 2, 4, 5, 4, 2, 1 t every
+// 0.50 m (times a scale) with 3.3 cm2 on top (kN, m):
+//   code 3, CIRSOC 201-1982: no concrete share, so the run is the whole
+//     stretch; tau0 = V / (b0 0.8 d) at the peak against tau012 5, tau02
+//     12 and tau03 20 kg/cm2; A/s = 1.75 tau b0 / beta_s (beta_s <= 420),
+//     tau by the zone; the zone's spacing (0.8 h <= 0.30, 0.6 h <= 0.25,
+//     0.3 h <= 0.20).  At the full law the code's mild steel (beta_s 216)
+//     needs 18 cm2/m, which neither 6 nor 8 mm carries even 0.03 m apart:
+//     the run is written with index 255 and said;
+//   code 5, NBR 6118:1978: Vc = psi4 sqrt(fck) b0 d, rho1 = 3.3 cm2 / (b0
+//     d); the run between the crossings of V with Vc; A/s = (1.15 V - Vc) /
+//     (0.9 d fywd), fywd <= 435; s <= 0.5 h = 0.15;
+// in whole centimetres, lowered until a bar of the punching table carries
+// A/s x s, the bars centred on the run.
+TEST_F(QuellinReticular, NerviosPorLasNormas3y5EnLaCorridaDelPrograma)
+{
+    struct Caso {
+        int codigo;
+        double escala;
+    };
+    for (const Caso &caso : {Caso{3, 0.3}, Caso{3, 1.0}, Caso{5, 1.0}}) {
+        const int codigo = caso.codigo;
+        SCOPED_TRACE(std::to_string(codigo) + " x " + std::to_string(caso.escala));
+        internacional_t cfg = Internacional;
+        cfg.norma = (uint16_t)codigo;
+        conf_graba_internacional(&cfg);
+        norma = codigo;
+        obra_reticular(true, caso.escala);
+        std::string salida;
+        const Corrida k = corre_con_salida(&salida);
+        ASSERT_EQ(k.codigo, 0) << k.motivo << salida;
+
+        dmater_lee_datmater((uint16_t)codigo, 1);
+        const double aMpa = 9.80665 / 1000;   // t/m2 to N/mm2
+        const double fck = dmater_fck(0) * aMpa, fcd = dmater_fcd(0) * aMpa;
+        const serie_diametros_t *serie = dmater_serie_diametros_acero(0);
+        ASSERT_NE(serie, nullptr);
+        ASSERT_GE(serie->numDiams, 2);
+        const double fi[2] = {serie->diam[1].diametro_mm, serie->diam[0].diametro_mm};
+        const uint8_t ind[2] = {1, 0};
+        tablaArm_t t{};
+        tabarmlo_inicializa(&t, (uint16_t)codigo);
+        tabarmlo_lee_opciones(&t, (uint16_t)codigo);
+        const double d = 0.30 - t.recub_reti[0] / 100, h = 0.30, b0 = 0.12, KN = 9.80665 * caso.escala;
+        tabarmlo_libera_tablas(&t);
+        ASSERT_GT(d, 0.2);
+        const double V[] = {1, 2, 4, 5, 4, 2, 1};
+        double x0 = 0, As = 0, s = 0;
+        if (codigo == 3) {
+            const double c = 0.0980665, t012 = 5 * c, t02 = 12 * c, t03 = 20 * c;
+            const double t0 = 5 * KN / (b0 * 0.8 * d) / 1000;
+            ASSERT_LE(t0, t03) << "stirrups save it";
+            const double tau = t0 <= t012 ? 0.4 * t012 : t0 <= t02 ? std::max(t0 * t0 / t02, 0.4 * t0) : t0;
+            As = 1.75 * tau * b0 / std::min(dmater_fyk(0) * aMpa, 420.0);
+            s = t0 <= t012 ? std::min(0.8 * h, 0.30) : t0 <= t02 ? std::min(0.6 * h, 0.25) : std::min(0.3 * h, 0.20);
+        } else {
+            const double rho = 3.3e-4 / (b0 * d);
+            const double psi4 = rho <= 0.001 ? 0.07 : rho >= 0.015 ? 0.14 : 0.07 + (rho - 0.001) * 0.07 / 0.014;
+            const double Vc = psi4 * std::sqrt(fck) * b0 * d * 1000;
+            ASSERT_LT(V[0] * KN, Vc);
+            ASSERT_GT(V[3] * KN, Vc);
+            for (int i = 0; i < 3; i++)
+                if (V[i] * KN <= Vc && V[i + 1] * KN > Vc) x0 = 0.5 * i + 0.5 * (Vc - V[i] * KN) / ((V[i + 1] - V[i]) * KN);
+            ASSERT_LE(5 * KN, std::min(0.25 * fcd, 4.5) * b0 * d * 1000) << "stirrups save it";
+            As = (1.15 * 5 * KN - Vc) / (0.9 * d * std::min(dmater_fyd(0) * aMpa, 435.0) * 1000);
+            s = std::min(0.5 * h, 0.30);
+        }
+        s = std::floor(100 * s + 1e-9) / 100;
+        int elegido = -1;
+        for (; s >= 0.03 && elegido < 0; s -= 0.01)
+            for (int i = 0; i < 2 && elegido < 0; i++)
+                if (M_PI * fi[i] * fi[i] / 4 * 1e-6 >= As * s) elegido = i;
+        s += 0.01;
+        const std::vector<std::vector<Barra>> g = grupos_losa(2);
+        ASSERT_EQ(g.size(), 1u);
+        if (elegido < 0) {   // no bar of the table: the run's two ends, 255
+            EXPECT_TRUE(codigo == 3 && caso.escala == 1.0) << "As " << As;
+            ASSERT_EQ(g[0].size(), 2u);
+            for (const Barra &b : g[0]) EXPECT_EQ(b.indDiam, 255);
+            EXPECT_NEAR(g[0][0].x, x0, 1e-5);
+            EXPECT_NEAR(g[0][1].x, 3.0 - x0, 1e-5);
+            EXPECT_NE(salida.find("Error: malla 2, losa 1: nervio que ninguna armadura resiste"), std::string::npos)
+                << salida;
+            continue;
+        }
+        EXPECT_EQ(salida.find("Error:"), std::string::npos) << salida;
+        const int nb = (int)std::floor((3.0 - 2 * x0) / s + 0.99);
+        ASSERT_EQ((int)g[0].size(), nb) << "d " << d << " s " << s << " As " << As;
+        for (size_t i = 0; i < g[0].size(); i++) {
+            EXPECT_EQ(g[0][i].indDiam, ind[elegido]);
+            EXPECT_NEAR(g[0][i].x, 1.5 + ((double)i - (nb - 1) / 2.0) * s, 1e-5);
+        }
+        EXPECT_GE(M_PI * fi[elegido] * fi[elegido] / 4 * 1e-6, As * s);
+    }
+}

@@ -75,7 +75,7 @@ Losa pilar_con_hueco(uint16_t n)
     Losa l;
     l.numero = n;
     l.contornos = {rectangulo(4.0, 4.0, 6.0, 6.0), hueco(5.4, 4.9, 5.8, 5.1)};   // a hole inside the support
-    l.contornos[0][2].tipo = 'E';   // a side kind of the model: any but 'H' is a support side
+    l.contornos[0][2].tipo = 'X';   // a side kind of no model: any but 'E' and 'H' is a support side
     l.primerNudo = 40, l.finNudos = 90;
     l.colMin = -1, l.filaMin = 0, l.colMax = 30, l.filaMax = 12;
     return l;
@@ -124,6 +124,43 @@ TEST_F(LecturaPnz, DosMallasEnOrden)
     EXPECT_DOUBLE_EQ(s->canto, 0.16);
     lp_libera_contornos(s);
     EXPECT_EQ(lc_lee_pnz_registro(f, &lec.pos), 'F');
+}
+
+// Columns standing on the slab's edge, written into it as runs of support
+// sides round their part inside the slab: a 0.40 m column on the edge y = 0
+// and one in the corner (10, 10).  The edge's own sides are free (hole
+// sides), the columns' stay support sides, in the one outer contour, and
+// nothing is dropped; an edge of support sides only is free all round.
+TEST_F(LecturaPnz, PilaresDeBordeYEsquinaQuedanEnElBorde)
+{
+    Losa l;
+    l.contornos = {{{0, 0, 'E'}, {4.8, 0, 'P'}, {4.8, 0.4, 'P'}, {5.2, 0.4, 'P'}, {5.2, 0, 'E'}, {10, 0, 'E'},
+                    {10, 9.6, 'P'}, {9.6, 9.6, 'P'}, {9.6, 10, 'E'}, {0, 10, 'E'}}};
+    l.finNudos = 90, l.colMax = 30, l.filaMax = 30;
+    Losa m = l;
+    m.numero = 1;
+    m.contornos = {rectangulo(0.0, 0.0, 10.0, 10.0, 'P')};
+    abre(fichero({Malla{0, {l, m}}}));
+    lp_lectura_t lec;
+    ASSERT_TRUE(lp_inicia_lectura(f, &lec));
+    ASSERT_EQ(lc_lee_pnz_registro(f, &lec.pos), 'M');
+    uint16_t g;
+    ASSERT_TRUE(lc_lee_pnz_malla(f, &lec.pos, &g));
+    for (const char *esperado : {"HPPPHHPPHH", "HHHH"}) {
+        SCOPED_TRACE(esperado);
+        ASSERT_EQ(lc_lee_pnz_registro(f, &lec.pos), 'L');
+        lp_losa_t losa;
+        lp_contornos_t *s = lp_lee_losa(&lec, 0., 'L', 'L', NULL, 0.5, 1, &losa);
+        ASSERT_NE(s, nullptr) << lp_motivo();
+        EXPECT_EQ(losa.contornosQuitados, 0);
+        ASSERT_EQ(s->numContornos, 1);
+        const lp_contorno_t &c = s->contorno[0];
+        EXPECT_EQ(c.hueco_o_pilar, 'P');
+        std::string tipos;
+        for (int i = 0; i < c.numPuntos; i++) tipos += c.punto[i].tipolado;
+        EXPECT_EQ(tipos, esperado);
+        lp_libera_contornos(s);
+    }
 }
 
 TEST_F(LecturaPnz, CortadoEnCadaByte)

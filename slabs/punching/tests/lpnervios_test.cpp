@@ -132,13 +132,6 @@ TEST(Nervios, ClaseDeCortanteYCodigo5)
         {8, 'R', 'R', 0.8, 0.8, 0.12, 0.12, -1},   // no such code
     };
     for (auto &c : casos) EXPECT_EQ(lp_flag_reticular(c.norma, c.malla, c.losa, c.dx, c.dy, c.bx, c.by), c.flag) << c.norma;
-    // b 12, h 30, d 27 (cm), tau_c 5: rho of 1.8 cm2 = 0.005, f = 0.07 + 0.004
-    // x 5 = 0.09; the smaller of both faces; f's ends.
-    EXPECT_NEAR(lp_cortante_nervio_codigo5(5, 12, 30, 27, 0, 1.8), 5 * 12 * 27 * 0.09, 1e-9);
-    EXPECT_NEAR(lp_cortante_nervio_codigo5(5, 12, 30, 27, 3.0, 1.8), 5 * 12 * 27 * 0.09, 1e-9);
-    EXPECT_NEAR(lp_cortante_nervio_codigo5(5, 12, 30, 27, 1.8, -1), 5 * 12 * 27 * 0.09, 1e-9);
-    EXPECT_NEAR(lp_cortante_nervio_codigo5(5, 12, 30, 27, 0, 0.2), 5 * 12 * 27 * 0.07, 1e-9);
-    EXPECT_NEAR(lp_cortante_nervio_codigo5(5, 12, 30, 27, 0, 9.0), 5 * 12 * 27 * 0.14, 1e-9);
 }
 
 }   // namespace

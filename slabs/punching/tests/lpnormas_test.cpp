@@ -3,14 +3,19 @@
 // 0.40 and 1.00 m, ratios 0.2 % to 3 % and fck 25 and 40 N/mm2 for EHE-08's
 // tau_rd; square, elongated and long supports at interior, edge and corner
 // places for ACI's vc; the perimeters, the face limit, the bars a
-// perimeter needs and their round trip, the steel caps, ribs and spacings.
+// perimeter needs and their round trip, the steel caps, ribs and spacings;
+// the ribs of CIRSOC 201-1982 (code 3) and NBR 6118:1978 (code 5).
 // No figure may come out above the code's, and each within 0.5 % of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "lpaci.h"
+#include "lpcirsoc.h"
 #include "lpehe.h"
+#include "lpnbr.h"
 
 namespace {
 
@@ -156,6 +161,65 @@ TEST(NormasPunzonamiento, ArmaduraYNerviosDeAci)
     EXPECT_DOUBLE_EQ(aci_separacion_nervio(0.3, 50, 25, 0.12), 0.15);
     EXPECT_DOUBLE_EQ(aci_separacion_nervio(0.3, 70, 25, 0.12), 0.075);
     EXPECT_DOUBLE_EQ(aci_separacion_punzonamiento(0.3), 0.15);
+}
+
+// Code 3's ribs, CIRSOC 201-1982: b0 0.12, d 0.30 (z = 0.24), h 0.325,
+// concrete index 0 (tau012 5, tau02 12, tau03 20 kg/cm2 = 0.49033, 1.1768,
+// 1.9613 N/mm2) and 3 (10, 24, 40), beta_s 500 capped at 420 or 400 as it
+// is.  tau0 = V / (b0 z): 10 kN 0.34722 (zone 1, tau 0.4 tau012), 25 kN
+// 0.86806 (zone 2 at index 0: tau0^2 / tau02 = 0.64033 > 0.4 tau0; zone 1
+// at index 3), 40 kN 1.3889 (zone 3); A/s = 1.75 tau b0 / beta_s; spacing
+// 0.8 h, 0.6 h, 0.3 h (0.26, 0.195, 0.0975 m).
+TEST(NormasPunzonamiento, NerviosDeCirsoc)
+{
+    double t012, t02, t03;
+    ASSERT_TRUE(cirsoc_tensiones_nervio(0, &t012, &t02, &t03));
+    como_la_norma(t03, 1.9613);
+    como_la_norma(cirsoc_cortante_maximo_nervio(t03, 0.12, 0.30), 1.9613 * 0.12 * 0.24 * 1000);   // 56.486 kN
+    EXPECT_FALSE(cirsoc_tensiones_nervio(6, &t012, &t02, &t03));
+    struct {
+        int indice;
+        double V, betaS, tau, separacion;
+    } casos[] = {
+        {0, 10, 500, 0.4 * 0.49033, 0.26},   {0, 25, 500, 0.64033, 0.195}, {0, 40, 500, 1.3889, 0.0975},
+        {3, 25, 500, 0.4 * 0.98067, 0.26},   {0, 40, 400, 1.3889, 0.0975},
+    };
+    for (auto &k : casos) {
+        SCOPED_TRACE(std::to_string(k.indice) + " " + std::to_string(k.V) + " " + std::to_string(k.betaS));
+        ASSERT_TRUE(cirsoc_tensiones_nervio(k.indice, &t012, &t02, &t03));
+        como_la_norma(cirsoc_area_nervio(k.V, 0.12, 0.30, t012, t02, k.betaS), 1.75 * k.tau * 0.12 / std::min(k.betaS, 420.0));
+        EXPECT_NEAR(cirsoc_separacion_nervio(0.325, cirsoc_tension_nervio(k.V, 0.12, 0.30), t012, t02), k.separacion, 1e-12);
+    }
+    EXPECT_EQ(cirsoc_area_nervio(0, 0.12, 0.30, t012, t02, 420), 0.0);
+    EXPECT_NEAR(cirsoc_separacion_nervio(1.0, 0.1, t012, t02), 0.30, 1e-12);   // capped
+}
+
+// Code 5's ribs, NBR 6118:1978: b0 0.12, d 0.27, fck 25 (sqrt 5).  rho1 =
+// A / (b0 d) of the bottom face, or the smaller of both: 1.8 cm2 0.0055556,
+// psi4 = 0.07 + 0.0045556 x 5 = 0.092778, Vc = psi4 5 b0 d = 15.030 kN;
+// 0.2 cm2 below 0.001 (psi4 0.07), 9.0 cm2 past 0.015 (0.14).  tau_wu =
+// 0.25 fcd: fcd 17.857 gives 4.4643 (144.64 kN), fcd 21.429 the cap 4.5
+// (145.8 kN); a slab 1.0 wide and 0.15 deep (d 0.12) half of it, 267.86
+// kN.  Stirrups (1.15 x 40 - 15.03) / (0.9 x 0.27 x fywd): fywd 434.78
+// 2.9314 cm2/m, 521.74 capped at 435 2.9299; spacing 0.5 h <= 0.30.
+TEST(NormasPunzonamiento, NerviosDeNbr)
+{
+    struct {
+        double Asup, Ainf, psi4;
+    } casos[] = {{0, 1.8e-4, 0.092778}, {3.0e-4, 1.8e-4, 0.092778}, {1.8e-4, -1, 0.092778},
+                 {0, 0.2e-4, 0.07},     {0, 9.0e-4, 0.14}};
+    for (auto &k : casos) {
+        SCOPED_TRACE(std::to_string(k.Asup) + " " + std::to_string(k.Ainf));
+        como_la_norma(lp_cortante_nervio_codigo5(25, 0.12, 0.27, k.Asup, k.Ainf), k.psi4 * 5 * 0.12 * 0.27 * 1000);
+    }
+    como_la_norma(nbr_cortante_maximo_nervio(25 / 1.4, 0.12, 0.30, 0.27), 144.64);
+    como_la_norma(nbr_cortante_maximo_nervio(30 / 1.4, 0.12, 0.30, 0.27), 145.8);
+    como_la_norma(nbr_cortante_maximo_nervio(25 / 1.4, 1.0, 0.15, 0.12), 267.86);
+    como_la_norma(nbr_area_nervio(40, 15.030, 0.27, 500 / 1.15), 2.9314e-4);
+    como_la_norma(nbr_area_nervio(40, 15.030, 0.27, 600 / 1.15), 2.9299e-4);
+    EXPECT_EQ(nbr_area_nervio(10, 15.030, 0.27, 435), 0.0);
+    EXPECT_DOUBLE_EQ(nbr_separacion_nervio(0.30), 0.15);
+    EXPECT_DOUBLE_EQ(nbr_separacion_nervio(0.80), 0.30);
 }
 
 }   // namespace

@@ -1,7 +1,8 @@
 // The ribs of a waffle slab along an alignment law written by the
 // reinforcement step's writer and read back by the slab library: one rib's
 // concrete shear, its strut and its stirrups by EHE-08 44.2.3.2.1 and
-// 44.2.3.2.2 and by ACI 318-19 22.5 worked by hand; a run over the strut written with index 255;
+// 44.2.3.2.2, by ACI 318-19 22.5, by CIRSOC 201-1982 and by NBR 6118
+// worked by hand; a run over the strut written with index 255;
 // the points of another slab and inserted points left out.
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ lc_datos_malla_t malla()
 // Rib 0.12 m wide, d 0.30 m; fck 25, fcd 25/1.5, fyd 500/1.15 (capped at
 // 400 N/mm2); stirrups of 6, 8 and 10 mm.
 const lp_diametro_t DIAMETROS[] = {{1, 6.0}, {2, 8.0}, {3, 10.0}};
-lp_nervio_t nervio() { return {LP_FAMILIA_EHE, 0.12, 0.30, 25.0, 25.0 / 1.5, 500.0 / 1.15, 1.0, DIAMETROS, 3}; }
+lp_nervio_t nervio() { return {LP_FAMILIA_EHE, 0.12, 0.30, 25.0, 25.0 / 1.5, 500.0 / 1.15, 1.0, 0.325, 0, 0, 0, DIAMETROS, 3}; }
 
 // By hand, EHE-08 44.2.3.2.2: rho_l = 3.6 cm2 / (12 x 30) = 0.01,
 // xi = 1 + sqrt(200/300), Vcu in kN.
@@ -120,7 +121,7 @@ TEST(Reticular, NervioPorLaEhe)
 // and 6 mm does not.
 TEST(Reticular, NervioPorAci)
 {
-    const lp_nervio_t n{LP_FAMILIA_ACI, 0.12, 0.30, 25.0, 25.0, 420.0, 0.75, DIAMETROS, 3};
+    const lp_nervio_t n{LP_FAMILIA_ACI, 0.12, 0.30, 25.0, 25.0, 420.0, 0.75, 0.325, 0, 0, 0, DIAMETROS, 3};
     const double Vc = 0.17 * 5.0 * 0.12 * 0.30 * 1000.0;
     Ley ley({1, 2, 4, 5, 4, 2, 1}, {7, 7, 7, 7, 7, 7, 7}, {0, 0, 0, 0, 0, 0, 0}, 3.6f);
     double vcu = 0, vu1 = 0;
@@ -142,6 +143,53 @@ TEST(Reticular, NervioPorAci)
     EXPECT_GE(M_PI * 16.0 * 1e-6, As * 0.15);
     ASSERT_EQ((int)items[0].barras.size(), (int)std::floor((3.0 - 2 * x0) / 0.15 + 0.99));
     for (const lp_barra_nervio_t &b : items[0].barras) EXPECT_EQ(b.indDiam, 2);
+}
+
+// The same law and rib (b0 0.12, d 0.30, h 0.325, 3.6 cm2 on top and 1.0
+// below) by codes 3 and 5, each by its own rules, worked by hand (kN, m):
+//   code 3, CIRSOC 201-1982, concrete index 0 (tau012 5, tau02 12, tau03
+//     20 kg/cm2), beta_s 500 capped at 420: no concrete share, so the run
+//     is the whole stretch, 0 to 3.0 m; at the peak 5 t tau0 = 49.03 /
+//     (0.12 x 0.24) = 1.7025 N/mm2, below tau03 (1.9613) and past tau02
+//     (1.1768): zone 3, A/s = 1.75 tau0 b0 / 420 = 8.5125 cm2/m at 0.3 h
+//     = 0.0975, 0.09 in whole centimetres, where 10 mm (78.5 mm2) carries
+//     76.6 mm2 and 8 mm does not;
+//   code 5, NBR 6118:1978: A = the smaller face, 1.0 cm2, rho1 = 1.0 /
+//     (12 x 30) = 0.0027778, psi4 = 0.07 + 0.0017778 x 5 = 0.078889, Vc =
+//     psi4 5 b0 d = 14.2 kN, so the run ends where V crosses it between
+//     0 and 0.5 m (1 t and 2 t); A/s = (1.15 x 49.03 - Vc) / (0.9 d fywd),
+//     fywd 434.8, at 0.5 h = 0.1625, 0.16, where 10 mm carries it.
+TEST(Reticular, NervioPorLasNormas3y5)
+{
+    struct Caso {
+        int familia;
+        double fy, inicio, area, separacion;
+        int indice;
+    };
+    const double t0 = 5 * KN / (0.12 * 0.24) / 1000.0, Vc5 = 0.078889 * 5.0 * 0.12 * 0.30 * 1000.0;
+    const double x5 = 0.5 * (Vc5 - KN) / KN;
+    for (const Caso &c : {Caso{LP_FAMILIA_TABLA, 500.0, 0.0, 1.75 * t0 * 0.12 / 420.0, 0.09, 3},
+                          Caso{LP_FAMILIA_NBR, 500.0 / 1.15, x5, (1.15 * 5 * KN - Vc5) / (0.9 * 0.30 * 500.0 / 1.15 * 1000.0), 0.16, 3}}) {
+        SCOPED_TRACE(c.familia);
+        lp_nervio_t n = nervio();
+        n.familia = c.familia, n.fy = c.fy;
+        n.tau012 = 5 * 0.0980665, n.tau02 = 12 * 0.0980665, n.tau03 = 20 * 0.0980665;
+        Ley ley({1, 2, 4, 5, 4, 2, 1}, {7, 7, 7, 7, 7, 7, 7}, {0, 0, 0, 0, 0, 0, 0}, 3.6f);
+        const lc_datos_malla_t m = malla();
+        std::vector<lp_item_nervio_t> items;
+        const char *motivo = "";
+        ASSERT_TRUE(lp_cortante_ley_nervio(&n, &ley.leida, 7, 'H', &m, &items, &motivo)) << motivo;
+        ASSERT_EQ(items.size(), 1u);
+        const lp_item_nervio_t &it = items[0];
+        EXPECT_NEAR(it.inicio, c.inicio, 2e-4);   // Vc5 kept to 5 figures
+        EXPECT_NEAR(it.fin, 3.0 - c.inicio, 2e-4);
+        EXPECT_NEAR(it.areaPorMetro, c.area, c.area * 1e-3);
+        EXPECT_NEAR(it.separacion, c.separacion, 1e-9);
+        EXPECT_LT(M_PI * 16.0 * 1e-6, it.areaPorMetro * c.separacion);   // 8 mm short
+        EXPECT_GE(M_PI * 25.0 * 1e-6, it.areaPorMetro * c.separacion);   // 10 mm carries it
+        EXPECT_EQ((int)it.barras.size(), (int)std::floor((3.0 - 2 * c.inicio) / c.separacion + 0.99));
+        for (const lp_barra_nervio_t &b : it.barras) EXPECT_EQ(b.indDiam, c.indice);
+    }
 }
 
 TEST(Reticular, TramosQueNoSeArmanYPuntosAjenos)
