@@ -12,12 +12,15 @@
 // them, and MARNEK last.  Each run is on a drive of its own made from the
 // build's.
 //
-//     marnek_bench [--celdas N] [--retal R] [--grupos G1,G2,...]
+//     marnek_bench [--celdas N] [--retal R] [--grupos G1,G2,...] [--repite K]
 //
 // N = 240 and R = 12 give the anchor building's slab floors: 241 x 241 =
 // 58,081 nodes and 400 patches a floor; with 20 groups about 1.16 million
-// slab nodes.  The groups default to 5, 10 and 20, for the growth in
-// floors.
+// slab nodes.  The groups default to 1, 2 and 4, for the growth in
+// floors: the solver before MARNEK holds about 1 GB a group of this size
+// (5 GB and 205 s for 5 groups), so the 20 groups of the aim need --grupos
+// and a machine with the memory to spare.  MARNEK is timed best of K runs (1 by default), each on a copy of
+// the drive as the solver left it.
 //
 // Printed for every size: each step's time and peak memory (the child's
 // largest resident set), the result files' sizes beside the 2^31 - 1
@@ -29,10 +32,24 @@
 //
 // Aims: MARNEK under 30 s on one core for 20 groups, linear in floors;
 // the whole road within five minutes.
+//
+// Measured (optimised build, a machine of 15 cores shared with other
+// builds, the example job's 4 static hypotheses and 9 modes): MARNEK
+// 2.90 s for 1 group (58,081 nodes; best of 3), 6.36 s for 2, 11.28 s for
+// 4, 14.6 s for 5 (one run): time ~ n^0.98, linear; some 2.9 s a group, so
+// about 57 s for the 20 groups, twice the aim.  Over half of MARNEK's time
+// is the combination service's work for every node and floor (the modal
+// factors and hypothesis tables set up anew at each call); forming each
+// bar's stiffness once rather than once a floor and hypothesis took 1 group
+// from 4.24 s to 2.90 s.  MARNEK's peak memory 62 MB; LS.des 72 MB for 4
+// groups (3.4 % of 2^31 - 1).  The solver before it: 34 s and 1.1 GB for
+// 1 group, 169 s and 3.9 GB for 4, 205 s and 5.0 GB for 5, 92 % of the
+// road TAKRA to MARNEK (183 s for 4 groups).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -123,7 +140,7 @@ struct Medida {
 };
 
 // One size on a drive of its own; false (reported) when a step fails.
-bool mide(unsigned celdas, unsigned retal, unsigned grupos, Medida *m)
+bool mide(unsigned celdas, unsigned retal, unsigned grupos, unsigned repite, Medida *m)
 {
     char plantilla[] = "/tmp/velk_marnekXXXXXX";
     if (mkdtemp(plantilla) == nullptr) return false;
@@ -171,10 +188,20 @@ bool mide(unsigned celdas, unsigned retal, unsigned grupos, Medida *m)
         !escribe(velk / "TEMPORAL/CAMBNUD.TMP", prueba_placa_cambnud(p)) || !escribe(velk / "TEMPORAL/BARRLOSA.DAT", ""))
         return fin(false);
     for (int i = 1; i < NPASOS; i++) {
-        m->paso[i] = corre(c, PASOS[i], i == 1 ? std::vector<std::string>{"prulos.tmp"} : std::vector<std::string>{});
-        if (m->paso[i].codigo != 0) {
-            fprintf(stderr, "marnek_bench: %s ended with %d\n", NOMBRES[i], m->paso[i].codigo);
-            return fin(false);
+        // MARNEK best of `repite` runs, each on the drive as GALEND left it
+        const fs::path antes = raiz / "antes";
+        if (i == NPASOS - 1 && repite > 1) fs::copy(c, antes, fs::copy_options::recursive);
+        for (unsigned vez = 0; vez < (i == NPASOS - 1 ? repite : 1u); vez++) {
+            if (vez > 0) {
+                fs::remove_all(c);
+                fs::copy(antes, c, fs::copy_options::recursive);
+            }
+            const Paso r = corre(c, PASOS[i], i == 1 ? std::vector<std::string>{"prulos.tmp"} : std::vector<std::string>{});
+            if (r.codigo != 0) {
+                fprintf(stderr, "marnek_bench: %s ended with %d\n", NOMBRES[i], r.codigo);
+                return fin(false);
+            }
+            if (vez == 0 || r.segundos < m->paso[i].segundos) m->paso[i] = r;
         }
     }
 
@@ -216,11 +243,12 @@ bool mide(unsigned celdas, unsigned retal, unsigned grupos, Medida *m)
 
 int main(int argc, char **argv)
 {
-    unsigned celdas = 240, retal = 12;
-    std::vector<unsigned> grupos{5, 10, 20};
+    unsigned celdas = 240, retal = 12, repite = 1;
+    std::vector<unsigned> grupos{1, 2, 4};
     for (int i = 1; i + 1 < argc; i += 2) {
         if (strcmp(argv[i], "--celdas") == 0) celdas = (unsigned)atoi(argv[i + 1]);
         else if (strcmp(argv[i], "--retal") == 0) retal = (unsigned)atoi(argv[i + 1]);
+        else if (strcmp(argv[i], "--repite") == 0) repite = std::max(1, atoi(argv[i + 1]));
         else if (strcmp(argv[i], "--grupos") == 0) {
             grupos.clear();
             for (const char *s = argv[i + 1]; *s != '\0';) {
@@ -233,7 +261,7 @@ int main(int argc, char **argv)
         }
     }
     if (celdas < 4 || retal < 1 || grupos.empty()) {
-        fprintf(stderr, "marnek_bench [--celdas N] [--retal R] [--grupos G1,G2,...]\n");
+        fprintf(stderr, "marnek_bench [--celdas N] [--retal R] [--grupos G1,G2,...] [--repite K]\n");
         return 2;
     }
     printf("marnek_bench: a %u x %u cell plate (0.25 m grid, %.0f m x %.0f m) a floor group, RETAL %u\n", celdas, celdas,
@@ -241,7 +269,7 @@ int main(int argc, char **argv)
     std::vector<Medida> medidas;
     for (unsigned g : grupos) {
         Medida m;
-        if (!mide(celdas, retal, g, &m)) return 1;
+        if (!mide(celdas, retal, g, repite, &m)) return 1;
         medidas.push_back(m);
     }
     if (medidas.size() >= 2) {
