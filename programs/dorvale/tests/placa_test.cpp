@@ -356,3 +356,49 @@ TEST_F(PlacaCamino, LasReaccionesDeLosBordesSumanLasCargas)
         }
     }
 }
+
+// The independent recovery (tools/referencias/recupera_losa.py, numpy): it
+// reads the mesh's bars that MARNEK keeps from the output level 1, LS.des
+// and LS.esf, works every plain bar's end forces from the Euler beam of the
+// plate strip, and compares them with LS.esf at every node that one bar
+// alone reaches in its direction, shears and moments, within 1e-6.  On a
+// plate clamped on its four edges (fixity coefficients 1 everywhere).
+TEST_F(PlacaCamino, LaRecuperacionIndependienteDaLosEsfuerzosDeLasBarras)
+{
+    PlacaPrueba p;
+    p.n = 8, p.m = 8;
+    std::memcpy(p.borde, "EEEE", 4);
+    std::string error;
+    const Placa r = calcula(p, &error, "SALIDA=1");
+    ASSERT_EQ(error, "");
+    ASSERT_GT(r.E, 0);
+    lc_fichero_ls_t *ali = lc_abre_fichero_ls(EJEMPLO, "ali", "rb"), *idx = lc_abre_fichero_ls(EJEMPLO, "idx", "rb");
+    ASSERT_NE(ali, nullptr);
+    ASSERT_NE(idx, nullptr);
+    lc_datos_losas_t d{};
+    const bool leida = lc_lee_datos_losas(ali, idx, &d);
+    lc_cierra_fichero_ls(ali);
+    lc_cierra_fichero_ls(idx);
+    ASSERT_TRUE(leida);
+    const unsigned NHS = d.numHipotesisFrontEstaticas, NH = NHS + d.numModos;
+    lc_libera_datos_losas(&d);
+    const std::filesystem::path barras = unidad.en("cad/debug/EJEMPLO/BARRAS.000");
+    ASSERT_TRUE(std::filesystem::exists(barras)) << barras;
+    char E[64];
+    std::snprintf(E, sizeof E, "%.17g", r.E);
+    const std::string salida = unidad.en("referencia.txt").string();
+    const std::string orden = std::string("'") + PYTHON_REFERENCIA + "' '" + RECUPERA_LOSA + "' '" + barras.string() +
+                              "' '" + unidad.en(std::string(TMP) + "/LS.des").string() + "' '" +
+                              unidad.en(std::string(TMP) + "/LS.esf").string() + "' --E " + E + " --nh " +
+                              std::to_string(NH) + " --nhs " + std::to_string(NHS) + " --sin-cortante > '" + salida +
+                              "' 2>&1";
+    const int codigo = std::system(orden.c_str());
+    const std::string texto = UnidadPrueba::lee(salida);
+    std::printf("%s", texto.c_str());
+    EXPECT_TRUE(WIFEXITED(codigo) && WEXITSTATUS(codigo) == 0) << texto;
+    // the edge nodes of the plate: 4 x 7 across each edge, both values, every hypothesis
+    EXPECT_NE(texto.find("valores comparados"), std::string::npos) << texto;
+    const size_t n = texto.find("recupera_losa: ");
+    ASSERT_NE(n, std::string::npos);
+    EXPECT_GE(std::strtoul(texto.c_str() + n + 15, nullptr, 10), 4ul * 7 * 2 * NH) << texto;
+}
