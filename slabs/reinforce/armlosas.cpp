@@ -599,9 +599,9 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
                                    &base[2u * l + 1]))
                 return vs_rechaza(VS_FICHEROS, "malla %u, losa %u: %s", (unsigned)m + 1, (unsigned)l + 1, rp_motivo());
         }
-        const lo_malla_t lm{HoV,      ml.geo,        m,         n,         alins.a[dir].data(), ml.tabla,
-                            nl,       c.malla.DatosLosa, c.env, &c.cua,    &c.datos,            ml.grupo,
-                            ml.mallaEnGrupo, ml.predet[dir], fydInf, fydSup, &bloques.env,      &bloques.cua};
+        const lo_malla_t lm{HoV, ml.geo, m, n, alins.a[dir].data(), ml.tabla, nl, c.malla.DatosLosa, c.env, &c.cua,
+                            &c.datos, ml.grupo, ml.mallaEnGrupo, ml.predet[dir], fydInf, fydSup, &bloques.env,
+                            &bloques.cua};
         const double s = HoV == 'H' ? ml.geo->deltaY : ml.geo->deltaX;
         leyes_t w;
         leyes_inicia(&w, reti ? 9 : 4);
