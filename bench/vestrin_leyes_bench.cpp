@@ -10,11 +10,13 @@
 // source law is built once a direction.
 // Aims (optimised build, one core): under 8 s for the 20 storeys, linear
 // in the storeys; one source law built an alignment.
-// Measured here (optimised, one core of a shared machine): 412, 395 and
-// 425 ms a storey at 5, 10 and 20 storeys, 8.5 s for the 20 storeys, a
-// little over the aim; 1.01 source laws an alignment at every size.  A
-// third of the time is the source laws' reads of LS.cua and LS.env, one
-// seek and one read a node record.
+// Measured here (optimised, one core of a shared machine): 241, 213 and
+// 197 ms a storey at 5, 10 and 20 storeys, 3.9 s for the 20 storeys
+// (5.0 s in a second run on a busier machine), under the aim; 1.01 source
+// laws an alignment at every size.  The source laws read each mesh's
+// LS.cua and LS.env records in one read (the slab library's block
+// reader); read one record at a time, as before, the same run took 9.3 s
+// (467 ms a storey).
 #include <cstdio>
 
 #include "banco_tiempos.h"

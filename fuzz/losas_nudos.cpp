@@ -3,7 +3,8 @@
 // offset 0 (LS.idx points there), and serves as LS.env, LS.cua and LS.ver
 // too.  The version record is checked in every mode, then the whole header
 // is read with its rectangular marks, and the first nodes of every
-// calculated slab of every mesh are read from LS.env and LS.cua.
+// calculated slab of every mesh are read from LS.env and LS.cua, node by
+// node and from each mesh's records read whole.
 #include <cstdint>
 #include <filesystem>
 
@@ -26,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     static lc_fichero_ls_t *f[4];
     static lc_datos_losas_t d;
     static lc_datos_losa_rect_t *rect;
+    static lc_bloque_ls_t be, bc;   // one mesh's records read whole
     auto cierra = [] {
+        lc_libera_bloque_ls(&be);
+        lc_libera_bloque_ls(&bc);
         for (lc_fichero_ls_t *&x : f) lc_cierra_fichero_ls(x), x = nullptr;
         lc_libera_cabecera_losas(&d);
         mem_free(rect);
@@ -46,14 +50,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
                         const int C = lc_num_losas_de_calculo(d.numLosasMalla[k],
                                                               (uint32_t)d.numLosasMalla[k + 1] - d.numLosasMalla[k],
                                                               d.seCalculaLosa);
+                        lc_libera_bloque_ls(&be);
+                        lc_libera_bloque_ls(&bc);
+                        lc_lee_bloque_ls(f[2], &d, g, m, 24, &be);
+                        lc_lee_bloque_ls(f[3], &d, g, m, 16, &bc);
                         for (uint16_t l = 0; (int)l < C && l < 4; l++) {
                             const uint32_t n = d.numNudosContMalla[b + l + 2] - d.numNudosContMalla[b + l + 1];
                             for (uint32_t i = 0; i < n && i < 3; i++) {
                                 double v[6];
                                 lc_lee_envolventes_nudo(f[2], &d, g, m, l, i, v);
                                 lc_lee_cuantias_nudo(f[3], &d, g, m, l, i, v);
+                                lc_lee_envolventes_bloque(&be, &d, l, i, v);
+                                lc_lee_cuantias_bloque(&bc, &d, l, i, v);
                             }
                         }
+                        lc_libera_bloque_ls(&be);
+                        lc_libera_bloque_ls(&bc);
                     }
             }
             cierra();

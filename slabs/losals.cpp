@@ -1,6 +1,7 @@
 // losals.cpp - the job slab files LS.<ext> of the slab calculation (see losals.h).
 #include "losals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -269,6 +270,62 @@ BOOL lc_graba_cuantias_nudo(const lc_fichero_ls_t *cua, const lc_datos_losas_t *
     // read as zeros); the handle's length follows, so that they read back
     if (pos + 16u > cua->longitud) const_cast<lc_fichero_ls_t *>(cua)->longitud = pos + 16u;
     return CIERTO;
+}
+
+BOOL lc_lee_bloque_ls(const lc_fichero_ls_t *f, const lc_datos_losas_t *d, uint16_t grupo, uint16_t malla,
+                      uint32_t ancho, lc_bloque_ls_t *b)
+{
+    *b = lc_bloque_ls_t{};
+    if (f == NULL || f->f == NULL || d == NULL || d->numMallasGrupo == NULL || (ancho != 24 && ancho != 16))
+        return FALSO;
+    if (grupo >= d->numDeGrupos || malla >= (uint32_t)d->numMallasGrupo[grupo + 1] - d->numMallasGrupo[grupo])
+        return nudo_rechazado(f, malla, 0, 0, "no es de una malla del modelo");
+    const uint32_t m = (uint32_t)d->numMallasGrupo[grupo] + malla;
+    // the mesh's records, as far as the file holds them
+    uint64_t desde = (uint64_t)d->primerRegistroMalla[m] * ancho, hasta = (uint64_t)d->primerRegistroMalla[m + 1] * ancho;
+    hasta = std::min<uint64_t>(hasta, std::min<uint64_t>(f->longitud, INT32_MAX));
+    if (desde > hasta) desde = hasta;
+    b->fichero = f, b->grupo = grupo, b->malla = malla, b->ancho = ancho;
+    b->primero = (uint32_t)desde, b->bytes = (uint32_t)(hasta - desde);
+    b->datos = (uint8_t *)mem_malloc((size_t)b->bytes + 1);
+    if (!lc_lee_en(f, b->primero, b->datos, b->bytes)) {
+        lc_libera_bloque_ls(b);
+        return FALSO;
+    }
+    return CIERTO;
+}
+
+void lc_libera_bloque_ls(lc_bloque_ls_t *b)
+{
+    if (b == NULL) return;
+    mem_free(b->datos);
+    *b = lc_bloque_ls_t{};
+}
+
+// n floats of the record of a node, from the block or, past it, the file.
+static BOOL lee_del_bloque(const lc_bloque_ls_t *b, const lc_datos_losas_t *d, uint16_t nlosa, uint32_t nnudo,
+                           double *valores, uint32_t n)
+{
+    if (b == NULL || b->datos == NULL) return FALSO;
+    uint32_t pos = 0;
+    if (!posicion_nudo(b->fichero, d, b->grupo, b->malla, nlosa, nnudo, b->ancho, &pos)) return FALSO;
+    if (pos < b->primero || (uint64_t)pos + 4 * n > (uint64_t)b->primero + b->bytes)
+        return lc_lee_floats(b->fichero, pos, valores, n);
+    const uint8_t *r = b->datos + (pos - b->primero);
+    for (uint32_t i = 0; i < n; i++) valores[i] = (double)f32(r + 4 * i);
+    return CIERTO;
+}
+
+BOOL lc_lee_envolventes_bloque(const lc_bloque_ls_t *env, const lc_datos_losas_t *datos, uint16_t nlosa,
+                               uint32_t nnudo, double valores[6])
+{
+    return lee_del_bloque(env, datos, nlosa, nnudo, valores, 6);
+}
+
+BOOL lc_lee_cuantias_bloque(const lc_bloque_ls_t *cua, const lc_datos_losas_t *datos, uint16_t nlosa, uint32_t nnudo,
+                            double valores[4])
+{
+    return lee_del_bloque(cua, datos, nlosa, nnudo, valores, 4);
 }
 
 /* ---------------------------------------------------------------- job slab header */

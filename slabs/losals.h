@@ -185,6 +185,34 @@ BOOL lc_lee_cuantias_nudo(const lc_fichero_ls_t *cua, const lc_datos_losas_t *da
 BOOL lc_graba_cuantias_nudo(const lc_fichero_ls_t *cua, const lc_datos_losas_t *datos, uint16_t grupo,
                             uint16_t malla, uint16_t nlosa, uint32_t nnudo, const double valores[4]);
 
+// A mesh's records of LS.env or LS.cua read in one read, for the steps that
+// visit each node of a mesh many times (the moment laws): what the node
+// readers above give, record for record, with their checks and reports,
+// and no read or seek a record.  The block holds the bytes of records
+// primerRegistroMalla[k] .. [k + 1] - 1 that the file holds when it is read;
+// a record outside them (the file grown since) is read from the file.
+// Nothing may write the mesh's records while its block is in use.
+//
+//   datos:  bytes [primero, primero + bytes) of the file, as stored
+typedef struct lc_bloque_ls_t {
+    const lc_fichero_ls_t *fichero;   // the file it was read from (not owned)
+    uint16_t grupo, malla;            // the mesh: group, and mesh in the group
+    uint32_t ancho;                   // bytes a record: 24 (LS.env) or 16 (LS.cua)
+    uint32_t primero, bytes;          // byte of the mesh's first record, bytes held
+    uint8_t *datos;                   // owned (lc_libera_bloque_ls)
+} lc_bloque_ls_t;
+
+// Reads mesh `malla` of group `grupo` (ancho 24 or 16); FALSO, reported and
+// the block left empty, when the mesh is not in the header or the read fails.
+BOOL lc_lee_bloque_ls(const lc_fichero_ls_t *fichero, const lc_datos_losas_t *datos, uint16_t grupo, uint16_t malla,
+                      uint32_t ancho, lc_bloque_ls_t *bloque);
+void lc_libera_bloque_ls(lc_bloque_ls_t *bloque);
+// lc_lee_envolventes_nudo and lc_lee_cuantias_nudo on the block's mesh.
+BOOL lc_lee_envolventes_bloque(const lc_bloque_ls_t *env, const lc_datos_losas_t *datos, uint16_t nlosa,
+                               uint32_t nnudo, double valores[6]);
+BOOL lc_lee_cuantias_bloque(const lc_bloque_ls_t *cua, const lc_datos_losas_t *datos, uint16_t nlosa, uint32_t nnudo,
+                            double valores[4]);
+
 /* ------------------------------------------------------------ mesh geometry */
 typedef struct lc_geometria_t {
     uint8_t bloque[LC_TAM_GEOMETRIA];   // as stored

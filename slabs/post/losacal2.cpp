@@ -12,6 +12,7 @@
 #include "lcrechazo.h"
 #include "lcretal.h"
 #include "losanud.h"
+#include "plat_proceso.h"
 #include "velkspy.h"
 #include "velkio.h"
 
@@ -368,7 +369,7 @@ void lpos_elemento_barra(const lpos_barra_t *b, double E, double c, double s, ba
     e->xext = b->L * c, e->yext = b->L * s;
     e->E = E, e->nu = 0.2;
     e->factRigidez = b->coefRigidez, e->factTor = factor_torsion();
-    e->def_a_cort = 'S';
+    e->def_a_cort = plat_entorno_definido("MINDLIN_NO") ? 'N' : 'S';   // as the slab model wrote the bars
     e->aplicar_empotramientos_a_matriz_rigidez = 'S';
     e->EmpOrg = b->empOrg, e->EmpExt = b->empExt;
     e->b = b->ancho, e->h = b->canto;
@@ -385,10 +386,11 @@ void lpos_cargas_tercios(double T1, double T2, double L, double c, double s, dou
     f[3] = 7. / 27. * T1 + 20. / 27. * T2, f[4] = -m2 * s, f[5] = m2 * c;
 }
 
-void lpos_esfuerzos_extremos(const bahorzinc_t *e, double ancho, const double u[6], double r[6], const double *carga)
+// The end forces from the element's stiffness K (frbah_estif's packed
+// triangle), formed once a bar for all its floors and hypotheses.
+static void esfuerzos_extremos(const bahorzinc_t *e, const double K[45], double ancho, const double u[6], double r[6],
+                               const double *carga)
 {
-    double K[45];
-    frbah_estif(e, K);
     auto k = [&](int i, int j) { return i <= j ? K[j * (j + 1) / 2 + i] : K[i * (i + 1) / 2 + j]; };
     double F[6];
     for (int i = 0; i < 6; i++) {
@@ -405,6 +407,13 @@ void lpos_esfuerzos_extremos(const bahorzinc_t *e, double ancho, const double u[
     }
     r[0] = -L[0] / ancho, r[1] = -L[1] / ancho, r[2] = L[2] / ancho;
     r[3] = L[3] / ancho, r[4] = L[4] / ancho, r[5] = -L[5] / ancho;
+}
+
+void lpos_esfuerzos_extremos(const bahorzinc_t *e, double ancho, const double u[6], double r[6], const double *carga)
+{
+    double K[45];
+    frbah_estif(e, K);
+    esfuerzos_extremos(e, K, ancho, u, r, carga);
 }
 
 void lpos_comprueba_desplazamientos(lpos_malla_t *m, double L, uint32_t a, uint32_t b, const double u[6], uint16_t hip)
@@ -448,6 +457,8 @@ void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
     const bool H = b->HoV == 'H';
     bahorzinc_t e;
     lpos_elemento_barra(b, m->E, H ? m->cH : m->cV, H ? m->sH : m->sV, &e);
+    double K[45];
+    frbah_estif(&e, K);
     const int bitA = H ? LPOS_DER : LPOS_ARRIBA, bitB = H ? LPOS_IZQ : LPOS_ABAJO;
     const int otroA = H ? LPOS_IZQ : LPOS_ABAJO, otroB = H ? LPOS_DER : LPOS_ARRIBA;
     if (b->a == b->b) lc_rechaza(LC_RECHAZO_FICHERO, "La barra %u - %u empieza y acaba en un mismo nudo", b->a, b->b);
@@ -485,7 +496,7 @@ void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
             const bool tercios = b->tercio1 != 0;
             if (tercios)
                 lpos_cargas_tercios(h < m->NHS ? b->cargasT1[h] : 0, h < m->NHS ? b->cargasT2[h] : 0, b->L, e.cos, e.sen, f);
-            lpos_esfuerzos_extremos(&e, b->ancho, u, r, tercios ? f : NULL);
+            esfuerzos_extremos(&e, K, b->ancho, u, r, tercios ? f : NULL);
             if (tercios) lpos_tercios(m, b, e.cos, e.sen, p, h, u, r);
             auto extremo = [&](uint32_t n, int otro, int cuentaN, double V, double T, double M) {
                 double *s = m->esf + lpos_indice(m, n, p, h) * 5;

@@ -39,12 +39,17 @@
 // Bar recovery: a bar's end forces are its own element's (the slab bar the
 // solver assembled: section 'L' b x h, E of the mesh, nu 0.2, the bar's
 // stiffness factor, the torsion factor COEFMULTTOR, the fixity
-// coefficients, on a subgrade its modulus with strip widths b/4 and b/4):
+// coefficients, shear strain unless MINDLIN_NO is set, on a subgrade its
+// modulus with strip widths b/4 and b/4):
 // F = R K u, divided by the bar's width.  The node loads the bar carries
 // act at its ends, so each end's values are those of the section just
 // inside the bar, and a node between two bars takes the mean of both.
 //
 // Departures:
+// - The recovery's bars were always given shear strain, while the slab model
+//   writes them without it when MINDLIN_NO is set; the end forces K u of a
+//   stiffness other than the solved one are wrong.  Here MINDLIN_NO gives
+//   'N' (no shear strain) as the slab model does.
 // - The recovery built the stiffness from the width, depth, length and three
 //   more inputs and left the subgrade modulus out, so a foundation slab's
 //   bars lost the soil's share of their end forces; here the element's own

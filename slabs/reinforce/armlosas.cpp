@@ -543,6 +543,19 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
         }
     } listado;
     if (const char *n = getenv("IMPRLEYES")) listado.quedan = atoi(n);
+    // the mesh's node results, read once for every law that visits them
+    // (its quantities are all in LS.cua by now; the laws write none)
+    struct bloques_t {
+        lc_bloque_ls_t env{}, cua{};
+        ~bloques_t()
+        {
+            lc_libera_bloque_ls(&env);
+            lc_libera_bloque_ls(&cua);
+        }
+    } bloques;
+    if (!lc_lee_bloque_ls(c.env, &c.datos, ml.grupo, ml.mallaEnGrupo, 24, &bloques.env) ||
+        !lc_lee_bloque_ls(&c.cua, &c.datos, ml.grupo, ml.mallaEnGrupo, 16, &bloques.cua))
+        return vs_rechaza(VS_FICHEROS, "malla %u: no se leen sus resultados (LS.env, LS.cua)", (unsigned)m + 1);
     if (listado.quedan > 0) {
         const std::string carpeta = carpeta_depuracion(e->obra);
         char nombre[24];
@@ -587,7 +600,8 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
                 return vs_rechaza(VS_FICHEROS, "malla %u, losa %u: %s", (unsigned)m + 1, (unsigned)l + 1, rp_motivo());
         }
         const lo_malla_t lm{HoV, ml.geo, m, n, alins.a[dir].data(), ml.tabla, nl, c.malla.DatosLosa, c.env, &c.cua,
-                            &c.datos, ml.grupo, ml.mallaEnGrupo, ml.predet[dir], fydInf, fydSup};
+                            &c.datos, ml.grupo, ml.mallaEnGrupo, ml.predet[dir], fydInf, fydSup, &bloques.env,
+                            &bloques.cua};
         const double s = HoV == 'H' ? ml.geo->deltaY : ml.geo->deltaX;
         leyes_t w;
         leyes_inicia(&w, reti ? 9 : 4);

@@ -172,8 +172,14 @@ int ley_org_construye(uint16_t alin, const lo_malla_t *m, ley_org_t *ley)
         if (!limite && lc_es_nudo_de_calculo(el->indNudo, m->mallaabs)) {
             const uint32_t nudo = (uint32_t)el->indNudo - m->numNudosCont[p.losa + 1];
             double q[4], env[6];
-            if (!lc_lee_cuantias_nudo(m->cua, m->datos, m->grupo, m->mallaEnGrupo, p.losa, nudo, q) ||
-                !lc_lee_envolventes_nudo(m->env, m->datos, m->grupo, m->mallaEnGrupo, p.losa, nudo, env))
+            const BOOL leido = (m->cuaBloque != NULL ? lc_lee_cuantias_bloque(m->cuaBloque, m->datos, p.losa, nudo, q)
+                                                     : lc_lee_cuantias_nudo(m->cua, m->datos, m->grupo, m->mallaEnGrupo,
+                                                                            p.losa, nudo, q)) &&
+                               (m->envBloque != NULL
+                                    ? lc_lee_envolventes_bloque(m->envBloque, m->datos, p.losa, nudo, env)
+                                    : lc_lee_envolventes_nudo(m->env, m->datos, m->grupo, m->mallaEnGrupo, p.losa, nudo,
+                                                              env));
+            if (!leido)
                 return vs_rechaza(VS_FICHEROS, "malla %u, losa %u, nudo %u: no se leen sus resultados",
                                   (unsigned)m->mallaabs + 1, (unsigned)p.losa + 1, (unsigned)nudo);
             p.cuanPos = (float)(H == 'H' ? q[0] : q[1]);

@@ -70,6 +70,8 @@ typedef struct lo_malla_t {
     uint16_t grupo, mallaEnGrupo;
     const lc_predet_t *predet;               // the direction's selection, NULL for none
     double fydInf, fydSup;                   // the mesh's bottom and top steels, kp/cm2
+    // the mesh's records of env and cua read whole (NULL: read record by record)
+    const lc_bloque_ls_t *envBloque, *cuaBloque;
 } lo_malla_t;
 
 // A walk over a neighbour's source law, a pair of its significant points

@@ -3,6 +3,7 @@
 // addressed through the slab header's tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -234,3 +235,78 @@ TEST_F(NudosLs, UnFicheroDeCuantiasVacioSeLlenaConLoQueSeGraba)
 }
 
 }  // namespace
+
+// A mesh read whole gives every node's record as the node readers do, bit
+// for bit (values that are not round numbers), with the same refusals; a
+// mesh the file holds only in part gives the records it holds, refuses
+// the rest as the node reader does, and a record written past the block
+// after it was read comes from the file.
+TEST_F(NudosLs, UnaMallaLeidaEnteraDaLosRegistrosDeCadaNudo)
+{
+    for (const auto &[ext, k] : {std::pair<const char *, int>{"env", 6}, {"cua", 4}}) {
+        SCOPED_TRACE(ext);
+        std::string b;
+        for (int r = 0; r < 57 * k; r++) {
+            const float v = (float)(std::sin(r + 1.0) * 1e3) / 7.0f;
+            b.append(reinterpret_cast<const char *>(&v), 4);
+        }
+        UnidadPrueba::escribe(en_disco(ext), b);
+        lc_fichero_ls_t *f = lc_abre_fichero_ls(OBRA, ext, "r+b");
+        ASSERT_NE(f, nullptr);
+        auto por_nudo = [&](uint16_t malla, uint16_t losa, uint32_t nudo, double *v) {
+            return k == 6 ? lc_lee_envolventes_nudo(f, &d_, 0, malla, losa, nudo, v)
+                          : lc_lee_cuantias_nudo(f, &d_, 0, malla, losa, nudo, v);
+        };
+        auto por_bloque = [&](const lc_bloque_ls_t *bl, uint16_t losa, uint32_t nudo, double *v) {
+            return k == 6 ? lc_lee_envolventes_bloque(bl, &d_, losa, nudo, v) : lc_lee_cuantias_bloque(bl, &d_, losa, nudo, v);
+        };
+        for (uint16_t malla : {0, 1}) {
+            lc_bloque_ls_t bl{};
+            ASSERT_TRUE(lc_lee_bloque_ls(f, &d_, 0, malla, (uint32_t)k * 4, &bl));
+            EXPECT_EQ(bl.bytes, (malla == 0 ? 42u : 15u) * k * 4);
+            // every slab and node of the mesh, and a few past them
+            const uint32_t fin = malla == 0 ? 3 : 1;
+            for (uint16_t losa = 0; losa <= fin; losa++)
+                for (uint32_t nudo = 0; nudo < 45; nudo++) {
+                    double a[6] = {7, 7, 7, 7, 7, 7}, c[6] = {7, 7, 7, 7, 7, 7};
+                    BOOL ra = FALSO, rc = FALSO;
+                    const std::vector<std::string> ia = prueba_informes([&] { ra = por_nudo(malla, losa, nudo, a); });
+                    const std::vector<std::string> ic = prueba_informes([&] { rc = por_bloque(&bl, losa, nudo, c); });
+                    ASSERT_EQ(rc, ra) << malla << " " << losa << " " << nudo;
+                    ASSERT_EQ(ic, ia) << malla << " " << losa << " " << nudo;
+                    ASSERT_EQ(std::memcmp(a, c, sizeof a), 0) << malla << " " << losa << " " << nudo;
+                }
+            lc_libera_bloque_ls(&bl);
+            EXPECT_EQ(bl.datos, nullptr);
+        }
+        // a mesh outside the header
+        lc_bloque_ls_t bl{};
+        std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(lc_lee_bloque_ls(f, &d_, 0, 2, 4u * k, &bl)); });
+        ASSERT_EQ(cajas.size(), 1u);
+        EXPECT_NE(cajas[0].find("no es de una malla del modelo"), std::string::npos) << cajas[0];
+        EXPECT_EQ(bl.datos, nullptr);
+        lc_cierra_fichero_ls(f);
+
+        // The file cut inside mesh 1: its first 10 records held.
+        UnidadPrueba::escribe(en_disco(ext), b.substr(0, (42 + 10) * 4 * k));
+        f = lc_abre_fichero_ls(OBRA, ext, "r+b");
+        ASSERT_TRUE(lc_lee_bloque_ls(f, &d_, 0, 1, 4u * k, &bl));
+        EXPECT_EQ(bl.bytes, 10u * 4 * k);
+        double a[6], c[6];
+        ASSERT_TRUE(por_nudo(1, 0, 9, a));
+        ASSERT_TRUE(por_bloque(&bl, 0, 9, c));
+        EXPECT_EQ(std::memcmp(a, c, 4 * sizeof(double)), 0);
+        cajas = prueba_informes([&] { EXPECT_FALSE(por_bloque(&bl, 0, 10, c)); });
+        ASSERT_EQ(cajas.size(), 1u);
+        EXPECT_NE(cajas[0].find("el nudo 10 de la losa 0 de la malla 1 queda tras el final"), std::string::npos)
+            << cajas[0];
+        if (k == 4) {   // LS.cua grows by what is written: the record then reads from the file
+            const double nuevas[4] = {1.5, -2.25, 3.0, 0.0};
+            ASSERT_TRUE(lc_graba_cuantias_nudo(f, &d_, 0, 1, 0, 12, nuevas));
+            ASSERT_TRUE(por_bloque(&bl, 0, 12, c));
+            for (int i = 0; i < 4; i++) EXPECT_EQ(c[i], nuevas[i]);
+        }
+        lc_libera_bloque_ls(&bl);
+        lc_cierra_fichero_ls(f);
+    }
+}

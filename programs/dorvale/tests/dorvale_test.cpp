@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "acciones.h"
+#include "datcalc.h"
 #include "lcrechazo.h"
 #include "lcretal.h"
 #include "velkfrnt.h"
@@ -928,4 +929,90 @@ TEST_F(Dorvale, ConMindlinNoLasBarrasSinCortanteSeResuelven)
     }
     EXPECT_GT(mayorSin, 0);
     EXPECT_LT(mayorSin, mayorCon);
+}
+
+// The floor program's slab results reader on the example job's real
+// result files: after the slab model, the solver and the slab results
+// step, every calculated node of both meshes read through ldib_* gives,
+// for each floor and static real hypothesis k, the slab results step's
+// record of its solver hypothesis indiceH[k] times coefH[k] (the slab
+// header's table), for the three displacements and the five forces: the
+// two programs address LS.des and LS.esf alike on a job with limit nodes
+// and meshes in two floor groups.
+TEST_F(Dorvale, ElLectorDeLasPlantasLeeLosResultadosDeLasLosasDelCalculo)
+{
+    Corrida c = corre();
+    ASSERT_EQ(c.codigo, 0) << c.salida << c.motivo;
+    for (const std::string &p : {std::string(NOLTRA_PROGRAMA), std::string(GALEND_PROGRAMA), std::string(MARNEK_PROGRAMA)}) {
+        c = corre("", "", p, "");
+        ASSERT_EQ(c.codigo, 0) << p << c.salida << toma("usr/VELK/TEMPORAL/MARNEK.ERR");
+    }
+
+    lc_fichero_ls_t *ali = lc_abre_fichero_ls(EJEMPLO, "ali", "rb"), *idx = lc_abre_fichero_ls(EJEMPLO, "idx", "rb");
+    ASSERT_NE(ali, nullptr);
+    ASSERT_NE(idx, nullptr);
+    lc_datos_losas_t d{};
+    const bool leida = lc_lee_datos_losas(ali, idx, &d);
+    lc_cierra_fichero_ls(ali);
+    lc_cierra_fichero_ls(idx);
+    ASSERT_TRUE(leida);
+    const std::string des = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.des"), esf = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.esf");
+    const uint64_t NH = (uint64_t)d.numHipotesisFrontEstaticas + d.numModos;
+    // the reader opens a job's slab results once the reinforcement step has
+    // written its version record, its laws and the node quantities; here
+    // they stand written (no law, quantities 0: neither is read)
+    ASSERT_TRUE(lc_graba_version_ls(EJEMPLO));
+    UnidadPrueba::escribe(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.ley"), "");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.cua"),
+                          std::string((size_t)d.primerRegistroMalla[d.numMallas] * 16, '\0'));
+    datosCalc_t *participacion = datcalc_crea();   // holds COEFPART.DAT's record for the modal entries
+    participacion->numModos = d.numModos, participacion->numDireccionesDinamicas = d.numDireccionesDinamicas;
+    participacion->numHipotesisDinamDireccion = d.numHipotesisDinamDireccion;   // what sizes the record it frees
+    ASSERT_TRUE(coefpart_lee_fichero(d.numModos, (uint16_t)lc_numHipRealDinamicas(&d),
+                                     &participacion->coefParticipacion_calculados, &participacion->coefParticipacion));
+    front_t f{};
+    fr_lee_front(&f, CIERTO, [](const uint16_t *v, FILE *x) -> void * { return datsismo_lee(v, x); });
+    ASSERT_EQ(ldib_abre_ficheros(EJEMPLO, CIERTO, participacion->coefParticipacion), 1);
+    const uint16_t NR = ldib_valores_por_planta(), S = d.numHipotesisRealEstaticas;
+    ASSERT_GE(NR, S);
+    size_t comparados = 0;
+    for (uint16_t m = 0; m < d.numMallas; m++) {
+        SCOPED_TRACE("mesh " + std::to_string(m));
+        uint16_t g = 0;
+        while (g + 1u < d.numDeGrupos && d.numMallasGrupo[g + 1] <= m) g++;
+        const uint16_t F = (uint16_t)(d.numPlantasGrupo[g + 1] - d.numPlantasGrupo[g]);
+        const uint32_t b = (uint32_t)d.numLosasMalla[m] + m, limites = d.numNudosContMalla[b + 1] - d.numNudosContMalla[b];
+        const uint32_t nudos = d.primerRegistroMalla[m + 1] - d.primerRegistroMalla[m];
+        ASSERT_GT(limites, 0u);
+        ASSERT_GT(nudos, 0u);
+        for (uint32_t r = 0; r < nudos; r++) {
+            const int32_t v = (int32_t)(limites + r);   // the mesh's own number: its limit nodes first
+            double *vd = ldib_desplazamientos_nudo(ldib_fichero_desplazamientos(), m, v, ldib_datos_calculo(), (const datsismo_t *)f.sismo);
+            double *ve = ldib_esfuerzos_nudo(ldib_fichero_esfuerzos(), m, v, ldib_datos_calculo(), (const datsismo_t *)f.sismo);
+            ASSERT_NE(vd, nullptr) << "node " << v;
+            ASSERT_NE(ve, nullptr) << "node " << v;
+            for (uint16_t p = 0; p < F; p++)
+                for (uint16_t k = 0; k < S; k++) {
+                    const uint64_t B = lc_bloque_nudo_ls(&d, g, m, p, r) * NH + d.indiceH[k];
+                    ASSERT_LE((B + 1) * 24, des.size());
+                    ASSERT_LE((B + 1) * 20, esf.size());
+                    double w[3];
+                    float q[5];
+                    memcpy(w, des.data() + B * 24, 24);
+                    memcpy(q, esf.data() + B * 20, 20);
+                    for (int i = 0; i < 3; i++)
+                        ASSERT_EQ(vd[((size_t)p * NR + k) * 3 + i], w[i] * d.coefH[k]) << v << " " << p << " " << k << " " << i;
+                    for (int i = 0; i < 5; i++)
+                        ASSERT_EQ(ve[((size_t)p * NR + k) * 5 + i], (double)q[i] * d.coefH[k]) << v << " " << p << " " << k << " " << i;
+                    comparados++;
+                }
+            ldib_libera_valores_nudo(vd, ve, NULL);
+        }
+    }
+    EXPECT_GT(comparados, 1000u);
+    std::printf("%zu node records of static real hypotheses compared\n", comparados);
+    ldib_cierra_ficheros();
+    fr_libera_front(&f, [](void **x) { datsismo_libera((datsismo_t **)x); });
+    datcalc_libera(participacion);
+    lc_libera_datos_losas(&d);
 }

@@ -274,3 +274,131 @@ TEST_F(PlacaCamino, TresPlantasDeUnGrupoSonTresGruposDeUnaPlanta)
         }
     }
 }
+
+// The held edges carry the plate's whole load, hypothesis by hypothesis:
+// at every held node the support gives back the load the slab model put
+// on the node itself and what the bars reaching it bring (the shear a
+// unit width in LS.esf times the bar's width, the grid step across it;
+// the bars along a held edge have both ends still and bring nothing).
+// Their sum is q a b, worked here, and the other hypotheses' 0: the
+// solver's displacements and the bars' recovered shears are in
+// equilibrium with the loads.  On a plate simply supported on four edges,
+// and on one clamped on two, supported on one and free on the fourth
+// (whose nodes pass their loads through the bars alone).
+TEST_F(PlacaCamino, LasReaccionesDeLosBordesSumanLasCargas)
+{
+    struct caso {
+        const char *que;
+        char borde[4];
+    } casos[] = {{"SSSS", {'S', 'S', 'S', 'S'}}, {"ESEL", {'E', 'S', 'E', 'L'}}};
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        PlacaPrueba p;
+        p.n = 8, p.m = 8;
+        std::memcpy(p.borde, c.borde, 4);
+        std::string error;
+        calcula(p, &error);
+        ASSERT_EQ(error, "");
+        lc_fichero_ls_t *ali = lc_abre_fichero_ls(EJEMPLO, "ali", "rb"), *idx = lc_abre_fichero_ls(EJEMPLO, "idx", "rb");
+        ASSERT_NE(ali, nullptr);
+        ASSERT_NE(idx, nullptr);
+        lc_datos_losas_t d{};
+        const bool leida = lc_lee_datos_losas(ali, idx, &d);
+        lc_cierra_fichero_ls(ali);
+        lc_cierra_fichero_ls(idx);
+        ASSERT_TRUE(leida);
+        const uint64_t NH = (uint64_t)d.numHipotesisFrontEstaticas + d.numModos, NHS = d.numHipotesisFrontEstaticas;
+        const uint32_t nudos = d.primerRegistroMalla[1], primero = d.numNudosContMalla[1], tam = d.tamRegistroNudo;
+        std::vector<uint64_t> bloque(nudos);
+        for (uint32_t r = 0; r < nudos; r++) bloque[r] = lc_bloque_nudo_ls(&d, 0, 0, 0, r);
+        lc_libera_datos_losas(&d);
+        ASSERT_EQ(nudos, 81u);
+        ASSERT_GE(tam, 58u + 8 * NHS);
+        // LS.nod: u16 hypotheses, i32 0, then the node records: x, y at 0
+        // and 8, the node's load of static hypothesis h at 58 + 8 h
+        const std::string nod = toma(std::string(TMP) + "/LS.nod"), esf = toma(std::string(TMP) + "/LS.esf");
+        ASSERT_GE(nod.size(), 6 + (uint64_t)(primero + nudos) * tam);
+        const double dx = p.a / p.n, dy = p.b / p.m, total = p.q * p.a * p.b;
+        auto sostiene = [&](char b) { return b == 'S' || b == 'E'; };
+        for (uint64_t h = 0; h < NHS; h++) {
+            double cargas = 0, reacciones = 0;
+            unsigned sostenidos = 0;
+            for (uint32_t r = 0; r < nudos; r++) {
+                double x, y, P;
+                const char *reg = nod.data() + 6 + (uint64_t)(primero + r) * tam;
+                std::memcpy(&x, reg, 8), std::memcpy(&y, reg + 8, 8), std::memcpy(&P, reg + 58 + 8 * h, 8);
+                cargas += P;
+                const long i = std::lround(x / dx) - 4, j = std::lround(y / dy) - 4;
+                ASSERT_TRUE(i >= 0 && i <= (long)p.n && j >= 0 && j <= (long)p.m) << "node " << r << " at " << x << ", " << y;
+                const bool sostenido = (j == 0 && sostiene(p.borde[0])) || (i == (long)p.n && sostiene(p.borde[1])) ||
+                                       (j == (long)p.m && sostiene(p.borde[2])) || (i == 0 && sostiene(p.borde[3]));
+                if (!sostenido) continue;
+                sostenidos++;
+                ASSERT_LE((bloque[r] * NH + h + 1) * 20, esf.size());
+                float e[5];
+                std::memcpy(e, esf.data() + (bloque[r] * NH + h) * 20, 20);
+                // loads down; the shear of a bar that starts at the node (lying
+                // towards higher X or Y) is -V / w at its start and V / w at
+                // its end, V the force it hands the support
+                const double enX = i == 0 ? 1 : i == (long)p.n ? -1 : 0, enY = j == 0 ? 1 : j == (long)p.m ? -1 : 0;
+                reacciones += P - enX * e[0] * dy - enY * e[1] * dx;
+            }
+            SCOPED_TRACE("hypothesis " + std::to_string(h));
+            EXPECT_GT(sostenidos, 0u);
+            if (h == p.hipotesis) {
+                std::printf("%s: loads %.9g, reactions %.9g (q a b = %g)\n", c.que, cargas, reacciones, total);
+                EXPECT_NEAR(std::fabs(cargas), total, 1e-9 * total);
+                EXPECT_NEAR(reacciones, cargas, 1e-6 * total);
+            } else {
+                EXPECT_NEAR(cargas, 0, 1e-12);
+                EXPECT_NEAR(reacciones, 0, 1e-9 * total);
+            }
+        }
+    }
+}
+
+// The independent recovery (tools/referencias/recupera_losa.py, numpy): it
+// reads the mesh's bars that MARNEK keeps from the output level 1, LS.des
+// and LS.esf, works every plain bar's end forces from the Euler beam of the
+// plate strip, and compares them with LS.esf at every node that one bar
+// alone reaches in its direction, shears and moments, within 1e-6.  On a
+// plate clamped on its four edges (fixity coefficients 1 everywhere).
+TEST_F(PlacaCamino, LaRecuperacionIndependienteDaLosEsfuerzosDeLasBarras)
+{
+    PlacaPrueba p;
+    p.n = 8, p.m = 8;
+    std::memcpy(p.borde, "EEEE", 4);
+    std::string error;
+    const Placa r = calcula(p, &error, "SALIDA=1");
+    ASSERT_EQ(error, "");
+    ASSERT_GT(r.E, 0);
+    lc_fichero_ls_t *ali = lc_abre_fichero_ls(EJEMPLO, "ali", "rb"), *idx = lc_abre_fichero_ls(EJEMPLO, "idx", "rb");
+    ASSERT_NE(ali, nullptr);
+    ASSERT_NE(idx, nullptr);
+    lc_datos_losas_t d{};
+    const bool leida = lc_lee_datos_losas(ali, idx, &d);
+    lc_cierra_fichero_ls(ali);
+    lc_cierra_fichero_ls(idx);
+    ASSERT_TRUE(leida);
+    const unsigned NHS = d.numHipotesisFrontEstaticas, NH = NHS + d.numModos;
+    lc_libera_datos_losas(&d);
+    const std::filesystem::path barras = unidad.en("cad/debug/EJEMPLO/BARRAS.000");
+    ASSERT_TRUE(std::filesystem::exists(barras)) << barras;
+    char E[64];
+    std::snprintf(E, sizeof E, "%.17g", r.E);
+    const std::string salida = unidad.en("referencia.txt").string();
+    const std::string orden = std::string("'") + PYTHON_REFERENCIA + "' '" + RECUPERA_LOSA + "' '" + barras.string() +
+                              "' '" + unidad.en(std::string(TMP) + "/LS.des").string() + "' '" +
+                              unidad.en(std::string(TMP) + "/LS.esf").string() + "' --E " + E + " --nh " +
+                              std::to_string(NH) + " --nhs " + std::to_string(NHS) + " --sin-cortante > '" + salida +
+                              "' 2>&1";
+    const int codigo = std::system(orden.c_str());
+    const std::string texto = UnidadPrueba::lee(salida);
+    std::printf("%s", texto.c_str());
+    EXPECT_TRUE(WIFEXITED(codigo) && WEXITSTATUS(codigo) == 0) << texto;
+    // the edge nodes of the plate: 4 x 7 across each edge, both values, every hypothesis
+    EXPECT_NE(texto.find("valores comparados"), std::string::npos) << texto;
+    const size_t n = texto.find("recupera_losa: ");
+    ASSERT_NE(n, std::string::npos);
+    EXPECT_GE(std::strtoul(texto.c_str() + n + 15, nullptr, 10), 4ul * 7 * 2 * NH) << texto;
+}

@@ -326,6 +326,37 @@ TEST_F(Resultados, UnVoladizoConCargaEnLaPunta)
     EXPECT_NEAR(r[2], -P * L / 2, 1e-9 * P * L);
 }
 
+// With MINDLIN_NO set the slab model writes its bars without shear strain,
+// and the recovery's element is the same one: the cantilever's Euler
+// displacements (w = -P L^3 / 3EI, ry = P L^2 / 2EI at the tip) give back
+// -P and -P L exactly.  Without it the element takes shear strain, and the
+// same displacements are no longer those of P (the root moment is off by
+// 1.5 % for this 0.2 m deep, 2 m long strip).
+TEST_F(Resultados, SinDeformacionACortanteLaBarraEsLaDeEuler)
+{
+    const Franja fr;
+    const double P = 5, L = 2, EI = fr.E * fr.I();
+    const double u[6] = {0, 0, 0, -P * L * L * L / (3 * EI), 0, P * L * L / (2 * EI)};
+    lpos_barra_t barra = barra_franja(0, 1, L);
+    for (const bool sinCortante : {true, false}) {
+        SCOPED_TRACE(sinCortante ? "MINDLIN_NO set" : "MINDLIN_NO unset");
+        EntornoPrueba entorno("MINDLIN_NO", sinCortante ? "" : nullptr);
+        bahorzinc_t e;
+        lpos_elemento_barra(&barra, fr.E, 1, 0, &e);
+        EXPECT_EQ(e.def_a_cort, sinCortante ? 'N' : 'S');
+        double r[6];
+        lpos_esfuerzos_extremos(&e, barra.ancho, u, r);
+        if (sinCortante) {
+            EXPECT_NEAR(r[0], -P, 1e-9 * P);
+            EXPECT_NEAR(r[3], -P, 1e-9 * P);
+            EXPECT_NEAR(r[2], -P * L, 1e-9 * P * L);
+            EXPECT_NEAR(r[5], 0, 1e-9 * P * L);
+        } else {
+            EXPECT_GT(std::fabs(r[2] + P * L), 0.01 * P * L);
+        }
+    }
+}
+
 // Two bars of 1.5 m in line, fixed at node 0, 3 t at node 1 and 2 t at
 // node 2: node 1 takes the mean of the shears on its two sides,
 // -(3 + 2 + 2) / 2, and the moment -2 x 1.5 that both give; its twisting

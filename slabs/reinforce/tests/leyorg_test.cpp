@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ protected:
         g_.deltaX = g_.deltaY = 0.01;
         g_.cos_alfa = 1, g_.sen_alfa = 0, g_.cos_beta = 0, g_.sen_beta = 1, g_.Det = 1;
         for (int i = 0; i < 3; i++) losas_[i] = {0.25, 0, 0, (uint8_t)(i < 2), 'L', 0xFFFF, 0, 0, 0, 0, 0, 0, 0};
-        m_ = {'H', &g_, 0, 1, &al_, tabla_, 3, losas_, env_, cua_, &d_, 0, 0, NULL, 4347.8, 4347.8};
+        m_ = {'H', &g_, 0, 1, &al_, tabla_, 3, losas_, env_, cua_, &d_, 0, 0, NULL, 4347.8, 4347.8, NULL, NULL};
     }
     void TearDown() override
     {
@@ -121,6 +122,53 @@ TEST_F(LeyOrigen, AbscisasYPuntosInsertados)
     EXPECT_EQ(p.cuanNeg, 3.0f);
     EXPECT_EQ(p.cortanteAbs, 7.0f);
     EXPECT_EQ(ley_.trozo[0].cantoOrg, 25);
+}
+
+// The law built from the mesh's records read whole is the law built from
+// them read node by node, point for point and bit for bit, on records
+// that are not round numbers at every node of both calculated slabs.
+TEST_F(LeyOrigen, LosRegistrosDeLaMallaLeidosEnteroDanLaMismaLey)
+{
+    std::vector<float> cua(20 * 4), env(20 * 6);
+    for (size_t i = 0; i < cua.size(); i++) cua[i] = (float)std::sin(1.0 + i) * 3.7f;
+    for (size_t i = 0; i < env.size(); i++) env[i] = (float)std::cos(2.0 + i) * 11.3f;
+    lc_cierra_fichero_ls(cua_), lc_cierra_fichero_ls(env_);
+    UnidadPrueba::escribe(unidad.en("OBRAS/ORIGEN.TMP/LS.cua"), std::string((char *)cua.data(), cua.size() * 4));
+    UnidadPrueba::escribe(unidad.en("OBRAS/ORIGEN.TMP/LS.env"), std::string((char *)env.data(), env.size() * 4));
+    cua_ = lc_abre_fichero_ls(OBRA, "cua", "rb"), env_ = lc_abre_fichero_ls(OBRA, "env", "rb");
+    m_.cua = cua_, m_.env = env_;
+    // limit, all of slab 0 (4..13), all of slab 1 (14..23), limit
+    std::vector<ElementoPrueba> e{{0, 1, 0}};
+    for (int n = 4; n < 24; n++) e.push_back({n, (uint8_t)(n == 4 || n == 14 ? 1 : n == 13 || n == 23 ? 3 : 2), 10.0 * (n - 3)});
+    e.push_back({1, 3, 220});
+    ASSERT_EQ(construye(e), VS_BIEN) << vs_motivo();
+    const ley_org_t porNudo = ley_;
+    ASSERT_FALSE(porNudo.trozo.empty());
+    lc_bloque_ls_t bcua{}, benv{};
+    ASSERT_TRUE(lc_lee_bloque_ls(cua_, &d_, 0, 0, 16, &bcua));
+    ASSERT_TRUE(lc_lee_bloque_ls(env_, &d_, 0, 0, 24, &benv));
+    m_.cuaBloque = &bcua, m_.envBloque = &benv;
+    ley_org_libera(&ley_);
+    ASSERT_EQ(construye(e), VS_BIEN) << vs_motivo();
+    ASSERT_EQ(ley_.trozo.size(), porNudo.trozo.size());
+    size_t conValores = 0;
+    for (size_t t = 0; t < ley_.trozo.size(); t++) {
+        ASSERT_EQ(ley_.trozo[t].punto.size(), porNudo.trozo[t].punto.size());
+        for (size_t k = 0; k < ley_.trozo[t].punto.size(); k++) {
+            const lo_punto_t &a = ley_.trozo[t].punto[k], &b = porNudo.trozo[t].punto[k];
+            EXPECT_EQ(a.abscisa, b.abscisa) << t << " " << k;
+            EXPECT_EQ(a.IniContFin, b.IniContFin) << t << " " << k;
+            EXPECT_EQ(a.auxiliar, b.auxiliar) << t << " " << k;
+            EXPECT_EQ(a.losa, b.losa) << t << " " << k;
+            EXPECT_EQ(std::memcmp(&a.cuanPos, &b.cuanPos, 4), 0) << t << " " << k;
+            EXPECT_EQ(std::memcmp(&a.cuanNeg, &b.cuanNeg, 4), 0) << t << " " << k;
+            EXPECT_EQ(std::memcmp(&a.cortanteAbs, &b.cortanteAbs, 4), 0) << t << " " << k;
+            conValores += a.cuanPos != 0.0f;
+        }
+    }
+    EXPECT_GE(conValores, 20u);   // every node's own values reached the law
+    m_.cuaBloque = m_.envBloque = NULL;
+    lc_libera_bloque_ls(&bcua), lc_libera_bloque_ls(&benv);
 }
 
 TEST_F(LeyOrigen, TramosDescartadosYRechazos)

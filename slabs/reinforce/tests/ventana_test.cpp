@@ -48,7 +48,7 @@ protected:
         losas_[0] = {0.25, 0, 0, 1, 'L', 0xFFFF, 0, 0, 0, 0, 0, 0, 0};
         for (int a = 0; a < NUM_ALINS; a++)
             prueba_llena_alineacion(&al_[a], {{0, 1, 0}, {4 + 2 * a, 1, 10}, {5 + 2 * a, 3, 40}, {1, 3, 100}});
-        m_ = {'H', &g_, 0, NUM_ALINS, al_, tabla_, 1, losas_, env_, cua_, &d_, 0, 0, NULL, 4347.8, 4347.8};
+        m_ = {'H', &g_, 0, NUM_ALINS, al_, tabla_, 1, losas_, env_, cua_, &d_, 0, 0, NULL, 4347.8, 4347.8, NULL, NULL};
     }
     void TearDown() override
     {
@@ -337,7 +337,7 @@ TEST_F(Ventana, LeyesFinalesDeUnaMallaReticular)
     cua_ = lc_abre_fichero_ls(OBRA, "cua", "rb");
     losas_[0].tipo = 'R', losas_[0].capa_compresion = 0.05;
     losas_[0].InerciaX = losas_[0].InerciaY = 0.0005, losas_[0].yGX = losas_[0].yGY = 0.17;
-    m_ = {'H', &g_, 0, NUM_ALINS, al_, tabla_, 1, losas_, env_, cua_, &d_, 0, 0, NULL, 4347.8, 4347.8};
+    m_ = {'H', &g_, 0, NUM_ALINS, al_, tabla_, 1, losas_, env_, cua_, &d_, 0, 0, NULL, 4347.8, 4347.8, NULL, NULL};
     tablaArm_t t{};
     const rp_minimos_t minimos{&t, 250.0 / 1.5, 4347.8, 4347.8, 0.0018};
     struct caso_t {

@@ -1,0 +1,296 @@
+// marnek_bench - the slab results step, MARNEK, timed on a large slab
+// job after the real steps before it.  The pre-processor runs on the
+// suite's example job (for its solver files, hypotheses and modes); the
+// slab hand-over is then replaced by a square solid plate of n x n cells,
+// simply supported on its edges, one floor group of one storey each,
+// written by the tests' plate writer (testsupport/prueba_placa.h), 0.25 m
+// deep under 0.01 t/m2: a plate of that span held at its edges alone sinks
+// more than a bar's length under a floor's load, and the step would stop
+// on the excessive-displacement question; the work is the same whatever
+// the load.  The
+// slab model, the renumbering and the solver run on it as the driver runs
+// them, and MARNEK last.  Each run is on a drive of its own made from the
+// build's.
+//
+//     marnek_bench [--celdas N] [--retal R] [--grupos G1,G2,...] [--repite K]
+//
+// N = 240 and R = 12 give the anchor building's slab floors: 241 x 241 =
+// 58,081 nodes and 400 patches a floor; with 20 groups about 1.16 million
+// slab nodes.  The groups default to 1, 2 and 4, for the growth in
+// floors: the solver before MARNEK holds about 1 GB a group of this size
+// (5 GB and 205 s for 5 groups), so the 20 groups of the aim need --grupos
+// and a machine with the memory to spare.  MARNEK is timed best of K runs (1 by default), each on a copy of
+// the drive as the solver left it.
+//
+// Printed for every size: each step's time and peak memory (the child's
+// largest resident set), the result files' sizes beside the 2^31 - 1
+// bytes of the readers' 32-bit positions, and the memory MARNEK holds for
+// the largest mesh (the step keeps a mesh's displacement and force sets
+// whole, so every record is read from memory: there is no cache to miss).
+// Then MARNEK's growth in the groups (log-log exponent), and the whole
+// road beside the calculation's five-minute aim with each step's share.
+//
+// Aims: MARNEK under 30 s on one core for 20 groups, linear in floors;
+// the whole road within five minutes.
+//
+// Measured (optimised build, a machine of 15 cores shared with other
+// builds, the example job's 4 static hypotheses and 9 modes): MARNEK
+// 2.90 s for 1 group (58,081 nodes; best of 3), 6.36 s for 2, 11.28 s for
+// 4, 14.6 s for 5 (one run): time ~ n^0.98, linear; some 2.9 s a group, so
+// about 57 s for the 20 groups, twice the aim.  Over half of MARNEK's time
+// is the combination service's work for every node and floor (the modal
+// factors and hypothesis tables set up anew at each call); forming each
+// bar's stiffness once rather than once a floor and hypothesis took 1 group
+// from 4.24 s to 2.90 s.  MARNEK's peak memory 62 MB; LS.des 72 MB for 4
+// groups (3.4 % of 2^31 - 1).  The solver before it: 34 s and 1.1 GB for
+// 1 group, 169 s and 3.9 GB for 4, 205 s and 5.0 GB for 5, 92 % of the
+// road TAKRA to MARNEK (183 s for 4 groups).
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "losals.h"
+#include "obrafich.h"
+#include "prueba_placa.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+const char *const PASOS[] = {TAKRA_PROGRAMA, DORVALE_PROGRAMA, NOLTRA_PROGRAMA, GALEND_PROGRAMA, MARNEK_PROGRAMA};
+const char *const NOMBRES[] = {"takra", "dorvale", "noltra", "galend", "marnek"};
+const int NPASOS = 5;
+
+struct Paso {
+    double segundos = 0;
+    double megas = 0;   // peak resident set
+    int codigo = -1;
+};
+
+// Runs a program with the drive's root as its working folder, its output
+// appended to salida.txt there.
+Paso corre(const fs::path &c, const char *programa, const std::vector<std::string> &args)
+{
+    Paso r;
+    fflush(stdout);
+    fflush(stderr);
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(c.c_str()) != 0) _exit(127);
+        if (freopen("salida.txt", "ab", stdout) == nullptr || freopen("salida.txt", "ab", stderr) == nullptr) _exit(127);
+        std::vector<char *> argv{const_cast<char *>(programa)};
+        for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(programa, argv.data());
+        _exit(127);
+    }
+    int estado = 0;
+    struct rusage uso {};
+    if (pid < 0 || wait4(pid, &estado, 0, &uso) < 0) return r;
+    r.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    r.megas = uso.ru_maxrss / 1024.0;
+    r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+    return r;
+}
+
+std::string lee(const fs::path &p)
+{
+    FILE *f = fopen(p.c_str(), "rb");
+    if (f == nullptr) return "";
+    std::string s;
+    char b[65536];
+    size_t n;
+    while ((n = fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
+    fclose(f);
+    return s;
+}
+
+bool escribe(const fs::path &p, const std::string &s)
+{
+    FILE *f = fopen(p.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool bien = fwrite(s.data(), 1, s.size(), f) == s.size();
+    return fclose(f) == 0 && bien;
+}
+
+uint64_t tam(const fs::path &p)
+{
+    std::error_code ec;
+    const uintmax_t t = fs::file_size(p, ec);
+    return ec ? 0 : (uint64_t)t;
+}
+
+struct Medida {
+    unsigned grupos = 0;
+    Paso paso[NPASOS];
+    uint64_t nudos = 0, mayorMalla = 0;
+    unsigned NH = 0, NHS = 0, modos = 0;
+};
+
+// One size on a drive of its own; false (reported) when a step fails.
+bool mide(unsigned celdas, unsigned retal, unsigned grupos, unsigned repite, Medida *m)
+{
+    char plantilla[] = "/tmp/velk_marnekXXXXXX";
+    if (mkdtemp(plantilla) == nullptr) return false;
+    const fs::path raiz = plantilla, c = raiz / "C";
+    fs::copy(fs::path(VELK_UNIDAD_CONSTRUIDA) / "C", c, fs::copy_options::recursive);
+    setenv("VELK_RAIZ", raiz.c_str(), 1);
+    setenv("VELK_VENTANAS", "headless", 1);
+    setenv("VELKTEST", "1", 1);
+    setenv("MINDLIN_NO", "", 1);
+    setenv("RETAL", std::to_string(retal).c_str(), 1);
+    std::error_code ec;
+    auto fin = [&](bool bien) {
+        if (!bien) fprintf(stderr, "marnek_bench: see %s\n", (c / "salida.txt").c_str());
+        else fs::remove_all(raiz, ec);
+        return bien;
+    };
+    m->grupos = grupos;
+    m->paso[0] = corre(c, PASOS[0], {OBRA});
+    if (m->paso[0].codigo != 11) {
+        fprintf(stderr, "marnek_bench: takra ended with %d\n", m->paso[0].codigo);
+        return fin(false);
+    }
+    const fs::path obraAnterior = fs::current_path();
+    if (chdir(c.c_str()) != 0) return fin(false);
+    obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
+    if (chdir(obraAnterior.c_str()) != 0) return fin(false);
+
+    PlacaPrueba p;
+    p.a = p.b = celdas * 0.25;   // the anchor's 0.25 m grid
+    p.n = p.m = celdas;
+    p.grupos = grupos, p.plantas = 1;
+    p.canto = 0.25, p.q = 0.01;   // the centre sinks some 0.15 m, less than a bar's length
+    const fs::path velk = c / "usr/VELK", parametr = velk / "FRONT/PARAMETR.PRV";
+    std::string parametros = lee(parametr);
+    uint32_t S = 0;
+    if (parametros.size() < 22) return fin(false);
+    memcpy(&S, parametros.data() + 18, 4);   // the bar-node block the pre-processor sized
+    if (S < prueba_placa_valores_barra(p)) {
+        S = (uint32_t)prueba_placa_valores_barra(p);
+        memcpy(&parametros[18], &S, 4);
+        if (!escribe(parametr, parametros)) return fin(false);
+    }
+    const std::string entrega = prueba_placa_prulos(p, lee(velk / "BRALDEN/PRULOS.TMP"));
+    if (entrega.empty() || !escribe(velk / "BRALDEN/PRULOS.TMP", entrega) ||
+        !escribe(velk / "TEMPORAL/CAMBNUD.TMP", prueba_placa_cambnud(p)) || !escribe(velk / "TEMPORAL/BARRLOSA.DAT", ""))
+        return fin(false);
+    for (int i = 1; i < NPASOS; i++) {
+        // MARNEK best of `repite` runs, each on the drive as GALEND left it
+        const fs::path antes = raiz / "antes";
+        if (i == NPASOS - 1 && repite > 1) fs::copy(c, antes, fs::copy_options::recursive);
+        for (unsigned vez = 0; vez < (i == NPASOS - 1 ? repite : 1u); vez++) {
+            if (vez > 0) {
+                fs::remove_all(c);
+                fs::copy(antes, c, fs::copy_options::recursive);
+            }
+            const Paso r = corre(c, PASOS[i], i == 1 ? std::vector<std::string>{"prulos.tmp"} : std::vector<std::string>{});
+            if (r.codigo != 0) {
+                fprintf(stderr, "marnek_bench: %s ended with %d\n", NOMBRES[i], r.codigo);
+                return fin(false);
+            }
+            if (vez == 0 || r.segundos < m->paso[i].segundos) m->paso[i] = r;
+        }
+    }
+
+    // the job's slab header, for the sizes
+    if (chdir(c.c_str()) != 0) return fin(false);
+    lc_fichero_ls_t *ali = lc_abre_fichero_ls(OBRA, "ali", "rb"), *idx = lc_abre_fichero_ls(OBRA, "idx", "rb");
+    lc_datos_losas_t d{};
+    const bool leida = ali != nullptr && idx != nullptr && lc_lee_datos_losas(ali, idx, &d);
+    lc_cierra_fichero_ls(ali);
+    lc_cierra_fichero_ls(idx);
+    if (chdir(obraAnterior.c_str()) != 0 || !leida) return fin(false);
+    m->NHS = d.numHipotesisFrontEstaticas, m->modos = d.numModos, m->NH = m->NHS + m->modos;
+    m->nudos = d.primerRegistroPlantasMalla[d.numMallas];
+    for (uint16_t k = 0; k < d.numMallas; k++) {
+        const uint64_t bloques = (uint64_t)d.primerRegistroPlantasMalla[k + 1] - d.primerRegistroPlantasMalla[k];
+        m->mayorMalla = std::max(m->mayorMalla, bloques);
+    }
+    lc_libera_datos_losas(&d);
+
+    const fs::path tmp = velk / "Q8W/DATOS/EJEMPLO.TMP";
+    const double limite = 2147483647.0;
+    printf("\n%u groups: %llu slab node blocks (nodes x storeys), %u hypotheses (%u static, %u modes)\n", grupos,
+           (unsigned long long)m->nudos, m->NH, m->NHS, m->modos);
+    for (int i = 0; i < NPASOS; i++)
+        printf("  %-8s %8.3f s, peak %7.0f MB\n", NOMBRES[i], m->paso[i].segundos, m->paso[i].megas);
+    for (const char *f : {"LS.des", "LS.esf", "LS.env", "LS.cua"}) {
+        const uint64_t t = tam(tmp / f);
+        printf("  %-12s %14llu bytes, %5.1f %% of 2^31 - 1\n", f, (unsigned long long)t, 100.0 * (double)t / limite);
+    }
+    const uint64_t t = tam(velk / "FRONT/BARRLOSA.RES");
+    printf("  %-12s %14llu bytes, %5.1f %% of 2^31 - 1\n", "BARRLOSA.RES", (unsigned long long)t, 100.0 * (double)t / limite);
+    printf("  MARNEK's sets of its largest mesh held in memory: %.1f MB (%llu blocks x %u hypotheses x 64 bytes); "
+           "every record read from memory, no cache\n",
+           (double)m->mayorMalla * m->NH * 64 / 1048576.0, (unsigned long long)m->mayorMalla, m->NH);
+    return fin(true);
+}
+
+}   // namespace
+
+int main(int argc, char **argv)
+{
+    unsigned celdas = 240, retal = 12, repite = 1;
+    std::vector<unsigned> grupos{1, 2, 4};
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (strcmp(argv[i], "--celdas") == 0) celdas = (unsigned)atoi(argv[i + 1]);
+        else if (strcmp(argv[i], "--retal") == 0) retal = (unsigned)atoi(argv[i + 1]);
+        else if (strcmp(argv[i], "--repite") == 0) repite = std::max(1, atoi(argv[i + 1]));
+        else if (strcmp(argv[i], "--grupos") == 0) {
+            grupos.clear();
+            for (const char *s = argv[i + 1]; *s != '\0';) {
+                char *f = nullptr;
+                const unsigned long g = strtoul(s, &f, 10);
+                if (f == s || g == 0) break;
+                grupos.push_back((unsigned)g);
+                s = *f == ',' ? f + 1 : f;
+            }
+        }
+    }
+    if (celdas < 4 || retal < 1 || grupos.empty()) {
+        fprintf(stderr, "marnek_bench [--celdas N] [--retal R] [--grupos G1,G2,...] [--repite K]\n");
+        return 2;
+    }
+    printf("marnek_bench: a %u x %u cell plate (0.25 m grid, %.0f m x %.0f m) a floor group, RETAL %u\n", celdas, celdas,
+           celdas * 0.25, celdas * 0.25, retal);
+    std::vector<Medida> medidas;
+    for (unsigned g : grupos) {
+        Medida m;
+        if (!mide(celdas, retal, g, repite, &m)) return 1;
+        medidas.push_back(m);
+    }
+    if (medidas.size() >= 2) {
+        double sx = 0, sy = 0, sxx = 0, sxy = 0, k = (double)medidas.size();
+        for (const Medida &m : medidas) {
+            const double x = std::log((double)m.grupos), y = std::log(m.paso[4].segundos);
+            sx += x, sy += y, sxx += x * x, sxy += x * y;
+        }
+        printf("\nMARNEK's growth in floor groups: time ~ n^%.2f (log-log least squares; aim: linear)\n",
+               (k * sxy - sx * sy) / (k * sxx - sx * sx));
+        for (size_t i = 1; i < medidas.size(); i++)
+            printf("  from %u to %u: exponent %.2f\n", medidas[i - 1].grupos, medidas[i].grupos,
+                   std::log(medidas[i].paso[4].segundos / medidas[i - 1].paso[4].segundos) /
+                       std::log((double)medidas[i].grupos / medidas[i - 1].grupos));
+    }
+    const Medida &u = medidas.back();
+    double total = 0;
+    for (int i = 0; i < NPASOS; i++) total += u.paso[i].segundos;
+    printf("\n%u groups: MARNEK %.3f s (aim: under 30 s on one core)\n", u.grupos, u.paso[4].segundos);
+    printf("the road TAKRA to MARNEK %.3f s (aim: within the whole calculation's 300 s):", total);
+    for (int i = 0; i < NPASOS; i++) printf(" %s %.0f %%", NOMBRES[i], 100 * u.paso[i].segundos / total);
+    printf("\n");
+    return 0;
+}
