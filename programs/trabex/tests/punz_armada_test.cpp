@@ -28,6 +28,14 @@
 //     beta Fsd on uout = 4 c + 2 pi (r + 2 d), at tau_rd's least value;
 //   - the bar: the smallest diameter of the job's punching table whose area
 //     is at least the line's Asw shared among its bars.
+//
+// Then the floor program on the same job, from TRABEX: the floor plan with
+// the punching items on view and off (the reinforcement view options):
+// what differs is the items' ink, found at every bar the file holds, on a
+// line of index 255 added to the file (a stretch no reinforcement carries,
+// drawn as a line), and nowhere beyond the outermost line; and the
+// punching modification deletes the bar clicked: the file holds that
+// position empty and every other element as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +59,7 @@
 #include "obramat.h"
 #include "obtramo.h"
 #include "plat_proceso.h"
+#include "sesion_ejemplo.h"
 #include "sesion_obra_nueva.h"
 #include "tabarmlo.h"
 #include "vdefobra.h"
@@ -72,8 +81,21 @@ double del_pilar(double x, double y)
     return std::hypot(std::max(std::fabs(x - 4.0) - 0.15, 0.0), std::max(std::fabs(y - 4.0) - 0.15, 0.0));
 }
 
-// The groups of slab k of the punching file, gathered into lines by their
-// distance from the column (a line's stretches are groups of their own).
+// The bars of the line nearest to the column.
+std::vector<fpunz_elemento_t> primera_linea(const std::vector<fpunz_elemento_t> &barras)
+{
+    double r0 = 1e9;
+    for (const fpunz_elemento_t &b : barras)
+        if (b.indDiam < 254) r0 = std::min(r0, del_pilar(b.x, b.y));
+    std::vector<fpunz_elemento_t> r;
+    for (const fpunz_elemento_t &b : barras)
+        if (b.indDiam < 254 && del_pilar(b.x, b.y) < r0 + 0.02) r.push_back(b);
+    return r;
+}
+
+// The groups of bars of slab k of the punching file, gathered into lines by
+// their distance from the column (a line's stretches are groups of their
+// own).
 std::vector<Linea> lineas_losa(int k)
 {
     std::vector<Linea> r;
@@ -87,6 +109,10 @@ std::vector<Linea> lineas_losa(int k)
         EXPECT_TRUE(fpunz_lee_elementos(g.data(), i, &l, &n, NULL));
         double rg = 1e9;
         for (const fpunz_elemento_t *b = l; b != nullptr; b = b->sig) rg = std::min(rg, del_pilar(b->x, b->y));
+        if (l == nullptr || l->indDiam == 255) {   // a line, not bars
+            fpunz_libera_elementos(l);
+            continue;
+        }
         auto it = std::find_if(r.begin(), r.end(), [&](const Linea &a) { return std::fabs(a.r - rg) < 0.02; });
         if (it == r.end()) it = r.insert(r.end(), Linea{});
         it->r = std::min(it->r, rg);
@@ -112,9 +138,56 @@ std::vector<int> tabla_punzonamiento(const std::filesystem::path &fichero)
     return r;
 }
 
-class PunzArmada : public LosaPilarInterior {};
+// Every element of every slab of the job's punching file, in file order.
+std::vector<std::vector<fpunz_elemento_t>> elementos_fichero()
+{
+    std::vector<std::vector<fpunz_elemento_t>> r;
+    int n = 0;
+    if (!fpunz_abre_fichero(NUEVA, &n, 'L')) return r;
+    for (int k = 1; k <= n; k++) {
+        r.emplace_back();
+        int grupos = 0;
+        if (!fpunz_selecciona_losa(k, 'L', &grupos) || grupos <= 0) continue;
+        std::vector<fpunz_grupo_t> g((size_t)grupos);
+        EXPECT_TRUE(fpunz_lee_grupos(g.data(), grupos));
+        for (int i = 1; i <= grupos; i++) {
+            fpunz_elemento_t *l = nullptr;
+            int ne = 0;
+            EXPECT_TRUE(fpunz_lee_elementos(g.data(), i, &l, &ne, NULL));
+            for (const fpunz_elemento_t *b = l; b != nullptr; b = b->sig) r.back().push_back(*b);
+            fpunz_libera_elementos(l);
+        }
+    }
+    fpunz_cierra_fichero();
+    return r;
+}
 
-TEST_P(PunzArmada, LaArmaduraDePunzonamientoDeUnPilarInteriorCubreLaDelCodigo)
+// The pictures differ somewhere in the square of half-side radio about (x, y).
+bool difiere(const CapturaPlano &a, const CapturaPlano &b, double x, double y, double radio)
+{
+    const std::vector<uint32_t> p = a.zona(x, y, radio), q = b.zona(x, y, radio);
+    for (size_t i = 0; i < p.size() && i < q.size(); i++)
+        if (p[i] != q[i]) return true;
+    return false;
+}
+
+const int16_t VISTAS = 267, SUBCOMANDOS = 279;
+
+class PunzArmada : public LosaPilarInterior {
+protected:
+    // TRABEX again on the calculated job, its plan's picture kept; with
+    // `sin`, the punching items taken off the view first (the view
+    // options' row 13, kept by the program for its next run).
+    ResultadoSesion planta(bool sin)
+    {
+        GuionSesion g;
+        if (sin) g.registro(en_menu(0)).menu(28, 24).clic_item(VISTAS, 13).clic_aceptar(VISTAS);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return corre(g, GetParam(), true, true);
+    }
+};
+
+TEST_P(PunzArmada, ElPilarInteriorSeArmaComoPideElCodigoYLaPlantaDibujaYEditaSusBarras)
 {
     VENTANAS_DE_SESION(GetParam());
     ResultadoSesion r = corre(edificio("1.2", "20"), GetParam());
@@ -265,6 +338,96 @@ TEST_P(PunzArmada, LaArmaduraDePunzonamientoDeUnPilarInteriorCubreLaDelCodigo)
     }
     fpunz_cierra_fichero();
     obra_libera(&vdefObra);
+    if (HasFailure()) return;
+
+    // ---- the floor program: the items drawn
+    // a stretch of index 255 added to both slabs, 0.6 m off the column's
+    // face along x: a line, not bars
+    const double lineaX = 4.15 + 0.6;
+    ASSERT_TRUE(fpunz_abre_fichero(NUEVA, &n, 'R'));
+    for (int k = 1; k <= n; k++) {
+        int grupos = 0;
+        ASSERT_TRUE(fpunz_selecciona_losa(k, 'L', &grupos));
+        ASSERT_TRUE(fpunz_nuevo_elemento(grupos + 1));
+        for (double y : {3.7, 4.3}) ASSERT_TRUE(fpunz_anyade_barra(grupos + 1, 255, lineaX, y));
+    }
+    fpunz_cierra_fichero();
+    const std::vector<std::vector<fpunz_elemento_t>> antes = elementos_fichero();
+    ASSERT_EQ(antes.size(), 2u);
+    ASSERT_TRUE(fpunz_abre_fichero(NUEVA, &n, 'L'));
+    const std::vector<Linea> ls = lineas_losa(1);
+    fpunz_cierra_fichero();
+    ASSERT_GE(ls.size(), 2u);
+
+    ResultadoSesion con = planta(false);
+    ASSERT_EQ(con.codigo, 0) << con.ficheros[ERRORES] << con.ficheros[MENSAJES];
+    CapturaPlano a(con);
+    ResultadoSesion sin = planta(true);
+    ASSERT_EQ(sin.codigo, 0) << sin.ficheros[ERRORES] << sin.ficheros[MENSAJES];
+    CapturaPlano b(sin);
+    ASSERT_TRUE(a.leida() && b.leida());
+    ASSERT_GT(a.pixeles_metro(), 20.0);
+    // Both slabs hold the same bars (the two floors carry the same loads).
+    // At this scale a bar's mark of 0.02 m is under two pixels: a line of
+    // bars shows as the dashed line that joins them, so a bar at a line's
+    // end may fall in a dash's gap; each bar is looked for within 0.07 m,
+    // under the 0.13 m between lines, and nothing is drawn halfway between
+    // two lines.
+    double rMax = 0;
+    for (const fpunz_elemento_t &e : antes[0]) {
+        if (e.indDiam == 255) continue;
+        ASSERT_TRUE(a.dentro(e.x, e.y));
+        EXPECT_TRUE(difiere(a, b, e.x, e.y, 0.07)) << "a bar at " << e.x << ", " << e.y;
+        rMax = std::max(rMax, del_pilar(e.x, e.y));
+    }
+    for (size_t j = 1; j < ls.size(); j++) {
+        const double m = 0.15 + (ls[j - 1].r + ls[j].r) / 2;
+        for (auto [x, y] : {std::pair{4.0 - m, 4.2}, {4.0 + m, 3.8}, {3.8, 4.0 - m}, {4.2, 4.0 + m}})
+            EXPECT_FALSE(difiere(a, b, x, y, 0.02)) << "between lines " << j << " and " << j + 1 << " at " << x << ", " << y;
+    }
+    for (double y : {3.7, 4.0, 4.3}) EXPECT_TRUE(difiere(a, b, lineaX, y, 0.03)) << "the line at y " << y;
+    // beyond the outermost line, off the added line, nothing is drawn
+    const double fuera = 0.15 + rMax + 0.3;
+    for (auto [x, y] : {std::pair{4.0 - fuera, 4.0}, {4.0, 4.0 + fuera}, {4.0, 4.0 - fuera},
+                        {4.0 - fuera * M_SQRT1_2, 4.0 - fuera * M_SQRT1_2}, {2.0, 2.0}, {6.0, 6.0}})
+        EXPECT_FALSE(difiere(a, b, x, y, 0.05)) << x << ", " << y;
+
+    // ---- the floor program: a bar deleted
+    // the bar of the first line nearest to (4.15 + r, 4), clicked with the
+    // punching modification's option 3 (its third button), the group saved
+    const std::vector<fpunz_elemento_t> primera = primera_linea(antes[0]);
+    ASSERT_FALSE(primera.empty());
+    const fpunz_elemento_t *elegida = nullptr;
+    for (const fpunz_elemento_t &e : primera)
+        if (elegida == nullptr || std::hypot(e.x - 4.3, e.y - 4.0) < std::hypot(elegida->x - 4.3, elegida->y - 4.0))
+            elegida = &e;
+    ASSERT_NE(elegida, nullptr);
+    const double ex = elegida->x, ey = elegida->y;
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 15.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(1)).menu(8, 39).clic_item(SUBCOMANDOS, 14);
+    g.clic_item(-1, 2).clic_en_planta(ex, ey, 1);
+    g.registro(en_menu(1)).menu(3, 34);   // the group saved
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion ed = corre(g, GetParam(), true);
+    ASSERT_EQ(ed.codigo, 0) << ed.ficheros[ERRORES] << ed.ficheros[MENSAJES];
+    const std::vector<std::vector<fpunz_elemento_t>> despues = elementos_fichero();
+    ASSERT_EQ(despues.size(), antes.size());
+    int cambios = 0;
+    for (size_t k = 0; k < antes.size(); k++) {
+        ASSERT_EQ(despues[k].size(), antes[k].size()) << "slab " << k + 1;
+        for (size_t i = 0; i < antes[k].size(); i++) {
+            const fpunz_elemento_t &u = antes[k][i], &v = despues[k][i];
+            EXPECT_EQ(v.x, u.x);
+            EXPECT_EQ(v.y, u.y);
+            if (v.indDiam == u.indDiam) continue;
+            cambios++;
+            EXPECT_EQ(v.indDiam, 254) << "left an empty position";
+            EXPECT_NEAR(v.x, ex, 1e-6);
+            EXPECT_NEAR(v.y, ey, 1e-6);
+        }
+    }
+    EXPECT_EQ(cambios, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, PunzArmada, ::testing::Values("headless"));
