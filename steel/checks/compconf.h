@@ -23,8 +23,14 @@
 // - Two angles side by side with their leg tips facing (a U, flag 1) are
 //   apart by twice the gap's half plus the leg's width less the centroid's
 //   distance from the back of the other leg, as the channels toe to toe.
-// Not built: two cold-formed angles at opposite corners of a box (member
-// types 3 with an open weld, 6 and 13; the driver answers "not available").
+// - Two angles at opposite corners of a box or heel to heel in a cross:
+//   the member's axial slenderness about the pair's minor principal axis
+//   (its product of inertia 2 (Iyz + A my mz) is not 0), not about y and z;
+//   each chord takes the pair's bending stress (both moments through the
+//   pair's product of inertia) and bends in the pair's planes.
+// Not built: the bow and tie-shear moments of a tied pair whose chords lie
+//   apart along both axes (the angles in a box or a cross take the ideal
+//   slenderness under MV-110, not those moments).
 #pragma once
 
 #include <cstdint>
@@ -121,6 +127,18 @@ int16_t compmet2_comprueba_doble_angular_rigidizado(int16_t enfrentadas, double 
                                                     double a, double b, double la, double lb, double e, double r,
                                                     const compmet_contexto_t *c, double *razon, int *error,
                                                     int *pesima);
+
+// Two angles at opposite corners of a box (en_cajon 1: the gap between a
+// leg's tip and the other angle's leg) or heel to heel in a cross (0: the
+// gap between the heels along y and along z), ties every espaciado; the
+// lipped angles heel to heel.  As above.
+int16_t compmet2_comprueba_angulares_en_cajon(int16_t en_cajon, double separacion, double espaciado, double a,
+                                              double b, double e, double r, const compmet_contexto_t *c,
+                                              double *razon, int *error, int *pesima);
+int16_t compmet2_comprueba_angulares_rigidizados_en_cajon(double separacion, double espaciado, double a, double b,
+                                                          double la, double lb, double e, double r,
+                                                          const compmet_contexto_t *c, double *razon, int *error,
+                                                          int *pesima);
 
 // Two channels with a web stiffener flange tip to flange tip at separacion
 // (cm), closed by two plates platabanda thick (0: none) and welded of the

@@ -175,6 +175,8 @@ BOOL compmet2_prepara_cordon(int cordon, double A, double I, double I_doble, dou
     r->factor_axil_por_flector_y = 0.0;
     const double f = 0.5 * A_m2 * d_m / Id_m4;
     r->factor_axil_por_flector_z = cordon == 1 ? -f : f;
+    r->factor_flector_y_por_z = 0.0;
+    r->factor_flector_z_por_y = 0.0;
     r->excentricidad = 0.0;
     r->carga_critica = 0.0;
     r->rigidez_cortante = 0.0;
@@ -229,15 +231,17 @@ void compmet2_fuerzas_cordon(const void *datos, int i, double *axil, double *cor
         if (r->combinacion_cortante != NULL) *r->combinacion_cortante = i;
     }
     const double Vy_c = r->factor_cortante_y * Vy + std::copysign(0.5 * V, Vy);
-    const double Mz_c = r->factor_flector_z * Mz + r->signo_panel * std::copysign(0.25 * V * r->panel, Mz);
+    const double Mz_c = r->factor_flector_z * Mz + r->factor_flector_z_por_y * My +
+                        r->signo_panel * std::copysign(0.25 * V * r->panel, Mz);
+    const double My_c = r->factor_flector_y * My + r->factor_flector_y_por_z * Mz;
     *axil = r->factor_axil * N + r->factor_axil_por_flector_y * My + r->factor_axil_por_flector_z * M;
     *torsor = r->factor_torsor * T;
     // a mirrored chord turns only what changes sign with y
     const double cz = r->espejo ? 1.0 : r->coseno;
     *cortante_y = r->coseno * Vy_c - r->seno * r->factor_cortante_z * Vz;
     *cortante_z = cz * r->factor_cortante_z * Vz + r->seno * Vy_c;
-    *flector_y = cz * r->factor_flector_y * My - r->seno * Mz_c;
-    *flector_z = r->coseno * Mz_c - r->seno * r->factor_flector_y * My;
+    *flector_y = cz * My_c - r->seno * Mz_c;
+    *flector_z = r->coseno * Mz_c - r->seno * My_c;
     if (incremento != NULL) *incremento = inc;
 }
 

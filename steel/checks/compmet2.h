@@ -43,8 +43,10 @@
 //   slenderness too), not over the member's length, and bends about the
 //   pair's axes (the partner cancels its product of inertia).
 //
-// Not built: the cold-formed pairs and angles in a box, the box with
-// cover plates and the composite I (compmet3); the shear
+// The cold-formed pairs and the box of two channels with a web stiffener
+// and cover plates go through their own wrappers (compconf.h).
+//
+// Not built: the composite I (compmet3); the shear
 // stiffness of laced members (the generic link stores no lacing bars:
 // such members keep the stiff-tie bound).
 #pragma once
@@ -61,6 +63,10 @@ typedef struct {
     double factor_cortante_y, factor_cortante_z;
     double factor_flector_y, factor_flector_z;
     double factor_axil_por_flector_y, factor_axil_por_flector_z;
+    // A pair whose product of inertia is not 0 (two angles at opposite
+    // corners of a box): the share of Mz in the chord's My and of My in its
+    // Mz (0 otherwise).
+    double factor_flector_y_por_z, factor_flector_z_por_y;
     // The bow and tie-shear moment about the free axis (all 0: none): e0
     // and the panel length in m, Ncr and Sv in t, the member's length in m.
     // The panel moment reverses along the chord: signo_panel (+1 or -1)

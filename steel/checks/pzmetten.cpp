@@ -125,10 +125,14 @@ bool pareja_conformada(const miembro_metalico_t *pieza)
                p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA;
     case DEFPERF_ANGULAR_SIMETRICO_CONFORMADO:
     case DEFPERF_ANGULAR_CONFORMADO:
+        if ((p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO && !canales_soldados(pieza)) ||
+            p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA)
+            return true;
+        [[fallthrough]];
     case DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO:
     case DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO:
         return p == PIEZAMET_DOBLE_EN_T_SOLDADO || p == PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA ||
-               p == PIEZAMET_DOBLE_EN_U_CON_UNION_GENERICA;
+               p == PIEZAMET_DOBLE_EN_U_CON_UNION_GENERICA || p == PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA;
     default: return false;
     }
 }
@@ -299,17 +303,29 @@ int16_t conformados_por_cordones(const miembro_metalico_t *pieza, const array_t 
                                                                         cm(D_BI), cm(D_AI), cm(D_B), cm(D_RIG), e, r,
                                                                         &c, razon, error, pesima, &chapa);
     case DEFPERF_ANGULAR_SIMETRICO_CONFORMADO:
-        return compmet2_comprueba_doble_angular_conformado(enfrentadas, s, espaciado, cm(D_ALA), cm(D_ALA), e, r, &c,
-                                                           razon, error, pesima);
-    case DEFPERF_ANGULAR_CONFORMADO:
-        return compmet2_comprueba_doble_angular_conformado(enfrentadas, s, espaciado, cm(D_BV), cm(D_BH), e, r, &c,
-                                                           razon, error, pesima);
+    case DEFPERF_ANGULAR_CONFORMADO: {
+        const bool igual = t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO;
+        const double a = igual ? cm(D_ALA) : cm(D_BV), b = igual ? cm(D_ALA) : cm(D_BH);
+        // at opposite corners of a box (a closed box when the legs face
+        // each other) or heel to heel in a cross
+        if (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA ||
+            p == PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA)
+            return compmet2_comprueba_angulares_en_cajon(p == PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA ? 0 : 1, s,
+                                                         espaciado, a, b, e, r, &c, razon, error, pesima);
+        return compmet2_comprueba_doble_angular_conformado(enfrentadas, s, espaciado, a, b, e, r, &c, razon, error,
+                                                           pesima);
+    }
     case DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO:
-        return compmet2_comprueba_doble_angular_rigidizado(enfrentadas, s, espaciado, cm(D_ALA), cm(D_ALA), cm(D_RIG),
-                                                           cm(D_RIG), e, r, &c, razon, error, pesima);
-    case DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO:
-        return compmet2_comprueba_doble_angular_rigidizado(enfrentadas, s, espaciado, cm(D_BV), cm(D_BH), cm(D_RV),
-                                                           cm(D_RH), e, r, &c, razon, error, pesima);
+    case DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO: {
+        const bool igual = t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO;
+        const double a = igual ? cm(D_ALA) : cm(D_BV), b = igual ? cm(D_ALA) : cm(D_BH);
+        const double la = igual ? cm(D_RIG) : cm(D_RV), lb = igual ? cm(D_RIG) : cm(D_RH);
+        if (p == PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA)
+            return compmet2_comprueba_angulares_rigidizados_en_cajon(s, espaciado, a, b, la, lb, e, r, &c, razon,
+                                                                     error, pesima);
+        return compmet2_comprueba_doble_angular_rigidizado(enfrentadas, s, espaciado, a, b, la, lb, e, r, &c, razon,
+                                                           error, pesima);
+    }
     default: ERROR_INTERNO(); return 0;
     }
 }

@@ -29,7 +29,8 @@
 //   welded into a box, and the pairs checked chord by chord: channels
 //   ("CSC", "CRC", "CRRC") toe to toe or back to back, "CRRC" closed into a
 //   box with or without plates, and angles ("LSC", "LC", "LSRC", "LRC") in
-//   a T or a U; two angles at opposite corners of a box follow.
+//   a T, a U or a cross, plain ones ("LSC", "LC") also at opposite corners
+//   of a box.
 // Departure: a member that does not pass its verification, a cold-formed
 // grade out of range or a profile type of 34 or more is reported and
 // answers no verdict (result 0, error 0, ratio 0), the outputs filled.

@@ -2,17 +2,21 @@
 // slenderness from the pair's second moment (back to back, toe to toe
 // across a gap), the ideal slenderness of a tied pair under MV-110 and the
 // pair's own under AISI, ties too far apart for the chords to act
-// together; the forces of a mirrored chord; the hat given by its overall
-// width.
+// together, a chord's ratio by hand; two angles in a box or a cross about
+// the pair's minor principal axis; bad attributes; the forces of a
+// mirrored chord; the hat given by its overall width.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "calconf.h"
 #include "compconf.h"
 #include "compmet2.h"
+#include "convelk.h"
 #include "datmater.h"
+#include "discret.h"
 #include "prueba_acero.h"
 #include "prueba_informes.h"
 
@@ -94,6 +98,102 @@ TEST_F(ParejasConformadas, EsbeltezDeLaParejaEnSuLimite)
     }
     // the single channel at the first case's length is far beyond it
     EXPECT_GT(casos[0].L / iz, 1.25 * 150);
+}
+
+// The same channels back to back, no gap, under MV-110 at 3 m in
+// compression: each chord takes half the force with the member's
+// slenderness l0 = L / sqrt((Iz + A cy^2) / A); the flanges' free edges
+// (w / t = 23 above 25920 / fy) give psi = 1 + (r - r0)^2 (0.01 fy + 9) /
+// 18000, and the ratio is psi omega(l0 / sqrt(psi)) (N / 2) / A / fy on the
+// discretised area, omega by MV-103's formula.
+TEST_F(ParejasConformadas, CadaCordonConLaMitadDelAxilYLaEsbeltezDeLaPareja)
+{
+    const double h = 10, b = 5, e = 0.2, r = 0.2, fy = 2700, E = 2000000;
+    double A, Iy, Iz, It, yg, Ys, Iw, Avy, Avz;
+    calconf_CSC(h, b, e, r, &A, &Iy, &Iz, &It, &yg, &Ys, &Iw, &Avy, &Avz);
+    const double cy = b / 2 + yg, l0 = 300 / std::sqrt((Iz + A * cy * cy) / A);
+    const double R[2] = {h, b};
+    discret_elemento_t el[MAXRECTAN];
+    discret_punto_t pt[MAXPUNTOS];
+    int nr, np;
+    double Ad = A, Iyd = Iy, Izd = Iz, Iyzd, ygd, zgd, y0, y1, z0, z1, cyd = 1, czd = 1;
+    ASSERT_EQ(convelk_discretiza_seccion(CONVELK_CSIMPLE, R, e, r, 0, 0, &Ad, &Iyd, &Izd, It, &cyd, &czd, &ygd, &zgd,
+                                         &Iyzd, el, pt, &nr, &np, &y0, &y1, &z0, &z1, 0.002, fy, E),
+              0);
+    const double w = (b - e - r) / e, r0 = 25920 / fy, psi = 1 + (w - r0) * (w - r0) * (0.01 * fy + 9) / 18000;
+    DatMater.normaAceroConf = 1;
+    Fuerzas f{{{-1.0, 0, 0, 0, 0, 0}}};
+    const compmet_contexto_t ctx = contexto(300, &f);
+    double razon = -1;
+    int error = -1, pesima = -1;
+    EXPECT_EQ(compmet2_comprueba_doble_canal_conformada(0, 0, 0, h, b, e, r, &ctx, &razon, &error, &pesima), 1);
+    EXPECT_EQ(error, 0);
+    EXPECT_NEAR(razon, psi * prueba_omega_mv103(l0 / std::sqrt(psi), E, fy) * 500 / Ad / fy, 1e-9);
+    EXPECT_EQ(f.llamadas, 2);
+}
+
+// Two angles L 60 x 60 x 3, r 3 mm, at opposite corners of a box (legs
+// facing, no gap) or heel to heel in a cross 1 cm apart: the pair is
+// symmetric about its centre only; its product of inertia
+// 2 (Iyz + A my mz) is not 0 and the member buckles about its minor
+// principal axis, I2 = (Iy + Iz) / 2 - sqrt(((Iy - Iz) / 2)^2 + Iyz^2) of
+// the pair.  Refused for slenderness (error 10) just past the length where
+// that slenderness reaches 150, where about y and z it is still below it.
+TEST_F(ParejasConformadas, AngularesEnCajonPandeanSegunElEjePrincipalMenorDeLaPareja)
+{
+    const double a = 6, e = 0.3, r = 0.3;
+    double A, Iy, Iz, Iyz, J, yg, zg, Ys, Zs, Iw, Avy, Avz;
+    calconf_LC(a, a, e, r, &A, &Iy, &Iz, &Iyz, &J, &yg, &zg, &Ys, &Zs, &Iw, &Avy, &Avz);
+    const double cy = a / 2 + yg, cz = a / 2 + zg;   // from the backs of the legs
+    ASSERT_NEAR(cy, cz, 1e-9);
+    ASSERT_LT(Iyz, 0.0);
+    for (int16_t en_cajon : {1, 0}) {
+        const double s = en_cajon ? 0.0 : 1.0;
+        const double m = en_cajon ? (a + e) / 2 - cy : s / 2 + cy;   // each centroid from the centre, along y and z
+        const double Ip = 2 * (Iy + A * m * m), Iyzp = 2 * (Iyz + A * m * m), I2 = Ip - std::fabs(Iyzp);
+        EXPECT_GT(Ip / I2, en_cajon ? 1.01 : 1.2) << en_cajon;
+        const double L = 150 * std::sqrt(I2 / (2 * A));
+        EXPECT_LT(1.002 * L / std::sqrt(Ip / (2 * A)), 150.0) << en_cajon;
+        for (int norma : {2, 1}) {
+            DatMater.normaAceroConf = norma;
+            for (double k : {0.998, 1.002}) {
+                Fuerzas f{{{-0.5, 0, 0, 0, 0, 0}}};
+                compmet_contexto_t ctx = contexto(k * L, &f);
+                ctx.longitud_pandeo_xz = k * L;
+                double razon = -1;
+                int error = -1, pesima = -1;
+                const int16_t v =
+                    compmet2_comprueba_angulares_en_cajon(en_cajon, s, 0.0, a, a, e, r, &ctx, &razon, &error, &pesima);
+                const std::string caso = std::to_string(en_cajon) + " " + std::to_string(norma) + " x" + std::to_string(k);
+                EXPECT_EQ(error, k < 1 ? 0 : 10) << caso;
+                EXPECT_EQ(v, k < 1 ? 1 : 0) << caso;
+                EXPECT_EQ(f.llamadas, 2) << caso;
+            }
+        }
+    }
+}
+
+// Bad attributes from a job file (a separation beyond 10 m, a negative
+// tie spacing) are reported and answer no verdict, never a pass, the
+// forces never asked for.
+TEST_F(ParejasConformadas, AtributosMalosNoDanVeredicto)
+{
+    DatMater.normaAceroConf = 1;
+    Fuerzas f{{{-1.0, 0, 0, 0, 0, 0}}};
+    const compmet_contexto_t ctx = contexto(300, &f);
+    prueba_omite(3);
+    for (auto [s, a, angulos] : {std::tuple{1200.0, 20.0, false}, {2.0, -1.0, false}, {1200.0, 20.0, true}}) {
+        double razon = -1;
+        int error = -1, pesima = -1;
+        const int16_t v =
+            angulos ? compmet2_comprueba_angulares_en_cajon(0, s, a, 6, 6, 0.3, 0.3, &ctx, &razon, &error, &pesima)
+                    : compmet2_comprueba_doble_canal_conformada(1, s, a, 10, 5, 0.2, 0.2, &ctx, &razon, &error, &pesima);
+        EXPECT_EQ(v, 0);
+        EXPECT_EQ(razon, 0.0);
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(pesima, 0);
+    }
+    EXPECT_EQ(f.llamadas, 0);
 }
 
 // The forces of a chord: half the axial force and the share A d / 2 of Mz

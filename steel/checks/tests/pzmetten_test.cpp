@@ -673,7 +673,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         error_retenidos_t *retenidos = error_retenidos_crea();
         error_retiene_en_hilo(retenidos);
         DatMater.normaAceroConf = 2;
-        miembros.push_back(miembro_de(DEFPERF_ANGULAR_SIMETRICO_CONFORMADO, PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA));
+        miembros.push_back(miembro_de(DEFPERF_DOBLETE_LAMINADA, PIEZAMET_SIMPLE_CON_LOSA_HORMIGON));
         pzmetten_comprueba_pieza(miembros.back(), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f, fuerzas, NULL,
                                  &razon, &error, &pesima);
         error_retiene_en_hilo(NULL);
@@ -755,7 +755,9 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                      p <= PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA && p != PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA) ||
                     (t == DEFPERF_CANAL_TECNOSTEEL_CONFORMADO && p >= PIEZAMET_DOBLE_EN_CAJON_SOLDADO &&
                      p <= PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA) ||
-                    (angular_conformado && p >= PIEZAMET_DOBLE_EN_T_SOLDADO && p <= PIEZAMET_DOBLE_EN_U_CON_UNION_GENERICA);
+                    (angular_conformado && p >= PIEZAMET_DOBLE_EN_T_SOLDADO && p <= PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA) ||
+                    ((t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO) &&
+                     p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA);
                 const bool conformado = caja || pareja ||
                     (p == PIEZAMET_SIMPLE && t == DEFPERF_OMEGA_ANCHO_TOTAL_CONFORMADO) ||
                     (p == PIEZAMET_SIMPLE &&
@@ -803,7 +805,8 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                                                   p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS ||
                                                   p == PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA ||
                                                   p == PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA ||
-                                                  p == PIEZAMET_DOBLE_EN_U_CON_UNION_GENERICA);
+                                                  p == PIEZAMET_DOBLE_EN_U_CON_UNION_GENERICA ||
+                                                  p == PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA);
                     const bool cordones = pareja && !(t == DEFPERF_CANAL_TECNOSTEEL_CONFORMADO &&
                                                       (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO ||
                                                        p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA));
@@ -849,8 +852,9 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
     // haunched I and the two pairs of each angle, under the six rolled codes and the three
     // cold-formed codes
     // and the cold-formed pairs (5 + 5 of channels, 4 with a web
-    // stiffener, 3 of each of four angles) and the hat of a given width
-    EXPECT_EQ(veredictos, (18 + 7 + 4 + 15 + 4 + 27) * 6 * 3);
+    // stiffener, 5 of each plain angle, 4 of each lipped one) and the hat
+    // of a given width
+    EXPECT_EQ(veredictos, (18 + 7 + 4 + 15 + 4 + 33) * 6 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
