@@ -148,8 +148,12 @@ int prepara_asimetrica(double fy, double Iy, double Iz, double lat_sup, double l
     } else {
         // a plate girder: each flange's reduction with its own area and
         // allowable, the tension-field shear
-        d->Fbypos *= asd89_reduccion_viga_armada(hw, tw, As, std::max(d->Fbypos, 0.0001), fy);
-        d->Fbyneg *= asd89_reduccion_viga_armada(hw, tw, Ai, std::max(d->Fbyneg, 0.0001), fy);
+        // (a flange whose allowable keeps its web within 760/sqrt(Fb) is
+        // not reduced)
+        if (dw > 760.0 / std::sqrt(ksi(d->Fbypos)))
+            d->Fbypos *= asd89_reduccion_viga_armada(hw, tw, As, d->Fbypos, fy);
+        if (dw > 760.0 / std::sqrt(ksi(d->Fbyneg)))
+            d->Fbyneg *= asd89_reduccion_viga_armada(hw, tw, Ai, d->Fbyneg, fy);
         d->calcular_Qa = d->campo_traccion = 1;
         d->Fvz = asd89_cortante_campo_traccion(dw, hw, a, fy);
     }

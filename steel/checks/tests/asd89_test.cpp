@@ -516,6 +516,19 @@ TEST_F(Asd89, VigaArmadaConSuSeccionEficaz)
     EXPECT_EQ(x.error, 0);
     EXPECT_TRUE(std::isfinite(x.razon));
     EXPECT_NEAR(x.razon, V / (hw * tw) / (FY * Cv / 2.89), 1e-9 * x.razon);
+    // its bottom flange braced every 20 m: an allowable so low that the web
+    // stays within 760 / sqrt(Fb) for it, which is not reduced (nor asserted)
+    seccion_laminada_t s{};
+    const double zg = (b * tf * (hw + 2 * tf - tf / 2) + 20 * tf * tf / 2 + hw * tw * (tf + hw / 2)) / (60 + 40 + 200.0);
+    s.doble_te_asimetrica = {b, 20, tf, tf, hw, tw, zg};
+    asd89_datos_seccion_t d;
+    ASSERT_EQ(asd89_prepara_seccion(FY, E, 10, SECLAM_DOBLE_TE_ASIMETRICA, 300, 2.0e6, 6000, 150, 0, 2000, &s, 1, 1, 1,
+                                    1, NULL, 80, hw * tw, &d),
+              0);
+    EXPECT_LT(200, 760 / std::sqrt(d.Fbyneg * 0.01422));
+    EXPECT_GT(d.Fbyneg, 0.0);
+    EXPECT_GT(d.Fvz, 0.0);
+    EXPECT_EQ(d.campo_traccion, 1);
 }
 
 TEST_F(Asd89, AngularYTeConSusFactoresDeReduccion)
