@@ -17,7 +17,10 @@ namespace {
 
 // The effective widths of ASD 89 (stress in kp/cm2, in ksi for the rule):
 // webs and other stiffened plates, and the plates of a box.
-double ancho_alma(double b, double t, double sigma) { return calmetal_ancho_eficaz(b, t, b / t, sigma * 0.01422, 253.0, 44.3); }
+double ancho_alma(double b, double t, double sigma)
+{
+    return calmetal_ancho_eficaz(b, t, b / t, sigma * 0.01422, 253.0, 44.3);
+}
 double ancho_placa_cajon(double b, double t, double sigma)
 {
     return calmetal_ancho_eficaz(b, t, b / t, sigma * 0.01422, 253.0, 50.3);

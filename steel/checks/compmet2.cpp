@@ -257,13 +257,13 @@ int16_t compmet2_comprueba_doble_te(double separacion, double espaciado, double 
         sin_resultado(razon, error, pesima);
         return 0;
     }
-    const compmet2_chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz, int *er,
-                                         int *pe) -> int16_t {
+    const compmet2_chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz,
+                                                  int *er, int *pe) -> int16_t {
         return compmet_comprueba_seccion_doble_te(CIERTO, h, b, tw, tf, A, Iy, Iz, It, Iw, 0.0, (h - 2.0 * tf) / tw,
                                                   NULL, xy, xz, &cc, rz, er, pe);
     };
-    return compmet2_por_cordones(espaciado, A, Iy, Iz, 0.5 * separacion + 0.5 * b, true, c, presillas, chequeo, razon, error,
-                        pesima);
+    return compmet2_por_cordones(espaciado, A, Iy, Iz, 0.5 * separacion + 0.5 * b, true, c, presillas, chequeo, razon,
+                                 error, pesima);
 }
 
 int16_t compmet2_comprueba_doble_canal(int16_t enfrentadas, double separacion, double espaciado, double h, double b,
@@ -281,11 +281,12 @@ int16_t compmet2_comprueba_doble_canal(int16_t enfrentadas, double separacion, d
     }
     // toe to toe the gap is between the flange tips, back to back between the webs
     const double m = 0.5 * separacion + (enfrentadas == 1 ? b - cy : cy);
-    const compmet2_chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz, int *er,
-                                         int *pe) -> int16_t {
+    const compmet2_chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz,
+                                                  int *er, int *pe) -> int16_t {
         return modmetal_comprueba_canal(1, h, tw, b, tf, b - cy, A, Iy, Iz, It, Iw, xy, xz, &cc, rz, er, pe);
     };
-    return compmet2_por_cordones(espaciado, A, Iy, Iz, m, enfrentadas == 1, c, presillas, chequeo, razon, error, pesima);
+    return compmet2_por_cordones(espaciado, A, Iy, Iz, m, enfrentadas == 1, c, presillas, chequeo, razon, error,
+                                 pesima);
 }
 
 int16_t compmet2_comprueba_doble_angular(double separacion, double espaciado, double bv, double bh, double t,
@@ -301,14 +302,14 @@ int16_t compmet2_comprueba_doble_angular(double separacion, double espaciado, do
         return 0;
     }
     const double i_min = std::sqrt(Imin / A);
-    const compmet2_chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz, int *er,
-                                         int *pe) -> int16_t {
+    const compmet2_chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz,
+                                                  int *er, int *pe) -> int16_t {
         // the pair bends about its own axes; each angle buckles about its
         // minor axis only between the ties
         const double esb_axil = std::max({xy, xz, cc.longitud_pandeo_xy / i_min});
         return modmetal_comprueba_angular(bv, bh, t, bh / 2.0 - cy, cz - bv / 2.0, A, Iy, Iz, Imin, It, 1, xy, xz, &cc,
                                           rz, er, pe, esb_axil);
     };
-    return compmet2_por_cordones(espaciado, A, Iy, Iz, 0.5 * separacion + cy, true, c, NULL, chequeo, razon, error, pesima,
-                        Imin);
+    return compmet2_por_cordones(espaciado, A, Iy, Iz, 0.5 * separacion + cy, true, c, NULL, chequeo, razon, error,
+                                 pesima, Imin);
 }

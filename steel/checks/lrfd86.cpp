@@ -30,7 +30,10 @@ double tension_residual(BOOL laminado) { return laminado ? 703.234 : 1160.33; }
 
 // The effective widths of the code (stress in kp/cm2, in ksi for the rule):
 // webs and other stiffened plates, and the plates of a box.
-double ancho_alma(double b, double t, double sigma) { return calmetal_ancho_eficaz(b, t, b / t, sigma * 0.01422, 326.0, 57.2); }
+double ancho_alma(double b, double t, double sigma)
+{
+    return calmetal_ancho_eficaz(b, t, b / t, sigma * 0.01422, 326.0, 57.2);
+}
 double ancho_placa_cajon(double b, double t, double sigma)
 {
     return calmetal_ancho_eficaz(b, t, b / t, sigma * 0.01422, 326.0, 64.9);

@@ -294,7 +294,8 @@ int16_t conformados_por_cordones(const miembro_metalico_t *pieza, const array_t 
         return compmet2_comprueba_doble_canal_rigidizada(enfrentadas, s, espaciado, cm(D_H), cm(D_B), cm(D_RIG), e, r,
                                                          &c, razon, error, pesima, &chapa);
     case DEFPERF_CANAL_TECNOSTEEL_CONFORMADO:
-        if (p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA || (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO && canales_soldados(pieza)))
+        if (p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
+            (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO && canales_soldados(pieza)))
             return compmet3_comprueba_cajon_platabandas(
                 pieza->sold_longit != NULL && pieza->sold_longit->continua ? 1 : 0, s,
                 p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ? plataban_espesor(pieza) * 100.0 : 0.0, cm(D_H), cm(D_HP),
