@@ -173,21 +173,10 @@ int16_t angulares_en_cajon(int16_t en_cajon, double separacion, double espaciado
         // negative y and z, in the cross at positive), chord 2 is it turned
         // half a revolution
         compmet2_datos_cordon_t r;
-        if (!compmet2_prepara_cordon(k, A, s.Iz, Iz_p, 2.0 * my, k == 1 ? 1.0 : -1.0, c->datos, c->fuerzas, &r)) {
+        if (!compmet2_prepara_cordon_en_cajon(k, en_cajon, A, s.Iy, s.Iz, s.Iyz, my, mz, c->datos, c->fuerzas, &r)) {
             sin_veredicto(razon, error, pesima);
             return 0;
         }
-        const double sg = (k == 1) == (en_cajon == 1) ? -1.0 : 1.0;   // the side of the chord's centroid
-        // sigma = (Mz (y Iy - z Iyz) - My (z Iz - y Iyz)) / D at the chord's
-        // centroid, times its area (t from t m: the lengths in m)
-        const double Dm = D * 1e-16, Am = A * 1e-4, ym = sg * my * 0.01, zm = sg * mz * 0.01;
-        r.factor_axil_por_flector_z = Am * (ym * Iy_p - zm * Iyz_p) * 1e-8 / Dm;
-        r.factor_axil_por_flector_y = Am * (ym * Iyz_p - zm * Iz_p) * 1e-8 / Dm;
-        // the moments that give the chord the pair's stress gradient
-        r.factor_flector_y = Iz_p * s.Iy / D;
-        r.factor_flector_y_por_z = Iyz_p * s.Iy / D;
-        r.factor_flector_z = Iy_p * s.Iz / D;
-        r.factor_flector_z_por_y = Iyz_p * s.Iz / D;
         compmet_contexto_t cc = *c;
         cc.datos = &r;
         cc.fuerzas = compmet2_fuerzas_cordon;
@@ -212,6 +201,31 @@ int16_t angulares_en_cajon(int16_t en_cajon, double separacion, double espaciado
 }
 
 }  // namespace
+
+BOOL compmet2_prepara_cordon_en_cajon(int cordon, int16_t en_cajon, double A, double Iy, double Iz, double Iyz,
+                                      double my, double mz, const void *datos, mv103_fuerzas_t fuerzas,
+                                      compmet2_datos_cordon_t *r)
+{
+    const double Iy_p = 2.0 * (Iy + A * mz * mz), Iz_p = 2.0 * (Iz + A * my * my);
+    const double Iyz_p = 2.0 * (Iyz + A * my * mz), D = Iy_p * Iz_p - Iyz_p * Iyz_p;
+    ASERTO(D > 0.0 && my > 0.0 && mz > 0.0);
+    if (!(D > 0.0 && my > 0.0 && mz > 0.0)) return FALSO;
+    if (!compmet2_prepara_cordon(cordon, A, Iz, Iz_p, 2.0 * my, cordon == 1 ? 1.0 : -1.0, datos, fuerzas, r))
+        return FALSO;
+    const double sg = (cordon == 1) == (en_cajon == 1) ? -1.0 : 1.0;   // the side of the chord's centroid
+    // sigma = (Mz (y Iy - z Iyz) - My (z Iz - y Iyz)) / D at the chord's
+    // centroid, times its area (t from t m: the lengths in m)
+    const double Dm = D * 1e-16, Am = A * 1e-4, ym = sg * my * 0.01, zm = sg * mz * 0.01;
+    r->factor_axil_por_flector_z = Am * (ym * Iy_p - zm * Iyz_p) * 1e-8 / Dm;
+    r->factor_axil_por_flector_y = Am * (ym * Iyz_p - zm * Iz_p) * 1e-8 / Dm;
+    // the moments that give the chord the pair's stress gradient by the
+    // plane formula
+    r->factor_flector_y = Iz_p * Iy / D;
+    r->factor_flector_y_por_z = Iyz_p * Iy / D;
+    r->factor_flector_z = Iy_p * Iz / D;
+    r->factor_flector_z_por_y = Iyz_p * Iz / D;
+    return CIERTO;
+}
 
 BOOL modmetal_norma_conformada_construida(void)
 {

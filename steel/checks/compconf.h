@@ -140,6 +140,18 @@ int16_t compmet2_comprueba_angulares_rigidizados_en_cajon(double separacion, dou
                                                           const compmet_contexto_t *c, double *razon, int *error,
                                                           int *pesima);
 
+// The record of chord 1 or 2 of two angles at opposite corners of a box
+// (en_cajon 1) or in a cross (0): A, Iy, Iz, Iyz one angle's about its
+// centroid (cm), my and mz its centroid's distances from the pair's centre
+// along y and z; chord 1 lies as the angle is given (in the box towards -y
+// and -z, in the cross towards +y and +z), chord 2 is it turned half a
+// revolution.  The chord's axial force is the pair's stress at its centroid
+// times A, its moments give it the pair's stress gradient by the plane
+// formula.  FALSO on bad data.
+BOOL compmet2_prepara_cordon_en_cajon(int cordon, int16_t en_cajon, double A, double Iy, double Iz, double Iyz,
+                                      double my, double mz, const void *datos, mv103_fuerzas_t fuerzas,
+                                      compmet2_datos_cordon_t *r);
+
 // Two channels with a web stiffener flange tip to flange tip at separacion
 // (cm), closed by two plates platabanda thick (0: none) and welded of the
 // given kind (1: into one cell): the box's values and its discretised

@@ -173,6 +173,42 @@ TEST_F(ParejasConformadas, AngularesEnCajonPandeanSegunElEjePrincipalMenorDeLaPa
     }
 }
 
+// Two angles in a box, each A 4, Iy = Iz 10, Iyz -6 cm4 about its centroid,
+// the centroids 2 cm from the pair's centre along y and z: the pair's Iy =
+// Iz = 2 (10 + 4 x 4) = 52, Iyz = 2 (-6 + 16) = 20, D = 52^2 - 20^2.  At
+// any point of either chord, the chord's stress by the plane formula of its
+// own values (N'/A + Mz' y'/Iz - My' z'/Iy, y' and z' from its centroid in
+// its own axes) equals the pair's by the general formula, N/(2A) + (Mz (Y
+// Iy - Z Iyz) - My (Z Iz - Y Iyz)) / D; chord 2 is chord 1 turned half a
+// revolution.  In the cross chord 1 lies on the other side.
+TEST_F(ParejasConformadas, CadaAngularDelCajonTomaLaTensionDeLaPareja)
+{
+    const double A = 4, I = 10, Iyz = -6, m = 2;
+    const double Ip = 2 * (I + A * m * m), Iyzp = 2 * (Iyz + A * m * m), D = Ip * Ip - Iyzp * Iyzp;
+    ASSERT_EQ(Ip, 52.0);
+    ASSERT_EQ(Iyzp, 20.0);
+    const double N = -3, My = 0.4, Mz = -0.25;   // t, t m
+    Fuerzas f{{{N, 0, 0, 0, My, Mz}}};
+    for (int16_t en_cajon : {1, 0}) {
+        for (int k = 1; k <= 2; k++) {
+            compmet2_datos_cordon_t r;
+            ASSERT_TRUE(compmet2_prepara_cordon_en_cajon(k, en_cajon, A, I, I, Iyz, m, m, &f, fuerzas, &r));
+            double n, vy, vz, t, my, mz;
+            int16_t inc;
+            compmet2_fuerzas_cordon(&r, 0, &n, &vy, &vz, &t, &my, &mz, &inc);
+            // the chord's centroid and its axes' turn in the member's frame
+            const double s = (k == 1) == (en_cajon == 1) ? -1 : 1, giro = k == 1 ? 1 : -1;
+            for (auto [yl, zl] : {std::pair{1.5, -0.5}, {-0.7, 2.1}, {0.0, 0.0}}) {
+                // kp/cm2 from t and t m
+                const double local = (n * 1000 / A + mz * 1e5 * yl / I - my * 1e5 * zl / I);
+                const double Y = s * m + giro * yl, Z = s * m + giro * zl;
+                const double par = N * 1000 / (2 * A) + (Mz * 1e5 * (Y * Ip - Z * Iyzp) - My * 1e5 * (Z * Ip - Y * Iyzp)) / D;
+                EXPECT_NEAR(local, par, 1e-9 * std::fabs(par) + 1e-9) << en_cajon << " " << k << " " << yl << " " << zl;
+            }
+        }
+    }
+}
+
 // Bad attributes from a job file (a separation beyond 10 m, a negative
 // tie spacing) are reported and answer no verdict, never a pass, the
 // forces never asked for.
