@@ -19,7 +19,17 @@
 // sheet, under AISI and under MV-110 (aim under 2 s each; their
 // allocations are the section routine's, once a member, none a
 // combination).  Measured: 155 ms under AISI and 147 ms under MV-110,
-// 13.2 allocations a member, all before its combinations.
+// 13.2 allocations a member, all before its combinations.  Then 5,000
+// pairs of those profiles chord by chord (channels back to back and toe to
+// toe, angles in a T, in a box and in a cross, linked) under both codes
+// (aim under 2 s each): 160 ms under AISI and 445 ms under MV-110, 44 and
+// 49 allocations a member (the chords' section routine and check record),
+// none a combination; the angles in a box and a cross at their lengths are
+// refused for slenderness (error 10), the T for its Euler stress (11).
+// Last, 1,000 slender welded members (plate girders of h/tw 193 and boxes
+// of b/t 98), a tenth of the LRFD members, each combination on its
+// effective section: 80 ms under LRFD 86 and 71 ms under NBR 8800, no
+// allocation.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -38,7 +48,9 @@
 #include "pzmetstr.h"
 #include "pzmetten.h"
 #include "rigalma.h"
+#include "separvar.h"
 #include "serperf.h"
+#include "uniongen.h"
 
 #include "banco_reservas.h"
 
@@ -258,6 +270,102 @@ int main()
         }
     }
 
+    // 5,000 pairs of cold-formed profiles chord by chord under AISI and
+    // MV-110: plain channels back to back and lipped channels toe to toe
+    // 1 cm apart, angles in a T, at opposite corners of a box and in a
+    // cross, with links at their automatic spacing; the forces twice the
+    // single profiles'
+    struct pareja_t {
+        uint16_t serie, pieza;
+    } parejas[] = {{0, PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA},
+                   {1, PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA},
+                   {4, PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA},
+                   {5, PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA},
+                   {4, PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA}};
+    std::vector<caso_t> casos_par((size_t)CONFORMADOS);
+    for (int i = 0; i < CONFORMADOS; i++) {
+        caso_t &c = casos_par[(size_t)i];
+        const pareja_t &p = parejas[i % 5];
+        c.m = pzmetstr_crea_de_series(p.pieza, series_conf, p.serie, 0, NULL, NULL, separvar_crea(0.01, 0.01), NULL,
+                                      NULL, NULL, uniongen_crea(UNIONGEN_AUTOMATICA, 0), NULL, NULL, NULL);
+        c.L = casos_conf[(size_t)i].L;
+        for (int j = 0; j < COMBINACIONES; j++)
+            for (int k = 0; k < 6; k++) c.f[j][k] = 2.0 * casos_conf[(size_t)i].f[j][k];
+    }
+    conformado_t pares[2] = {{2, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};
+    for (conformado_t &k : pares) {
+        std::vector<veredicto_t> v((size_t)CONFORMADOS);
+        DatMater.normaAceroConf = k.norma;
+        comprueba(series_conf, casos_par, 0, 1, v);
+        s_reservas = 0;
+        s_contando = true;
+        const auto a = reloj::now();
+        comprueba(series_conf, casos_par, 0, casos_par.size(), v);
+        const auto b = reloj::now();
+        s_contando = false;
+        k.ms = ms(a, b);
+        k.reservas = s_reservas;
+        for (const veredicto_t &x : v) {
+            k.pasan += x.r == 1;
+            k.errores += x.error != 0;
+        }
+    }
+
+    // 1,000 slender welded members under LRFD 86 and NBR 8800, a tenth of
+    // the 10,000 below: plate girders 1.2 m deep, webs 6 mm (h/tw 193),
+    // and boxes 0.6 x 0.6 of 6 mm walls (b/t 98), each combination on its
+    // effective section; the forces the rolled members' times 4
+    array_t *series_esb = arr_Crear(0, elem_PUNTERO, 0);
+    {
+        array_t *d = NULL, *f = NULL;
+        creaperf_crea_doblete_armada(1.20, 0.006, 0.30, 0.02, &d, &f);
+        serie_t *a = serperf_crea("PG", "", DEFPERF_DOBLETE_ARMADA);
+        serperf_anyade_perfil(a, "PG", d, f);
+        arr_Destruir(d);
+        arr_Destruir(f);
+        arr_AnyadirPuntero(series_esb, a);
+        creaperf_crea_cajon_armado(0.60, 0.60, 0.006, 0.006, &d, &f);
+        serie_t *b = serperf_crea("CA", "", DEFPERF_CAJON_ARMADO);
+        serperf_anyade_perfil(b, "CA", d, f);
+        arr_Destruir(d);
+        arr_Destruir(f);
+        arr_AnyadirPuntero(series_esb, b);
+    }
+    const int ESBELTOS = 1000;
+    std::vector<caso_t> casos_esb((size_t)ESBELTOS);
+    for (int i = 0; i < ESBELTOS; i++) {
+        caso_t &c = casos_esb[(size_t)i];
+        c.m = pzmetstr_crea_de_series(PIEZAMET_SIMPLE, series_esb, (uint16_t)(i % 2), 0, NULL, NULL, NULL,
+                                      rigalma_crea(FALSO, 0), NULL, NULL, NULL, NULL, NULL, NULL);
+        c.L = casos[(size_t)i].L;
+        for (int j = 0; j < COMBINACIONES; j++)
+            for (int k = 0; k < 6; k++) c.f[j][k] = 4.0 * casos[(size_t)i].f[j][k];
+    }
+    struct esbelto_t {
+        int norma;
+        double ms;
+        size_t reservas;
+        int pasan, errores;
+    } esbeltos[2] = {{2, 0, 0, 0, 0}, {4, 0, 0, 0, 0}};
+    for (esbelto_t &k : esbeltos) {
+        std::vector<veredicto_t> v((size_t)ESBELTOS);
+        DatMater.normaAceroLam = k.norma;
+        comprueba(series_esb, casos_esb, 0, 1, v);
+        s_reservas = 0;
+        s_contando = true;
+        const auto a = reloj::now();
+        comprueba(series_esb, casos_esb, 0, casos_esb.size(), v);
+        const auto b = reloj::now();
+        s_contando = false;
+        k.ms = ms(a, b);
+        k.reservas = s_reservas;
+        for (const veredicto_t &x : v) {
+            k.pasan += x.r == 1;
+            k.errores += x.error != 0;
+        }
+    }
+    DatMater.normaAceroLam = 1;
+
     // the same 10,000 under LRFD 86 and NBR 8800
     struct lrfd_t {
         int norma;
@@ -306,6 +414,19 @@ int main()
                     "(%.2f a member; aim none a combination); pass %d, refused %d\n",
                     CONFORMADOS, COMBINACIONES, k.norma == 2 ? "AISI" : "MV-110", k.ms, k.reservas,
                     (double)k.reservas / CONFORMADOS, k.pasan, k.errores);
+    for (const conformado_t &k : pares)
+        std::printf("%d cold-formed pairs x %d combinations under %s: %.1f ms (aim 2000), allocations %zu "
+                    "(%.2f a member; aim none a combination); pass %d, refused %d\n",
+                    CONFORMADOS, COMBINACIONES, k.norma == 2 ? "AISI" : "MV-110", k.ms, k.reservas,
+                    (double)k.reservas / CONFORMADOS, k.pasan, k.errores);
+    for (const esbelto_t &k : esbeltos)
+        std::printf("%d slender welded members x %d combinations under %s: %.1f ms (aim 100, a tenth of 1000), "
+                    "allocations %zu; pass %d, refused %d\n",
+                    ESBELTOS, COMBINACIONES, k.norma == 2 ? "LRFD 86" : "NBR 8800", k.ms, k.reservas, k.pasan,
+                    k.errores);
+    for (caso_t &c : casos_esb) pzmetstr_libera(c.m);
+    serperf_libera_series(&series_esb);
+    for (caso_t &c : casos_par) pzmetstr_libera(c.m);
     for (caso_t &c : casos_conf) pzmetstr_libera(c.m);
     serperf_libera_series(&series_conf);
     DatMater.aceroPerfilConf = NULL;

@@ -15,6 +15,17 @@
 
 namespace {
 
+// The effective widths of ASD 89 (stress in kp/cm2, in ksi for the rule):
+// webs and other stiffened plates, and the plates of a box.
+double ancho_alma(double b, double t, double sigma)
+{
+    return calmetal_ancho_eficaz(b, t, b / t, sigma * 0.01422, 253.0, 44.3);
+}
+double ancho_placa_cajon(double b, double t, double sigma)
+{
+    return calmetal_ancho_eficaz(b, t, b / t, sigma * 0.01422, 253.0, 50.3);
+}
+
 const double KSI = 0.01422, PI = 3.141592654;
 // preparation answer of a member this check cannot take yet
 const int NO_CONSTRUIDO = -1;
@@ -135,8 +146,20 @@ int prepara_asimetrica(double fy, double Iy, double Iz, double lat_sup, double l
     const int e = comprueba_alma(false, dw, hw, a, Fb, fy);
     if (e != 0) return e;
     d->Qs = std::min(asd89_factor_ala(ls, fy, kc), asd89_factor_ala(li, fy, kc));
-    if (dw <= 760.0 / std::sqrt(ksi(Fb))) d->Fvz = asd89_cortante_admisible(dw, hw, a, fy);
-    else d->calcular_Qa = d->campo_traccion = 1;   // a plate girder: its effective section is not built
+    if (dw <= 760.0 / std::sqrt(ksi(Fb))) {
+        d->Fvz = asd89_cortante_admisible(dw, hw, a, fy);
+    } else {
+        // a plate girder: each flange's reduction with its own area and
+        // allowable, the tension-field shear
+        // (a flange whose allowable keeps its web within 760/sqrt(Fb) is
+        // not reduced)
+        if (dw > 760.0 / std::sqrt(ksi(d->Fbypos)))
+            d->Fbypos *= asd89_reduccion_viga_armada(hw, tw, As, d->Fbypos, fy);
+        if (dw > 760.0 / std::sqrt(ksi(d->Fbyneg)))
+            d->Fbyneg *= asd89_reduccion_viga_armada(hw, tw, Ai, d->Fbyneg, fy);
+        d->calcular_Qa = d->campo_traccion = 1;
+        d->Fvz = asd89_cortante_campo_traccion(dw, hw, a, fy);
+    }
     const double y[4] = {-bi / 2, bi / 2, bs / 2, -bs / 2}, z[4] = {-zg, -zg, H - zg, H - zg};
     for (int i = 0; i < 4; i++) d->y[i] = y[i], d->z[i] = z[i];
     d->npuntos = 4;
@@ -477,7 +500,6 @@ int asd89_prepara_seccion(double fy, double E, double esb_axil, int tipo, double
         const double Dt = 2.0 * s->tubo.r_ext / s->tubo.esp;
         if (Dt > 3300.0 / ksi(fy)) d->Fa = std::min(d->Fa, 46554.15 / Dt + 0.4 * fy);
     }
-    if (d->calcular_Qa) return NO_CONSTRUIDO;
     return d->npuntos >= 1 && d->Fa > 0.0 ? 0 : NO_CONSTRUIDO;
 }
 
@@ -560,7 +582,27 @@ int16_t asd89_comprueba_pieza(int16_t flexion_plana, double fy, double E, double
         }
         Vz += T * d.FacVz;
         Vy += T * d.FacVy;
-        const double fa = N / A, Fa = N >= 0.0 ? 0.6 * fy : d.Fa;
+        // slender stiffened plates: this combination's effective section
+        // (for the forces without their one-third increase), its Qa on the
+        // axial allowable and its values and centroid for the stresses
+        double Aef = A, Iyef = Iy, Izef = Iz, dy = 0.0, dz = 0.0;
+        if (d.calcular_Qa) {
+            const double k = inc == 1 ? 0.75 : 1.0;
+            double yc = 0.0, zc = 0.0;
+            lamvelk_seccion_efectiva(tipo, seccion, A, Iy, Iz, k * N, k * My, k * Mz, &Aef, &Iyef, &Izef, &yc, &zc,
+                                     ancho_alma, ancho_placa_cajon);
+            ASERTO(Aef <= A && Aef > 0.0);
+            // the centroid's shift from the gross one
+            if (tipo == SECLAM_DOBLE_TE) dz = zc - seccion->doble_te.zg;
+            else if (tipo == SECLAM_DOBLE_TE_ASIMETRICA) dz = zc - seccion->doble_te_asimetrica.zg;
+            else if (tipo == SECLAM_CANAL) dy = yc - seccion->canal.yg;
+            else dy = yc, dz = zc;
+        }
+        const double Qa = Aef / A;
+        const double fa = N / A;
+        const double Fa = N >= 0.0                        ? 0.6 * fy
+                          : std::fabs(Qa - 1.0) >= 1e-9 ? asd89_tension_admisible_compresion(d.Qs * Qa, fy, esb_axil, E)
+                                                          : d.Fa;
         double Fbyc = 0, Fbyt = 0, Fbzc = 0, Fbzt = 0;
         asd89_flexion_combinacion(&d, fy, Iy, Iz, fa, My, Mz, Vy, Vz, Avy, Avz, &Fbyc, &Fbyt, &Fbzc, &Fbzt);
         double r = std::max({std::fabs(fa / Fa), Vy / (Avy * d.Fvy), Vz / (Avz * d.Fvz)});
@@ -579,12 +621,12 @@ int16_t asd89_comprueba_pieza(int16_t flexion_plana, double fy, double E, double
         for (int p = 0; p < d.npuntos; p++) {
             const double fby = general ? calmetal_tension_normal_general(0, A, Iy, Iz, d.Iyz, d.y[p], d.z[p], 0.0, My,
                                                                          0.0, D)
-                                       : -My * d.z[p] / Iy;
+                                       : -My * (d.z[p] - dz) / Iyef;
             const double fbz = general ? calmetal_tension_normal_general(0, A, Iy, Iz, d.Iyz, d.y[p], d.z[p], 0.0, 0.0,
                                                                          Mz, D)
-                                       : Mz * d.y[p] / Iz;
-            r = std::max(r, asd89_interaccion_punto(fa, Fa, fby, fbz, Fbyt, Fbyc, Fbzt, Fbzc, d.Qs, fy, cm_y, cm_z,
-                                                    Fpey, Fpez));
+                                       : Mz * (d.y[p] - dy) / Izef;
+            r = std::max(r, asd89_interaccion_punto(fa, Fa, fby, fbz, Fbyt, Fbyc, Fbzt, Fbzc, d.Qs * Qa, fy, cm_y,
+                                                    cm_z, Fpey, Fpez));
         }
         if (inc == 1) r *= 0.75;
         if (!(r <= maxima)) {

@@ -33,11 +33,17 @@
 // - an I with unequal flanges whose compressed flange is smaller than the
 //   other (by more than 0.1 cm2) gets F1-6/F1-7 alone, as F1.3 admits F1-8
 //   only for a compression flange not smaller than the tension flange.
-// Not built: the
-// effective section of slender stiffened elements (Qa, with lamvelk's
-// effective sections) and the composite slab: a member that needs Qa (a
-// plate girder's web or a box wall beyond 238/sqrt(Fy)) answers no verdict
-// and the design's "not available" box, never a pass.
+// - an I with unequal flanges whose web is a plate girder's takes each
+//   flange's reduction RPG with its own area and allowable and the
+//   tension-field shear, as the equal I does (the first form set the
+//   plate girder's flags and left its web shear allowable unset).
+// Slender stiffened plates (a plate girder's web, a channel's beyond
+// 253/sqrt(Fy), a box wall beyond 238/sqrt(Fy)) take in each combination
+// their effective section (lamvelk.h, widths 253 and 44.3, 50.3 for box
+// plates; the forces without the one-third increase): Qa on the axial
+// allowable and in H1-2, the effective values and centroid for the
+// bending stresses, fa on the gross area.
+// Not built: the composite slab.
 #pragma once
 
 #include <cstdint>

@@ -230,3 +230,18 @@ double calmetal_inercia_rigidizador(double a, double b, double c, double d, doub
     rigidizador(a, b, c, d, e, t, &A, &z, &I);
     return I;
 }
+
+double calmetal_inercia_zona_comprimida(double b, double tf, double hc, double tw, double e)
+{
+    ASERTO(b > 0.0 && tf > 0.0 && tw > 0.0 && hc >= 0.0);
+    const double Af = b * tf, Aw = hc * tw, c = (Af * b / 2.0 + Aw * e) / (Af + Aw);
+    return (tf * b * b * b + hc * tw * tw * tw) / 12.0 + Af * (b / 2.0 - c) * (b / 2.0 - c) + Aw * (e - c) * (e - c);
+}
+
+double calmetal_radio_giro_zona_comprimida(double b, double tf, double hc, double tw, double e)
+{
+    const double A = b * tf + hc * tw;
+    ASERTO(A > 0.0);
+    if (!(A > 0.0)) return 0.0;
+    return std::sqrt(calmetal_inercia_zona_comprimida(b, tf, hc, tw, e) / A);
+}

@@ -14,8 +14,8 @@
 //   to b (195.7 for 253 and 44.3; where it never reaches b, its maximum at
 //   2 k2); the first form also reduced plates at low stress.
 // Not built: the channels' warping and shear centre (the cold-formed
-// sections take theirs from the thin-walled routine), the compressed zone
-// and the strip static moment.
+// sections take theirs from the thin-walled routine) and the strip static
+// moment.
 #pragma once
 
 #include <cstdint>
@@ -85,3 +85,9 @@ double calmetal_tension_tangencial_simplificada(double area, double area_cortant
 // its length less t.
 double calmetal_area_rigidizador(double a, double b, double c, double d, double e, double t);
 double calmetal_inercia_rigidizador(double a, double b, double c, double d, double e, double t);
+
+// The compressed zone of a flange b by tf with a depth hc of the web (hc by
+// tw) whose mid-plane lies e across the flange (b / 2 for an I): its second
+// moment about its own axis parallel to the web and its radius of gyration.
+double calmetal_inercia_zona_comprimida(double b, double tf, double hc, double tw, double e);
+double calmetal_radio_giro_zona_comprimida(double b, double tf, double hc, double tw, double e);

@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "aisi77.h"
+#include "calcomp.h"
 #include "calconf.h"
+#include "compmet2.h"
 #include "convelk.h"
+#include "creaconf.h"
 #include "datmater.h"
 #include "mv110.h"
 #include "veassert.h"
@@ -42,9 +46,17 @@ void esbelteces(const seccion_t &s, bool principal, const compmet_contexto_t *c,
     }
 }
 
+// The slenderness a chord of a pair is checked with: the whole member's
+// (given), and for the axial force also the chord's own between ties.
+struct esbelteces_dadas_t {
+    double xy, xz;
+    double axil;   // the member's own for the axial force, where larger (0: none)
+};
+
 int16_t entrada(int16_t tipo, const double *R, double e, double r, const seccion_t &s, double cortey, double cortez,
                 double y_cdg, double z_cdg, bool principal, bool lateral, const compmet_contexto_t *c,
-                double *razon, int *error, int *pesima, bool longitudes = true, int16_t flexion_plana = 0)
+                double *razon, int *error, int *pesima, bool longitudes = true, int16_t flexion_plana = 0,
+                const esbelteces_dadas_t *dadas = NULL, double separacion = 0.0, double platabanda = 0.0)
 {
     ASERTO(cortey > 0. && cortez > 0.);
     ASERTO(s.A > 0. && s.Iy > 0. && s.Iz > 0. && s.It > 0.);
@@ -53,17 +65,167 @@ int16_t entrada(int16_t tipo, const double *R, double e, double r, const seccion
         return 0;
     }
     double axil, xy, xz;
-    esbelteces(s, principal, c, &axil, &xy, &xz);
+    if (dadas != NULL) {
+        // a chord: the member's slenderness; an angle also buckles about its
+        // minor principal axis between the ties (its context's xy length)
+        xy = dadas->xy;
+        xz = dadas->xz;
+        axil = std::max({xy, xz, dadas->axil});
+        if (principal) {
+            const double m = (s.Iy + s.Iz) / 2.0, d = std::sqrt((s.Iy - s.Iz) * (s.Iy - s.Iz) / 4.0 + s.Iyz * s.Iyz);
+            axil = std::max(axil, c->longitud_pandeo_xy / std::sqrt((m - d) / s.A));
+        }
+    } else {
+        esbelteces(s, principal, c, &axil, &xy, &xz);
+    }
     return modmetal_comprueba_conformado(flexion_plana, c->fy, c->E, c->esbeltez_limite, axil, xy, xz,
                                          longitudes ? c->longitud_pandeo_xz : 0.0,
-                                         longitudes ? c->longitud_pandeo_xy : 0.0, tipo, e, r, 0.0, 0.0, s.A, s.Iy, s.Iz, s.It, cortey,
+                                         longitudes ? c->longitud_pandeo_xy : 0.0, tipo, e, r, separacion, platabanda, s.A,
+                                         s.Iy, s.Iz, s.It, cortey,
                                          cortez, y_cdg, z_cdg, s.Iyz, lateral ? c->lateral_sup : 0.0,
                                          lateral ? c->lateral_inf : 0.0, R, c->coef_momentos_y, c->coef_momentos_z,
                                          lateral ? c->cbsup : 1.0, lateral ? c->cbinf : 1.0, c->num_combs, c->datos,
                                          c->fuerzas, razon, error, pesima);
 }
 
+// A pair of cold-formed profiles with its gap along y, chord by chord: m
+// from the pair's axis to each chord's centroid, Imin the chord's minor
+// principal second moment (0: Iz); each chord through its own entry with
+// the member's slenderness.
+using entrada_cordon_t =
+    std::function<int16_t(const compmet_contexto_t &, const esbelteces_dadas_t &, double *, int *, int *)>;
+
+int16_t pareja(double separacion, double espaciado, const seccion_t &s, double m, bool coseno_1_negativo,
+               double Imin, const compmet_contexto_t *c, const compmet2_presillas_t *presillas,
+               const entrada_cordon_t &cordon, double *razon, int *error, int *pesima)
+{
+    const bool bien = c != NULL && s.A > 0.0 && s.Iy > 0.0 && s.Iz > 0.0 && s.It > 0.0 && separacion >= 0.0 &&
+                      separacion <= 1000.0 && espaciado >= 0.0 && m > 0.0;
+    ASERTO(bien);
+    if (!bien) {
+        sin_veredicto(razon, error, pesima);
+        return 0;
+    }
+    const compmet2_chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz,
+                                                  int *er, int *pe) -> int16_t {
+        const esbelteces_dadas_t d{xy, xz, 0.0};
+        return cordon(cc, d, rz, er, pe);
+    };
+    return compmet2_por_cordones(espaciado, s.A, s.Iy, s.Iz, m, coseno_1_negativo, c, presillas, chequeo, razon,
+                                 error, pesima, Imin, true);
+}
+
+double inercia_minima(const seccion_t &s)
+{
+    return (s.Iy + s.Iz) / 2.0 - std::sqrt((s.Iy - s.Iz) * (s.Iy - s.Iz) / 4.0 + s.Iyz * s.Iyz);
+}
+
+// Two angles at opposite corners of a box (en_cajon 1: each angle's legs
+// face the other's, the gap between a leg's tip and the other angle's
+// leg) or heel to heel in a cross (0: the gap between the heels, along y
+// and along z alike), chord by chord.  cy, cz: the angle's centroid from
+// the backs of its legs along z and along y; a, b its legs along z and y.
+// The pair is symmetric about its centre, not about y and z: its product
+// of inertia 2 (Iyz + A my mz) is not 0, the member buckles about its
+// minor principal axis and each chord takes the share of both moments
+// that the pair's stress field puts in it.
+int16_t angulares_en_cajon(int16_t en_cajon, double separacion, double espaciado, const seccion_t &s, double cy,
+                           double cz, double a, double b, double e, const compmet_contexto_t *c,
+                           const entrada_cordon_t &cordon, double *razon, int *error, int *pesima)
+{
+    const bool bien = c != NULL && s.A > 0.0 && s.Iy > 0.0 && s.Iz > 0.0 && s.It > 0.0 && separacion >= 0.0 &&
+                      separacion <= 1000.0 && espaciado >= 0.0 && cy > 0.0 && cz > 0.0;
+    ASERTO(bien);
+    if (!bien) {
+        sin_veredicto(razon, error, pesima);
+        return 0;
+    }
+    const double A = s.A;
+    const double my = en_cajon == 1 ? (b + e + separacion) / 2.0 - cy : separacion / 2.0 + cy;
+    const double mz = en_cajon == 1 ? (a + e + separacion) / 2.0 - cz : separacion / 2.0 + cz;
+    const double Iy_p = 2.0 * (s.Iy + A * mz * mz), Iz_p = 2.0 * (s.Iz + A * my * my);
+    const double Iyz_p = 2.0 * (s.Iyz + A * my * mz), D = Iy_p * Iz_p - Iyz_p * Iyz_p;
+    const seccion_t p{2.0 * A, Iy_p, Iz_p, Iyz_p, 2.0 * s.It};
+    if (!(my > 0.0 && mz > 0.0 && D > 0.0)) {
+        ASERTO_TEXTO(FALSO, "D > 0.");
+        sin_veredicto(razon, error, pesima);
+        return 0;
+    }
+    // the member's slenderness: in its planes, and about its minor
+    // principal axis for the axial force; a chord between ties about its own
+    const double i_p2 = std::sqrt(inercia_minima(p) / p.A), i_c2 = std::sqrt(inercia_minima(s) / A);
+    double xy = c->longitud_pandeo_xy / std::sqrt(Iz_p / p.A), xz = c->longitud_pandeo_xz / std::sqrt(Iy_p / p.A);
+    double axil = std::max(c->longitud_pandeo_xy, c->longitud_pandeo_xz) / i_p2;
+    const bool espanyola = DatMater.normaAceroConf == 1 || DatMater.normaAceroConf == 4;
+    if (espaciado > 0.0 && espaciado / i_c2 > compmet_esbeltez_maxima_cordon()) {
+        // ties too far apart: each angle buckles alone over the length
+        xy = c->longitud_pandeo_xy / std::sqrt(s.Iz / A);
+        xz = c->longitud_pandeo_xz / std::sqrt(s.Iy / A);
+        axil = std::max(c->longitud_pandeo_xy, c->longitud_pandeo_xz) / i_c2;
+    } else if (espaciado > 0.0 && espanyola) {
+        axil = compmet2_esbeltez_ideal(axil, espaciado / i_c2, 2);
+    }
+    int16_t resultado = 1;
+    double razon_max = -1.0;
+    int error_max = 0, pesima_max = 0;
+    for (int k = 1; k <= 2; ++k) {
+        // chord 1 lies as the section is given (in the box at the corner of
+        // negative y and z, in the cross at positive), chord 2 is it turned
+        // half a revolution
+        compmet2_datos_cordon_t r;
+        if (!compmet2_prepara_cordon_en_cajon(k, en_cajon, A, s.Iy, s.Iz, s.Iyz, my, mz, c->datos, c->fuerzas, &r)) {
+            sin_veredicto(razon, error, pesima);
+            return 0;
+        }
+        compmet_contexto_t cc = *c;
+        cc.datos = &r;
+        cc.fuerzas = compmet2_fuerzas_cordon;
+        cc.longitud_pandeo_xy = espaciado;
+        const double lateral = k == 1 ? c->lateral_inf : c->lateral_sup;
+        if (lateral > 0.00001) cc.longitud_pandeo_xz = lateral;
+        cc.lateral_sup = cc.lateral_inf = lateral >= 0.0001 ? espaciado : 0.0;
+        if (k == 1) std::swap(cc.cbsup, cc.cbinf);
+        double rz = 0.0;
+        int er = 0, pe = 0;
+        if (!cordon(cc, esbelteces_dadas_t{xy, xz, axil}, &rz, &er, &pe)) resultado = 0;
+        if (rz > razon_max || std::isnan(rz)) {
+            razon_max = std::isnan(rz) ? 100.0 : rz;
+            error_max = er;
+            pesima_max = pe;
+        }
+    }
+    if (razon != NULL) *razon = razon_max;
+    if (error != NULL) *error = error_max;
+    if (pesima != NULL) *pesima = pesima_max;
+    return resultado;
+}
+
 }  // namespace
+
+BOOL compmet2_prepara_cordon_en_cajon(int cordon, int16_t en_cajon, double A, double Iy, double Iz, double Iyz,
+                                      double my, double mz, const void *datos, mv103_fuerzas_t fuerzas,
+                                      compmet2_datos_cordon_t *r)
+{
+    const double Iy_p = 2.0 * (Iy + A * mz * mz), Iz_p = 2.0 * (Iz + A * my * my);
+    const double Iyz_p = 2.0 * (Iyz + A * my * mz), D = Iy_p * Iz_p - Iyz_p * Iyz_p;
+    ASERTO(D > 0.0 && my > 0.0 && mz > 0.0);
+    if (!(D > 0.0 && my > 0.0 && mz > 0.0)) return FALSO;
+    if (!compmet2_prepara_cordon(cordon, A, Iz, Iz_p, 2.0 * my, cordon == 1 ? 1.0 : -1.0, datos, fuerzas, r))
+        return FALSO;
+    const double sg = (cordon == 1) == (en_cajon == 1) ? -1.0 : 1.0;   // the side of the chord's centroid
+    // sigma = (Mz (y Iy - z Iyz) - My (z Iz - y Iyz)) / D at the chord's
+    // centroid, times its area (t from t m: the lengths in m)
+    const double Dm = D * 1e-16, Am = A * 1e-4, ym = sg * my * 0.01, zm = sg * mz * 0.01;
+    r->factor_axil_por_flector_z = Am * (ym * Iy_p - zm * Iyz_p) * 1e-8 / Dm;
+    r->factor_axil_por_flector_y = Am * (ym * Iyz_p - zm * Iz_p) * 1e-8 / Dm;
+    // the moments that give the chord the pair's stress gradient by the
+    // plane formula
+    r->factor_flector_y = Iz_p * Iy / D;
+    r->factor_flector_y_por_z = Iyz_p * Iy / D;
+    r->factor_flector_z = Iy_p * Iz / D;
+    r->factor_flector_z_por_y = Iyz_p * Iz / D;
+    return CIERTO;
+}
 
 BOOL modmetal_norma_conformada_construida(void)
 {
@@ -234,4 +396,169 @@ int16_t compmet_comprueba_tubo_conformado(double D, double e, const compmet_cont
     const double R[1] = {D};
     return entrada(CONVELK_TUBO, R, e, 0.0, s, A / 2.0, A / 2.0, D / 2.0, D / 2.0, false, false, c, razon, error,
                    pesima, false, 1);
+}
+
+int16_t compmet_comprueba_omega_curvada_conformada(double h, double b, double a, double bh, double e, double r,
+                                                   const compmet_contexto_t *c, double *razon, int *error,
+                                                   int *pesima)
+{
+    // the sides' inclination that gives the overall width bh
+    const double ang = creaconf_AnguloOmega(h, bh, b, a, e);
+    return compmet_comprueba_omega_inclinada_conformada(h, b, a, ang, e, r, c, razon, error, pesima);
+}
+
+int16_t compmet2_comprueba_doble_canal_conformada(int16_t enfrentadas, double separacion, double espaciado, double h,
+                                                  double b, double e, double r, const compmet_contexto_t *c,
+                                                  double *razon, int *error, int *pesima,
+                                                  const compmet2_presillas_t *presillas)
+{
+    seccion_t s{};
+    double yg = 0, Ys, Iw, Avy, Avz;
+    calconf_CSC(h, b, e, r, &s.A, &s.Iy, &s.Iz, &s.It, &yg, &Ys, &Iw, &Avy, &Avz);
+    const double cy = b / 2.0 + yg;   // the centroid from the back of the web
+    const entrada_cordon_t cordon = [&](const compmet_contexto_t &cc, const esbelteces_dadas_t &d, double *rz,
+                                        int *er, int *pe) -> int16_t {
+        const double R[2] = {h, b};
+        return entrada(CONVELK_CSIMPLE, R, e, r, s, 2.0 * e * (b - e - r), e * (h - 2.0 * (e + r)), b / 2.0, h / 2.0,
+                       false, true, &cc, rz, er, pe, true, 0, &d);
+    };
+    return pareja(separacion, espaciado, s, separacion / 2.0 + (enfrentadas == 1 ? b - cy : cy), enfrentadas == 1,
+                  0.0, c, presillas, cordon, razon, error, pesima);
+}
+
+int16_t compmet2_comprueba_doble_canal_rigidizada(int16_t enfrentadas, double separacion, double espaciado, double h,
+                                                  double b, double a, double e, double r,
+                                                  const compmet_contexto_t *c, double *razon, int *error,
+                                                  int *pesima, const compmet2_presillas_t *presillas)
+{
+    seccion_t s{};
+    double yg = 0, Ys, Iw, Avy, Avz;
+    calconf_CRC(h, b, a, e, r, &s.A, &s.Iy, &s.Iz, &s.It, &yg, &Ys, &Iw, &Avy, &Avz);
+    const double cy = b / 2.0 + yg;
+    const entrada_cordon_t cordon = [&](const compmet_contexto_t &cc, const esbelteces_dadas_t &d, double *rz,
+                                        int *er, int *pe) -> int16_t {
+        const double R[3] = {h, b, a};
+        return entrada(CONVELK_CRIG, R, e, r, s, 2.0 * e * (b - 2.0 * (e + r)), e * (h - 2.0 * (e + r)), b / 2.0,
+                       h / 2.0, false, true, &cc, rz, er, pe, true, 0, &d);
+    };
+    return pareja(separacion, espaciado, s, separacion / 2.0 + (enfrentadas == 1 ? b - cy : cy), enfrentadas == 1,
+                  0.0, c, presillas, cordon, razon, error, pesima);
+}
+
+int16_t compmet2_comprueba_doble_canal_rigidizadores_intermedios(int16_t enfrentadas, double separacion,
+                                                                 double espaciado, double h, double hp, double bi,
+                                                                 double ai, double b, double a, double e, double r,
+                                                                 const compmet_contexto_t *c, double *razon,
+                                                                 int *error, int *pesima,
+                                                                 const compmet2_presillas_t *presillas)
+{
+    seccion_t s{};
+    double yg = 0, Ys, Iw, Avy, Avz;
+    calconf_CRRC(h, b, a, e, r, ai, bi, hp, &s.A, &s.Iy, &s.Iz, &s.It, &yg, &Ys, &Iw, &Avy, &Avz);
+    const double cy = b / 2.0 + yg;
+    const entrada_cordon_t cordon = [&](const compmet_contexto_t &cc, const esbelteces_dadas_t &d, double *rz,
+                                        int *er, int *pe) -> int16_t {
+        const double R[6] = {h, hp, bi, b, a, ai};
+        return entrada(CONVELK_CZRIG, R, e, r, s, 2.0 * e * (b - e - r), e * (h - 2.0 * (e + r)), b / 2.0, h / 2.0,
+                       false, true, &cc, rz, er, pe, true, 0, &d);
+    };
+    return pareja(separacion, espaciado, s, separacion / 2.0 + (enfrentadas == 1 ? b - cy : cy), enfrentadas == 1,
+                  0.0, c, presillas, cordon, razon, error, pesima);
+}
+
+int16_t compmet2_comprueba_doble_angular_conformado(int16_t enfrentadas, double separacion, double espaciado,
+                                                    double a, double b, double e, double r,
+                                                    const compmet_contexto_t *c, double *razon, int *error,
+                                                    int *pesima)
+{
+    seccion_t s{};
+    double yg = 0, zg, Ys, Zs, Iw, Avy, Avz;
+    calconf_LC(a, b, e, r, &s.A, &s.Iy, &s.Iz, &s.Iyz, &s.It, &yg, &zg, &Ys, &Zs, &Iw, &Avy, &Avz);
+    const double cy = b / 2.0 + yg;   // the centroid from the back of the leg along z
+    const entrada_cordon_t cordon = [&](const compmet_contexto_t &cc, const esbelteces_dadas_t &d, double *rz,
+                                        int *er, int *pe) -> int16_t {
+        const double R[2] = {b, a};
+        // the partner cancels the angle's product of inertia: it bends in
+        // the pair's planes
+        return entrada(CONVELK_LSIMPLE, R, e, r, s, e * (b - e - r), e * (a - e - r), b / 2.0, a / 2.0, true, false,
+                       &cc, rz, er, pe, true, 1, &d);
+    };
+    return pareja(separacion, espaciado, s, separacion / 2.0 + (enfrentadas == 1 ? b - cy : cy), enfrentadas == 1,
+                  inercia_minima(s), c, NULL, cordon, razon, error, pesima);
+}
+
+int16_t compmet2_comprueba_doble_angular_rigidizado(int16_t enfrentadas, double separacion, double espaciado,
+                                                    double a, double b, double la, double lb, double e, double r,
+                                                    const compmet_contexto_t *c, double *razon, int *error,
+                                                    int *pesima)
+{
+    seccion_t s{};
+    double yg = 0, zg, Ys, Zs, Iw, Avy, Avz;
+    calconf_LRC(a, b, la, lb, e, r, &s.A, &s.Iy, &s.Iz, &s.Iyz, &s.It, &yg, &zg, &Ys, &Zs, &Iw, &Avy, &Avz);
+    const double cy = b / 2.0 + yg;
+    const entrada_cordon_t cordon = [&](const compmet_contexto_t &cc, const esbelteces_dadas_t &d, double *rz,
+                                        int *er, int *pe) -> int16_t {
+        const double R[4] = {b, a, la, lb};
+        return entrada(CONVELK_LRIG, R, e, r, s, e * (b - 2.0 * (e + r)), e * (a - 2.0 * (e + r)), b / 2.0, a / 2.0,
+                       true, false, &cc, rz, er, pe, true, 1, &d);
+    };
+    return pareja(separacion, espaciado, s, separacion / 2.0 + (enfrentadas == 1 ? b - cy : cy), enfrentadas == 1,
+                  inercia_minima(s), c, NULL, cordon, razon, error, pesima);
+}
+
+int16_t compmet3_comprueba_cajon_platabandas(int16_t tipo_soldadura, double separacion, double platabanda, double h,
+                                             double hp, double bi, double ai, double b, double a, double e, double r,
+                                             const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+{
+    ASERTO(separacion > -0.00001 && platabanda > -0.00001);
+    if (!(separacion > -0.00001 && platabanda > -0.00001)) {
+        sin_veredicto(razon, error, pesima);
+        return 0;
+    }
+    const double sp = std::max(separacion, 0.0), tp = std::max(platabanda, 0.0);
+    seccion_t s{};
+    double ancho, canto, Avy, Avz;
+    calcomp_cajon_conformado_platabandas(h, b, a, e, r, ai, bi, hp, sp, tp, tipo_soldadura, &s.A, &s.Iy, &s.Iz, &s.It,
+                                         &ancho, &canto, &Avy, &Avz);
+    const double R[6] = {h, hp, bi, b, a, ai};
+    return entrada(CONVELK_DCZRIG, R, e, r, s, 4.0 * e * (b - e - r) + 2.0 * tp * (2.0 * b + sp),
+                   2.0 * e * (h - 2.0 * (e + r)), (2.0 * b + sp) / 2.0, h / 2.0, false, true, c, razon, error, pesima,
+                   false, 1, NULL, sp, tp);
+}
+
+int16_t compmet2_comprueba_angulares_en_cajon(int16_t en_cajon, double separacion, double espaciado, double a,
+                                              double b, double e, double r, const compmet_contexto_t *c,
+                                              double *razon, int *error, int *pesima)
+{
+    seccion_t s{};
+    double yg = 0, zg = 0, Ys, Zs, Iw, Avy, Avz;
+    calconf_LC(a, b, e, r, &s.A, &s.Iy, &s.Iz, &s.Iyz, &s.It, &yg, &zg, &Ys, &Zs, &Iw, &Avy, &Avz);
+    const entrada_cordon_t cordon = [&](const compmet_contexto_t &cc, const esbelteces_dadas_t &d, double *rz,
+                                        int *er, int *pe) -> int16_t {
+        const double R[2] = {b, a};
+        return entrada(CONVELK_LSIMPLE, R, e, r, s, e * (b - e - r), e * (a - e - r), b / 2.0, a / 2.0, true, false,
+                       &cc, rz, er, pe, true, 1, &d);
+    };
+    return angulares_en_cajon(en_cajon, separacion, espaciado, s, b / 2.0 + yg, a / 2.0 + zg, a, b, e, c, cordon,
+                              razon, error, pesima);
+}
+
+int16_t compmet2_comprueba_angulares_rigidizados_en_cajon(double separacion, double espaciado, double a, double b,
+                                                          double la, double lb, double e, double r,
+                                                          const compmet_contexto_t *c, double *razon, int *error,
+                                                          int *pesima)
+{
+    seccion_t s{};
+    double yg = 0, zg = 0, Ys, Zs, Iw, Avy, Avz;
+    calconf_LRC(a, b, la, lb, e, r, &s.A, &s.Iy, &s.Iz, &s.Iyz, &s.It, &yg, &zg, &Ys, &Zs, &Iw, &Avy, &Avz);
+    const entrada_cordon_t cordon = [&](const compmet_contexto_t &cc, const esbelteces_dadas_t &d, double *rz,
+                                        int *er, int *pe) -> int16_t {
+        const double R[4] = {b, a, la, lb};
+        return entrada(CONVELK_LRIG, R, e, r, s, e * (b - 2.0 * (e + r)), e * (a - 2.0 * (e + r)), b / 2.0, a / 2.0,
+                       true, false, &cc, rz, er, pe, true, 1, &d);
+    };
+    // (lipped angles face each other heel to heel: their lips keep them
+    // from a closed box)
+    return angulares_en_cajon(0, separacion, espaciado, s, b / 2.0 + yg, a / 2.0 + zg, a, b, e, c, cordon, razon,
+                              error, pesima);
 }

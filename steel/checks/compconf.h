@@ -12,14 +12,31 @@
 //   axis (I2 from Iy, Iz, Iyz), as the angles do: about the geometric axes
 //   a Z 200 x 70 x 2 at 3 m came out 116.8 for 172.6.
 // - MV-110 receives the flexural-torsional buckling lengths too (mv110.h).
-// Not built: the pairs of cold-formed profiles and the curved-width omega
-// (the driver answers "not available" for them); the member types other
-// than a single profile.
+// - Pairs: under MV-110 a tied pair takes the ideal slenderness and the
+//   bow and tie-shear moments of the rolled pairs under MV-103 (compmet2.h);
+//   under AISI the pair's own slenderness with the 50 rule alone.  The
+//   chord given coseno -1 is the other's mirror image across the gap: only
+//   its Vy and Mz turn (a half turn would also turn My and Vz, and an angle
+//   is not alike above and below).  Each chord keeps its flexural-torsional
+//   check over its own lengths, as a single profile (on the safe side for
+//   a pair that is symmetric as a whole).
+// - Two angles side by side with their leg tips facing (a U, flag 1) are
+//   apart by twice the gap's half plus the leg's width less the centroid's
+//   distance from the back of the other leg, as the channels toe to toe.
+// - Two angles at opposite corners of a box or heel to heel in a cross:
+//   the member's axial slenderness about the pair's minor principal axis
+//   (its product of inertia 2 (Iyz + A my mz) is not 0), not about y and z;
+//   each chord takes the pair's bending stress (both moments through the
+//   pair's product of inertia) and bends in the pair's planes.
+// Not built: the bow and tie-shear moments of a tied pair whose chords lie
+//   apart along both axes (the angles in a box or a cross take the ideal
+//   slenderness under MV-110, not those moments).
 #pragma once
 
 #include <cstdint>
 
 #include "compmet.h"
+#include "compmet2.h"
 
 BOOL modmetal_norma_conformada_construida(void);
 
@@ -74,3 +91,71 @@ int16_t compmet_comprueba_angular_conformado(double a, double b, double e, doubl
 int16_t compmet_comprueba_angular_rigidizado_conformado(double a, double b, double la, double lb, double e, double r,
                                                         const compmet_contexto_t *c, double *razon, int *error,
                                                         int *pesima);
+
+// The hat whose sides are inclined to give the overall width bh (the
+// inclination from h, bh, b, a and e), checked as the inclined-side hat.
+int16_t compmet_comprueba_omega_curvada_conformada(double h, double b, double a, double bh, double e, double r,
+                                                   const compmet_contexto_t *c, double *razon, int *error,
+                                                   int *pesima);
+
+// Pairs of equal cold-formed profiles with their gap separacion (cm) along
+// y and ties every espaciado (cm; 0: none), checked chord by chord
+// (compmet2.h): each returns 1 when both chords pass, the governing chord's
+// ratio, error and combination through the pointers.  Channels toe to toe
+// (enfrentadas 1: the gap between the flange tips) or back to back (0:
+// between the webs); angles back to back in a T (0: the legs along z
+// facing) or with the tips of their legs along y facing (1).
+int16_t compmet2_comprueba_doble_canal_conformada(int16_t enfrentadas, double separacion, double espaciado, double h,
+                                                  double b, double e, double r, const compmet_contexto_t *c,
+                                                  double *razon, int *error, int *pesima,
+                                                  const compmet2_presillas_t *presillas = NULL);
+int16_t compmet2_comprueba_doble_canal_rigidizada(int16_t enfrentadas, double separacion, double espaciado, double h,
+                                                  double b, double a, double e, double r,
+                                                  const compmet_contexto_t *c, double *razon, int *error,
+                                                  int *pesima, const compmet2_presillas_t *presillas = NULL);
+int16_t compmet2_comprueba_doble_canal_rigidizadores_intermedios(int16_t enfrentadas, double separacion,
+                                                                 double espaciado, double h, double hp, double bi,
+                                                                 double ai, double b, double a, double e, double r,
+                                                                 const compmet_contexto_t *c, double *razon,
+                                                                 int *error, int *pesima,
+                                                                 const compmet2_presillas_t *presillas = NULL);
+int16_t compmet2_comprueba_doble_angular_conformado(int16_t enfrentadas, double separacion, double espaciado,
+                                                    double a, double b, double e, double r,
+                                                    const compmet_contexto_t *c, double *razon, int *error,
+                                                    int *pesima);
+int16_t compmet2_comprueba_doble_angular_rigidizado(int16_t enfrentadas, double separacion, double espaciado,
+                                                    double a, double b, double la, double lb, double e, double r,
+                                                    const compmet_contexto_t *c, double *razon, int *error,
+                                                    int *pesima);
+
+// Two angles at opposite corners of a box (en_cajon 1: the gap between a
+// leg's tip and the other angle's leg) or heel to heel in a cross (0: the
+// gap between the heels along y and along z), ties every espaciado; the
+// lipped angles heel to heel.  As above.
+int16_t compmet2_comprueba_angulares_en_cajon(int16_t en_cajon, double separacion, double espaciado, double a,
+                                              double b, double e, double r, const compmet_contexto_t *c,
+                                              double *razon, int *error, int *pesima);
+int16_t compmet2_comprueba_angulares_rigidizados_en_cajon(double separacion, double espaciado, double a, double b,
+                                                          double la, double lb, double e, double r,
+                                                          const compmet_contexto_t *c, double *razon, int *error,
+                                                          int *pesima);
+
+// The record of chord 1 or 2 of two angles at opposite corners of a box
+// (en_cajon 1) or in a cross (0): A, Iy, Iz, Iyz one angle's about its
+// centroid (cm), my and mz its centroid's distances from the pair's centre
+// along y and z; chord 1 lies as the angle is given (in the box towards -y
+// and -z, in the cross towards +y and +z), chord 2 is it turned half a
+// revolution.  The chord's axial force is the pair's stress at its centroid
+// times A, its moments give it the pair's stress gradient by the plane
+// formula.  FALSO on bad data.
+BOOL compmet2_prepara_cordon_en_cajon(int cordon, int16_t en_cajon, double A, double Iy, double Iz, double Iyz,
+                                      double my, double mz, const void *datos, mv103_fuerzas_t fuerzas,
+                                      compmet2_datos_cordon_t *r);
+
+// Two channels with a web stiffener flange tip to flange tip at separacion
+// (cm), closed by two plates platabanda thick (0: none) and welded of the
+// given kind (1: into one cell): the box's values and its discretised
+// section.
+int16_t compmet3_comprueba_cajon_platabandas(int16_t tipo_soldadura, double separacion, double platabanda, double h,
+                                             double hp, double bi, double ai, double b, double a, double e, double r,
+                                             const compmet_contexto_t *c, double *razon, int *error, int *pesima);

@@ -20,11 +20,6 @@ void sin_resultado(double *razon, int *error, int *pesima)
     if (pesima != NULL) *pesima = 0;
 }
 
-// The single profile's check of one chord with its context and the whole
-// member's slenderness.
-using chequeo_cordon_t = std::function<int16_t(const compmet_contexto_t &, double esb_xy, double esb_xz,
-                                               double *razon, int *error, int *pesima)>;
-
 BOOL datos_validos(const compmet_contexto_t *c, double separacion, double espaciado, double A, double Iy, double Iz)
 {
     return c != NULL && A > 0.0 && Iy > 0.0 && Iz > 0.0 && separacion >= 0.0 && separacion <= 1000.0 &&
@@ -33,19 +28,21 @@ BOOL datos_validos(const compmet_contexto_t *c, double separacion, double espaci
                : FALSO;
 }
 
-// A pair with its gap along y: m the distance from the pair's axis to each
-// chord's centroid, Iz the single profile's second moment about z; chord 1
-// gets coseno -1 when coseno_1_negativo.  Both chords are checked as single
-// profiles with the whole member's slenderness and their own lengths; the
-// greater ratio governs (chord 1 on equal ratios).
-int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m, bool coseno_1_negativo,
-                     const compmet_contexto_t *c, const compmet2_presillas_t *presillas,
-                     const chequeo_cordon_t &chequeo, double *razon, int *error, int *pesima, double Imin = 0.0)
+}  // namespace
+
+int16_t compmet2_por_cordones(double espaciado, double A, double Iy, double Iz, double m, bool coseno_1_negativo,
+                              const compmet_contexto_t *c, const compmet2_presillas_t *presillas,
+                              const compmet2_chequeo_cordon_t &chequeo, double *razon, int *error, int *pesima,
+                              double Imin, bool conformado)
 {
     const double d = 2.0 * m, Iz_doble = 2.0 * (Iz + A * m * m);
     const double esb_xz = c->longitud_pandeo_xz / std::sqrt(Iy / A);
     double esb_xy = c->longitud_pandeo_xy / std::sqrt(Iz_doble / (2.0 * A));
-    const int norma = DatMater.normaAceroLam;
+    // the built-up rules of the code in force: the Spanish codes (MV-103,
+    // REAE; MV-110 for cold-formed pairs) by the ideal slenderness and the
+    // bow, ASD 89 and LRFD 86 by their E4, AISI by the pair's own values
+    const int norma = conformado ? (DatMater.normaAceroConf == 1 || DatMater.normaAceroConf == 4 ? 1 : 0)
+                                 : DatMater.normaAceroLam;
     // a chord between ties buckles about its own minor axis
     const double i_cordon = std::sqrt((Imin > 0.0 ? Imin : Iz) / A);
     // ties too far apart for the chords to act together: each chord buckles
@@ -82,6 +79,7 @@ int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m,
             sin_resultado(razon, error, pesima);
             return 0;
         }
+        r.espejo = conformado ? 1 : 0;
         if (con_arco && !compmet2_imperfeccion_cordon(c->longitud_pandeo_xy, espaciado, Iz_doble, Iz, c->E, &r)) {
             sin_resultado(razon, error, pesima);
             return 0;
@@ -135,8 +133,6 @@ int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m,
     return resultado;
 }
 
-}  // namespace
-
 double compmet2_rigidez_cortante_presillas(double E, double Ich, double a, double h0, double Ib)
 {
     const double tope = 2.0 * M_PI * M_PI * E * Ich / (a * a) * 0.001;
@@ -179,6 +175,8 @@ BOOL compmet2_prepara_cordon(int cordon, double A, double I, double I_doble, dou
     r->factor_axil_por_flector_y = 0.0;
     const double f = 0.5 * A_m2 * d_m / Id_m4;
     r->factor_axil_por_flector_z = cordon == 1 ? -f : f;
+    r->factor_flector_y_por_z = 0.0;
+    r->factor_flector_z_por_y = 0.0;
     r->excentricidad = 0.0;
     r->carga_critica = 0.0;
     r->rigidez_cortante = 0.0;
@@ -187,6 +185,7 @@ BOOL compmet2_prepara_cordon(int cordon, double A, double I, double I_doble, dou
     r->signo_panel = 1.0;
     r->cortante_maximo = NULL;
     r->combinacion_cortante = NULL;
+    r->espejo = 0;
     r->datos = datos;
     r->fuerzas = fuerzas;
     return CIERTO;
@@ -232,13 +231,17 @@ void compmet2_fuerzas_cordon(const void *datos, int i, double *axil, double *cor
         if (r->combinacion_cortante != NULL) *r->combinacion_cortante = i;
     }
     const double Vy_c = r->factor_cortante_y * Vy + std::copysign(0.5 * V, Vy);
-    const double Mz_c = r->factor_flector_z * Mz + r->signo_panel * std::copysign(0.25 * V * r->panel, Mz);
+    const double Mz_c = r->factor_flector_z * Mz + r->factor_flector_z_por_y * My +
+                        r->signo_panel * std::copysign(0.25 * V * r->panel, Mz);
+    const double My_c = r->factor_flector_y * My + r->factor_flector_y_por_z * Mz;
     *axil = r->factor_axil * N + r->factor_axil_por_flector_y * My + r->factor_axil_por_flector_z * M;
     *torsor = r->factor_torsor * T;
+    // a mirrored chord turns only what changes sign with y
+    const double cz = r->espejo ? 1.0 : r->coseno;
     *cortante_y = r->coseno * Vy_c - r->seno * r->factor_cortante_z * Vz;
-    *cortante_z = r->coseno * r->factor_cortante_z * Vz + r->seno * Vy_c;
-    *flector_y = r->coseno * r->factor_flector_y * My - r->seno * Mz_c;
-    *flector_z = r->coseno * Mz_c - r->seno * r->factor_flector_y * My;
+    *cortante_z = cz * r->factor_cortante_z * Vz + r->seno * Vy_c;
+    *flector_y = cz * My_c - r->seno * Mz_c;
+    *flector_z = r->coseno * Mz_c - r->seno * My_c;
     if (incremento != NULL) *incremento = inc;
 }
 
@@ -254,13 +257,13 @@ int16_t compmet2_comprueba_doble_te(double separacion, double espaciado, double 
         sin_resultado(razon, error, pesima);
         return 0;
     }
-    const chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz, int *er,
-                                         int *pe) -> int16_t {
+    const compmet2_chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz,
+                                                  int *er, int *pe) -> int16_t {
         return compmet_comprueba_seccion_doble_te(CIERTO, h, b, tw, tf, A, Iy, Iz, It, Iw, 0.0, (h - 2.0 * tf) / tw,
                                                   NULL, xy, xz, &cc, rz, er, pe);
     };
-    return por_cordones(espaciado, A, Iy, Iz, 0.5 * separacion + 0.5 * b, true, c, presillas, chequeo, razon, error,
-                        pesima);
+    return compmet2_por_cordones(espaciado, A, Iy, Iz, 0.5 * separacion + 0.5 * b, true, c, presillas, chequeo, razon,
+                                 error, pesima);
 }
 
 int16_t compmet2_comprueba_doble_canal(int16_t enfrentadas, double separacion, double espaciado, double h, double b,
@@ -278,11 +281,12 @@ int16_t compmet2_comprueba_doble_canal(int16_t enfrentadas, double separacion, d
     }
     // toe to toe the gap is between the flange tips, back to back between the webs
     const double m = 0.5 * separacion + (enfrentadas == 1 ? b - cy : cy);
-    const chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz, int *er,
-                                         int *pe) -> int16_t {
+    const compmet2_chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz,
+                                                  int *er, int *pe) -> int16_t {
         return modmetal_comprueba_canal(1, h, tw, b, tf, b - cy, A, Iy, Iz, It, Iw, xy, xz, &cc, rz, er, pe);
     };
-    return por_cordones(espaciado, A, Iy, Iz, m, enfrentadas == 1, c, presillas, chequeo, razon, error, pesima);
+    return compmet2_por_cordones(espaciado, A, Iy, Iz, m, enfrentadas == 1, c, presillas, chequeo, razon, error,
+                                 pesima);
 }
 
 int16_t compmet2_comprueba_doble_angular(double separacion, double espaciado, double bv, double bh, double t,
@@ -298,14 +302,14 @@ int16_t compmet2_comprueba_doble_angular(double separacion, double espaciado, do
         return 0;
     }
     const double i_min = std::sqrt(Imin / A);
-    const chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz, int *er,
-                                         int *pe) -> int16_t {
+    const compmet2_chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz,
+                                                  int *er, int *pe) -> int16_t {
         // the pair bends about its own axes; each angle buckles about its
         // minor axis only between the ties
         const double esb_axil = std::max({xy, xz, cc.longitud_pandeo_xy / i_min});
         return modmetal_comprueba_angular(bv, bh, t, bh / 2.0 - cy, cz - bv / 2.0, A, Iy, Iz, Imin, It, 1, xy, xz, &cc,
                                           rz, er, pe, esb_axil);
     };
-    return por_cordones(espaciado, A, Iy, Iz, 0.5 * separacion + cy, true, c, NULL, chequeo, razon, error, pesima,
-                        Imin);
+    return compmet2_por_cordones(espaciado, A, Iy, Iz, 0.5 * separacion + cy, true, c, NULL, chequeo, razon, error,
+                                 pesima, Imin);
 }

@@ -43,11 +43,15 @@
 //   slenderness too), not over the member's length, and bends about the
 //   pair's axes (the partner cancels its product of inertia).
 //
-// Not built: the cold-formed pairs and angles in a box, the box with
-// cover plates and the composite I (compmet3); the shear
+// The cold-formed pairs and the box of two channels with a web stiffener
+// and cover plates go through their own wrappers (compconf.h).
+//
+// Not built: the composite I (compmet3); the shear
 // stiffness of laced members (the generic link stores no lacing bars:
 // such members keep the stiff-tie bound).
 #pragma once
+
+#include <functional>
 
 #include "compmet.h"
 
@@ -59,6 +63,10 @@ typedef struct {
     double factor_cortante_y, factor_cortante_z;
     double factor_flector_y, factor_flector_z;
     double factor_axil_por_flector_y, factor_axil_por_flector_z;
+    // A pair whose product of inertia is not 0 (two angles at opposite
+    // corners of a box): the share of Mz in the chord's My and of My in its
+    // Mz (0 otherwise).
+    double factor_flector_y_por_z, factor_flector_z_por_y;
     // The bow and tie-shear moment about the free axis (all 0: none): e0
     // and the panel length in m, Ncr and Sv in t, the member's length in m.
     // The panel moment reverses along the chord: signo_panel (+1 or -1)
@@ -68,6 +76,10 @@ typedef struct {
     // combination.
     double *cortante_maximo;
     int *combinacion_cortante;
+    // 1: the chord given coseno -1 is the other's mirror image across the
+    // gap (only its Vy and Mz turn); 0: it is the other turned half a
+    // revolution (all four turn)
+    int espejo;
     const void *datos;
     mv103_fuerzas_t fuerzas;
 } compmet2_datos_cordon_t;
@@ -94,6 +106,25 @@ BOOL compmet2_imperfeccion_cordon(double L, double a, double Ieff, double Ich, d
 typedef struct {
     double canto, espesor, fy;
 } compmet2_presillas_t;
+
+// The single profile's check of one chord with its context (the chord's
+// lengths and forces) and the whole member's slenderness.
+using compmet2_chequeo_cordon_t = std::function<int16_t(const compmet_contexto_t &, double esb_xy, double esb_xz,
+                                                        double *razon, int *error, int *pesima)>;
+
+// A pair with its gap along y, checked chord by chord: m the distance from
+// the pair's axis to each chord's centroid (cm), A, Iy, Iz one profile's;
+// chord 1 gets coseno -1 when coseno_1_negativo; Imin the chord's minor
+// principal second moment where it buckles about that between ties (0:
+// Iz).  Both chords are checked as single profiles with the whole member's
+// slenderness and their own lengths; the greater ratio governs (chord 1 on
+// equal ratios).  conformado: cold-formed profiles, under the rules of
+// the cold-formed code in force (MV-110 as MV-103; AISI with the pair's
+// values alone) and with chord 1 the mirror image of chord 2.
+int16_t compmet2_por_cordones(double espaciado, double A, double Iy, double Iz, double m, bool coseno_1_negativo,
+                              const compmet_contexto_t *c, const compmet2_presillas_t *presillas,
+                              const compmet2_chequeo_cordon_t &chequeo, double *razon, int *error, int *pesima,
+                              double Imin = 0.0, bool conformado = false);
 
 // The shear stiffness (t) of a battened pair in two planes: E (kp/cm2), one
 // chord's Ich about the free axis (cm4), spacing a and centroid distance h0

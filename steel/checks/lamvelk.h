@@ -5,8 +5,16 @@
 // Open sections: Av t / It, Av the shear area of the direction and t the
 // thickness of the parts carrying it; closed sections: Av / (2 Am t), Am
 // the area enclosed by the mid-lines (It not used).
+// Effective sections (kinds 1, 2, 6, 10): the compressed plates reduced
+// to the widths of the code's rule, iterated on the effective values.
+// Departure: the box's effective centroid moves away from a reduced
+// horizontal plate, (K2 - K) t / Aef above the centre (K, K2 the areas taken
+// from the top and bottom plates, t from the centre to their mid-planes);
+// the first form, (K - K2) t / Aef, moved it towards the reduced plate and
+// so understated the compressed plate's stress (the webs' shift, (M - L)
+// r / Aef, already had the sound sign).
 // Not built: the warping constant and shear centre of kinds 1 and 2, the
-// effective sections, the plastic moments and the composite slab: they come with the
+// plastic moments and the composite slab: they come with the
 // allowable-stress, LRFD and composite checks.
 #pragma once
 
@@ -21,3 +29,22 @@ double lamvelk_factor_cortante_torsion_z(int tipo, const seccion_laminada_t *sec
 double lamvelk_modulo_alabeo(int tipo, const seccion_laminada_t *seccion, double A, double Iy, double Iz);
 // The height of the shear centre over the centroid (kinds 2, 6: 0; 10).
 double lamvelk_coord_z_centro_cortante(int tipo, const seccion_laminada_t *seccion);
+
+// The effective width of a plate b wide, t thick under the stress given
+// (kp/cm2, negative in compression), by the code's rule.
+typedef double (*lamvelk_ancho_eficaz_t)(double ancho, double espesor, double tension);
+
+// The passes of an effective-section iteration at most.
+#define CALMETAL_MAX_ITERACIONES_SECCION_EFECTIVA 200
+
+// The effective section of kinds 1 (I), 2 (channel), 6 (box) and 10 (I
+// with unequal flanges) under N (kp, negative in compression), My and Mz
+// (kp cm): the area and second moments (start: the gross ones), the
+// centroid (kinds 1 and 10: z above the bottom fibre, start zg; kind 2: y
+// from the flange tips, start yg; kind 6: the shifts from the box's
+// centre, start 0).  ancho_eficaz for webs, ancho_eficaz_cajon for the
+// plates of a box.  Another kind is an internal error (gross values).
+void lamvelk_seccion_efectiva(int tipo, const seccion_laminada_t *seccion, double area, double Iy, double Iz,
+                              double N, double My, double Mz, double *area_efectiva, double *Iy_efectiva,
+                              double *Iz_efectiva, double *y_cdg_efectiva, double *z_cdg_efectiva,
+                              lamvelk_ancho_eficaz_t ancho_eficaz, lamvelk_ancho_eficaz_t ancho_eficaz_cajon);

@@ -28,6 +28,17 @@ double raiz_Fy(double fy) { return std::sqrt(fy * KSI); }
 
 double tension_residual(BOOL laminado) { return laminado ? 703.234 : 1160.33; }
 
+// The effective widths of the code (stress in kp/cm2, in ksi for the rule):
+// webs and other stiffened plates, and the plates of a box.
+double ancho_alma(double b, double t, double sigma)
+{
+    return calmetal_ancho_eficaz(b, t, b / t, sigma * 0.01422, 326.0, 57.2);
+}
+double ancho_placa_cajon(double b, double t, double sigma)
+{
+    return calmetal_ancho_eficaz(b, t, b / t, sigma * 0.01422, 326.0, 64.9);
+}
+
 // the shear buckling coefficient in k / 0.01422 (sqrt(k / fy) with fy in
 // kp/cm2 is then sqrt(k / Fy) with Fy in ksi)
 double factor_k(double esbeltez, double h, BOOL rigidizada, double a)
@@ -52,6 +63,25 @@ Chapas chapas(const seccion_laminada_t &s)
     return {laminado, p.calma, p.cala, p.ealma, p.eala, p.calma + 2.0 * p.eala, p.calma / p.ealma};
 }
 
+// A slender web reduced per combination: the tension-field shear, the two
+// compression flanges' radii (bs by ts with a sixth of the web at es
+// across it, and bi by ti at ei), the flexure-shear check beyond 260; the
+// web's per-combination local buckling is the plate girder's.
+void viga_armada(double lam, double h, double dist_rig, double fy, double Avz, double bs, double ts, double tw,
+                 double es, double bi, double ti, double ei, lrfd86_resistencias_t *r)
+{
+    const BOOL rigidizada = dist_rig >= 0.0001 ? CIERTO : FALSO;
+    r->iterar_para_seccion_eficaz = CIERTO;
+    r->Vnz = lrfd86_cortante_viga_armada(lam, h, rigidizada, dist_rig, fy, Avz);
+    r->extra[0] = calmetal_radio_giro_zona_comprimida(bs, ts, h / 6.0, tw, es);
+    r->extra[1] = calmetal_radio_giro_zona_comprimida(bi, ti, h / 6.0, tw, ei);
+    if (lam > 260.0) {
+        ASERTO_TEXTO(rigidizada, "hay_rigidizadores_alma");
+        r->interaccion_flexion_cortante = CIERTO;
+    }
+    r->S_y = 0.0;
+}
+
 int resistencias_doble_t(const seccion_laminada_t &s, double A, double Iy, double Iz, double It, double lsup,
                          double linf, double cbsup, double cbinf, double dist_rig, double fy, double E, double G,
                          double Avy, double Avz, lrfd86_resistencias_t *r)
@@ -60,14 +90,15 @@ int resistencias_doble_t(const seccion_laminada_t &s, double A, double Iy, doubl
     const double lam = s.doble_te.delgadez_alma, zg = s.doble_te.zg;
     const int e = lrfd86_comprueba_alma(lam, Iy, Iz, c.h, c.tw, dist_rig, c.laminado, fy);
     if (e != 0) return e;
-    if (lam > 970.0 / raiz_Fy(fy)) return -1;   // a plate girder: its effective section is not built
+    // a plate girder: reduced per combination for its effective section
+    const bool iterar = lam > 970.0 / raiz_Fy(fy);
     r->Qs = lrfd86_factor_Qs_ala(c.b / 2.0, c.tf, fy);
     const double St = Iy / (c.d - zg), Sb = Iy / zg, Smin = std::min(St, Sb), Sz = 2.0 * Iz / c.b;
     const double Mpy = momento_plastico(paramsec_modulo_plastico_y_doble_te(c.d, c.tw, c.b, c.tf), Smin, fy);
     const double Mpz = momento_plastico(paramsec_modulo_plastico_z_doble_te(c.d, c.tw, c.b, c.tf), Sz, fy);
     const double Cw = calmetal_modulo_alabeo_doble_te(c.d, c.tf, Iz);
     const double ala = lrfd86_pandeo_local_ala(Mpy, (c.b / 2.0) / c.tf, fy, Smin, c.laminado);
-    const double alma = lrfd86_pandeo_local_alma(lam, Mpy, fy, Smin, 0.0);
+    const double alma = iterar ? Mpy : lrfd86_pandeo_local_alma(lam, Mpy, fy, Smin, 0.0);
     r->MnYPos = std::min({lrfd86_pandeo_lateral(lsup, fy, E, G, A, It, St, Sb, Cw, Iz, cbsup, Mpy, c.laminado), ala,
                           alma});
     r->MnYNeg = std::min({lrfd86_pandeo_lateral(linf, fy, E, G, A, It, Sb, St, Cw, Iz, cbinf, Mpy, c.laminado), ala,
@@ -79,6 +110,7 @@ int resistencias_doble_t(const seccion_laminada_t &s, double A, double Iy, doubl
     r->Mp_y = Mpy;
     r->S_y = Smin;
     r->alma_laminada = c.laminado;
+    if (iterar) viga_armada(lam, c.h, dist_rig, fy, Avz, c.b, c.tf, c.tw, c.b / 2.0, c.b, c.tf, c.b / 2.0, r);
     if (c.laminado) {
         if (c.tf > 4.0) r->alfa_y = r->alfa_z = CURVA_D;
         else if (c.d > 1.2 * c.b) r->alfa_y = CURVA_A, r->alfa_z = CURVA_B;
@@ -99,9 +131,10 @@ int resistencias_u(const seccion_laminada_t &s, double A, double Iy, double Iz, 
     const double yg = s.canal.yg;
     const int e = lrfd86_comprueba_alma(c.esbeltez, Iy, Iz, c.h, c.tw, dist_rig, c.laminado, fy);
     if (e != 0) return e;
-    if (c.esbeltez > 253.0 / raiz_Fy(fy)) return -1;   // a slender web: its effective section is not built
+    // a slender web: reduced per combination for its effective section
+    const bool iterar = c.esbeltez > 253.0 / raiz_Fy(fy);
     r->Qs = lrfd86_factor_Qs_ala(c.b, c.tf, fy);
-    if (r->Qs < 1.0) {
+    if (r->Qs < 1.0 || iterar) {
         if (c.b > (c.laminado ? 0.5 : 0.25) * c.d) return 20;
         if (c.tf > (c.laminado ? 2.0 : 3.0) * c.tw) return 24;
     }
@@ -121,6 +154,12 @@ int resistencias_u(const seccion_laminada_t &s, double A, double Iy, double Iz, 
     r->Mp_y = Mpy;
     r->S_y = Sy;
     r->alma_laminada = c.laminado;
+    if (iterar) {
+        r->iterar_para_seccion_eficaz = CIERTO;
+        if (c.esbeltez > 970.0 / raiz_Fy(fy))
+            viga_armada(c.esbeltez, c.h, dist_rig, fy, Avz, c.b, c.tf, c.tw, c.b - c.tw / 2.0, c.b, c.tf,
+                        c.b - c.tw / 2.0, r);
+    }
     r->alfa_y = r->alfa_z = CURVA_C;
     return 0;
 }
@@ -213,7 +252,8 @@ int resistencias_asimetrica(const seccion_laminada_t &s, double A, double Iy, do
     const double lam = hw / tw;
     const int e = lrfd86_comprueba_alma(lam, Iy, Iz, hw, tw, dist_rig, FALSO, fy);
     if (e != 0) return e;
-    if (lam > 970.0 / raiz_Fy(fy)) return -1;   // a plate girder: its effective section is not built
+    // a plate girder: reduced per combination for its effective section
+    const bool iterar = lam > 970.0 / raiz_Fy(fy);
     r->Qs = std::min(lrfd86_factor_Qs_ala(bs / 2.0, ts, fy), lrfd86_factor_Qs_ala(bi / 2.0, ti, fy));
     const double St = Iy / (hw + ts + ti - zg), Sb = Iy / zg, Smin = std::min(St, Sb);
     const double Mpy = momento_plastico(modulo_plastico_asimetrica(bs, ts, bi, ti, hw, tw), Smin, fy);
@@ -222,10 +262,10 @@ int resistencias_asimetrica(const seccion_laminada_t &s, double A, double Iy, do
                                         std::min(Szs, Szi), fy);
     r->MnYPos = std::min({lrfd86_pandeo_lateral_asimetrica(lsup, fy, A, It, St, Sb, Iz, cbsup, Mpy, bs, ts, hw),
                           lrfd86_pandeo_local_ala(Mpy, bs / (2.0 * ts), fy, St, FALSO),
-                          lrfd86_pandeo_local_alma(lam, Mpy, fy, St, 0.0)});
+                          iterar ? Mpy : lrfd86_pandeo_local_alma(lam, Mpy, fy, St, 0.0)});
     r->MnYNeg = std::min({lrfd86_pandeo_lateral_asimetrica(linf, fy, A, It, Sb, St, Iz, cbinf, Mpy, bi, ti, hw),
                           lrfd86_pandeo_local_ala(Mpy, bi / (2.0 * ti), fy, Sb, FALSO),
-                          lrfd86_pandeo_local_alma(lam, Mpy, fy, Sb, 0.0)});
+                          iterar ? Mpy : lrfd86_pandeo_local_alma(lam, Mpy, fy, Sb, 0.0)});
     r->MnZPos = r->MnZNeg = std::min(lrfd86_pandeo_local_ala(Mpz, bs / (2.0 * ts), fy, Szs, FALSO),
                                      lrfd86_pandeo_local_ala(Mpz, bi / (2.0 * ti), fy, Szi, FALSO));
     r->Vny = 0.6 * fy * Avy;
@@ -234,6 +274,7 @@ int resistencias_asimetrica(const seccion_laminada_t &s, double A, double Iy, do
     r->Mp_y = Mpy;
     r->S_y = Smin;
     r->alma_laminada = FALSO;
+    if (iterar) viga_armada(lam, hw, dist_rig, fy, Avz, bs, ts, tw, bs / 2.0, bi, ti, bi / 2.0, r);
     if (std::max(ts, ti) > 4.0) r->alfa_y = CURVA_C, r->alfa_z = CURVA_D;
     else r->alfa_y = CURVA_B, r->alfa_z = CURVA_C;
     return 0;
@@ -255,7 +296,8 @@ int resistencias_cajon(const seccion_laminada_t &s, double A, double Iy, double 
     e = lrfd86_comprueba_alma(bi / tf, 1.0, 0.0, bi, tf, dist_rig, FALSO, fy);
     if (e != 0) return e;
     const double lr_pared = 238.0 / std::sqrt(Fy - 16.5);
-    if (hw / tw > lr_pared || B / tf > lr_pared) return -1;   // slender walls: the effective section is not built
+    // slender walls: reduced per combination for the effective section
+    const bool iterar = hw / tw > lr_pared || B / tf > lr_pared;
     const double Sy = 2.0 * Iy / H, Sz = Iz / (B / 2.0);
     const double Mpy = momento_plastico((B * H * H - bi * hw * hw) / 4.0, Sy, fy);
     const double Mpz = momento_plastico((H * B * B - hw * bi * bi) / 4.0, Sz, fy);
@@ -278,6 +320,9 @@ int resistencias_cajon(const seccion_laminada_t &s, double A, double Iy, double 
     r->esbeltez_alma = hw / tw;
     r->Mp_y = Mpy;
     r->S_y = Sy;
+    r->iterar_para_seccion_eficaz = iterar ? CIERTO : FALSO;
+    r->extra[0] = Mpy;
+    r->extra[1] = Mpz;
     r->alma_laminada = FALSO;
     r->alfa_y = H < 30.0 * tf ? CURVA_C : CURVA_B;
     r->alfa_z = H < 30.0 * tw ? CURVA_C : CURVA_B;
@@ -478,6 +523,142 @@ double lrfd86_cortante_alma(double esbeltez, double h, BOOL rigidizada, double a
     else tau = 26400.0 * k / (esbeltez * esbeltez);
     ASERTO(tau < fy);
     return tau * Aw;
+}
+
+double lrfd86_cortante_viga_armada(double esbeltez, double h, BOOL rigidizada, double a, double fy, double Aw)
+{
+    const double k = factor_k(esbeltez, h, rigidizada, a), r = std::sqrt(k / fy);
+    if (esbeltez <= 187.0 * r) return 0.6 * fy * Aw;
+    const double Cv = esbeltez <= 234.0 * r ? 187.0 * r / esbeltez : 44000.0 * k / (esbeltez * esbeltez * fy);
+    ASERTO(Cv > 0.0 && Cv <= 1.0);
+    // the tension field of stiffeners within their limit spacing
+    const bool campo = rigidizada && a > 0.0 && a <= h * std::min((260.0 / esbeltez) * (260.0 / esbeltez), 3.0);
+    if (!campo) return 0.6 * fy * Aw * Cv;
+    return 0.6 * fy * Aw * (Cv + (1.0 - Cv) / (1.15 * std::sqrt(1.0 + (a / h) * (a / h))));
+}
+
+double lrfd86_tension_critica_viga_armada(double esbeltez, double lp, double lr, double Cb, double CPG, double fy)
+{
+    if (esbeltez <= lp) return fy;
+    if (esbeltez > lr) return CPG / (esbeltez * esbeltez);
+    const double r = 0.5 * (esbeltez - lp) / (lr - lp);
+    ASERTO(r > 0.0 && r < 1.0);
+    return std::min(fy, Cb * fy * (1.0 - r));
+}
+
+double lrfd86_flexion_viga_armada(double esbeltez_alma, double h, double tw, double Af, double esbeltez_ala,
+                                  double Lb, double rT, double fy, double Sxc, double Sxt, double Cb)
+{
+    ASERTO(h > 0.01 && h < 10000.0 && tw > 0.001 && tw < 100.0 && Af > 0.0 && esbeltez_ala > 0.0 && Lb >= 0.0 &&
+           rT > 0.0 && Sxc > 0.0 && Sxt > 0.0 && Cb > 0.0);
+    const double rF = raiz_Fy(fy);
+    double Fcr = fy;
+    if (Lb > 1e-8) {
+        ASERTO(rT > 0.0000001);
+        const double lateral = lrfd86_tension_critica_viga_armada(Lb / rT, 300.0 / rF, 756.0 / rF, Cb,
+                                                                  20112517.58 * Cb, fy);
+        const double ala = lrfd86_tension_critica_viga_armada(esbeltez_ala, 65.0 / rF, 150.0 / rF, 1.0, 787623.0661, fy);
+        ASERTO(lateral > 0.0 && ala > 0.0);
+        Fcr = std::min(lateral, ala);
+        ASERTO(Fcr > 0.0 && Fcr <= fy);
+    }
+    const double Rpg =
+        esbeltez_alma < 970.0 / rF ? 1.0 : 1.0 - 0.0005 * (h * tw / Af) * (esbeltez_alma - 970.0 / rF);
+    ASERTO(Rpg < 1.00001);
+    // a web so much heavier than its flange that Rpg comes to 0: no
+    // strength (the member is refused), never a negative one
+    if (!(Rpg > 0.0)) return 0.0;
+    return std::min(Rpg * fy * Sxt, Rpg * Fcr * Sxc);
+}
+
+double lrfd86_interaccion_flexion_cortante(double Iy, double Iz, double Vny, double Vnz, double Mny, double Mnz,
+                                           double Vy, double Vz, double My, double Mz)
+{
+    const bool fuerte_z = Iy < Iz;
+    const double Mu = fuerte_z ? std::fabs(Mz) : std::fabs(My), Mn = fuerte_z ? Mnz : Mny;
+    const double Vu = fuerte_z ? Vy : Vz, Vn = fuerte_z ? Vny : Vnz;
+    if (Mu < 1e-9 || Vu < 1e-9) return 0.0;
+    ASERTO(Mn > 0.0 && Vn > 0.0);
+    if (!(Mn > 0.0 && Vn > 0.0)) return 0.0;
+    if (Vu / Mu < 0.6 * Vn / Mn || Vu / Mu > Vn / (0.75 * Mn)) return 0.0;
+    return (Mu / Mn + 0.625 * Vu / Vn) / (0.9 * 1.375);
+}
+
+int lrfd86_reduce_resistencias(int tipo, double A, double Iy, double Iz, double lsup, double linf,
+                               const seccion_laminada_t *s, double cbsup, double cbinf, double Qs, double *Pn,
+                               double *Mny, double *Mnz, double Aef, double Iyef, double Izef, double yg_ef,
+                               double zg_ef, const double extra[2], double alfa_y, double alfa_z, double N, double My,
+                               double Mz, double fy, double E, double esb_axil)
+{
+    ASERTO_PUNTERO(s);
+    if (s == NULL) return -1;
+    if (N < 0.0 && Aef < A)
+        *Pn = std::min(*Pn, A * lrfd86_tension_critica(Aef / A, Qs, alfa_y, alfa_z, fy, E, esb_axil));
+    const double rF = raiz_Fy(fy);
+    switch (tipo) {
+    case SECLAM_DOBLE_TE: {
+        const auto &p = s->doble_te;
+        const double h = p.calma, tw = p.ealma, b = p.cala, tf = p.eala, d = h + 2.0 * tf;
+        if (std::fabs(My) < 1e-9 || h / tw <= 970.0 / rF) return 0;
+        // My >= 0 compresses the top flange
+        const bool arriba = My >= 0.0;
+        const double Sxc = arriba ? Iyef / (d - zg_ef) : Iyef / zg_ef, Sxt = arriba ? Iyef / zg_ef : Iyef / (d - zg_ef);
+        *Mny = std::min(*Mny, lrfd86_flexion_viga_armada(h / tw, h, tw, b * tf, (b / 2.0) / tf, arriba ? lsup : linf,
+                                                         extra[0], fy, Sxc, Sxt, arriba ? cbsup : cbinf));
+        return 0;
+    }
+    case SECLAM_CANAL: {
+        const auto &p = s->canal;
+        const double h = p.calma, tw = p.ealma, b = p.cala, tf = p.eala, d = h + 2.0 * tf;
+        if (std::fabs(My) > 0.000001) {
+            const double Syef = 2.0 * Iyef / d;
+            if (h <= (970.0 / rF) * tw) {
+                if (Aef < A) *Mny = std::min(*Mny, Syef * fy * Qs);
+            } else {
+                const bool arriba = My >= 0.0;
+                *Mny = std::min(*Mny, lrfd86_flexion_viga_armada(h / tw, h, tw, b * tf, b / tf, arriba ? lsup : linf,
+                                                                 extra[0], fy, Syef, Syef, arriba ? cbsup : cbinf));
+            }
+        }
+        if (std::fabs(Mz) >= 0.000001 && std::fabs(Aef - A) >= 0.0000001) {
+            // the flange tips' modulus and the web's back's, the compressed
+            // one times Qs
+            double St = Izef / yg_ef, Sw = Izef / (b - yg_ef);
+            if (Mz > 0.0) St *= Qs;
+            else Sw *= Qs;
+            *Mnz = std::min(*Mnz, fy * std::min(St, Sw));
+        }
+        return 0;
+    }
+    case SECLAM_CAJON: {
+        if (std::fabs(A - Aef) < 0.00001) return 0;
+        const auto &p = s->cajon;
+        const double B = 2.0 * p.medio_ancho, tf = p.ealah, hw = p.calma, tw = p.ealav;
+        if (std::fabs(My) > 0.0000001) {
+            const double c = std::fabs(zg_ef) + hw / 2.0 + tf;
+            *Mny = std::min(*Mny, lrfd86_pandeo_local_cajon(extra[0], B, tf, fy, Iy / c, Iyef / c));
+        }
+        if (std::fabs(Mz) > 0.0000001) {
+            const double c = std::fabs(yg_ef) + B / 2.0;
+            *Mnz = std::min(*Mnz, lrfd86_pandeo_local_cajon(extra[1], hw, tw, fy, Iz / c, Izef / c));
+        }
+        return 0;
+    }
+    case SECLAM_DOBLE_TE_ASIMETRICA: {
+        const auto &p = s->doble_te_asimetrica;
+        const double hw = p.calma, tw = p.ealma, d = hw + p.ealas + p.ealai;
+        if (std::fabs(My) < 0.000001 || hw <= (970.0 / rF) * tw) return 0;
+        const bool arriba = My >= 0.0;
+        const double Sxc = arriba ? Iyef / (d - zg_ef) : Iyef / zg_ef, Sxt = arriba ? Iyef / zg_ef : Iyef / (d - zg_ef);
+        const double Af = arriba ? p.alas * p.ealas : p.alai * p.ealai;
+        const double lf = arriba ? (p.alas / 2.0) / p.ealas : (p.alai / 2.0) / p.ealai;
+        *Mny = std::min(*Mny, lrfd86_flexion_viga_armada(hw / tw, hw, tw, Af, lf, arriba ? lsup : linf,
+                                                         arriba ? extra[0] : extra[1], fy, Sxc, Sxt,
+                                                         arriba ? cbsup : cbinf));
+        return 0;
+    }
+    default: ERROR_INTERNO(); return -1;
+    }
 }
 
 double lrfd86_momento_nominal(double Mp, double Mr, double Fcr, double S, double esbeltez, double lp, double lr,
@@ -694,9 +875,26 @@ int16_t lrfd86_comprueba_barra(int16_t ejes_principales, double fy, double E, do
         }
         Vz += T * r.TVz;
         Vy += T * r.TVy;
-        const double Pn = N < 0.0 ? r.compresionMax : r.traccionMax;
+        double Pn = N < 0.0 ? r.compresionMax : r.traccionMax;
         double Mny = My < 0.0 ? r.MnYNeg : r.MnYPos;
-        const double Mnz = Mz < 0.0 ? r.MnZNeg : r.MnZPos;
+        double Mnz = Mz < 0.0 ? r.MnZNeg : r.MnZPos;
+        // a slender section: this combination's effective section lowers
+        // its strengths (for this combination alone)
+        if (r.iterar_para_seccion_eficaz) {
+            double Aef = A, Iyef = Iy, Izef = Iz, yef = 0.0, zef = 0.0;
+            lamvelk_seccion_efectiva(tipo, seccion, A, Iy, Iz, N, My, Mz, &Aef, &Iyef, &Izef, &yef, &zef, ancho_alma,
+                                     ancho_placa_cajon);
+            ASERTO(A >= Aef);
+            lrfd86_reduce_resistencias(tipo, A, Iy, Iz, lateral_sup, lateral_inf, seccion, cbsup, cbinf, r.Qs, &Pn,
+                                       &Mny, &Mnz, Aef, Iyef, Izef, yef, zef, r.extra, r.alfa_y, r.alfa_z, N, My, Mz,
+                                       fy, E, esb_axil);
+            const int e = !(Mny > 0.0 && Mnz > 0.0) ? 34 : !(r.Vny > 0.0 && r.Vnz > 0.0) ? 35 : !(Pn > 0.0) ? 36 : 0;
+            if (e != 0) {
+                error = e;
+                pesima = i;
+                break;
+            }
+        }
         // the web in flexure and compression under this combination's Pu
         // (the kinds with a web)
         if (N < 0.0 && r.S_y > 0.0) Mny = std::min(Mny, lrfd86_pandeo_local_alma(r.esbeltez_alma, r.Mp_y, fy, r.S_y,
@@ -723,6 +921,9 @@ int16_t lrfd86_comprueba_barra(int16_t ejes_principales, double fy, double E, do
             }
             ratio = std::max(ratio, inter);
         }
+        // a plate girder's web beyond 260: flexure with shear
+        if (r.interaccion_flexion_cortante)
+            ratio = std::max(ratio, lrfd86_interaccion_flexion_cortante(Iy, Iz, r.Vny, r.Vnz, Mny, Mnz, Vy, Vz, My, Mz));
         if (ratio > razon || std::isnan(ratio)) {
             razon = std::isnan(ratio) ? 100.0 : ratio;
             pesima = i;

@@ -36,11 +36,18 @@
 //   well); the forces do not tell Mnt from Mlt, so nothing is added here
 //   until the calculation settles how the sway moments are amplified.
 //
-// Not built (a member that needs them answers no verdict and "not
-// available"): the composite slab, and the slender webs that need the
-// effective section per combination (an I's web above 970/sqrt(Fy), a
-// channel's above 253/sqrt(Fy), a box's walls above 238/sqrt(Fy - 16.5))
-// with the plate-girder interaction.
+// - Slender sections (an I's web above 970/sqrt(Fy), a channel's above
+//   253/sqrt(Fy), a box's walls above 238/sqrt(Fy - 16.5), an unequal I's
+//   web above 970/sqrt(Fy)): each combination takes its effective section
+//   (lamvelk.h, the effective widths 326 and 57.2, 64.9 for box plates)
+//   and lowers Pn (Qa = Aef / A) and the bending strengths for it (plate
+//   girders: Rpg and the compression flange's critical stresses); a
+//   plate girder's Rpg at or below 0 (a web much heavier than its
+//   compression flange, far beyond 970/sqrt(Fy)) gives the bending strength
+//   0, so the member is refused with error 34, never a negative strength.
+//
+// Not built (a member that needs it answers no verdict and "not
+// available"): the composite slab.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +69,13 @@ typedef struct {
     // under the axial force: its h/tw, Mp about y and the smaller S
     double esbeltez_alma, Mp_y, S_y;
     BOOL alma_laminada;
+    // a slender section, reduced per combination for its effective
+    // section; a plate girder's web beyond 260 also checked for flexure
+    // with shear; the kind's two extra values (I and channel: the radius
+    // of gyration of the compression flange with a sixth of the web, per
+    // flange for the unequal I; box: Mp about y and about z)
+    BOOL iterar_para_seccion_eficaz, interaccion_flexion_cortante;
+    double extra[2];
 } lrfd86_resistencias_t;
 
 // lc = (lambda / pi) sqrt(fy / E).
@@ -82,6 +96,30 @@ double lrfd86_pandeo_lateral_te(double Lb, double d, double Iz, double It, doubl
 // Shear strength of a web h/tw = lambda, h deep, stiffeners at a (cm, 0 or
 // rigidizada FALSO: none), on the area Aw.
 double lrfd86_cortante_alma(double esbeltez, double h, BOOL rigidizada, double a, double fy, double Aw);
+// The same for a plate girder's slender web: Cv, with the tension field of
+// stiffeners within their limit spacing.
+double lrfd86_cortante_viga_armada(double esbeltez, double h, BOOL rigidizada, double a, double fy, double Aw);
+// A plate girder's critical stress of slenderness lambda between lp and
+// lr (fy below lp, CPG / lambda^2 beyond lr).
+double lrfd86_tension_critica_viga_armada(double esbeltez, double lp, double lr, double Cb, double CPG, double fy);
+// A plate girder's bending strength (LRFD 86 Appendix G): web h/tw, h, tw,
+// the compression flange's area Af and slenderness lf, its unbraced length
+// Lb and radius rT, Sxc and Sxt the moduli of its compressed and tensioned
+// fibres.
+double lrfd86_flexion_viga_armada(double esbeltez_alma, double h, double tw, double Af, double esbeltez_ala,
+                                  double Lb, double rT, double fy, double Sxc, double Sxt, double Cb);
+// Flexure with shear of a plate girder (0 when it does not govern).
+double lrfd86_interaccion_flexion_cortante(double Iy, double Iz, double Vny, double Vnz, double Mny, double Mnz,
+                                           double Vy, double Vz, double My, double Mz);
+// The combination's strengths of a slender section for its effective
+// section (Aef, Iyef, Izef; yg_ef, zg_ef as lamvelk_seccion_efectiva gives
+// them): Pn, Mny and Mnz only decrease.  0; -1 for a kind without it.
+int lrfd86_reduce_resistencias(int tipo, double A, double Iy, double Iz, double lsup, double linf,
+                               const struct seccion_laminada_t *seccion, double cbsup, double cbinf, double Qs,
+                               double *Pn, double *Mny, double *Mnz, double Aef, double Iyef, double Izef,
+                               double yg_ef, double zg_ef, const double extra[2], double alfa_y, double alfa_z,
+                               double N, double My, double Mz, double fy, double E, double esb_axil);
+
 // Mn between the compact and non-compact limits.
 double lrfd86_momento_nominal(double Mp, double Mr, double Fcr, double S, double esbeltez, double lp, double lr,
                               double Cb);

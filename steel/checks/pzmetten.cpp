@@ -107,11 +107,41 @@ bool caja_conformada(const miembro_metalico_t *pieza)
             t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO);
 }
 
+// Two cold-formed profiles checked as a pair, chord by chord: channels
+// toe to toe or back to back, the channels with a web stiffener toe to toe
+// (or closed into a box by plates), angles in a T or a U.
+bool pareja_conformada(const miembro_metalico_t *pieza)
+{
+    const uint16_t p = pieza->tipo_pieza;
+    switch (pieza->perfil->tipo_perfil) {
+    case DEFPERF_CANAL_SIMPLE_CONFORMADO:
+    case DEFPERF_CANAL_RIGIDIZADO_CONFORMADO:
+        return (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO && !canales_soldados(pieza)) ||
+               p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA ||
+               p == PIEZAMET_DOBLE_EN_I_SOLDADO || p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS ||
+               p == PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA;
+    case DEFPERF_CANAL_TECNOSTEEL_CONFORMADO:
+        return p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
+               p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA;
+    case DEFPERF_ANGULAR_SIMETRICO_CONFORMADO:
+    case DEFPERF_ANGULAR_CONFORMADO:
+        if ((p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO && !canales_soldados(pieza)) ||
+            p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA)
+            return true;
+        [[fallthrough]];
+    case DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO:
+    case DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO:
+        return p == PIEZAMET_DOBLE_EN_T_SOLDADO || p == PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA ||
+               p == PIEZAMET_DOBLE_EN_U_CON_UNION_GENERICA || p == PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA;
+    default: return false;
+    }
+}
+
 // The single cold-formed profiles whose sections are discretised for the
 // AISI and MV-110 checks.
 bool conformado_con_comprobacion(const miembro_metalico_t *pieza)
 {
-    if (caja_conformada(pieza)) return true;
+    if (caja_conformada(pieza) || pareja_conformada(pieza)) return true;
     switch (pieza->perfil->tipo_perfil) {
     case DEFPERF_CANAL_SIMPLE_CONFORMADO:
     case DEFPERF_CANAL_RIGIDIZADO_CONFORMADO:
@@ -127,7 +157,8 @@ bool conformado_con_comprobacion(const miembro_metalico_t *pieza)
     case DEFPERF_CANAL_TECNOSTEEL_CONFORMADO:
     case DEFPERF_TUBO_RECTANGULAR_CONFORMADO:
     case DEFPERF_TUBO_CUADRADO_CONFORMADO:
-    case DEFPERF_TUBO_CIRCULAR_CONFORMADO: return pieza->tipo_pieza == PIEZAMET_SIMPLE;
+    case DEFPERF_TUBO_CIRCULAR_CONFORMADO:
+    case DEFPERF_OMEGA_ANCHO_TOTAL_CONFORMADO: return pieza->tipo_pieza == PIEZAMET_SIMPLE;
     default: return false;
     }
 }
@@ -227,6 +258,79 @@ int16_t separados_por_cordones(const miembro_metalico_t *pieza, const array_t *s
                                           razon, error, pesima, &chapa);
 }
 
+// Two cold-formed profiles as a pair (pareja_conformada): the separation
+// at the position checked and the ties' spacing, in cm.
+int16_t conformados_por_cordones(const miembro_metalico_t *pieza, const array_t *series, double L, double x,
+                                 const compmet_contexto_t &c, double *razon, int *error, int *pesima)
+{
+    auto cm = [&](int k) { return pzmetopr_dato_real(pieza, series, k) * 100.0; };
+    const uint16_t p = pieza->tipo_pieza, t = pieza->perfil->tipo_perfil;
+    const double e = cm(D_ESP), r = cm(D_R);
+    double s = 0.0, espaciado = 0.0;
+    compmet2_presillas_t chapa{0.0, 0.0, 0.0};
+    if (pieza->separacion != NULL) s = separvar_separacion_en_posicion(pieza, L, x) * 100.0;
+    if (p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS) {
+        if (!presilla_separacion(pieza, series, &espaciado)) return 0;   // warned: no spacing to check with
+        espaciado *= 100.0;
+        chapa = chapa_presillas(pieza, series);
+    } else if (pieza->union_generica != NULL) {
+        espaciado = uniongen_distancia_enlaces(pieza, series, L) * 100.0;
+    }
+    if ((pieza->presillas != NULL || pieza->union_generica != NULL) && !(espaciado > 0.0)) {
+        ASERTO_TEXTO(FALSO, "espaciado > 0");   // ties declared without a spacing
+        return 0;
+    }
+    // toe to toe (flag 1) or back to back (0)
+    const int16_t enfrentadas = p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS ||
+                                        p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA ||
+                                        p == PIEZAMET_DOBLE_EN_U_CON_UNION_GENERICA
+                                    ? 1
+                                    : 0;
+    switch (t) {
+    case DEFPERF_CANAL_SIMPLE_CONFORMADO:
+        return compmet2_comprueba_doble_canal_conformada(enfrentadas, s, espaciado, cm(D_H), cm(D_B), e, r, &c, razon,
+                                                         error, pesima, &chapa);
+    case DEFPERF_CANAL_RIGIDIZADO_CONFORMADO:
+        return compmet2_comprueba_doble_canal_rigidizada(enfrentadas, s, espaciado, cm(D_H), cm(D_B), cm(D_RIG), e, r,
+                                                         &c, razon, error, pesima, &chapa);
+    case DEFPERF_CANAL_TECNOSTEEL_CONFORMADO:
+        if (p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
+            (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO && canales_soldados(pieza)))
+            return compmet3_comprueba_cajon_platabandas(
+                pieza->sold_longit != NULL && pieza->sold_longit->continua ? 1 : 0, s,
+                p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ? plataban_espesor(pieza) * 100.0 : 0.0, cm(D_H), cm(D_HP),
+                cm(D_BI), cm(D_AI), cm(D_B), cm(D_RIG), e, r, &c, razon, error, pesima);
+        return compmet2_comprueba_doble_canal_rigidizadores_intermedios(enfrentadas, s, espaciado, cm(D_H), cm(D_HP),
+                                                                        cm(D_BI), cm(D_AI), cm(D_B), cm(D_RIG), e, r,
+                                                                        &c, razon, error, pesima, &chapa);
+    case DEFPERF_ANGULAR_SIMETRICO_CONFORMADO:
+    case DEFPERF_ANGULAR_CONFORMADO: {
+        const bool igual = t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO;
+        const double a = igual ? cm(D_ALA) : cm(D_BV), b = igual ? cm(D_ALA) : cm(D_BH);
+        // at opposite corners of a box (a closed box when the legs face
+        // each other) or heel to heel in a cross
+        if (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA ||
+            p == PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA)
+            return compmet2_comprueba_angulares_en_cajon(p == PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA ? 0 : 1, s,
+                                                         espaciado, a, b, e, r, &c, razon, error, pesima);
+        return compmet2_comprueba_doble_angular_conformado(enfrentadas, s, espaciado, a, b, e, r, &c, razon, error,
+                                                           pesima);
+    }
+    case DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO:
+    case DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO: {
+        const bool igual = t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO;
+        const double a = igual ? cm(D_ALA) : cm(D_BV), b = igual ? cm(D_ALA) : cm(D_BH);
+        const double la = igual ? cm(D_RIG) : cm(D_RV), lb = igual ? cm(D_RIG) : cm(D_RH);
+        if (p == PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA)
+            return compmet2_comprueba_angulares_rigidizados_en_cajon(s, espaciado, a, b, la, lb, e, r, &c, razon,
+                                                                     error, pesima);
+        return compmet2_comprueba_doble_angular_rigidizado(enfrentadas, s, espaciado, a, b, la, lb, e, r, &c, razon,
+                                                           error, pesima);
+    }
+    default: ERROR_INTERNO(); return 0;
+    }
+}
+
 // The member's shape to its wrapper, the profile's data and the values of
 // its attributes in cm (L and x, the member's length and the position
 // checked, in m).
@@ -236,6 +340,7 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
     auto cm = [&](int k) { return pzmetopr_dato_real(pieza, series, k) * 100.0; };
     const double *rig = pieza->rigid_alma != NULL ? rigalma_separacion(pieza->rigid_alma) : NULL;
     if (separados(pieza)) return separados_por_cordones(pieza, series, L, x, c, razon, error, pesima);
+    if (pareja_conformada(pieza)) return conformados_por_cordones(pieza, series, L, x, c, razon, error, pesima);
     if (caja_conformada(pieza)) {
         const uint16_t t = pieza->perfil->tipo_perfil;
         const double e = cm(D_ESP), r = cm(D_R);
@@ -285,6 +390,9 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
         return compmet_comprueba_omega_rigidizada_conformada(cm(D_H), cm(D_B1), cm(D_B2), cm(D_RIG),
                                                              pzmetopr_dato_real(pieza, series, D_ANG), cm(D_ESP),
                                                              cm(D_R), &c, razon, error, pesima);
+    case DEFPERF_OMEGA_ANCHO_TOTAL_CONFORMADO:
+        return compmet_comprueba_omega_curvada_conformada(cm(D_H), cm(D_B), cm(D_RIG), cm(D_BH), cm(D_ESP), cm(D_R), &c,
+                                                          razon, error, pesima);
     case DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO:
         return compmet_comprueba_angular_rigidizado_conformado(cm(D_BV), cm(D_BH), cm(D_RV), cm(D_RH), cm(D_ESP),
                                                                cm(D_R), &c, razon, error, pesima);

@@ -24,9 +24,13 @@
 //   and member type but the single plain and lipped channel ("CSC",
 //   "CRC"), Z ("ZSC", "ZRC"), angles ("LSC", "LC", "LSRC", "LRC"), hats
 //   ("OSC", "OMSC", "OMRC"), the channel with a web stiffener ("CRRC") and
-//   the hollow sections ("CC", "CDC", "TCC"), and two channels ("CSC",
-//   "CRC") or angles ("LSC", "LC") welded into a box: the curved-width
-//   omega and the other pairs follow.
+//   the hollow sections ("CC", "CDC", "TCC"), the hat of a given overall
+//   width ("OMSCC"), two channels ("CSC", "CRC") or angles ("LSC", "LC")
+//   welded into a box, and the pairs checked chord by chord: channels
+//   ("CSC", "CRC", "CRRC") toe to toe or back to back, "CRRC" closed into a
+//   box with or without plates, and angles ("LSC", "LC", "LSRC", "LRC") in
+//   a T, a U or a cross, plain ones ("LSC", "LC") also at opposite corners
+//   of a box.
 // Departure: a member that does not pass its verification, a cold-formed
 // grade out of range or a profile type of 34 or more is reported and
 // answers no verdict (result 0, error 0, ratio 0), the outputs filled.

@@ -423,9 +423,9 @@ TEST_F(Asd89, RechazosDeUnMiembroCadaUno)
         {"stiffened web above 2000/sqrt(Fy)", 0, 344, 1, 1.6, 5e5, 9e3, 1, 1, 19},
         {"spacing above amax", 0, 204, 1, 4.1, 5e5, 9e3, 1, 1, 21},
         {"spacing below hw/4", 0, 204, 1, 0.4999, 5e5, 9e3, 1, 1, 22},
-        {"spacing exactly hw/4", 0, 204, 1, 0.5, 5e5, 9e3, 1, 1, -1},
+        {"spacing exactly hw/4", 0, 204, 1, 0.5, 5e5, 9e3, 1, 1, 0},
         {"unstiffened web 260.01", 0, 264.01, 1, 0, 5e5, 9e3, 1, 1, 23},
-        {"unstiffened web 260", 0, 264, 1, 0, 5e5, 9e3, 1, 1, -1},
+        {"unstiffened web 260", 0, 264, 1, 0, 5e5, 9e3, 1, 1, 0},
         {"Cm y 0.39", 1, 30, 1, 0, 5e4, 9e3, 0.39, 1, 30},
         {"Cb 2.31", 1, 30, 1, 0, 5e4, 9e3, 1, 2.31, 32},
         {"Cm 0.4 and Cb 2.3", 1, 30, 1, 0, 5e4, 9e3, 0.4, 2.3, 0},
@@ -437,7 +437,7 @@ TEST_F(Asd89, RechazosDeUnMiembroCadaUno)
         const double rig = c.rig_m;
         const int e = asd89_prepara_seccion(FY, E, 10, SECLAM_DOBLE_TE, 200, c.Iy, c.Iz, 100, 0, 0, &s, c.cm, 1, c.cb,
                                             c.cb, rig > 0 ? &rig : NULL, 90, (c.h - 4) * c.tw, &d);
-        // -1: a plate girder, whose slender web needs the effective section
+        // (the plate girders are checked on their effective sections)
         EXPECT_EQ(e, c.error);
     }
     // Cm of Mz: 31
@@ -477,23 +477,58 @@ TEST_F(Asd89, RechazosDeUnMiembroCadaUno)
     EXPECT_EQ(x.r, 0);
 }
 
-TEST_F(Asd89, VigaArmadaSinSeccionEficazNoDaVeredicto)
+// A welded plate girder 204 deep, flanges 30 x 2, web 200 x 1 (h/tw 200,
+// unstiffened), 4 m, under 100 t: its web's effective depth at N / Aef by
+// the rule 253 t / sqrt(f) (1 - 44.3 / ((b/t) sqrt(f))) (f in ksi), Qa =
+// Aef / A on E2-1, fa on the gross area; in tension 0.60 fy, unreduced.
+// The same web in an I with unequal flanges (30 x 2 over 20 x 2) carries
+// its shear on the unstiffened web's allowable, fy Cv / 2.89 with Cv =
+// 45000 kv / (Fy (h/t)^2), kv 5.34 (the first form left it unset).
+TEST_F(Asd89, VigaArmadaConSuSeccionEficaz)
 {
-    // a plate girder's web needs the effective section, not built: no
-    // verdict (result 0, ratio 0, error 0) and one "not available" box
-    Fuerzas f{{{-10, 0, 0, 0, 10, 0}}};
+    const double hw = 200, tw = 1, b = 30, tf = 2, A = 2 * b * tf + hw * tw;
+    const double Iz = 2 * tf * b * b * b / 12 + hw * tw * tw * tw / 12, lambda = 400 / std::sqrt(Iz / A);
+    const double N = 100000;
+    double Aef = A;
+    for (int i = 0; i < 200; i++) {
+        const double f = N / Aef * 0.01422, x = hw / tw * std::sqrt(f);
+        const double be = x <= 195.7 ? hw : std::min(hw, 253 * tw / std::sqrt(f) * (1 - 44.3 / x));
+        Aef = A - (hw - be) * tw;
+    }
+    ASSERT_LT(Aef, A - 50);
+    Fuerzas f{{{-N / 1000, 0, 0, 0, 0, 0}}};
     compmet_contexto_t c = contexto(f, 400, 0);
     Resultado x;
-    // held as the design's workers hold it: the box is the floor program's
-    error_retenidos_t *avisos = error_retenidos_crea();
-    error_retiene_en_hilo(avisos);
-    x.r = compmet_comprueba_doble_te_armada(204, 30, 1, 2, NULL, &c, &x.razon, &x.error, &x.pesima);
-    error_retiene_en_hilo(NULL);
-    error_retenidos_libera(avisos);
-    EXPECT_EQ(x.r, 0);
-    EXPECT_EQ(x.razon, 0.0);
+    x.r = compmet_comprueba_doble_te_armada(hw + 2 * tf, b, tw, tf, NULL, &c, &x.razon, &x.error, &x.pesima);
     EXPECT_EQ(x.error, 0);
-    EXPECT_EQ(f.llamadas, 0);
+    EXPECT_NEAR(x.razon, N / A / fa_mano(lambda, Aef / A), 1e-3 * x.razon);
+    Fuerzas g{{{N / 1000, 0, 0, 0, 0, 0}}};
+    c = contexto(g, 400, 0);
+    x.r = compmet_comprueba_doble_te_armada(hw + 2 * tf, b, tw, tf, NULL, &c, &x.razon, &x.error, &x.pesima);
+    EXPECT_EQ(x.error, 0);
+    EXPECT_NEAR(x.razon, N / A / (0.6 * FY), 1e-9);
+    // the unequal I under shear along its web
+    const double V = 20000, Cv = 45000 * 5.34 / (FYK * 200 * 200);
+    Fuerzas v{{{0, 0, V / 1000, 0, 0, 0}}};
+    c = contexto(v, 400, 0);
+    x.r = compmet_comprueba_doble_te_asimetrica(hw + 2 * tf, tw, b, tf, 20, tf, NULL, &c, &x.razon, &x.error,
+                                                &x.pesima);
+    EXPECT_EQ(x.error, 0);
+    EXPECT_TRUE(std::isfinite(x.razon));
+    EXPECT_NEAR(x.razon, V / (hw * tw) / (FY * Cv / 2.89), 1e-9 * x.razon);
+    // its bottom flange braced every 20 m: an allowable so low that the web
+    // stays within 760 / sqrt(Fb) for it, which is not reduced (nor asserted)
+    seccion_laminada_t s{};
+    const double zg = (b * tf * (hw + 2 * tf - tf / 2) + 20 * tf * tf / 2 + hw * tw * (tf + hw / 2)) / (60 + 40 + 200.0);
+    s.doble_te_asimetrica = {b, 20, tf, tf, hw, tw, zg};
+    asd89_datos_seccion_t d;
+    ASSERT_EQ(asd89_prepara_seccion(FY, E, 10, SECLAM_DOBLE_TE_ASIMETRICA, 300, 2.0e6, 6000, 150, 0, 2000, &s, 1, 1, 1,
+                                    1, NULL, 80, hw * tw, &d),
+              0);
+    EXPECT_LT(200, 760 / std::sqrt(d.Fbyneg * 0.01422));
+    EXPECT_GT(d.Fbyneg, 0.0);
+    EXPECT_GT(d.Fvz, 0.0);
+    EXPECT_EQ(d.campo_traccion, 1);
 }
 
 TEST_F(Asd89, AngularYTeConSusFactoresDeReduccion)

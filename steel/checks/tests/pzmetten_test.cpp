@@ -672,8 +672,10 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         int error = -1, pesima = -1;
         error_retenidos_t *retenidos = error_retenidos_crea();
         error_retiene_en_hilo(retenidos);
-        pzmetten_comprueba_pieza(miembro(DEFPERF_OMEGA_ANCHO_TOTAL_CONFORMADO), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f,
-                                 fuerzas, NULL, &razon, &error, &pesima);
+        DatMater.normaAceroConf = 2;
+        miembros.push_back(miembro_de(DEFPERF_DOBLETE_LAMINADA, PIEZAMET_SIMPLE_CON_LOSA_HORMIGON));
+        pzmetten_comprueba_pieza(miembros.back(), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f, fuerzas, NULL,
+                                 &razon, &error, &pesima);
         error_retiene_en_hilo(NULL);
         error_retenidos_libera(retenidos);
     }
@@ -741,7 +743,23 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                 const bool caja = p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO &&
                                   (t == DEFPERF_CANAL_SIMPLE_CONFORMADO || t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
                                    t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO);
-                const bool conformado = caja ||
+                // pairs chord by chord: channels toe to toe or back to back,
+                // the channels with a web stiffener toe to toe or closed
+                // into a box, angles in a T or a U
+                const bool canal_conformada = t == DEFPERF_CANAL_SIMPLE_CONFORMADO || t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO;
+                const bool angular_conformado =
+                    t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO ||
+                    t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO || t == DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO;
+                const bool pareja =
+                    (canal_conformada && p >= PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS &&
+                     p <= PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA && p != PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA) ||
+                    (t == DEFPERF_CANAL_TECNOSTEEL_CONFORMADO && p >= PIEZAMET_DOBLE_EN_CAJON_SOLDADO &&
+                     p <= PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA) ||
+                    (angular_conformado && p >= PIEZAMET_DOBLE_EN_T_SOLDADO && p <= PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA) ||
+                    ((t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO) &&
+                     p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA);
+                const bool conformado = caja || pareja ||
+                    (p == PIEZAMET_SIMPLE && t == DEFPERF_OMEGA_ANCHO_TOTAL_CONFORMADO) ||
                     (p == PIEZAMET_SIMPLE &&
                     (t == DEFPERF_CANAL_SIMPLE_CONFORMADO || t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
                      t == DEFPERF_ZETA_SIMPLE_CONFORMADO || t == DEFPERF_ZETA_RIGIDIZADA_CONFORMADO ||
@@ -754,6 +772,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                 // MV-110 (code 1) does not cover a channel with a web stiffener
                 const bool fuera_de_norma = t == DEFPERF_CANAL_TECNOSTEEL_CONFORMADO && conf == 1;
                 const bool labio_corto = conformado && !caja && (t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
+                                                        t == DEFPERF_OMEGA_ANCHO_TOTAL_CONFORMADO ||
                                                         t == DEFPERF_ZETA_RIGIDIZADA_CONFORMADO ||
                                                         t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO ||
                                                         t == DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO ||
@@ -779,7 +798,22 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                     EXPECT_EQ(r, antes ? 0 : 1) << caso;
                     EXPECT_EQ(error, labio_corto ? 2 : fuera_de_norma ? 13 : 0) << caso;
                     EXPECT_EQ(razon, antes ? 100.0 : 0.0) << caso;
-                    EXPECT_EQ(f.llamadas, antes ? 0 : 2) << caso;
+                    // (each chord of a pair asks for the forces; under MV-110
+                    // a tied one twice, for the panel moment of either sign)
+                    const bool atada = pareja && (p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS ||
+                                                  p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA ||
+                                                  p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS ||
+                                                  p == PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA ||
+                                                  p == PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA ||
+                                                  p == PIEZAMET_DOBLE_EN_U_CON_UNION_GENERICA ||
+                                                  p == PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA);
+                    const bool cordones = pareja && !(t == DEFPERF_CANAL_TECNOSTEEL_CONFORMADO &&
+                                                      (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO ||
+                                                       p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA));
+                    // (as for the rolled angles, the link's automatic spacing
+                    // leaves the angles' chords acting alone, without the bow)
+                    EXPECT_EQ(f.llamadas, antes ? 0 : !cordones ? 2 : atada && conf == 1 && !angular_conformado ? 8 : 4)
+                        << caso;
                     EXPECT_TRUE(cajas.empty()) << caso;
                     continue;
                 }
@@ -817,7 +851,10 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
     // apart too), the two angles, two T, the unequal I, the half I, the
     // haunched I and the two pairs of each angle, under the six rolled codes and the three
     // cold-formed codes
-    EXPECT_EQ(veredictos, (18 + 7 + 4 + 15 + 4) * 6 * 3);
+    // and the cold-formed pairs (5 + 5 of channels, 4 with a web
+    // stiffener, 5 of each plain angle, 4 of each lipped one) and the hat
+    // of a given width
+    EXPECT_EQ(veredictos, (18 + 7 + 4 + 15 + 4 + 33) * 6 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 

@@ -1,0 +1,180 @@
+// Pairs of cold-formed profiles in the column design of the calculated
+// example job: the top storey of P2 is two lipped channels back to back
+// 1 cm apart with links at their automatic spacing (or two lipped angles
+// heel to heel in a cross), of a series whose first profile has lips too
+// short for its flanges.  Under the AISI code and then under MV-110 a
+// recorded session's re-reinforcement option designs every column and the
+// program is closed saving the job: the pair reaches its chord-by-chord
+// check (no "not available" box), whose chords refuse the first profile
+// (error 2, their lips) and pass the next one under the job's forces (all
+// 0): the storey's spans are designed with that profile, none is
+// insufficient, the storey keeps its pair, and the session ends with exit
+// code 0.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "bibperf.h"
+#include "cotas.h"
+#include "creaperf.h"
+#include "defperf.h"
+#include "descperf.h"
+#include "fobra.h"
+#include "obra.h"
+#include "obramat.h"
+#include "obtramo.h"
+#include "piezas.h"
+#include "prueba_ejemplo_acero.h"
+#include "prueba_sesion.h"
+#include "prueba_sesion_captura.h"
+#include "pzmetdef.h"
+#include "separvar.h"
+#include "sesion_ejemplo.h"
+#include "uniongen.h"
+#include "unidad_trabex.h"
+#include "ventanas_sesion.h"
+
+namespace {
+
+const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+const char *const NO_DISPONIBLE = "Opci\xA2n no disponible en esta versi\xA2n";
+const double X_P2 = 5.5, Y_FILA_1 = 0.0;
+
+enum class Pareja { canales, angulares };
+
+// The example job with a series of lipped channels C 150 x 60 x 10 x 2,
+// C 150 x 60 x 20 x 2 and C 200 x 60 x 20 x 2 (or lipped angles 60 x 60 x
+// 10 x 2, 60 x 60 x 20 x 2 and 80 x 80 x 20 x 2), r 3 mm, P2's top storey
+// a pair of the last of them, the cold-formed code `norma`, calculated.
+bool calcula_con_pareja(int32_t norma, Pareja cual, prueba_acero_ejemplo_t *donde, uint16_t *tipo_pieza)
+{
+    if (!prueba_lee_obra(EJEMPLO)) return false;
+    if (vdefObra.datosRes.series_perfiles == NULL || arr_GetNumElementos(vdefObra.datosRes.series_perfiles) == 0)
+        bibperf_series_obra(&vdefObra.datosRes.series_perfiles, NULL, NULL, NULL);
+    if (vdefObra.normaAceroConf != norma) obra_cambia_norma_acero_conf(&vdefObra, norma);
+    array_t *series = vdefObra.datosRes.series_perfiles;
+    serie_t *serie = NULL;
+    if (cual == Pareja::canales) {
+        serie = serperf_crea("CR", "Canal rigidizada", DEFPERF_CANAL_RIGIDIZADO_CONFORMADO);
+        const char *nombres[3] = {"CR150L10", "CR150", "CR200"};
+        const double cantos[3] = {0.15, 0.15, 0.20}, labios[3] = {0.010, 0.02, 0.02};
+        for (int k = 0; k < 3; k++) {
+            array_t *d = NULL, *f = NULL;
+            creaperf_crea_canal_rigidizado_conformado(cantos[k], 0.06, labios[k], 0.002, 0.003, &d, &f);
+            serperf_anyade_perfil(serie, nombres[k], d, f);
+            arr_Destruir(d);
+            arr_Destruir(f);
+        }
+        *tipo_pieza = PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA;
+    } else {
+        serie = serperf_crea("LR", "Angular rigidizado", DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO);
+        const char *nombres[3] = {"LR60L10", "LR60", "LR80"};
+        const double lados[3] = {0.06, 0.06, 0.08}, labios[3] = {0.010, 0.02, 0.02};
+        for (int k = 0; k < 3; k++) {
+            array_t *d = NULL, *f = NULL;
+            creaperf_crea_angular_rigidizado_conformado(lados[k], lados[k], labios[k], labios[k], 0.002, 0.003, &d,
+                                                        &f);
+            serperf_anyade_perfil(serie, nombres[k], d, f);
+            arr_Destruir(d);
+            arr_Destruir(f);
+        }
+        *tipo_pieza = PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA;
+    }
+    arr_AnyadirPuntero(series, serie);
+    prueba_acero_ejemplo_t d;
+    d.serie = (uint16_t)(arr_GetNumElementos(series) - 1);
+    bool con_pilar = false;
+    for (uint16_t i = 0; i < vdefObra.numPilares && !con_pilar; i++) {
+        double px = 0, py = 0;
+        cota_xy_punto(vdefObra.pilar[i].punto, &vdefObra.puntos->PunBase, &px, &py);
+        if (std::fabs(px - X_P2) < 1e-6 && std::fabs(py - Y_FILA_1) < 1e-6 && vdefObra.pilar[i].numPlantas > 1) {
+            d.pilar = i;
+            con_pilar = true;
+        }
+    }
+    if (!con_pilar) {
+        obra_libera(&vdefObra);
+        return false;
+    }
+    pilar_t &p = vdefObra.pilar[d.pilar];
+    d.planta = (uint16_t)(p.numPlantas - 1);
+    descpiez_libera(p.planta[d.planta].pieza, series);
+    miembro_metalico_t *m = pzmetstr_crea_de_series(*tipo_pieza, series, d.serie, 2, NULL, NULL,
+                                                    separvar_crea(0.01, 0.01), NULL, NULL, NULL,
+                                                    uniongen_crea(UNIONGEN_AUTOMATICA, 0), NULL, NULL, NULL);
+    if (m == NULL) {
+        obra_libera(&vdefObra);
+        return false;
+    }
+    p.planta[d.planta].pieza = descpiez_crea_metalica(m, FALSO);
+    prueba_calcula_obra_abierta([](uint16_t, uint16_t, uint16_t) { return prueba_conjunto_t{{5.0, 0.1, 0.1}}; });
+    obra_libera(&vdefObra);
+    *donde = d;
+    return true;
+}
+
+class TrabexParejaAceroConformada : public UnidadEjemplo, public testing::WithParamInterface<int32_t> {
+protected:
+    void disena(Pareja cual)
+    {
+        const int32_t norma = GetParam();
+        ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));
+        prueba_acero_ejemplo_t d;
+        uint16_t tipo = 0;
+        ASSERT_TRUE(calcula_con_pareja(norma, cual, &d, &tipo));
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);
+        prepara_sesion(unidad, g);
+        ResultadoSesion r;
+        {
+            EntornoPrueba entorno("VELKTEST", "1");
+            entorno.pon("MENUPRUEBA", "1");
+            r = prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_CAPTURAS, "EJEMPLO", "/G:2"},
+                                        {ERRORES, MENSAJES}, "headless");
+        }
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+
+        ASSERT_TRUE(prueba_lee_obra(EJEMPLO));
+        EXPECT_EQ(vdefObra.normaAceroConf, norma);
+        const pilar_t &p = vdefObra.pilar[d.pilar];
+        // the storey keeps its pair
+        const miembro_metalico_t *miembro = descpiez_piezamet(p.planta[d.planta].pieza);
+        ASSERT_NE(miembro, nullptr);
+        EXPECT_EQ(miembro->tipo_pieza, tipo);
+        const result_pilar_t *res = p.planta[d.planta].result;
+        ASSERT_NE(res, nullptr);
+        ASSERT_GT(res->numTramos, 0);
+        for (uint16_t t = 0; t < res->numTramos; t++) {
+            EXPECT_EQ(res->tramo[t].tipoPil, DESCPIEZ_METALICA) << t;
+            EXPECT_FALSE(res->tramo[t].insuficiente) << t;
+            ASSERT_NE(res->tramo[t].rm.perfil, nullptr) << t;
+            EXPECT_EQ(res->tramo[t].rm.perfil->indice_serie, d.serie) << t;
+            EXPECT_EQ(res->tramo[t].rm.perfil->indice_perfil, 1) << t;   // the short lips refused
+        }
+    }
+    void TearDown() override
+    {
+        if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
+        UnidadEjemplo::TearDown();
+    }
+};
+
+TEST_P(TrabexParejaAceroConformada, DosCanalesRigidizadasDeEspaldasSeDimensionanPorCordones)
+{
+    disena(Pareja::canales);
+}
+
+TEST_P(TrabexParejaAceroConformada, DosAngularesRigidizadosEnCruzSeDimensionanPorCordones)
+{
+    disena(Pareja::angulares);
+}
+
+// 2: AISI, 1: MV-110
+INSTANTIATE_TEST_SUITE_P(Normas, TrabexParejaAceroConformada, testing::Values(2, 1));
+
+}  // namespace
