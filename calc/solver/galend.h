@@ -237,6 +237,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <unordered_set>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -422,7 +424,18 @@ typedef struct gal_opciones_t {
     const gmu_opciones_t *distribuido;   // the distributed path's settings, or NULL: not configured
     int hilos;                       // CHOLMOD's and the BLAS's threads; 0: the cores it may use
     BOOL listar_elementos = FALSO;   // every element record read, listed on listado
+    BOOL elementos_al_grabar = FALSO;    // ELEMENTO.DAT not read again after the factor:
+                                         // gal_graba_leyendo reads it while it writes
 } gal_opciones_t;
+
+// What the first reading of ELEMENTO.DAT says of its elements' force
+// points, so that the result files can be checked before any is written
+// while the elements are read again only as they are written.
+typedef struct {
+    std::string error;       // the first element whose points do not fit the model (empty: none)
+    uint64_t necesarios;     // the values of one hypothesis the elements' points need
+    BOOL enOrden;            // each element's points after the previous one's, in the file's order
+} gal_puntos_t;
 
 // The solved model.
 typedef struct {
@@ -430,6 +443,8 @@ typedef struct {
     uint16_t F;                             // static hypotheses (NumHip)
     uint16_t numHipTotal;                   // F + modes: the result files' layout
     std::vector<gal_elemento_t> elementos;
+    uint32_t numElementos;                  // of ELEMENTO.DAT, as first read
+    gal_puntos_t puntos;                    // their force points, as first read
     std::vector<int64_t> sitiosElementos;   // each record's first byte in ELEMENTO.DAT and the end of the
                                             // last, as first read: the records read again at once
     std::vector<double> masasElementos;     // the packed masses of elementos read from ELEMENTO.DAT, one
@@ -608,6 +623,42 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
 // The same with DSS, every file checked for size before any is written.
 BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
                               const char *dss, std::string *error);
+// What a list of elements' force points say (the checks of the result
+// files, for gal_puntos_t).
+void gal_resume_puntos(const gal_solucion_t *s, const std::vector<gal_elemento_t> &elementos, gal_puntos_t *p);
+// The data of ESTABGLB.DAT that the elements give: the floor parts, the
+// vertical DOFs and each static hypothesis' load on every DOF, gathered
+// element after element in ELEMENTO.DAT's order.
+typedef struct {
+    uint32_t gx, gy;   // the part's ux, uy
+    double z;
+} gal_planta_estab_t;
+typedef struct {
+    std::vector<gal_planta_estab_t> plantas;             // in the order the elements first name them
+    std::vector<std::pair<uint32_t, double>> verticales; // w DOF, level
+    std::unordered_set<uint32_t> vistas, vistos;         // the parts' ux and the verticals already taken
+    double zbase;                                        // the lowest described DOF (HUGE_VAL: none yet)
+    std::vector<double> cargas;                          // F x NumVar, hypothesis-major
+    std::map<std::pair<uint16_t, uint32_t>, double> otras;   // a location number past 1 .. NumVar
+} gal_datos_estab_t;
+void gal_empieza_estab(const gal_solucion_t *s, gal_datos_estab_t *d);
+void gal_suma_estab(const gal_solucion_t *s, const gal_elemento_t &e, gal_datos_estab_t *d);
+// After the solve, with opciones.elementos_al_grabar: DES, DSS, EHP and EPG
+// as gal_graba_resultados_sst writes them, byte for byte, ELEMENTO.DAT
+// read again a window of records at a time while EHP and EPG are filled,
+// each window let go once its values are written (estab, when given, is
+// filled for gal_graba_estab on the way).  The checks come from the first
+// reading (s->puntos); where its points do not lie in the file's order
+// the elements are read whole and written as gal_graba_resultados_sst does.
+// FALSO with the reason; a file that no longer gives the elements the
+// system was solved for is "ha cambiado durante el calculo".
+BOOL gal_graba_leyendo(gal_solucion_t *s, const char *des, const char *ehp, const char *epg, const char *dss,
+                       gal_datos_estab_t *estab, std::string *error);
+// ELEMENTO.DAT read again as after the factor, each use's element made
+// again: each window of records handed to tanda in the file's order (then
+// let go), or, tanda empty, every record into s->elementos.
+typedef std::function<BOOL(const std::vector<gal_elemento_t> &, std::string *)> gal_tanda_t;
+BOOL gal_relee_elementos(gal_solucion_t *s, const gal_tanda_t &tanda, std::string *error);
 // The condensed-matrix file at ruta; *posiciones (when given) the offset of
 // each sub-structure's block.  FALSO with the file named when it cannot be
 // written or would pass the readers' limit.
@@ -625,8 +676,9 @@ double gal_desplazamiento_sst(const gal_solucion_t *s, uint16_t sst, uint16_t us
 // on the floor parts and its shape.  Modes to amplify that were not
 // solved: "sin_resultados".
 // FALSO with the reason when the file cannot be written.
+// datos: gathered by gal_graba_leyendo (NULL: from s->elementos).
 BOOL gal_graba_estab(const gal_solucion_t *s, const struct estab_global_t *estab, const char *ruta,
-                     std::string *error);
+                     std::string *error, const gal_datos_estab_t *datos = NULL);
 // The listing's summary: model size, ordering, factor, memory, residuals,
 // warnings (CRLF lines).
 void gal_lista_resumen(const gal_solucion_t *s, FILE *f);
