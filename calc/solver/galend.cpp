@@ -798,6 +798,63 @@ BOOL relee_elementos(gal_solucion_t *s, std::string *error)
     return relee_subestructuras(s, error) && gal_relee_elementos(s, gal_tanda_t(), error);
 }
 
+// The sub-structures' condensed arrays (X, Y, Kc, Fc, Mc) wait in an
+// unnamed temporary file while the system is factorised and solved: the
+// assembly has taken what it needs of them, the recovery and the uses'
+// elements made again need them back after the factor.  At a building's
+// size X alone is tens of MB beside the factor.  Where no temporary file
+// can be written they stay in memory.
+struct apartado_sst_t {
+    FILE *f = NULL;
+    std::vector<size_t> cuantos;   // each array's doubles, in the order written
+    ~apartado_sst_t()
+    {
+        if (f != NULL) fclose(f);
+    }
+};
+
+std::vector<std::vector<double> *> arrays_sst(gal_solucion_t *s)
+{
+    std::vector<std::vector<double> *> a;
+    for (gal_subestructura_t &b : s->subestructuras)
+        for (std::vector<double> *v : {&b.X, &b.Y, &b.Kc, &b.Fc, &b.Mc}) a.push_back(v);
+    return a;
+}
+
+void aparta_sst(gal_solucion_t *s, apartado_sst_t *r)
+{
+    if (s->subestructuras.empty() || (r->f = tmpfile()) == NULL) return;
+    const std::vector<std::vector<double> *> a = arrays_sst(s);
+    BOOL bien = CIERTO;
+    for (const std::vector<double> *v : a) {
+        r->cuantos.push_back(v->size());
+        bien = bien && (v->empty() || fwrite(v->data(), sizeof(double), v->size(), r->f) == v->size());
+    }
+    if (!bien || fflush(r->f) != 0) {   // kept in memory
+        fclose(r->f);
+        r->f = NULL;
+        r->cuantos.clear();
+        return;
+    }
+    for (std::vector<double> *v : a) std::vector<double>().swap(*v);
+    malloc_trim(0);
+}
+
+BOOL recobra_sst(gal_solucion_t *s, apartado_sst_t *r, std::string *error)
+{
+    if (r->f == NULL) return CIERTO;
+    const std::vector<std::vector<double> *> a = arrays_sst(s);
+    BOOL bien = a.size() == r->cuantos.size() && fseek(r->f, 0, SEEK_SET) == 0;
+    for (size_t i = 0; bien && i < a.size(); i++) {
+        a[i]->resize(r->cuantos[i]);
+        bien = a[i]->empty() || fread(a[i]->data(), sizeof(double), a[i]->size(), r->f) == a[i]->size();
+    }
+    fclose(r->f);
+    r->f = NULL;
+    if (!bien) *error = "No se pueden leer de nuevo las matrices condensadas de las subestructuras";
+    return bien;
+}
+
 }   // namespace
 
 BOOL gal_relee_elementos(gal_solucion_t *s, const gal_tanda_t &tanda, std::string *error)
@@ -1642,6 +1699,8 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
             if (e.desc[i].tipo != 0) zmin = std::min(zmin, e.desc[i].z);
         }
     suelta_elementos(s);
+    apartado_sst_t apartado;
+    aparta_sst(s, &apartado);
     // each triplet array let go as soon as it is copied: the copy and the
     // arrays are never all held at once
     cholmod_triplet *T = cholmod_l_allocate_triplet(n, n, tx.size(), 1, CHOLMOD_REAL, &c);
@@ -1717,7 +1776,8 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         cholmod_l_free_factor(&L, &c);
         cholmod_l_free_sparse(&K, &c);
         cholmod_l_finish(&c);
-        if (relee_elementos(s, error)) *error = "Mecanismo: " + gal_describe_gdl(s, g) + como;
+        if (recobra_sst(s, &apartado, error) && relee_elementos(s, error))
+            *error = "Mecanismo: " + gal_describe_gdl(s, g) + como;
         return FALSO;
     };
     if (!ok || c.status == CHOLMOD_NOT_POSDEF || (!distribuido && L->minor < n)) {
@@ -1901,6 +1961,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     if (solvesUnHilo) gal_pon_hilos(s->hilos);
     reloj.marca(&s->tiempos[4]);
     if (!bien) return FALSO;
+    if (!recobra_sst(s, &apartado, error)) return FALSO;
     if (op->elementos_al_grabar ? !relee_subestructuras(s, error) : !relee_elementos(s, error)) return FALSO;
     reloj.marca(&s->tiempos[0]);
     if (!s->usos.empty()) gal_sst_recupera(s);

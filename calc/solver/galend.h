@@ -210,10 +210,18 @@
 // The heap is trimmed when they go and after the ordering.  The modal
 // pass holds the factor alone: the stiffness, the loads and the free
 // system's static solution go once the displacements are recovered.
+// The sub-structures' condensed arrays (X, Y, Kc, Fc, Mc) wait in an
+// unnamed temporary file from the assembly until the factor is freed.
 // After the solve a use's copies of its sub-structure's elements share
 // their packed stiffness (gal_compartida_t) and carry no mass (condensed
 // already); EHP is written a window of GAL_TAM_VENTANA_EHP bytes at a
-// time, never built whole.
+// time, never built whole.  With op->elementos_al_grabar (the GALEND
+// program) ELEMENTO.DAT is not read again by gal_calcula: gal_graba_leyendo
+// reads it a window of records at a time while EHP and EPG are filled, so
+// the building's records are never all held again; what the files' checks,
+// the sway check and the listing need of them is taken at the first
+// reading (s->puntos, s->numElementos).  The files are the same bytes
+// either way.
 //
 // Reading on s->hilos threads: ELEMENTO.DAT's records lying whole in the
 // block read are found by their frames alone (location vector, kind
@@ -407,7 +415,7 @@ typedef struct {
     uint16_t sst;                    // 0-based
     uint16_t uso;
     std::vector<double> coef;        // per static hypothesis
-    double off[3];                   // its offset (0 when not moved)
+    double off[3] = {0, 0, 0};       // its offset (0 when not moved)
     std::vector<int32_t> locel;      // numExt building DOFs
     uint32_t baseInt;                // its interior DOFs: NumVar + baseInt + 1 ..
 } gal_uso_t;
