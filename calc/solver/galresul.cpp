@@ -301,12 +301,6 @@ template <class K> void integra_curvaturas(K curvaturas, double x, double L, dou
     for (int c = 0; c < 2; c++) wL[c] = w[c];
 }
 
-// The five values at a point of a horizontal bar (see galend.h): the
-// statics of the part from the origin to the point, the end actions of the
-// origin node (w, rx, ry at its point) and the span loads before the point;
-// the deflection and slope of the Timoshenko beam between the ends'
-// deflections: w' = phi - V / GAv with phi' = M / EI, and since M' = V the
-// shear part of w is -(M(x) - M(0)) / GAv.
 // The origin side's actions of a horizontal bar in hypothesis hip, from
 // which every point's values follow: K u - f, a node load given back to
 // its node (K u - f holds it, but it is the node's, not the bar's).
@@ -319,12 +313,16 @@ void acciones_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t h
                 for (int i = 0; i < 3; i++) q[(k.codigo == 0x106 ? 0 : 3) + i] += k.valores[i];
 }
 
-void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, const double *q,
-                   double *v)
-{
-    const double c = e->cosGiro, sn = e->senGiro, L = e->longitud;
-    // shear, bending and torsion at x of the origin side on the extremity side
-    auto estatica = [&](double x, double r[3]) {
+// Shear, bending and torsion at x of the origin side on the extremity
+// side of a horizontal bar in hypothesis hip, from its origin actions q.
+struct estatica_barra_t {
+    const gal_solucion_t *s;
+    const gal_elemento_t *e;
+    uint16_t hip;
+    const double *q;
+    void operator()(double x, double r[3]) const
+    {
+        const double c = e->cosGiro, sn = e->senGiro, L = e->longitud;
         const double P[2] = {e->org[0] + x * c, e->org[1] + x * sn};
         double V = q[0];
         double Mx = q[1] + (e->nudoOrg[1] - P[1]) * q[0], My = q[2] - (e->nudoOrg[0] - P[0]) * q[0];
@@ -359,51 +357,110 @@ void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hi
         r[0] = V;                   // up
         r[1] = -Mx * sn + My * c;   // about z x the bar: sagging positive
         r[2] = Mx * c + My * sn;    // about the bar
-    };
+    }
+};
+
+// The values of point p of a horizontal bar in m hypotheses at once,
+// hips[j] from its origin actions q + 9 j into v + 5 j.  The curvature's
+// double integral of each hypothesis is worked on one grid in lockstep:
+// each one's sums are the operations integra_curvaturas does for it, in
+// its order (so the bits are those of one hypothesis at a time), and the
+// hypotheses' independent sums keep the processor busy.
+void valores_barra_hips(const gal_solucion_t *s, const gal_elemento_t *e, const uint16_t *hips, size_t m, uint16_t p,
+                        const double *q, double *v)
+{
+    const size_t MAXIMO = 40;   // the hypotheses of a run
+    if (m > MAXIMO) {
+        for (size_t j = 0; j < m; j += MAXIMO)
+            valores_barra_hips(s, e, hips + j, std::min(MAXIMO, m - j), p, q + 9 * j, v + 5 * j);
+        return;
+    }
+    const double L = e->longitud;
     const double t = !e->posRel.empty() ? e->posRel[p] : e->num_puntos_esf > 1 ? (double)p / (e->num_puntos_esf - 1) : 0.0;
     const double x = t * L;
-    double r[3];
-    estatica(x, r);
+    estatica_barra_t est[MAXIMO];
+    for (size_t j = 0; j < m; j++) est[j] = estatica_barra_t{s, e, hips[j], q + 9 * j};
     // the ends' deflection (w + r x offset)
-    auto flecha = [&](int base, const double nd[3], const double pe[3]) {
+    auto flecha = [&](uint16_t hip, int base, const double nd[3], const double pe[3]) {
         const double wn = gal_desplazamiento(s, hip, (uint32_t)e->locel[base]);
         const double rx = gal_desplazamiento(s, hip, (uint32_t)e->locel[base + 1]);
         const double ry = gal_desplazamiento(s, hip, (uint32_t)e->locel[base + 2]);
         return wn + rx * (pe[1] - nd[1]) - ry * (pe[0] - nd[0]);
     };
-    const double wo = flecha(0, e->nudoOrg, e->org), we = flecha(3, e->nudoExt, e->ext);
+    const BOOL curvas = e->EI > 0 && L > 0;
     // phi' = M / EI: the rotation and the bending deflection from the origin
-    // (Simpson's rule on a fine grid), the shear deflection from the moments
-    // at the ends of [0, x], the constant slope C from the extremity's deflection
-    double w = wo + (we - wo) * t, th = L > 0 ? (we - wo) / L : 0.0;
-    if (e->EI > 0 && L > 0) {
-        double pX[2], wX[2], wL[2];
-        integra_curvaturas(
-            [&](double xi, double k[2]) {
-                double ri[3];
-                estatica(xi, ri);
-                k[0] = ri[1] / e->EI, k[1] = 0;
-            },
-            x, L, pX, wX, wL);
-        double wcX = 0, wcL = 0, gX = 0;   // shear deflection at x and at L, shear strain at x
-        if (e->GAv > 0) {
-            double r0[3], rL[3];
-            estatica(0.0, r0);
-            estatica(L, rL);
-            // the shear just past x too: at a point force the slope is the mean of its two sides
-            double rmas[3];
-            estatica(std::min(x + 1e-9 * L, L), rmas);
-            wcX = -(r[1] - r0[1]) / e->GAv, wcL = -(rL[1] - r0[1]) / e->GAv, gX = -0.5 * (r[0] + rmas[0]) / e->GAv;
+    // (Simpson's rule, integra_curvaturas' grid and steps)
+    double pX[MAXIMO], wX[MAXIMO], wL[MAXIMO];
+    if (curvas) {
+        double pa[MAXIMO], wa[MAXIMO], kA[MAXIMO];
+        auto curvatura = [&](size_t j, double xi) {
+            double ri[3];
+            est[j](xi, ri);
+            return ri[1] / e->EI;
+        };
+        for (size_t j = 0; j < m; j++) pa[j] = 0, wa[j] = 0, kA[j] = curvatura(j, 0.0);
+        double xa = 0;
+        for (int tramo = 0; tramo < 2; tramo++) {
+            const double xb = tramo == 0 ? x : L;
+            const int n = 16;
+            const double h = (xb - xa) / n;
+            for (int i = 1; h > 0 && i <= n; i++) {
+                const double xm = xa + (i - 0.5) * h, xi = xa + i * h;
+                for (size_t j = 0; j < m; j++) {
+                    const double km = curvatura(j, xm), k = curvatura(j, xi);
+                    wa[j] += h * pa[j] + h * h * (kA[j] + 2 * km) / 6;
+                    pa[j] += h * (kA[j] + 4 * km + k) / 6;
+                    kA[j] = k;
+                }
+            }
+            if (tramo == 0)
+                for (size_t j = 0; j < m; j++) pX[j] = pa[j], wX[j] = wa[j];
+            xa = xb;
         }
-        const double C = (we - wo - wL[0] - wcL) / L;
-        w = wo + C * x + wX[0] + wcX;
-        th = C + pX[0] + gX;
+        for (size_t j = 0; j < m; j++) wL[j] = wa[j];
     }
-    v[0] = r[0];   // shear
-    v[1] = r[1];   // bending moment
-    v[2] = r[2];   // torsion
-    v[3] = w;      // deflection, up
-    v[4] = th;     // slope along the bar
+    for (size_t j = 0; j < m; j++) {
+        const uint16_t hip = hips[j];
+        double r[3];
+        est[j](x, r);
+        const double wo = flecha(hip, 0, e->nudoOrg, e->org), we = flecha(hip, 3, e->nudoExt, e->ext);
+        // the shear deflection from the moments at the ends of [0, x], the
+        // constant slope C from the extremity's deflection
+        double w = wo + (we - wo) * t, th = L > 0 ? (we - wo) / L : 0.0;
+        if (curvas) {
+            double wcX = 0, wcL = 0, gX = 0;   // shear deflection at x and at L, shear strain at x
+            if (e->GAv > 0) {
+                double r0[3], rL[3];
+                est[j](0.0, r0);
+                est[j](L, rL);
+                // the shear just past x too: at a point force the slope is the mean of its two sides
+                double rmas[3];
+                est[j](std::min(x + 1e-9 * L, L), rmas);
+                wcX = -(r[1] - r0[1]) / e->GAv, wcL = -(rL[1] - r0[1]) / e->GAv, gX = -0.5 * (r[0] + rmas[0]) / e->GAv;
+            }
+            const double C = (we - wo - wL[j] - wcL) / L;
+            w = wo + C * x + wX[j] + wcX;
+            th = C + pX[j] + gX;
+        }
+        double *vj = v + 5 * j;
+        vj[0] = r[0];   // shear
+        vj[1] = r[1];   // bending moment
+        vj[2] = r[2];   // torsion
+        vj[3] = w;      // deflection, up
+        vj[4] = th;     // slope along the bar
+    }
+}
+
+// The five values at a point of a horizontal bar (see galend.h): the
+// statics of the part from the origin to the point, the end actions of the
+// origin node (w, rx, ry at its point) and the span loads before the point;
+// the deflection and slope of the Timoshenko beam between the ends'
+// deflections: w' = phi - V / GAv with phi' = M / EI, and since M' = V the
+// shear part of w is -(M(x) - M(0)) / GAv.
+void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, const double *q,
+                   double *v)
+{
+    valores_barra_hips(s, e, &hip, 1, p, q, v);
 }
 
 // The eight values at a point of a 3D bar (see galend.h): the wrench of
@@ -944,10 +1001,11 @@ BOOL gal_graba_matrices_sst(const gal_solucion_t *s, const char *ruta, std::vect
 namespace {
 
 // f(i) for every i below n on up to hilos threads, which take the indices
-// in blocks of 256 in turn.
+// in blocks in turn: 256 at most, fewer where n is small, so that a window
+// of a thousand elements still gives every thread its share.
 template <class Fn> void en_bloques(int hilos, size_t n, Fn f)
 {
-    const size_t BLOQUE = 256;
+    const size_t BLOQUE = std::clamp<size_t>(n / (8 * (size_t)std::max(1, hilos)), 1, 256);
     const size_t usados = std::min<size_t>((size_t)std::max(1, hilos), (n + BLOQUE - 1) / BLOQUE);
     std::atomic<size_t> siguiente{0};
     auto trabaja = [&]() {
@@ -988,6 +1046,21 @@ void valores_elemento_ehp(const gal_solucion_t *s, const gal_elemento_t &e, uint
             }
         }
         return;   // the points past the corners keep their zeros
+    }
+    if (e.tipo == FR_BAHORZINC && e.nevab == 9 && e.balasto <= 0.0 && nv >= 5) {
+        // a bar off the soil: every hypothesis' origin actions, then each
+        // point's values in all of them at once
+        std::vector<double> qs((size_t)H * 9), vs((size_t)H * 5);
+        std::vector<uint16_t> hips(H);
+        for (uint16_t h = 0; h < H; h++) acciones_barra(s, &e, h, &qs[(size_t)h * 9]), hips[h] = h;
+        for (uint16_t p = 0; p < e.num_puntos_esf; p++) {
+            valores_barra_hips(s, &e, hips.data(), H, p, qs.data(), vs.data());
+            for (uint16_t h = 0; h < H; h++) {
+                const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h - desde;
+                for (uint16_t k = 0; k < nv; k++) v[base + k] = k < 5 ? vs[(size_t)h * 5 + k] : 0.0;
+            }
+        }
+        return;
     }
     // the element's end actions once a hypothesis, every point from them
     for (uint16_t h = 0; h < H; h++) {

@@ -54,3 +54,39 @@ TEST_F(FilaDePorticos, LosMismosBytesQueConTodosLosElementos)
 }
 
 }   // namespace
+
+namespace {
+
+// Each beam's points in EHP, worked for all hypotheses at once, are the
+// values of one point and one hypothesis at a time (gal_esfuerzos_punto,
+// which the beam tests check by hand) to the bit; hypothesis 1 has no
+// span load on the beams, beside hypothesis 0's q.
+TEST_F(FilaDePorticos, CadaPuntoDeUnaVigaComoSoloEnSuHipotesis)
+{
+    fila(12);
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    ASSERT_EQ(s.numHipTotal, 2);
+    ASSERT_TRUE(gal_graba_resultados(&s, nullptr, "\\usr\\VELK\\FRONT\\FILA.EHP", nullptr, &error)) << error;
+    const std::string b = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/FILA.EHP"));
+    std::vector<double> v(b.size() / 8);
+    memcpy(v.data(), b.data(), v.size() * 8);
+    int vigas = 0;
+    for (const gal_elemento_t &e : s.elementos) {
+        if (e.tipo != FR_BAHORZINC) continue;
+        vigas++;
+        for (uint16_t p = 0; p < e.num_puntos_esf; p++)
+            for (uint16_t h = 0; h < s.numHipTotal; h++) {
+                double solo[16];
+                gal_esfuerzos_punto(&s, &e, h, p, solo);
+                const size_t base = (size_t)s.numHipTotal * ((size_t)e.pos_primer_esf + 5u * p) + 5u * h;
+                ASSERT_LE(base + 5, v.size());
+                EXPECT_EQ(memcmp(&v[base], solo, 5 * sizeof(double)), 0) << "bar " << e.ielem << " point " << p << " hyp " << h;
+            }
+    }
+    EXPECT_EQ(vigas, 11);
+    gal_libera(&s);
+}
+
+}   // namespace
