@@ -320,7 +320,7 @@ struct estatica_barra_t {
     const gal_elemento_t *e;
     uint16_t hip;
     const double *q;
-    void operator()(double x, double r[3]) const
+    [[gnu::always_inline]] inline void operator()(double x, double r[3]) const
     {
         const double c = e->cosGiro, sn = e->senGiro, L = e->longitud;
         const double P[2] = {e->org[0] + x * c, e->org[1] + x * sn};
