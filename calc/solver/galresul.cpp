@@ -22,7 +22,13 @@
 // 0x20C on its end nodes, where its load vector puts them (a horizontal
 // one with its moment F ez about the node).
 // Each element's end actions are worked out once a hypothesis, and a
-// triangle's geometry once, and every point of it follows from them.
+// triangle's geometry once, and every point of it follows from them; a
+// bar's points are worked in every hypothesis at once, each hypothesis'
+// sums in the order one hypothesis alone would take them.
+// The result files can be written while ELEMENTO.DAT is read again a
+// window of records at a time (gal_graba_leyendo): EHP is then filled in
+// the order the records come, EPG's sums are taken in that order, and the
+// files are those the elements held whole give, byte for byte.
 // A horizontal bar on elastic soil takes its values from the element's own
 // solution along it (frbah_campo), not from statics: its soil carries part
 // of the load, and skipping such bars left foundation beams with no forces.
