@@ -1009,11 +1009,8 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
                            maxVar, &fijos, &valores, error, &bloques))
             return FALSO;
     }
-    // each sub-structure's fixed DOFs, up to the first refused
     size_t q = 0;
-    uint16_t hasta = N;   // the sub-structures before the first refusal
-    std::string rechazo;
-    for (uint16_t k = 0; k < N && hasta == N; k++) {
+    for (uint16_t k = 0; k < N; k++) {
         gal_subestructura_t &b = s->subestructuras[k];
         b.interior.assign(b.numVar, -1);
         for (uint16_t i = 0; i < b.numFijos; i++, q++) {
@@ -1021,36 +1018,13 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
             BOOL nulo = CIERTO;
             for (uint16_t h = 0; h < s->F; h++) nulo = nulo && valores[q * s->F + h] == 0.0;
             if (g > b.numVar || g <= b.numExt || !nulo) {
-                rechazo = cad_formato_texto("Subestructura %u: grado fijo %u %s: no disponible en este calculo", k + 1u, g,
-                                            g > b.numVar ? "fuera de la subestructura" : g <= b.numExt ? "externo" : "con valor impuesto");
-                hasta = k;
-                break;
+                *error = cad_formato_texto("Subestructura %u: grado fijo %u %s: no disponible en este calculo", k + 1u, g,
+                             g > b.numVar ? "fuera de la subestructura" : g <= b.numExt ? "externo" : "con valor impuesto");
+                return FALSO;
             }
             b.interior[g - 1] = -2;
         }
-    }
-    // those condensed on the run's threads, a sub-structure each (each
-    // worked by the same code whatever thread takes it; the BLAS on one
-    // thread meanwhile, the team is back after), and the first failure in
-    // their order reported, as one after the other would
-    {
-        std::vector<std::string> errores(hasta);
-        std::vector<char> bien(hasta, 1);
-        const int hilos = std::max(1, s->hilos);
-        if (hilos > 1 && hasta > 1) gal_pon_hilos(1);
-        en_hilos(hilos, hasta, 1, [&](size_t k, size_t) {
-            bien[k] = gal_sst_condensa(&s->subestructuras[k], (uint16_t)k, s->F, fr.NumVarDinam > 0, &errores[k]) ? 1 : 0;
-        });
-        if (hilos > 1 && hasta > 1) gal_pon_hilos(s->hilos);
-        for (uint16_t k = 0; k < hasta; k++)
-            if (!bien[k]) {
-                *error = errores[k];
-                return FALSO;
-            }
-        if (hasta < N) {
-            *error = rechazo;
-            return FALSO;
-        }
+        if (!gal_sst_condensa(&b, k, s->F, fr.NumVarDinam > 0, error)) return FALSO;
     }
     // each use once, on a location vector of its sub-structure's externals
     std::set<std::pair<uint16_t, uint16_t>> vistos;
