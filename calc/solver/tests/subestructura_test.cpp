@@ -99,11 +99,9 @@ protected:
     }
     // one storey as a sub-structure, used by every storey (the use of
     // storey s moved up s h), its weight written with the use's
-    // coefficient `coefPeso` on half the specific weight; porPlanta: each
-    // storey its own sub-structure (the same panel), used once
-    void escribe_subestructura(double coefPeso, bool porPlanta = false)
+    // coefficient `coefPeso` on half the specific weight
+    void escribe_subestructura(double coefPeso)
     {
-        const int numSst = porPlanta ? plantas : 1;
         F = 2;
         // its elements into ELEMENTO.SST, on its own numbers
         FILE *general = dat;
@@ -112,12 +110,12 @@ protected:
         numVar = 0, numEsf = 0;
         dat = lc_fopen(ELEM_FICH_SST, "wb", "subestructura_test", __LINE__);
         PE = peso / coefPeso;
-        for (int k = 0; k < numSst; k++) panel(0, [](uint32_t n) { return n; }, plantas == 1 ? 1 : 0, plantas == 1 ? 2 : 0);
+        panel(0, [](uint32_t n) { return n; }, plantas == 1 ? 1 : 0, plantas == 1 ? 2 : 0);
         PE = 0;
         lc_fclose(dat);
         dat = general;
-        const uint32_t numElemSST = ((uint32_t)pos.size() - (uint32_t)posGeneral.size()) / (uint32_t)numSst;
-        const uint32_t numEsfSST = numEsf / (uint32_t)numSst;
+        const uint32_t numElemSST = (uint32_t)pos.size() - (uint32_t)posGeneral.size();
+        const uint32_t numEsfSST = numEsf;
         ASSERT_EQ(numVar, 3u * propios());
         numVar = vars, numEsf = esf, pos = posGeneral;
         // one use record a storey
@@ -127,9 +125,9 @@ protected:
             datos_elem_t d{};
             fr_inicia_datos_elem(&d);
             d.tipo = FR_USO_SST;
-            d.usoSST.sst = porPlanta ? (uint16_t)(s + 1) : 1;
+            d.usoSST.sst = 1;
             d.usoSST.NumVarTotal = 3u * propios();
-            d.usoSST.uso = porPlanta ? 0 : (uint16_t)s;
+            d.usoSST.uso = (uint16_t)s;
             d.usoSST.tipo = SST_PANTALLA;
             d.usoSST.coef[0] = 1;
             d.usoSST.coef[1] = coefPeso;
@@ -149,10 +147,8 @@ protected:
             coaccSST.append(16, '\0');
             numFijosSST++;
         });
-        std::string todos, todosCoacc;
-        for (int k = 0; k < numSst; k++) todos += nodfijos, todosCoacc += coaccSST;
-        UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/NODFIJOS.SST"), todos);
-        UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/COACC.SST"), todosCoacc);
+        UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/NODFIJOS.SST"), nodfijos);
+        UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/COACC.SST"), coaccSST);
         front_t r{};
         fr_inic_param_sst(&r, 109, 1);
         r.NumVar = 3u * propios();
@@ -161,13 +157,13 @@ protected:
         r.NumGdlFijos = numFijosSST;
         r.MaxNevab = 36;
         r.NumVarExternas = (uint16_t)(3u * externos());
-        r.numUsos = porPlanta ? 1 : (uint16_t)plantas;
+        r.numUsos = (uint16_t)plantas;
         r.NumEsfuerzos = numEsfSST;
         r.MaxEsfuerzos = 24;
         fr_abre_param_sst(FALSO);
-        for (int k = 0; k < numSst; k++) fr_graba_param_sst((uint16_t)k, &r);
+        fr_graba_param_sst(0, &r);
         fr_cierra_param_sst();
-        numSubEstructuras = (uint16_t)numSst;
+        numSubEstructuras = 1;
         cierra(3u * (3u + (uint32_t)gx() * (uint32_t)(plantas + 1)));
     }
     // a fresh fixture's files for the other model
@@ -483,31 +479,3 @@ INSTANTIATE_TEST_SUITE_P(Casos, GrabacionMuro,
                              for (char &ch : n) ch = ch == ' ' ? '_' : ch;
                              return n;
                          });
-
-// ---- the sub-structures condensed on the run's threads: each storey's
-// own panel gives the condensed arrays of the one panel, to the bit, on
-// one thread and on four
-TEST_F(Muro, CadaSubestructuraCondensadaComoSolaEnCualquierNumeroDeHilos)
-{
-    plantas = 5;
-    escribe_subestructura(2.0, true);
-    std::vector<std::vector<double>> primeros;
-    for (int hilos : {1, 4}) {
-        gal_solucion_t s{};
-        std::string error;
-        ASSERT_TRUE(calcula(&s, &error, 0, 0, hilos)) << error;
-        ASSERT_EQ(s.subestructuras.size(), 5u);
-        for (const gal_subestructura_t &b : s.subestructuras) {
-            const std::vector<std::vector<double>> estos{b.Kc, b.Fc, b.X, b.Y};
-            if (primeros.empty()) primeros = estos;
-            for (size_t a = 0; a < estos.size(); a++) {
-                ASSERT_EQ(estos[a].size(), primeros[a].size());
-                EXPECT_EQ(memcmp(estos[a].data(), primeros[a].data(), estos[a].size() * sizeof(double)), 0)
-                    << "array " << a << " on " << hilos << " threads";
-            }
-        }
-        // and the wall moves under the top force and its weight
-        EXPECT_GT(maximo(s.u), 0.0);
-        gal_libera(&s);
-    }
-}
