@@ -59,6 +59,11 @@
 // (1.29 and 1.25 times CHOLMOD's), the reading phase 1.3 s longer (the
 // elements read again after the factor); at load 20-28 GALEND 20.4-31.6 s,
 // KIRVO 33-48 s, the road 73-84 s.
+// Since the forces are written while ELEMENTO.DAT is read again a window
+// at a time and the sub-structures' condensed arrays wait in a temporary
+// file through the factorisation: GALEND's peak 682.6 and 684.2 MB on 8
+// threads (1.24 times CHOLMOD's; the same job's files byte for byte), at
+// load 11-33 GALEND 17.2-20.3 s, the road 68.3-70.8 s.
 // Before the force points were worked once a hypothesis and on the threads,
 // and before KIRVO let each bar's combinations go once written: GALEND
 // 32.5 s, KIRVO 32.1 s and 4962 MB, the road 99.8 s (load 14-21).

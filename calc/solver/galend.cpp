@@ -446,6 +446,10 @@ template <class Fn> void en_hilos(int hilos, size_t n, size_t BLOQUE, Fn f)
     for (std::thread &t : otros) t.join();
 }
 
+// A window of records read, in the file's order: the reader lets them go
+// after it.
+typedef std::function<BOOL(std::vector<gal_elemento_t> *, std::string *)> tanda_lectura_t;
+
 // numElem records of the element file `ruta` from byte *desde on, into
 // *destino (ELEMENTO.DAT: use records kept in *usos, the caller's; in a
 // sub-structure's file, usos NULL, a use record is refused).  guardaMasas
@@ -459,12 +463,15 @@ template <class Fn> void en_hilos(int hilos, size_t n, size_t BLOQUE, Fn f)
 // thread.  sitios, when given, receives each record's first byte and the
 // last one's end.  A check failed in strict mode ends the step when its
 // record's turn comes (or, given finRetenido, is handed back there with
-// FALSO: the caller reads on another thread).
+// FALSO: the caller reads on another thread).  With tanda, *destino holds
+// a window of records at a time: each window, once kept, is handed to it
+// and let go (it ends the reading by answering FALSO with *error set).
 BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, int64_t *desde, uint32_t numElem,
                       uint32_t numVar, std::vector<gal_elemento_t> *destino, std::vector<gal_uso_t> *usos,
                       std::string *error, int hilos, BOOL guardaMasas = CIERTO,
                       const std::vector<int64_t> *conocidos = NULL, std::vector<int64_t> *sitios = NULL,
-                      int64_t tamBloque = GAL_TAM_BLOQUE_LECTURA, fr_fin_t *finRetenido = NULL)
+                      int64_t tamBloque = GAL_TAM_BLOQUE_LECTURA, fr_fin_t *finRetenido = NULL,
+                      const tanda_lectura_t *tanda = NULL)
 {
     const front_t &fr = s->front;
     FILE *f = abre(ruta, "rb");
@@ -500,7 +507,13 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
     // the records' array made once for the count the file gives (bounded
     // by what its bytes can hold): grown by doubling, a building's
     // elements left up to half of it unused through the factorisation
-    if (numElem <= total / 16) destino->reserve(destino->size() + numElem);
+    if (tanda == NULL && numElem <= total / 16) destino->reserve(destino->size() + numElem);
+    // with tanda, the records kept so far handed to it and let go
+    auto entrega = [&]() {
+        if (tanda == NULL || destino->empty() || !bien) return;
+        bien = (*tanda)(destino, error);
+        destino->clear();
+    };
 
     // the block holds the record at pos and its quedan visible bytes
     auto cubre = [&](int64_t quedan, std::string *motivo) {
@@ -587,6 +600,7 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
             if (sitios != NULL) sitios->push_back(pos);
             pos += r.leidos;
             bien = guarda(r);
+            if (destino->size() >= VENTANA_REGISTROS) entrega();
         }
     } else {
         struct sitio_t {
@@ -645,8 +659,10 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
                 *error = pendiente;
                 bien = FALSO;
             }
+            entrega();
         }
     }
+    entrega();
     if (bien && sitios != NULL) sitios->push_back(pos);
     *desde = pos;
     fclose(f);
@@ -756,15 +772,11 @@ void suelta_elementos(gal_solucion_t *s)
     malloc_trim(0);
 }
 
-// The element files read again as the first time (their records not
-// listed twice, their masses not kept: the floor parts' are gathered and
-// the sub-structures condensed): ELEMENTO.SST's sub-structures, then
-// ELEMENTO.DAT, each use's element made again from its condensed
-// sub-structure without its mass; FALSO with the reason when a file no
-// longer gives the elements the system was assembled from.
-BOOL relee_elementos(gal_solucion_t *s, std::string *error)
+// ELEMENTO.SST's sub-structures read again as the first time (their
+// records not listed twice, their masses not kept: the sub-structures are
+// condensed already), every element record let go first.
+BOOL relee_subestructuras(gal_solucion_t *s, std::string *error)
 {
-    std::vector<gal_uso_t> usos;
     suelta_elementos(s);
     FILE *const listado = s_listado_elementos;
     s_listado_elementos = NULL;
@@ -772,28 +784,128 @@ BOOL relee_elementos(gal_solucion_t *s, std::string *error)
     std::vector<int64_t> desdes;
     for (const gal_subestructura_t &b : s->subestructuras) desdes.push_back(b.desde);
     desdes.push_back(s->finSst);
-    BOOL bien = lee_subestructuras_en_hilos(s, desdes, FALSO, error);
+    const BOOL bien = lee_subestructuras_en_hilos(s, desdes, FALSO, error);
+    s_listado_elementos = listado;
+    return bien;
+}
+
+// The element files read again as the first time: ELEMENTO.SST's
+// sub-structures, then ELEMENTO.DAT (gal_relee_elementos); FALSO with the
+// reason when a file no longer gives the elements the system was
+// assembled from.
+BOOL relee_elementos(gal_solucion_t *s, std::string *error)
+{
+    return relee_subestructuras(s, error) && gal_relee_elementos(s, gal_tanda_t(), error);
+}
+
+// The sub-structures' condensed arrays (X, Y, Kc, Fc, Mc) wait in an
+// unnamed temporary file while the system is factorised and solved: the
+// assembly has taken what it needs of them, the recovery and the uses'
+// elements made again need them back after the factor.  At a building's
+// size X alone is tens of MB beside the factor.  Where no temporary file
+// can be written they stay in memory.
+struct apartado_sst_t {
+    FILE *f = NULL;
+    std::vector<size_t> cuantos;   // each array's doubles, in the order written
+    ~apartado_sst_t()
+    {
+        if (f != NULL) fclose(f);
+    }
+};
+
+std::vector<std::vector<double> *> arrays_sst(gal_solucion_t *s)
+{
+    std::vector<std::vector<double> *> a;
+    for (gal_subestructura_t &b : s->subestructuras)
+        for (std::vector<double> *v : {&b.X, &b.Y, &b.Kc, &b.Fc, &b.Mc}) a.push_back(v);
+    return a;
+}
+
+void aparta_sst(gal_solucion_t *s, apartado_sst_t *r)
+{
+    if (s->subestructuras.empty() || (r->f = tmpfile()) == NULL) return;
+    const std::vector<std::vector<double> *> a = arrays_sst(s);
+    BOOL bien = CIERTO;
+    for (const std::vector<double> *v : a) {
+        r->cuantos.push_back(v->size());
+        bien = bien && (v->empty() || fwrite(v->data(), sizeof(double), v->size(), r->f) == v->size());
+    }
+    if (!bien || fflush(r->f) != 0) {   // kept in memory
+        fclose(r->f);
+        r->f = NULL;
+        r->cuantos.clear();
+        return;
+    }
+    for (std::vector<double> *v : a) std::vector<double>().swap(*v);
+    malloc_trim(0);
+}
+
+BOOL recobra_sst(gal_solucion_t *s, apartado_sst_t *r, std::string *error)
+{
+    if (r->f == NULL) return CIERTO;
+    const std::vector<std::vector<double> *> a = arrays_sst(s);
+    BOOL bien = a.size() == r->cuantos.size() && fseek(r->f, 0, SEEK_SET) == 0;
+    for (size_t i = 0; bien && i < a.size(); i++) {
+        a[i]->resize(r->cuantos[i]);
+        bien = a[i]->empty() || fread(a[i]->data(), sizeof(double), a[i]->size(), r->f) == a[i]->size();
+    }
+    fclose(r->f);
+    r->f = NULL;
+    if (!bien) *error = "No se pueden leer de nuevo las matrices condensadas de las subestructuras";
+    return bien;
+}
+
+}   // namespace
+
+BOOL gal_relee_elementos(gal_solucion_t *s, const gal_tanda_t &tanda, std::string *error)
+{
+    std::vector<gal_elemento_t>().swap(s->elementos);
+    FILE *const listado = s_listado_elementos;
+    s_listado_elementos = NULL;
+    std::vector<gal_uso_t> usos;
+    size_t hechos = 0;      // uses made again
+    uint32_t vistos = 0;    // records handed on before the window at hand
+    // each use read again as first read, its element made again from its
+    // condensed sub-structure without its mass
+    auto rehace = [&](std::vector<gal_elemento_t> *v, uint32_t base) -> BOOL {
+        for (; hechos < usos.size(); hechos++) {
+            if (hechos >= s->usos.size()) return FALSO;
+            const gal_uso_t &u = s->usos[hechos];
+            if (usos[hechos].ielem != u.ielem || usos[hechos].locel != u.locel || u.ielem < base ||
+                u.ielem - base >= v->size())
+                return FALSO;
+            gal_elemento_t *e = &(*v)[u.ielem - base];
+            gal_sst_elemento_uso(&s->subestructuras[u.sst], &u, s->F, e);
+            std::vector<double>().swap(e->emasa);
+        }
+        return CIERTO;
+    };
+    const tanda_lectura_t interna = [&](std::vector<gal_elemento_t> *v, std::string *motivo) -> BOOL {
+        if (!rehace(v, vistos)) {
+            *motivo = "ELEMENTO.DAT ha cambiado durante el calculo";
+            return FALSO;
+        }
+        vistos += (uint32_t)v->size();
+        return tanda(*v, motivo);
+    };
+    // each record from where the first reading found it, on the threads
     int64_t desde = 0;
-    if (bien)
-        bien = lee_elementos_de(s, ELEM_FICH_DAT, "ELEMENTO.DAT", &desde, s->front.NumElem, s->front.NumVar, &s->elementos,
-                                &usos, error, s->hilos, FALSO, &s->sitiosElementos);
+    BOOL bien = lee_elementos_de(s, ELEM_FICH_DAT, "ELEMENTO.DAT", &desde, s->front.NumElem, s->front.NumVar,
+                                 &s->elementos, &usos, error, s->hilos, FALSO, &s->sitiosElementos, NULL,
+                                 GAL_TAM_BLOQUE_LECTURA, NULL, tanda ? &interna : NULL);
     s_listado_elementos = listado;
     std::vector<int64_t>().swap(s->sitiosElementos);   // read again once only
     if (!bien) return FALSO;
-    BOOL iguales = s->elementos.size() == s->front.NumElem && usos.size() == s->usos.size();
-    for (size_t i = 0; iguales && i < usos.size(); i++)
-        iguales = usos[i].ielem == s->usos[i].ielem && usos[i].locel == s->usos[i].locel;
-    if (!iguales) {
+    const uint32_t leidos = tanda ? vistos : (uint32_t)s->elementos.size();
+    if (leidos != s->front.NumElem || usos.size() != s->usos.size() || (!tanda && !rehace(&s->elementos, 0)) ||
+        hechos != usos.size()) {
         *error = "ELEMENTO.DAT ha cambiado durante el calculo";
         return FALSO;
     }
-    for (const gal_uso_t &u : s->usos) {
-        gal_elemento_t *e = &s->elementos[u.ielem];
-        gal_sst_elemento_uso(&s->subestructuras[u.sst], &u, s->F, e);
-        std::vector<double>().swap(e->emasa);
-    }
     return CIERTO;
 }
+
+namespace {
 
 // The sub-structures: their records of PARAMETR.SST, their elements of
 // ELEMENTO.SST (one after the other, in that order), their fixed DOFs;
@@ -1575,7 +1687,20 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         cholmod_l_finish(&c);
         return FALSO;
     }
+    // what the result files and the sway check need of the elements, taken
+    // now: after the factor they may be read again only as they are written
+    s->numElementos = (uint32_t)s->elementos.size();
+    gal_resume_puntos(s, s->elementos, &s->puntos);
+    std::map<uint32_t, double> cotaParte;   // part DOF x -> level
+    double zmin = HUGE_VAL;
+    for (const gal_elemento_t &e : s->elementos)
+        for (uint16_t i = 0; i < e.nevab; i++) {
+            if (e.desc[i].tipo == 1) cotaParte[(uint32_t)e.locel[i]] = e.desc[i].z;
+            if (e.desc[i].tipo != 0) zmin = std::min(zmin, e.desc[i].z);
+        }
     suelta_elementos(s);
+    apartado_sst_t apartado;
+    aparta_sst(s, &apartado);
     // each triplet array let go as soon as it is copied: the copy and the
     // arrays are never all held at once
     cholmod_triplet *T = cholmod_l_allocate_triplet(n, n, tx.size(), 1, CHOLMOD_REAL, &c);
@@ -1651,7 +1776,8 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         cholmod_l_free_factor(&L, &c);
         cholmod_l_free_sparse(&K, &c);
         cholmod_l_finish(&c);
-        if (relee_elementos(s, error)) *error = "Mecanismo: " + gal_describe_gdl(s, g) + como;
+        if (recobra_sst(s, &apartado, error) && relee_elementos(s, error))
+            *error = "Mecanismo: " + gal_describe_gdl(s, g) + como;
         return FALSO;
     };
     if (!ok || c.status == CHOLMOD_NOT_POSDEF || (!distribuido && L->minor < n)) {
@@ -1835,18 +1961,12 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     if (solvesUnHilo) gal_pon_hilos(s->hilos);
     reloj.marca(&s->tiempos[4]);
     if (!bien) return FALSO;
-    if (!relee_elementos(s, error)) return FALSO;
+    if (!recobra_sst(s, &apartado, error)) return FALSO;
+    if (op->elementos_al_grabar ? !relee_subestructuras(s, error) : !relee_elementos(s, error)) return FALSO;
     reloj.marca(&s->tiempos[0]);
     if (!s->usos.empty()) gal_sst_recupera(s);
 
     // ---- the sway of every floor part against its height
-    std::map<uint32_t, double> cotaParte;   // part DOF x -> level
-    double zmin = HUGE_VAL;
-    for (const gal_elemento_t &e : s->elementos)
-        for (uint16_t i = 0; i < e.nevab; i++) {
-            if (e.desc[i].tipo == 1) cotaParte[(uint32_t)e.locel[i]] = e.desc[i].z;
-            if (e.desc[i].tipo != 0) zmin = std::min(zmin, e.desc[i].z);
-        }
     for (uint16_t h = 0; h < F; h++)
         for (const auto &[g, z] : cotaParte) {
             const double altura = z - zmin;
@@ -1873,7 +1993,7 @@ void gal_lista_resumen(const gal_solucion_t *s, FILE *f)
     fprintf(f, "Grados de libertad: %u (%u libres, %zu fijos, %zu sin elemento)\r\n", s->front.NumVar, s->n,
             s->fijos.size(), s->fijadosSinElemento.size());
     for (uint32_t g : s->fijadosSinElemento) fprintf(f, "  grado %u fijado: ningun elemento lo toca\r\n", g);
-    fprintf(f, "Elementos: %zu; terminos de K: %zu; del factor: %zu; %.3g operaciones\r\n", s->elementos.size(),
+    fprintf(f, "Elementos: %u; terminos de K: %zu; del factor: %zu; %.3g operaciones\r\n", s->numElementos,
             s->nnzK, s->nnzL, s->flops);
     fprintf(f, "Memoria prevista: %.1f MB; razon de pivotes %.3g\r\n", s->memoriaPrevista / 1048576.0,
             s->ratioPivotes);

@@ -210,10 +210,18 @@
 // The heap is trimmed when they go and after the ordering.  The modal
 // pass holds the factor alone: the stiffness, the loads and the free
 // system's static solution go once the displacements are recovered.
+// The sub-structures' condensed arrays (X, Y, Kc, Fc, Mc) wait in an
+// unnamed temporary file from the assembly until the factor is freed.
 // After the solve a use's copies of its sub-structure's elements share
 // their packed stiffness (gal_compartida_t) and carry no mass (condensed
 // already); EHP is written a window of GAL_TAM_VENTANA_EHP bytes at a
-// time, never built whole.
+// time, never built whole.  With op->elementos_al_grabar (the GALEND
+// program) ELEMENTO.DAT is not read again by gal_calcula: gal_graba_leyendo
+// reads it a window of records at a time while EHP and EPG are filled, so
+// the building's records are never all held again; what the files' checks,
+// the sway check and the listing need of them is taken at the first
+// reading (s->puntos, s->numElementos).  The files are the same bytes
+// either way.
 //
 // Reading on s->hilos threads: ELEMENTO.DAT's records lying whole in the
 // block read are found by their frames alone (location vector, kind
@@ -237,6 +245,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <unordered_set>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -405,7 +415,7 @@ typedef struct {
     uint16_t sst;                    // 0-based
     uint16_t uso;
     std::vector<double> coef;        // per static hypothesis
-    double off[3];                   // its offset (0 when not moved)
+    double off[3] = {0, 0, 0};       // its offset (0 when not moved)
     std::vector<int32_t> locel;      // numExt building DOFs
     uint32_t baseInt;                // its interior DOFs: NumVar + baseInt + 1 ..
 } gal_uso_t;
@@ -422,7 +432,18 @@ typedef struct gal_opciones_t {
     const gmu_opciones_t *distribuido;   // the distributed path's settings, or NULL: not configured
     int hilos;                       // CHOLMOD's and the BLAS's threads; 0: the cores it may use
     BOOL listar_elementos = FALSO;   // every element record read, listed on listado
+    BOOL elementos_al_grabar = FALSO;    // ELEMENTO.DAT not read again after the factor:
+                                         // gal_graba_leyendo reads it while it writes
 } gal_opciones_t;
+
+// What the first reading of ELEMENTO.DAT says of its elements' force
+// points, so that the result files can be checked before any is written
+// while the elements are read again only as they are written.
+typedef struct {
+    std::string error;       // the first element whose points do not fit the model (empty: none)
+    uint64_t necesarios;     // the values of one hypothesis the elements' points need
+    BOOL enOrden;            // each element's points after the previous one's, in the file's order
+} gal_puntos_t;
 
 // The solved model.
 typedef struct {
@@ -430,6 +451,8 @@ typedef struct {
     uint16_t F;                             // static hypotheses (NumHip)
     uint16_t numHipTotal;                   // F + modes: the result files' layout
     std::vector<gal_elemento_t> elementos;
+    uint32_t numElementos;                  // of ELEMENTO.DAT, as first read
+    gal_puntos_t puntos;                    // their force points, as first read
     std::vector<int64_t> sitiosElementos;   // each record's first byte in ELEMENTO.DAT and the end of the
                                             // last, as first read: the records read again at once
     std::vector<double> masasElementos;     // the packed masses of elementos read from ELEMENTO.DAT, one
@@ -608,6 +631,42 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
 // The same with DSS, every file checked for size before any is written.
 BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
                               const char *dss, std::string *error);
+// What a list of elements' force points say (the checks of the result
+// files, for gal_puntos_t).
+void gal_resume_puntos(const gal_solucion_t *s, const std::vector<gal_elemento_t> &elementos, gal_puntos_t *p);
+// The data of ESTABGLB.DAT that the elements give: the floor parts, the
+// vertical DOFs and each static hypothesis' load on every DOF, gathered
+// element after element in ELEMENTO.DAT's order.
+typedef struct {
+    uint32_t gx, gy;   // the part's ux, uy
+    double z;
+} gal_planta_estab_t;
+typedef struct {
+    std::vector<gal_planta_estab_t> plantas;             // in the order the elements first name them
+    std::vector<std::pair<uint32_t, double>> verticales; // w DOF, level
+    std::unordered_set<uint32_t> vistas, vistos;         // the parts' ux and the verticals already taken
+    double zbase;                                        // the lowest described DOF (HUGE_VAL: none yet)
+    std::vector<double> cargas;                          // F x NumVar, hypothesis-major
+    std::map<std::pair<uint16_t, uint32_t>, double> otras;   // a location number past 1 .. NumVar
+} gal_datos_estab_t;
+void gal_empieza_estab(const gal_solucion_t *s, gal_datos_estab_t *d);
+void gal_suma_estab(const gal_solucion_t *s, const gal_elemento_t &e, gal_datos_estab_t *d);
+// After the solve, with opciones.elementos_al_grabar: DES, DSS, EHP and EPG
+// as gal_graba_resultados_sst writes them, byte for byte, ELEMENTO.DAT
+// read again a window of records at a time while EHP and EPG are filled,
+// each window let go once its values are written (estab, when given, is
+// filled for gal_graba_estab on the way).  The checks come from the first
+// reading (s->puntos); where its points do not lie in the file's order
+// the elements are read whole and written as gal_graba_resultados_sst does.
+// FALSO with the reason; a file that no longer gives the elements the
+// system was solved for is "ha cambiado durante el calculo".
+BOOL gal_graba_leyendo(gal_solucion_t *s, const char *des, const char *ehp, const char *epg, const char *dss,
+                       gal_datos_estab_t *estab, std::string *error);
+// ELEMENTO.DAT read again as after the factor, each use's element made
+// again: each window of records handed to tanda in the file's order (then
+// let go), or, tanda empty, every record into s->elementos.
+typedef std::function<BOOL(const std::vector<gal_elemento_t> &, std::string *)> gal_tanda_t;
+BOOL gal_relee_elementos(gal_solucion_t *s, const gal_tanda_t &tanda, std::string *error);
 // The condensed-matrix file at ruta; *posiciones (when given) the offset of
 // each sub-structure's block.  FALSO with the file named when it cannot be
 // written or would pass the readers' limit.
@@ -625,8 +684,9 @@ double gal_desplazamiento_sst(const gal_solucion_t *s, uint16_t sst, uint16_t us
 // on the floor parts and its shape.  Modes to amplify that were not
 // solved: "sin_resultados".
 // FALSO with the reason when the file cannot be written.
+// datos: gathered by gal_graba_leyendo (NULL: from s->elementos).
 BOOL gal_graba_estab(const gal_solucion_t *s, const struct estab_global_t *estab, const char *ruta,
-                     std::string *error);
+                     std::string *error, const gal_datos_estab_t *datos = NULL);
 // The listing's summary: model size, ordering, factor, memory, residuals,
 // warnings (CRLF lines).
 void gal_lista_resumen(const gal_solucion_t *s, FILE *f);

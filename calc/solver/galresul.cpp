@@ -22,7 +22,13 @@
 // 0x20C on its end nodes, where its load vector puts them (a horizontal
 // one with its moment F ez about the node).
 // Each element's end actions are worked out once a hypothesis, and a
-// triangle's geometry once, and every point of it follows from them.
+// triangle's geometry once, and every point of it follows from them; a
+// bar's points are worked in every hypothesis at once, each hypothesis'
+// sums in the order one hypothesis alone would take them.
+// The result files can be written while ELEMENTO.DAT is read again a
+// window of records at a time (gal_graba_leyendo): EHP is then filled in
+// the order the records come, EPG's sums are taken in that order, and the
+// files are those the elements held whole give, byte for byte.
 // A horizontal bar on elastic soil takes its values from the element's own
 // solution along it (frbah_campo), not from statics: its soil carries part
 // of the load, and skipping such bars left foundation beams with no forces.
@@ -301,12 +307,6 @@ template <class K> void integra_curvaturas(K curvaturas, double x, double L, dou
     for (int c = 0; c < 2; c++) wL[c] = w[c];
 }
 
-// The five values at a point of a horizontal bar (see galend.h): the
-// statics of the part from the origin to the point, the end actions of the
-// origin node (w, rx, ry at its point) and the span loads before the point;
-// the deflection and slope of the Timoshenko beam between the ends'
-// deflections: w' = phi - V / GAv with phi' = M / EI, and since M' = V the
-// shear part of w is -(M(x) - M(0)) / GAv.
 // The origin side's actions of a horizontal bar in hypothesis hip, from
 // which every point's values follow: K u - f, a node load given back to
 // its node (K u - f holds it, but it is the node's, not the bar's).
@@ -319,12 +319,16 @@ void acciones_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t h
                 for (int i = 0; i < 3; i++) q[(k.codigo == 0x106 ? 0 : 3) + i] += k.valores[i];
 }
 
-void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, const double *q,
-                   double *v)
-{
-    const double c = e->cosGiro, sn = e->senGiro, L = e->longitud;
-    // shear, bending and torsion at x of the origin side on the extremity side
-    auto estatica = [&](double x, double r[3]) {
+// Shear, bending and torsion at x of the origin side on the extremity
+// side of a horizontal bar in hypothesis hip, from its origin actions q.
+struct estatica_barra_t {
+    const gal_solucion_t *s;
+    const gal_elemento_t *e;
+    uint16_t hip;
+    const double *q;
+    [[gnu::always_inline]] inline void operator()(double x, double r[3]) const
+    {
+        const double c = e->cosGiro, sn = e->senGiro, L = e->longitud;
         const double P[2] = {e->org[0] + x * c, e->org[1] + x * sn};
         double V = q[0];
         double Mx = q[1] + (e->nudoOrg[1] - P[1]) * q[0], My = q[2] - (e->nudoOrg[0] - P[0]) * q[0];
@@ -359,51 +363,110 @@ void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hi
         r[0] = V;                   // up
         r[1] = -Mx * sn + My * c;   // about z x the bar: sagging positive
         r[2] = Mx * c + My * sn;    // about the bar
-    };
+    }
+};
+
+// The values of point p of a horizontal bar in m hypotheses at once,
+// hips[j] from its origin actions q + 9 j into v + 5 j.  The curvature's
+// double integral of each hypothesis is worked on one grid in lockstep:
+// each one's sums are the operations integra_curvaturas does for it, in
+// its order (so the bits are those of one hypothesis at a time), and the
+// hypotheses' independent sums keep the processor busy.
+void valores_barra_hips(const gal_solucion_t *s, const gal_elemento_t *e, const uint16_t *hips, size_t m, uint16_t p,
+                        const double *q, double *v)
+{
+    const size_t MAXIMO = 40;   // the hypotheses of a run
+    if (m > MAXIMO) {
+        for (size_t j = 0; j < m; j += MAXIMO)
+            valores_barra_hips(s, e, hips + j, std::min(MAXIMO, m - j), p, q + 9 * j, v + 5 * j);
+        return;
+    }
+    const double L = e->longitud;
     const double t = !e->posRel.empty() ? e->posRel[p] : e->num_puntos_esf > 1 ? (double)p / (e->num_puntos_esf - 1) : 0.0;
     const double x = t * L;
-    double r[3];
-    estatica(x, r);
+    estatica_barra_t est[MAXIMO];
+    for (size_t j = 0; j < m; j++) est[j] = estatica_barra_t{s, e, hips[j], q + 9 * j};
     // the ends' deflection (w + r x offset)
-    auto flecha = [&](int base, const double nd[3], const double pe[3]) {
+    auto flecha = [&](uint16_t hip, int base, const double nd[3], const double pe[3]) {
         const double wn = gal_desplazamiento(s, hip, (uint32_t)e->locel[base]);
         const double rx = gal_desplazamiento(s, hip, (uint32_t)e->locel[base + 1]);
         const double ry = gal_desplazamiento(s, hip, (uint32_t)e->locel[base + 2]);
         return wn + rx * (pe[1] - nd[1]) - ry * (pe[0] - nd[0]);
     };
-    const double wo = flecha(0, e->nudoOrg, e->org), we = flecha(3, e->nudoExt, e->ext);
+    const BOOL curvas = e->EI > 0 && L > 0;
     // phi' = M / EI: the rotation and the bending deflection from the origin
-    // (Simpson's rule on a fine grid), the shear deflection from the moments
-    // at the ends of [0, x], the constant slope C from the extremity's deflection
-    double w = wo + (we - wo) * t, th = L > 0 ? (we - wo) / L : 0.0;
-    if (e->EI > 0 && L > 0) {
-        double pX[2], wX[2], wL[2];
-        integra_curvaturas(
-            [&](double xi, double k[2]) {
-                double ri[3];
-                estatica(xi, ri);
-                k[0] = ri[1] / e->EI, k[1] = 0;
-            },
-            x, L, pX, wX, wL);
-        double wcX = 0, wcL = 0, gX = 0;   // shear deflection at x and at L, shear strain at x
-        if (e->GAv > 0) {
-            double r0[3], rL[3];
-            estatica(0.0, r0);
-            estatica(L, rL);
-            // the shear just past x too: at a point force the slope is the mean of its two sides
-            double rmas[3];
-            estatica(std::min(x + 1e-9 * L, L), rmas);
-            wcX = -(r[1] - r0[1]) / e->GAv, wcL = -(rL[1] - r0[1]) / e->GAv, gX = -0.5 * (r[0] + rmas[0]) / e->GAv;
+    // (Simpson's rule, integra_curvaturas' grid and steps)
+    double pX[MAXIMO], wX[MAXIMO], wL[MAXIMO];
+    if (curvas) {
+        double pa[MAXIMO], wa[MAXIMO], kA[MAXIMO];
+        auto curvatura = [&](size_t j, double xi) {
+            double ri[3];
+            est[j](xi, ri);
+            return ri[1] / e->EI;
+        };
+        for (size_t j = 0; j < m; j++) pa[j] = 0, wa[j] = 0, kA[j] = curvatura(j, 0.0);
+        double xa = 0;
+        for (int tramo = 0; tramo < 2; tramo++) {
+            const double xb = tramo == 0 ? x : L;
+            const int n = 16;
+            const double h = (xb - xa) / n;
+            for (int i = 1; h > 0 && i <= n; i++) {
+                const double xm = xa + (i - 0.5) * h, xi = xa + i * h;
+                for (size_t j = 0; j < m; j++) {
+                    const double km = curvatura(j, xm), k = curvatura(j, xi);
+                    wa[j] += h * pa[j] + h * h * (kA[j] + 2 * km) / 6;
+                    pa[j] += h * (kA[j] + 4 * km + k) / 6;
+                    kA[j] = k;
+                }
+            }
+            if (tramo == 0)
+                for (size_t j = 0; j < m; j++) pX[j] = pa[j], wX[j] = wa[j];
+            xa = xb;
         }
-        const double C = (we - wo - wL[0] - wcL) / L;
-        w = wo + C * x + wX[0] + wcX;
-        th = C + pX[0] + gX;
+        for (size_t j = 0; j < m; j++) wL[j] = wa[j];
     }
-    v[0] = r[0];   // shear
-    v[1] = r[1];   // bending moment
-    v[2] = r[2];   // torsion
-    v[3] = w;      // deflection, up
-    v[4] = th;     // slope along the bar
+    for (size_t j = 0; j < m; j++) {
+        const uint16_t hip = hips[j];
+        double r[3];
+        est[j](x, r);
+        const double wo = flecha(hip, 0, e->nudoOrg, e->org), we = flecha(hip, 3, e->nudoExt, e->ext);
+        // the shear deflection from the moments at the ends of [0, x], the
+        // constant slope C from the extremity's deflection
+        double w = wo + (we - wo) * t, th = L > 0 ? (we - wo) / L : 0.0;
+        if (curvas) {
+            double wcX = 0, wcL = 0, gX = 0;   // shear deflection at x and at L, shear strain at x
+            if (e->GAv > 0) {
+                double r0[3], rL[3];
+                est[j](0.0, r0);
+                est[j](L, rL);
+                // the shear just past x too: at a point force the slope is the mean of its two sides
+                double rmas[3];
+                est[j](std::min(x + 1e-9 * L, L), rmas);
+                wcX = -(r[1] - r0[1]) / e->GAv, wcL = -(rL[1] - r0[1]) / e->GAv, gX = -0.5 * (r[0] + rmas[0]) / e->GAv;
+            }
+            const double C = (we - wo - wL[j] - wcL) / L;
+            w = wo + C * x + wX[j] + wcX;
+            th = C + pX[j] + gX;
+        }
+        double *vj = v + 5 * j;
+        vj[0] = r[0];   // shear
+        vj[1] = r[1];   // bending moment
+        vj[2] = r[2];   // torsion
+        vj[3] = w;      // deflection, up
+        vj[4] = th;     // slope along the bar
+    }
+}
+
+// The five values at a point of a horizontal bar (see galend.h): the
+// statics of the part from the origin to the point, the end actions of the
+// origin node (w, rx, ry at its point) and the span loads before the point;
+// the deflection and slope of the Timoshenko beam between the ends'
+// deflections: w' = phi - V / GAv with phi' = M / EI, and since M' = V the
+// shear part of w is -(M(x) - M(0)) / GAv.
+void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, const double *q,
+                   double *v)
+{
+    valores_barra_hips(s, e, &hip, 1, p, q, v);
 }
 
 // The eight values at a point of a 3D bar (see galend.h): the wrench of
@@ -944,10 +1007,11 @@ BOOL gal_graba_matrices_sst(const gal_solucion_t *s, const char *ruta, std::vect
 namespace {
 
 // f(i) for every i below n on up to hilos threads, which take the indices
-// in blocks of 256 in turn.
+// in blocks in turn: 256 at most, fewer where n is small, so that a window
+// of a thousand elements still gives every thread its share.
 template <class Fn> void en_bloques(int hilos, size_t n, Fn f)
 {
-    const size_t BLOQUE = 256;
+    const size_t BLOQUE = std::clamp<size_t>(n / (8 * (size_t)std::max(1, hilos)), 1, 256);
     const size_t usados = std::min<size_t>((size_t)std::max(1, hilos), (n + BLOQUE - 1) / BLOQUE);
     std::atomic<size_t> siguiente{0};
     auto trabaja = [&]() {
@@ -989,6 +1053,21 @@ void valores_elemento_ehp(const gal_solucion_t *s, const gal_elemento_t &e, uint
         }
         return;   // the points past the corners keep their zeros
     }
+    if (e.tipo == FR_BAHORZINC && e.nevab == 9 && e.balasto <= 0.0 && nv >= 5) {
+        // a bar off the soil: every hypothesis' origin actions, then each
+        // point's values in all of them at once
+        std::vector<double> qs((size_t)H * 9), vs((size_t)H * 5);
+        std::vector<uint16_t> hips(H);
+        for (uint16_t h = 0; h < H; h++) acciones_barra(s, &e, h, &qs[(size_t)h * 9]), hips[h] = h;
+        for (uint16_t p = 0; p < e.num_puntos_esf; p++) {
+            valores_barra_hips(s, &e, hips.data(), H, p, qs.data(), vs.data());
+            for (uint16_t h = 0; h < H; h++) {
+                const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h - desde;
+                for (uint16_t k = 0; k < nv; k++) v[base + k] = k < 5 ? vs[(size_t)h * 5 + k] : 0.0;
+            }
+        }
+        return;
+    }
     // the element's end actions once a hypothesis, every point from them
     for (uint16_t h = 0; h < H; h++) {
         const BOOL hay = acciones_puntos(s, &e, h, q);
@@ -1018,6 +1097,59 @@ std::vector<tramo_ehp_t> tramos_ehp(const std::vector<const gal_elemento_t *> &l
     return tramos;
 }
 
+// EHP written in order a window at a time (see graba_ehp): desde is the
+// first value (of one hypothesis) not yet written; the ranges handed to it
+// lie in order from desde on, and every value between them is a zero.
+struct ehp_en_curso_t {
+    const gal_solucion_t *s;
+    uint64_t H, numEsf, porVentana, desde = 0;
+    salida_t *o;
+    std::vector<double> v;
+    ehp_en_curso_t(const gal_solucion_t *s_, uint64_t H_, uint64_t numEsf_, salida_t *o_)
+        : s(s_), H(H_), numEsf(numEsf_), o(o_)
+    {
+        const uint64_t ventana = s->ventanaEhp > 0 ? s->ventanaEhp : GAL_TAM_VENTANA_EHP;
+        porVentana = std::max<uint64_t>(1, ventana / (8 * std::max<uint64_t>(H, 1)));
+    }
+    // tramos sorted, apart from each other and from desde on
+    void ventanas(const std::vector<tramo_ehp_t> &tramos)
+    {
+        for (size_t i = 0; i < tramos.size();) {
+            size_t j = i;
+            uint64_t hasta = desde;
+            while (j < tramos.size() && (j == i || tramos[j].fin - desde <= porVentana)) hasta = tramos[j++].fin;
+            v.assign(H * (hasta - desde), 0.0);
+            en_bloques(s->hilos, j - i, [&](size_t k) { valores_elemento_ehp(s, *tramos[i + k].e, H, v.data(), H * desde); });
+            o->dobles(v.data(), v.size());
+            desde = hasta, i = j;
+        }
+    }
+    // the ranges of lista in order, all from desde on and apart: FALSO when they are not
+    BOOL pon(const std::vector<const gal_elemento_t *> &lista)
+    {
+        std::vector<tramo_ehp_t> tramos = tramos_ehp(lista);
+        std::stable_sort(tramos.begin(), tramos.end(),
+                         [](const tramo_ehp_t &a, const tramo_ehp_t &b) { return a.primero < b.primero; });
+        for (size_t i = 0; i < tramos.size(); i++)
+            if (tramos[i].primero < (i == 0 ? desde : tramos[i - 1].fin) || tramos[i].fin > numEsf) return FALSO;
+        ventanas(tramos);
+        return CIERTO;
+    }
+    // the values past the last element's: zeros
+    void termina()
+    {
+        const uint64_t resto = desde < numEsf ? H * (numEsf - desde) : 0;
+        v.assign(std::min<uint64_t>(resto, H * porVentana), 0.0);
+        for (uint64_t quedan = resto; quedan > 0;) {
+            const uint64_t n = std::min<uint64_t>(quedan, v.size());
+            o->dobles(v.data(), n);
+            quedan -= n;
+        }
+        std::vector<double>().swap(v);
+        desde = std::max(desde, numEsf);
+    }
+};
+
 // EHP onto o, numEsf values a hypothesis (the elements' ranges checked
 // against it by the caller), a window of the file at a time: the elements
 // taken in the order of their first value, a window ending where an element
@@ -1043,33 +1175,48 @@ void graba_ehp(const gal_solucion_t *s, const std::vector<const gal_elemento_t *
         o->dobles(v.data(), v.size());
         return;
     }
-    const uint64_t ventana = s->ventanaEhp > 0 ? s->ventanaEhp : GAL_TAM_VENTANA_EHP;
-    const uint64_t porVentana = std::max<uint64_t>(1, ventana / (8 * std::max<uint64_t>(H, 1)));
-    std::vector<double> v;
-    uint64_t desde = 0;   // the window's first value of one hypothesis
-    for (size_t i = 0; i < tramos.size();) {
-        size_t j = i;
-        uint64_t hasta = desde;
-        while (j < tramos.size() && (j == i || tramos[j].fin - desde <= porVentana)) hasta = tramos[j++].fin;
-        v.assign(H * (hasta - desde), 0.0);
-        en_bloques(s->hilos, j - i, [&](size_t k) { valores_elemento_ehp(s, *tramos[i + k].e, H, v.data(), H * desde); });
-        o->dobles(v.data(), v.size());
-        desde = hasta, i = j;
-    }
-    // the values past the last element's: zeros
-    const uint64_t resto = desde < numEsf ? H * (numEsf - desde) : 0;
-    v.assign(std::min<uint64_t>(resto, H * porVentana), 0.0);
-    for (uint64_t quedan = resto; quedan > 0;) {
-        const uint64_t n = std::min<uint64_t>(quedan, v.size());
-        o->dobles(v.data(), n);
-        quedan -= n;
-    }
+    ehp_en_curso_t en(s, H, numEsf, o);
+    en.ventanas(tramos);
+    en.termina();
 }
 
 }   // namespace
 
-BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
-                              const char *dss, std::string *error)
+void gal_resume_puntos(const gal_solucion_t *s, const std::vector<gal_elemento_t> &elementos, gal_puntos_t *p)
+{
+    p->error.clear();
+    p->necesarios = 0;
+    p->enOrden = CIERTO;
+    uint64_t fin = 0;
+    for (const gal_elemento_t &e : elementos) {
+        const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
+        if (p->error.empty() && totalizado(e) && e.totalizado > s->front.NumEsfGlobales / 6)
+            p->error = cad_formato_texto("Elemento %u: totaliza al esfuerzo global %u de los %u del modelo", e.ielem,
+                                         e.totalizado, s->front.NumEsfGlobales / 6);
+        if (e.num_puntos_esf == 0 || nv == 0) continue;
+        if (e.pos_primer_esf < 0 ||
+            (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf > s->front.NumEsfuerzos) {
+            if (p->error.empty())
+                p->error = cad_formato_texto("Elemento %u: sus puntos de esfuerzos (desde %d) pasan de los %u valores del "
+                                             "modelo",
+                                             e.ielem, e.pos_primer_esf, s->front.NumEsfuerzos);
+            continue;
+        }
+        const uint64_t primero = (uint64_t)e.pos_primer_esf, hasta = primero + (uint64_t)nv * e.num_puntos_esf;
+        p->necesarios = std::max(p->necesarios, hasta);
+        if (nv <= 16) {   // the ranges EHP writes
+            if (primero < fin) p->enOrden = FALSO;
+            fin = hasta;
+        }
+    }
+}
+
+namespace {
+
+// Every check of the result files before any is written, the main
+// structure's elements' as p gives them.
+BOOL comprueba_resultados(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg, const char *dss,
+                          const gal_puntos_t &p, std::string *error)
 {
     const uint64_t H = s->numHipTotal;
     const uint64_t numEsf = std::max<uint64_t>(s->numEsfTotal, s->front.NumEsfuerzos);
@@ -1099,20 +1246,9 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
                 return FALSO;
             }
         }
-    for (const gal_elemento_t &e : s->elementos) {
-        if (totalizado(e) && e.totalizado > s->front.NumEsfGlobales / 6) {
-            *error = cad_formato_texto("Elemento %u: totaliza al esfuerzo global %u de los %u del modelo", e.ielem, e.totalizado,
-                         s->front.NumEsfGlobales / 6);
-            return FALSO;
-        }
-        const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
-        if (e.num_puntos_esf == 0 || nv == 0) continue;
-        if (e.pos_primer_esf < 0 ||
-            (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf > s->front.NumEsfuerzos) {
-            *error = cad_formato_texto("Elemento %u: sus puntos de esfuerzos (desde %d) pasan de los %u valores del modelo",
-                         e.ielem, e.pos_primer_esf, s->front.NumEsfuerzos);
-            return FALSO;
-        }
+    if (!p.error.empty()) {
+        *error = p.error;
+        return FALSO;
     }
     // NumEsfuerzos sizes the EHP buffer: it is what the force points need,
     // more only for the slab model's beam pieces of a job with mesh slabs
@@ -1121,12 +1257,7 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
     // pieces lie on each storey's slab nodes as a plane graph, three pieces
     // a node at most, three points of five values each: 15 values for each
     // of the campo_long values of its nodes' block; and they fit in memory.
-    uint64_t necesarios = 0;
-    for (const gal_elemento_t &e : s->elementos) {
-        const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
-        if (e.num_puntos_esf > 0 && nv > 0)
-            necesarios = std::max<uint64_t>(necesarios, (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf);
-    }
+    const uint64_t necesarios = p.necesarios;
     const uint64_t numEsfuerzos = s->front.NumEsfuerzos;
     const BOOL losas = s->front.campo_long != 0 && vdir_existe_fichero(GAL_FICH_BARRAS_LOSA);
     const uint64_t memoria = gal_memoria_disponible();   // 0: the system tells none
@@ -1138,6 +1269,13 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
                                    s->front.NumEsfuerzos, (unsigned long long)necesarios);
         return FALSO;
     }
+    return CIERTO;
+}
+
+// DES and DSS, which the displacements alone give.
+BOOL graba_desplazamientos(const gal_solucion_t *s, const char *des, const char *dss, std::string *error)
+{
+    const uint64_t H = s->numHipTotal;
     if (des != NULL) {
         salida_t o;
         if (!abre(&o, des, error)) return FALSO;
@@ -1167,28 +1305,30 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
         }
         if (!cierra(&o, error)) return FALSO;
     }
-    if (ehp != NULL) {
-        std::vector<const gal_elemento_t *> lista;
-        for (const auto *l : {&s->elementos, &s->elementosSST})
-            for (const gal_elemento_t &e : *l) lista.push_back(&e);
-        salida_t o;
-        if (!abre(&o, ehp, error)) return FALSO;
-        graba_ehp(s, lista, H, numEsf, &o);
-        if (!cierra(&o, error)) return FALSO;
+    return CIERTO;
+}
+
+// EPG's records of six values, each hypothesis' block after the other's:
+// the wrenches summed over the cut triangles handed to it, list after
+// list, in their order, as one pass over them all would sum them.
+struct epg_en_curso_t {
+    const gal_solucion_t *s;
+    uint32_t registros;
+    uint64_t H;
+    std::vector<double> F, acciones;
+    explicit epg_en_curso_t(const gal_solucion_t *s_)
+        : s(s_), registros(s_->front.NumEsfGlobales / 6), H(s_->numHipTotal), F((size_t)registros * H * 6, 0.0)
+    {
     }
-    if (epg != NULL) {
-        // records of six values, each hypothesis' block after the other's;
-        // the wrenches summed in one pass over the triangles
-        const uint32_t registros = s->front.NumEsfGlobales / 6;
-        std::vector<double> F((size_t)registros * H * 6, 0.0), v(nEpg, 0.0);
+    void pon(const std::vector<const gal_elemento_t *> &lista)
+    {
         std::vector<const gal_elemento_t *> cortados;
-        for (const auto *lista : {&s->elementos, &s->elementosSST})
-            for (const gal_elemento_t &e : *lista)
-                if (!e.cortes.empty() || (totalizado(e) && e.totalizado <= registros)) cortados.push_back(&e);
+        for (const gal_elemento_t *e : lista)
+            if (!e->cortes.empty() || (totalizado(*e) && e->totalizado <= registros)) cortados.push_back(e);
         // a block of triangles at a time: their end actions on the threads,
-        // then summed in the elements' order, as one pass would sum them
+        // then summed in the elements' order
         const size_t BLOQUE = 1024;
-        std::vector<double> acciones(std::min(BLOQUE, cortados.size()) * H * 36);
+        acciones.resize(std::min(BLOQUE, cortados.size()) * H * 36);
         for (size_t inicio = 0; inicio < cortados.size(); inicio += BLOQUE) {
             const size_t fin = std::min(cortados.size(), inicio + BLOQUE);
             en_bloques(s->hilos, fin - inicio, [&](size_t k) {
@@ -1209,6 +1349,10 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
                 for (uint16_t h = 0; h < H; h++) suma(h, &F[((size_t)(e.totalizado - 1) * H + h) * 6], NULL);
             }
         }
+    }
+    BOOL graba(const char *epg, std::string *error)
+    {
+        std::vector<double> v(H * s->front.NumEsfGlobales, 0.0);
         for (uint32_t r = 0; r < registros; r++)
             for (uint16_t h = 0; h < H; h++) {
                 const double *a = &F[((size_t)r * H + h) * 6];
@@ -1217,54 +1361,169 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
         salida_t o;
         if (!abre(&o, epg, error)) return FALSO;
         o.dobles(v.data(), v.size());
+        return cierra(&o, error);
+    }
+};
+
+std::vector<const gal_elemento_t *> punteros(const std::vector<gal_elemento_t> &v)
+{
+    std::vector<const gal_elemento_t *> p;
+    p.reserve(v.size());
+    for (const gal_elemento_t &e : v) p.push_back(&e);
+    return p;
+}
+
+}   // namespace
+
+BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
+                              const char *dss, std::string *error)
+{
+    gal_puntos_t p;
+    gal_resume_puntos(s, s->elementos, &p);
+    if (!comprueba_resultados(s, des, ehp, epg, dss, p, error) || !graba_desplazamientos(s, des, dss, error))
+        return FALSO;
+    if (ehp != NULL) {
+        std::vector<const gal_elemento_t *> lista = punteros(s->elementos), sst = punteros(s->elementosSST);
+        lista.insert(lista.end(), sst.begin(), sst.end());
+        salida_t o;
+        if (!abre(&o, ehp, error)) return FALSO;
+        graba_ehp(s, lista, s->numHipTotal, std::max<uint64_t>(s->numEsfTotal, s->front.NumEsfuerzos), &o);
         if (!cierra(&o, error)) return FALSO;
+    }
+    if (epg != NULL) {
+        epg_en_curso_t suma(s);
+        suma.pon(punteros(s->elementos));
+        suma.pon(punteros(s->elementosSST));
+        if (!suma.graba(epg, error)) return FALSO;
+    }
+    return CIERTO;
+}
+
+BOOL gal_graba_leyendo(gal_solucion_t *s, const char *des, const char *ehp, const char *epg, const char *dss,
+                       gal_datos_estab_t *estab, std::string *error)
+{
+    // the sub-structures' uses after every main element, apart from each
+    // other: else the elements are read whole and placed as ever
+    std::vector<const gal_elemento_t *> sst = punteros(s->elementosSST);
+    std::vector<tramo_ehp_t> tramos = tramos_ehp(sst);
+    std::stable_sort(tramos.begin(), tramos.end(),
+                     [](const tramo_ehp_t &a, const tramo_ehp_t &b) { return a.primero < b.primero; });
+    BOOL enOrden = s->puntos.enOrden;
+    for (size_t i = 0; enOrden && i < tramos.size(); i++)
+        enOrden = tramos[i].primero >= (i == 0 ? s->puntos.necesarios : tramos[i - 1].fin);
+    if (estab != NULL) gal_empieza_estab(s, estab);
+    if (!enOrden) {
+        if (!gal_relee_elementos(s, gal_tanda_t(), error)) return FALSO;
+        if (estab != NULL)
+            for (const gal_elemento_t &e : s->elementos) gal_suma_estab(s, e, estab);
+        return gal_graba_resultados_sst(s, des, ehp, epg, dss, error);
+    }
+    if (!comprueba_resultados(s, des, ehp, epg, dss, s->puntos, error) || !graba_desplazamientos(s, des, dss, error))
+        return FALSO;
+    if (ehp == NULL && epg == NULL && estab == NULL) return CIERTO;
+    const uint64_t H = s->numHipTotal, numEsf = std::max<uint64_t>(s->numEsfTotal, s->front.NumEsfuerzos);
+    salida_t o;
+    if (ehp != NULL && !abre(&o, ehp, error)) return FALSO;
+    ehp_en_curso_t valores(s, H, numEsf, &o);
+    epg_en_curso_t suma(s);
+    const gal_puntos_t antes = s->puntos;
+    gal_puntos_t ahora{};
+    ahora.enOrden = CIERTO;
+    BOOL bien = gal_relee_elementos(
+        s,
+        [&](const std::vector<gal_elemento_t> &tanda, std::string *motivo) -> BOOL {
+            // the records must still be the ones the system was checked for
+            std::vector<const gal_elemento_t *> lista = punteros(tanda);
+            gal_puntos_t p;
+            gal_resume_puntos(s, tanda, &p);
+            if (!p.error.empty() || !p.enOrden || (ehp != NULL && !valores.pon(lista))) {
+                *motivo = "ELEMENTO.DAT ha cambiado durante el calculo";
+                return FALSO;
+            }
+            ahora.necesarios = std::max(ahora.necesarios, p.necesarios);
+            if (epg != NULL) suma.pon(lista);
+            if (estab != NULL)
+                for (const gal_elemento_t &e : tanda) gal_suma_estab(s, e, estab);
+            return CIERTO;
+        },
+        error);
+    if (bien && ahora.necesarios != antes.necesarios) {
+        *error = "ELEMENTO.DAT ha cambiado durante el calculo";
+        bien = FALSO;
+    }
+    if (ehp != NULL) {
+        if (bien) bien = valores.pon(sst);
+        if (bien) valores.termina();
+        std::string cierre;
+        if (!cierra(&o, &cierre) && bien) *error = cierre, bien = FALSO;
+    }
+    if (!bien) {
+        if (error->empty()) *error = "ELEMENTO.DAT ha cambiado durante el calculo";
+        return FALSO;
+    }
+    if (epg != NULL) {
+        suma.pon(sst);
+        if (!suma.graba(epg, error)) return FALSO;
     }
     return CIERTO;
 }
 
 /* ---------------------------------------------------------------- stability */
 
+void gal_empieza_estab(const gal_solucion_t *s, gal_datos_estab_t *d)
+{
+    *d = gal_datos_estab_t{};
+    d->zbase = HUGE_VAL;
+    d->cargas.assign((size_t)s->F * s->front.NumVar, 0.0);
+}
+
+void gal_suma_estab(const gal_solucion_t *s, const gal_elemento_t &el, gal_datos_estab_t *d)
+{
+    for (uint16_t i = 0; i < el.nevab; i++) {
+        const fr_desc_gdl_t &x = el.desc[i];
+        if (x.tipo == 0) continue;
+        d->zbase = std::min(d->zbase, x.z);
+        if (x.tipo == 6 && x.gdl_x > 0 && x.gdl_y > 0 && d->vistas.insert((uint32_t)x.gdl_x).second)
+            d->plantas.push_back({(uint32_t)x.gdl_x, (uint32_t)x.gdl_y, x.z});
+        if (x.tipo == 3 && d->vistos.insert((uint32_t)el.locel[i]).second) d->verticales.push_back({(uint32_t)el.locel[i], x.z});
+    }
+    // each hypothesis' load on each DOF, summed in the elements' order
+    const uint32_t NV = s->front.NumVar;
+    for (uint16_t h = 0; h < s->F; h++)
+        for (uint16_t i = 0; i < el.nevab; i++) {
+            const uint32_t g = (uint32_t)el.locel[i];
+            const double f = el.eload[(size_t)h * el.nevab + i];
+            if (g >= 1 && g <= NV) d->cargas[(size_t)h * NV + g - 1] += f;
+            else d->otras[{h, g}] += f;
+        }
+}
+
 namespace {
 
-struct planta_t {
-    uint32_t gx, gy;   // the part's ux, uy
-    double z;
-};
-
 // The load of hypothesis h on DOF g, summed over the elements.
-double carga_en(const gal_solucion_t *s, uint16_t h, uint32_t g)
+double carga_en(const gal_solucion_t *s, const gal_datos_estab_t &d, uint16_t h, uint32_t g)
 {
-    double f = 0.0;
-    for (const gal_elemento_t &e : s->elementos)
-        for (uint16_t i = 0; i < e.nevab; i++)
-            if ((uint32_t)e.locel[i] == g) f += e.eload[(size_t)h * e.nevab + i];
-    return f;
+    const uint32_t NV = s->front.NumVar;
+    if (g >= 1 && g <= NV) return d.cargas[(size_t)h * NV + g - 1];
+    const auto it = d.otras.find({h, g});
+    return it != d.otras.end() ? it->second : 0.0;
 }
 
 }   // namespace
 
-BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const char *ruta, std::string *error)
+BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const char *ruta, std::string *error,
+                     const gal_datos_estab_t *datos)
 {
     // the floors and the weight on each level's vertical DOFs
-    std::vector<planta_t> plantas;
-    std::vector<std::pair<uint32_t, double>> verticales;   // w DOF, level
-    double zbase = HUGE_VAL;
-    for (const gal_elemento_t &el : s->elementos)
-        for (uint16_t i = 0; i < el.nevab; i++) {
-            const fr_desc_gdl_t &d = el.desc[i];
-            if (d.tipo == 0) continue;
-            zbase = std::min(zbase, d.z);
-            if (d.tipo == 6 && d.gdl_x > 0 && d.gdl_y > 0) {
-                BOOL vista = FALSO;
-                for (const planta_t &p : plantas) vista = vista || p.gx == (uint32_t)d.gdl_x;
-                if (!vista) plantas.push_back({(uint32_t)d.gdl_x, (uint32_t)d.gdl_y, d.z});
-            }
-            if (d.tipo == 3) {
-                BOOL visto = FALSO;
-                for (const auto &v : verticales) visto = visto || v.first == (uint32_t)el.locel[i];
-                if (!visto) verticales.push_back({(uint32_t)el.locel[i], d.z});
-            }
-        }
+    gal_datos_estab_t propios;
+    if (datos == NULL) {
+        gal_empieza_estab(s, &propios);
+        for (const gal_elemento_t &el : s->elementos) gal_suma_estab(s, el, &propios);
+        datos = &propios;
+    }
+    const std::vector<gal_planta_estab_t> &plantas = datos->plantas;
+    const std::vector<std::pair<uint32_t, double>> &verticales = datos->verticales;
+    double zbase = datos->zbase;
     if (!std::isfinite(zbase)) zbase = 0.0;
     // the amplified modes need their results: without them none are written
     BOOL modos = e->numModosAmplificar > 0;
@@ -1294,10 +1553,10 @@ BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const cha
         for (uint16_t g = 0; g < e->numHipotesisGravitatoria; g++) {
             const uint16_t hg = e->hipGravitatoria[g];
             double segundo = 0.0;
-            for (const planta_t &p : plantas) {
+            for (const gal_planta_estab_t &p : plantas) {
                 double P = 0.0;
                 for (const auto &v : verticales)
-                    if (std::fabs(v.second - p.z) < 1e-3 && hg < s->F) P -= carga_en(s, hg, v.first);
+                    if (std::fabs(v.second - p.z) < 1e-3 && hg < s->F) P -= carga_en(s, *datos, hg, v.first);
                 const double d = factor * (nx * gal_desplazamiento(s, h, p.gx) + ny * gal_desplazamiento(s, h, p.gy));
                 segundo += P * d;
             }
@@ -1312,7 +1571,7 @@ BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const cha
             return FALSO;
         }
         std::vector<double> Fx(plantas.size()), Fy(plantas.size());
-        for (size_t p = 0; p < plantas.size(); p++) Fx[p] = carga_en(s, h, plantas[p].gx), Fy[p] = carga_en(s, h, plantas[p].gy);
+        for (size_t p = 0; p < plantas.size(); p++) Fx[p] = carga_en(s, *datos, h, plantas[p].gx), Fy[p] = carga_en(s, *datos, h, plantas[p].gy);
         linea(h, Fx, Fy, e->factorDesplazamientosViento[i]);
     }
     // a mode's floor forces: its inertia omega^2 M phi on each dynamic part

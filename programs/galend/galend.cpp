@@ -143,6 +143,7 @@ static int trabajo(paso_t *paso)
     op.camino = aj.camino;
     op.distribuido = &distribuido;
     op.hilos = hilos;
+    op.elementos_al_grabar = CIERTO;   // read again only as the forces are written
     gal_solucion_t s{};
     if (!gal_calcula(&op, &s, &error)) {
         fprintf(listado, "ERROR: %s\r\n", error.c_str());
@@ -168,13 +169,17 @@ static int trabajo(paso_t *paso)
     const char *tDes = salida(paso, des), *tEhp = salida(paso, ehp), *tEpg = salida(paso, epg);
     const BOOL conSST = !s.subestructuras.empty();
     const char *tDss = conSST ? salida(paso, dss) : NULL;
-    if (!gal_graba_resultados_sst(&s, tDes, tEhp, tEpg, tDss, &error)) paso_fracasa(paso, "%s", error.c_str());
-    if (conSST && !gal_graba_matrices_sst(&s, salida(paso, FICH_MATRICES), NULL, &error))
-        paso_fracasa(paso, "%s", error.c_str());
     const estab_global_t *e = obra->datosCalc != NULL ? obra->datosCalc->estab_global : NULL;
     const BOOL conEstab = e != NULL && e->numHipotesisGravitatoria > 0 &&
                           e->numHipotesisViento + e->numHipotesisDinamicas > 0;
-    if (conEstab && !gal_graba_estab(&s, e, salida(paso, ESTAB_FICHERO), &error))
+    // the elements read again as the forces are written, the stability's
+    // data gathered on the way
+    gal_datos_estab_t datosEstab;
+    if (!gal_graba_leyendo(&s, tDes, tEhp, tEpg, tDss, conEstab ? &datosEstab : NULL, &error))
+        paso_fracasa(paso, "%s", error.c_str());
+    if (conSST && !gal_graba_matrices_sst(&s, salida(paso, FICH_MATRICES), NULL, &error))
+        paso_fracasa(paso, "%s", error.c_str());
+    if (conEstab && !gal_graba_estab(&s, e, salida(paso, ESTAB_FICHERO), &error, &datosEstab))
         paso_fracasa(paso, "%s", error.c_str());
     paso_confirma(paso);
 

@@ -340,9 +340,11 @@ protected:
         fr_libera_front(&f, NULL);
     }
     static void graba_sismo(const void *r, FILE *f) { datsismo_graba((const datsismo_t *)r, f); }
+    BOOL elementosAlGrabar = FALSO;   // the runs read the elements again only as they write
     BOOL calcula(gal_solucion_t *s, std::string *error, uint64_t memoria = 0, uint16_t numModos = 0, int hilos = 0)
     {
         gal_opciones_t op{};
+        op.elementos_al_grabar = elementosAlGrabar;
         op.hilos = hilos;
         op.memoria = 0.5;
         op.memoria_disponible = memoria;
@@ -350,6 +352,48 @@ protected:
         op.lee_sismo = mod_lee_sismo;
         op.destruye_sismo = mod_destruye_sismo;
         return gal_calcula(&op, s, error);
+    }
+    // The result set (DES, EHP, EPG, DSS with sub-structures and, est
+    // given, ESTABGLB) written by a run that holds every element, then by
+    // one that reads them again only as it writes (its elements let go
+    // after): each file's two forms, by name.  EHP a few windows a run.
+    std::vector<std::pair<std::string, std::pair<std::string, std::string>>> graba_de_las_dos_maneras(
+        int hilos, const estab_global_t *est, uint16_t numModos = 0)
+    {
+        std::vector<std::pair<std::string, std::pair<std::string, std::string>>> ficheros;
+        for (const char *ext : {"DES", "EHP", "EPG", "DSS", "EST"}) ficheros.push_back({ext, {}});
+        for (int modo = 0; modo < 2; modo++) {
+            elementosAlGrabar = modo == 1;
+            gal_solucion_t s{};
+            std::string error;
+            EXPECT_TRUE(calcula(&s, &error, 0, numModos, hilos)) << error;
+            s.ventanaEhp = 4096;
+            std::vector<std::string> r;
+            for (auto &f : ficheros) r.push_back(std::string("\\usr\\VELK\\FRONT\\") + (modo ? "LEE." : "MEM.") + f.first);
+            const char *dss = s.subestructuras.empty() ? nullptr : r[3].c_str();
+            if (modo == 0) {
+                EXPECT_TRUE(gal_graba_resultados_sst(&s, r[0].c_str(), r[1].c_str(), r[2].c_str(), dss, &error)) << error;
+                if (est != nullptr) {
+                    EXPECT_TRUE(gal_graba_estab(&s, est, r[4].c_str(), &error)) << error;
+                }
+            } else {
+                gal_datos_estab_t datos;
+                EXPECT_TRUE(gal_graba_leyendo(&s, r[0].c_str(), r[1].c_str(), r[2].c_str(), dss,
+                                              est != nullptr ? &datos : nullptr, &error))
+                    << error;
+                EXPECT_TRUE(s.elementos.empty()) << "the elements were read whole";
+                if (est != nullptr) {
+                    EXPECT_TRUE(gal_graba_estab(&s, est, r[4].c_str(), &error, &datos)) << error;
+                }
+            }
+            for (size_t k = 0; k < ficheros.size(); k++) {
+                const std::string b = UnidadPrueba::lee(unidad.en(std::string("usr/VELK/FRONT/") + (modo ? "LEE." : "MEM.") + ficheros[k].first));
+                (modo ? ficheros[k].second.second : ficheros[k].second.first) = b;
+            }
+            gal_libera(&s);
+        }
+        elementosAlGrabar = FALSO;
+        return ficheros;
     }
     // The fixed-base portal of columns h at x = 0 and x = L, beam L between
     // their heads, a force H along X at the floor.  Numbers: 1 the base

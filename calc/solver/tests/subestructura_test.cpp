@@ -417,3 +417,65 @@ TEST_F(Muro, LaMasaCondensadaGuardaLaDelPanelYDaElPeriodoDeLaPlanta)
     EXPECT_LT(mejor, 1e-6 * T) << T;
     gal_libera(&s);
 }
+
+// ---- the result set written while the elements are read again a window at
+// a time is the one written with every element held: the wall written out
+// (more triangles than a window, its cuts totalled into EPG) and as the
+// uses of its panel (DSS, each use's triangles after the main structure's
+// values), with modes too
+struct caso_grabacion_t {
+    const char *nombre;
+    bool subestructura;
+    int plantas, nx, nz;
+    uint16_t modos;
+};
+
+class GrabacionMuro : public Muro, public ::testing::WithParamInterface<caso_grabacion_t> {};
+
+TEST_P(GrabacionMuro, LosMismosBytesQueConTodosLosElementos)
+{
+    const caso_grabacion_t &c = GetParam();
+    plantas = c.plantas, nx = c.nx, nz = c.nz;
+    numEsfGlobales = 12;
+    if (c.modos > 0) masas = CIERTO, numVarDinam = 3;
+    if (c.subestructura) escribe_subestructura(2.0);
+    else escribe_general();
+    if (c.subestructura) {
+        // the first use is not moved: its triangles lie where the panel's do
+        gal_solucion_t s{};
+        std::string error;
+        ASSERT_TRUE(calcula(&s, &error, 0, c.modos, 1)) << error;
+        const std::vector<gal_elemento_t> &propios = s.subestructuras[0].elementos;
+        ASSERT_GE(s.elementosSST.size(), propios.size());
+        for (size_t i = 0; i < propios.size(); i++) {
+            const gal_elemento_t &a = propios[i], &b = s.elementosSST[i];
+            EXPECT_EQ(b.cota, a.cota) << i;
+            EXPECT_EQ(b.xRef, a.xRef) << i;
+            EXPECT_EQ(b.yRef, a.yRef) << i;
+            for (int k = 0; k < 18; k++) EXPECT_EQ(b.nudos.o_vacio().p[k], a.nudos.o_vacio().p[k]) << i;
+        }
+        gal_libera(&s);
+    }
+    for (int hilos : {1, 3})
+        for (const auto &[nombre, par] : graba_de_las_dos_maneras(hilos, nullptr, c.modos)) {
+            if (nombre == "EST" || (nombre == "DSS" && !c.subestructura)) continue;
+            EXPECT_FALSE(par.first.empty()) << nombre;
+            EXPECT_TRUE(par.first == par.second) << nombre << " on " << hilos << " threads";
+            if (nombre == "EPG" && c.plantas == 1) {
+                // the base's cut carries the top force P along X
+                const std::vector<double> v = dobles(par.second);
+                ASSERT_GE(v.size(), 12u);
+                EXPECT_NEAR(v[2], -P, 1e-8);
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, GrabacionMuro,
+                         ::testing::Values(caso_grabacion_t{"muro escrito", false, 1, 16, 40, 0},
+                                           caso_grabacion_t{"un uso", true, 1, 4, 8, 0},
+                                           caso_grabacion_t{"tres usos con modos", true, 3, 4, 8, 3}),
+                         [](const auto &i) {
+                             std::string n = i.param.nombre;
+                             for (char &ch : n) ch = ch == ' ' ? '_' : ch;
+                             return n;
+                         });

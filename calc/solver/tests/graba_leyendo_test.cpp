@@ -1,0 +1,92 @@
+// The result files written while the elements are read again a window at a
+// time: the same bytes as with every element held, on one thread and on
+// several, with the stability file's data gathered on the way.
+#include <algorithm>
+
+#include "prueba_galend.h"
+
+namespace {
+
+// A row of n fixed-base columns h high, 5 m apart, their heads tied by
+// beams on one floor part: more records than a window of the reading
+// holds.  Hypothesis 0: a force H along X at the floor and q on the
+// beams; hypothesis 1: P on every column head.  Numbers: 1 the base part,
+// 2 the floor part, 3 + 2i and 4 + 2i the foot and head of column i.
+class FilaDePorticos : public Modelo {
+protected:
+    const double h = 3, L = 5, H = 20, P = 10, q = 2;
+    void fila(int n)
+    {
+        F = 2;
+        for (int i = 0; i < n; i++) {
+            pilar(L * i, 0, 0, h, 1, 3 + 2 * i, 2, 4 + 2 * i, 0.3, 0.3, 3, P, 1);
+            fija(3 + 2 * i, {1, 2, 3});
+            if (i == 0) continue;
+            const double o[3] = {L * (i - 1), 0, h}, e[3] = {L * i, 0, h};
+            barra(o, e, 2 + 2 * i, 4 + 2 * i, 2, 0.3, 0.5, q, 1, 1, 5);
+        }
+        fuerza_parte(2, h, H);
+        fija(1, {1, 2, 3});
+        cierra();
+    }
+};
+
+TEST_F(FilaDePorticos, LosMismosBytesQueConTodosLosElementos)
+{
+    fila(700);   // 1,400 records
+    estab_global_t *est = estab_crea();
+    estab_anyade_gravitatoria(est, 1);
+    estab_anyade_viento(est, 0, 1.5);
+    for (int hilos : {1, 4}) {
+        const auto ficheros = graba_de_las_dos_maneras(hilos, est);
+        for (const auto &[nombre, par] : ficheros) {
+            if (nombre == "DSS" || nombre == "EPG") continue;   // no sub-structure, no global values
+            EXPECT_FALSE(par.first.empty()) << nombre;
+            EXPECT_TRUE(par.first == par.second) << nombre << " on " << hilos << " threads";
+        }
+        // not a file of zeros: every column and beam has its forces
+        const std::string &ehp = ficheros[1].second.second;
+        std::vector<double> v(ehp.size() / 8);
+        memcpy(v.data(), ehp.data(), v.size() * 8);
+        EXPECT_GT(std::count_if(v.begin(), v.end(), [](double x) { return x != 0.0; }), 700 * 3 * 2);
+    }
+    estab_libera(est);
+}
+
+}   // namespace
+
+namespace {
+
+// Each beam's points in EHP, worked for all hypotheses at once, are the
+// values of one point and one hypothesis at a time (gal_esfuerzos_punto,
+// which the beam tests check by hand) to the bit; hypothesis 1 has no
+// span load on the beams, beside hypothesis 0's q.
+TEST_F(FilaDePorticos, CadaPuntoDeUnaVigaComoSoloEnSuHipotesis)
+{
+    fila(12);
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    ASSERT_EQ(s.numHipTotal, 2);
+    ASSERT_TRUE(gal_graba_resultados(&s, nullptr, "\\usr\\VELK\\FRONT\\FILA.EHP", nullptr, &error)) << error;
+    const std::string b = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/FILA.EHP"));
+    std::vector<double> v(b.size() / 8);
+    memcpy(v.data(), b.data(), v.size() * 8);
+    int vigas = 0;
+    for (const gal_elemento_t &e : s.elementos) {
+        if (e.tipo != FR_BAHORZINC) continue;
+        vigas++;
+        for (uint16_t p = 0; p < e.num_puntos_esf; p++)
+            for (uint16_t h = 0; h < s.numHipTotal; h++) {
+                double solo[16];
+                gal_esfuerzos_punto(&s, &e, h, p, solo);
+                const size_t base = (size_t)s.numHipTotal * ((size_t)e.pos_primer_esf + 5u * p) + 5u * h;
+                ASSERT_LE(base + 5, v.size());
+                EXPECT_EQ(memcmp(&v[base], solo, 5 * sizeof(double)), 0) << "bar " << e.ielem << " point " << p << " hyp " << h;
+            }
+    }
+    EXPECT_EQ(vigas, 11);
+    gal_libera(&s);
+}
+
+}   // namespace
