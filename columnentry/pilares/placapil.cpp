@@ -21,6 +21,7 @@
 #include "dimpilmt.h"
 #include "piezas.h"
 #include "placas.h"
+#include "planplac.h"
 #include "pzmetopr.h"
 #include "pzmetstr.h"
 
@@ -164,4 +165,5 @@ void placapil_registra_servicios(void)
     lisplacp_registra_servicios(&listado);
     static const expacim_servicios_t exportacion = {exporta_cimentacion, NULL, NULL};   // the export frees the records
     expacim_registra_servicios(&exportacion);
+    planplac_registra_vistas();   // the views of the plate sheet
 }
