@@ -12,6 +12,7 @@
 #include "calancl.h"
 #include "descperf.h"
 #include "dgedarm_dlg.h"
+#include "dgedplac.h"
 #include "editancl.h"
 #include "expacim.h"
 #include "exporcim.h"
@@ -166,4 +167,5 @@ void placapil_registra_servicios(void)
     static const expacim_servicios_t exportacion = {exporta_cimentacion, NULL, NULL};   // the export frees the records
     expacim_registra_servicios(&exportacion);
     planplac_registra_vistas();   // the views of the plate sheet
+    dgedplac_registra();          // the editor of a calculated plate
 }
