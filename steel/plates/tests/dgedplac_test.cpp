@@ -290,6 +290,32 @@ TEST_F(EditorPlaca, CeroRigidizadoresEnAmbasDirecciones)
     EXPECT_EQ(p.hb, 0.0);
 }
 
+// An edge stiffener taller than the stiffeners' final height, or not
+// taller than thick, is refused with message 92 and the old value shown.
+TEST_F(EditorPlaca, RigidizadorDeBordeMasAltoQueLosRigidizadores)
+{
+    p.rx = p.ry = 2;
+    p.ex = p.ey = 0.010;
+    p.hi = 0.15, p.hf = 0.05;
+    p.hb = 0.04, p.eb = 0.010;
+    std::vector<std::string> tras;
+    for (const char *t : {"60", "10"})
+        paso([t, &tras](qdlog d) {
+            car_SetLengueta(d, it(d, IT_DGEDPLAC_LENGUETAS), 2);
+            teclea(d, IT_DGEDPLAC_ALTURA_BORDE, t);
+            tras.push_back(txt(d, IT_DGEDPLAC_ALTURA_BORDE));
+        });
+    paso([](qdlog d) { teclea(d, IT_DGEDPLAC_ALTURA_BORDE, "50"); });   // as high as their end: taken
+    acepta();
+    edita();
+    EXPECT_EQ(veces(cajas, msg(92)), 2u) << cajas;
+    ASSERT_EQ(tras.size(), 2u);
+    EXPECT_EQ(tras[0], "40");
+    EXPECT_EQ(tras[1], "40");
+    EXPECT_EQ(modificada, 1);
+    EXPECT_NEAR(p.hb, 0.050, 1e-12);
+}
+
 // The close check: data that fail keep the dialog open with the reason.
 TEST_F(EditorPlaca, LaComprobacionAlAceptarMantieneElDialogo)
 {
