@@ -27,9 +27,11 @@
 #include "dibpl3d.h"
 #include "dibplac.h"
 #include "disperno.h"
+#include "dimplaca.h"
 #include "dlginfo.h"
 #include "dlgrect.h"
 #include "editancl.h"
+#include "listancl.h"
 #include "herram.h"
 #include "herrplan.h"
 #include "placabas.h"
@@ -994,38 +996,72 @@ void dgedplac_edita_pilar(const char *ref, datancl_t *datos_pilar, resancl_t *re
                           BOOL *placa_modificada)
 {
     if (placa_modificada != NULL) *placa_modificada = FALSO;
-    if (datos_pilar == NULL || datos_pilar->placa == NULL || resultados == NULL || resultados->placa == NULL ||
-        pieza == NULL)
-        return;
+    if (datos_pilar == NULL || datos_pilar->placa == NULL || resultados == NULL || pieza == NULL) return;
     Cnt2D *contorno = dibancl_contorno_seccion(pieza, piezamet, series, seccion_inicial);
     array_t *rect = datancl_rectangulos_perfil(pieza, piezamet, seccion_inicial, series);
+    const int tipo_placa = datancl_tipo_placa(pieza, piezamet, seccion_inicial, series);
     if (contorno == NULL || rect == NULL) {
         if (contorno != NULL) Cnt2D_Libera(contorno);
         if (rect != NULL) arr_DestruirPunteros(rect, rec_LiberaDato);
         return;
     }
-    placa_t *p = datos_pilar->placa;
-    resplaca_t *r = resultados->placa;
+    // the editor works on copies; they replace the column's only when kept
+    placa_t *p = datancl_copia_placa(datos_pilar->placa);
+    resplaca_t *r = resultados->placa != NULL ? resancl_copia_placa(resultados->placa) : NULL;
+    const bool sin_placa = r == NULL;
+    if (sin_placa) {
+        const char *a = msg_texto(LISTANCL_CATALOGO_PIEZAS, 27), *b = msg_texto(LISTANCL_CATALOGO_PIEZAS, 28);
+        di_DlogInfo("%s %s \n%s", a != NULL ? a : "", dimplaca_texto_error(resultados->error_dim), b != NULL ? b : "");
+        r = resancl_placa_minima(p, tipo_placa, rect, espesor_cimentacion);
+    }
     char titulo[80];
     std::snprintf(titulo, sizeof titulo, "%.60s", ref != NULL ? ref : "");
+    int codigo = resultados->error_comprobacion;
     uint16_t aceptado = 0, cambio = 0;
-    int32_t anclaje = p->anclaje_pernos_hormigon;
-    dgedplac_edita_placa(ref != NULL ? titulo : NULL, contorno, rect, &p->indice_acero_placa, &r->ancho_x, &r->ancho_y,
-                         &r->espesor, &p->posicion_x_perfil, &p->posicion_y_perfil, &p->disposicion_placa,
-                         &p->distancia_superficie_cimentacion, &r->num_rig_paralelos_x, &r->espesor_rig_paralelos_x,
-                         &r->num_rig_paralelos_y, &r->espesor_rig_paralelos_y, &r->altura_inicial_rigidizadores,
-                         &r->altura_final_rigidizadores, &r->altura_rigidizador_borde, &r->espesor_rigidizador_borde,
-                         &p->indice_acero_pernos, &r->indice_diametro_pernos, &p->union_pernos_placa, &anclaje,
-                         &r->longitud_anclaje, &r->coord_pernos,
-                         datancl_tipo_placa(pieza, piezamet, seccion_inicial, series), angulo, 0, espesor_cimentacion,
-                         indice_hormigon, &aceptado, &cambio);
-    p->anclaje_pernos_hormigon = anclaje;
-    if (cambio && reacciones_comb_hormigon != NULL && reacciones_comb_acerolam != NULL)
-        calancl_comprueba(pieza, piezamet, series, seccion_inicial, datos_pilar, resultados, indice_hormigon,
-                          espesor_cimentacion, reacciones_comb_hormigon, reacciones_comb_acerolam);
+    bool cambiada = false;
+    while (r != NULL) {
+        int32_t anclaje = p->anclaje_pernos_hormigon;
+        dgedplac_edita_placa(ref != NULL ? titulo : NULL, contorno, rect, &p->indice_acero_placa, &r->ancho_x, &r->ancho_y,
+                             &r->espesor, &p->posicion_x_perfil, &p->posicion_y_perfil, &p->disposicion_placa,
+                             &p->distancia_superficie_cimentacion, &r->num_rig_paralelos_x, &r->espesor_rig_paralelos_x,
+                             &r->num_rig_paralelos_y, &r->espesor_rig_paralelos_y, &r->altura_inicial_rigidizadores,
+                             &r->altura_final_rigidizadores, &r->altura_rigidizador_borde,
+                             &r->espesor_rigidizador_borde, &p->indice_acero_pernos, &r->indice_diametro_pernos,
+                             &p->union_pernos_placa, &anclaje, &r->longitud_anclaje, &r->coord_pernos, tipo_placa,
+                             angulo, 0, espesor_cimentacion, indice_hormigon, &aceptado, &cambio);
+        p->anclaje_pernos_hormigon = anclaje;
+        cambiada = cambiada || cambio != 0;
+        if (!aceptado) break;
+        if (reacciones_comb_hormigon == NULL || reacciones_comb_acerolam == NULL) break;
+        // the strength checks of the edited plate: kept on the user's yes
+        datancl_t d = *datos_pilar;
+        d.placa = p;
+        resancl_t prueba = {0, 0, r};
+        calancl_comprueba(pieza, piezamet, series, seccion_inicial, &d, &prueba, indice_hormigon, espesor_cimentacion,
+                          reacciones_comb_hormigon, reacciones_comb_acerolam);
+        codigo = prueba.error_comprobacion;
+        if (codigo == 0) break;
+        const char *a = msg_texto(LISTANCL_CATALOGO, 100), *b = msg_texto(LISTANCL_CATALOGO, 101);
+        if (di_DlogSiNo("%s: \"%s\" %s", a != NULL ? a : "", complaca_texto_error(codigo), b != NULL ? b : "") == 1) break;
+    }
+    if (r != NULL && (cambiada || (sin_placa && aceptado))) {
+        resancl_libera_placa(datos_pilar, resultados->placa);
+        datancl_libera_placa(datos_pilar->placa);
+        datos_pilar->placa = p;
+        resultados->placa = r;
+        resultados->error_dim = 0;
+        resultados->error_comprobacion = codigo;
+        if (placa_modificada != NULL) *placa_modificada = CIERTO;
+    } else {
+        if (r != NULL) {
+            datancl_t d = *datos_pilar;
+            d.placa = p;
+            resancl_libera_placa(&d, r);
+        }
+        datancl_libera_placa(p);
+    }
     Cnt2D_Libera(contorno);
     arr_DestruirPunteros(rect, rec_LiberaDato);
-    if (placa_modificada != NULL) *placa_modificada = cambio ? CIERTO : FALSO;
 }
 
 void dgedplac_registra(void) { editancl_registra_editor(dgedplac_edita_pilar); }

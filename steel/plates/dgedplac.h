@@ -72,8 +72,13 @@ void dgedplac_edita_placa(const char *titulo, const Cnt2D *contorno_perfil, cons
                           uint16_t indice_hormigon, uint16_t *pulsado_aceptar, uint16_t *placa_modificada);
 
 // The editor on a column's calculated plate (the column dialog's plate
-// button reaches it through editancl's slot): the plate data and results
-// edited in place, re-checked after an accepted change.
+// button reaches it through editancl's slot), on copies of its plate data
+// and results: a column whose dimensioning found no plate is told so and
+// edits the minimum plate; an accepted plate that fails the strength checks
+// is kept on the user's yes, and no opens the editor again with the edited
+// values.  The copies replace the column's when something changed (or the
+// minimum plate was accepted), with the last check code; otherwise they are
+// freed and the column stays as it was.
 void dgedplac_edita_pilar(const char *ref, datancl_t *datos, resancl_t *resultados, const struct descpiez_t *pieza,
                           const struct miembro_metalico_t *piezamet, struct array_t *series, BOOL seccion_inicial,
                           double angulo, const double *espesor_cimentacion, uint16_t indice_hormigon,

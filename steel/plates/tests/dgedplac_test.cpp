@@ -18,7 +18,13 @@
 #include "bucledlg.h"
 #include "carpeta.h"
 #include "cont2d.h"
+#include "datancl.h"
+#include "defperf.h"
 #include "dgedplac.h"
+#include "piezas.h"
+#include "prueba_miembro.h"
+#include "resancl.h"
+#include "serperf.h"
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "placas_prueba.h"
@@ -379,6 +385,53 @@ TEST_F(EditorPlaca, CancelarNoEscribeYLaVista3DSeRecuerda)
     EXPECT_FALSE(marcado);
     EXPECT_FALSE(vista);
     EXPECT_TRUE(dgedplac_ver_dibujo_3d());
+}
+
+// A column whose dimensioning found no plate: the failure is told and the
+// editor opens on the minimum plate; cancelled, the column is untouched;
+// accepted, the minimum plate is stored with error_dim 0.  A dimensioned
+// plate's editor cancelled leaves data and results equal.
+TEST_F(EditorPlaca, ElPilarSinPlacaEditaLaMinimaYCancelarNoLoToca)
+{
+    array_t *series = nullptr;
+    const uint16_t s = prueba_anyade_serie_por_defecto(&series, DEFPERF_DOBLETE_LAMINADA, "S");
+    descpiez_t *pieza = prueba_pieza_acero(series, s, 0);
+    placa_t *pl = datancl_crea_placa_por_defecto();
+    pl->indice_acero_pernos = CORRUGADO;
+    datancl_t *datos = datancl_crea(pl, FALSO, 0., 0.);
+    resancl_t *res = resancl_crea(3, 0, NULL);
+    BOOL mod = CIERTO;
+    cajas = prueba_mensajes_test(unidad, [&] {
+        dgedplac_edita_pilar("P9", datos, res, pieza, NULL, series, CIERTO, 0.0, &cimentacion, 0, NULL, NULL, &mod);
+    });
+    EXPECT_NE(cajas.find(msg_texto("/usr/VELK/BRALDEN/DESCPIEZ", 27)), std::string::npos) << cajas;
+    EXPECT_FALSE(mod);
+    EXPECT_EQ(res->placa, nullptr);
+    EXPECT_EQ(res->error_dim, 3);
+    acepta();
+    cajas = prueba_mensajes_test(unidad, [&] {
+        dgedplac_edita_pilar("P9", datos, res, pieza, NULL, series, CIERTO, 0.0, &cimentacion, 0, NULL, NULL, &mod);
+    });
+    EXPECT_TRUE(mod);
+    ASSERT_NE(res->placa, nullptr);
+    EXPECT_EQ(res->error_dim, 0);
+    EXPECT_GT(arr_GetNumElementos(res->placa->coord_pernos), 0u);
+    // now dimensioned: a cancelled edit leaves both records equal
+    datancl_t *datos_antes = datancl_copia(datos);
+    resancl_t *res_antes = resancl_copia(res);
+    paso([](qdlog d) { teclea(d, IT_DGEDPLAC_ESPESOR, "30"); });
+    cajas = prueba_mensajes_test(unidad, [&] {
+        dgedplac_edita_pilar("P9", datos, res, pieza, NULL, series, CIERTO, 0.0, &cimentacion, 0, NULL, NULL, &mod);
+    });
+    EXPECT_FALSE(mod);
+    EXPECT_TRUE(datancl_iguales(datos, datos_antes));
+    EXPECT_TRUE(resancl_iguales(res, res_antes));
+    resancl_libera(datos_antes, res_antes);
+    datancl_libera(datos_antes);
+    resancl_libera(datos, res);
+    datancl_libera(datos);
+    descpiez_libera(pieza, series);
+    serperf_libera_series(&series);
 }
 
 }  // namespace
