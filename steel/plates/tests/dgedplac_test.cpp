@@ -133,6 +133,12 @@ protected:
         pop_SetSeleccion(d, id, n);
         it(d, id)->func(d, it(d, id), nullptr);
     }
+    static int items(qdlog d)
+    {
+        int n = 0;
+        for (qitem i = d != nullptr ? d->primerItem : nullptr; i != nullptr; i = i->siguiente) n++;
+        return n;
+    }
     static std::string txt(qdlog d, int16_t id) { return dlg_GetTextoItem(it(d, id)); }
     static bool visible(qdlog d, int16_t id) { return dlg_ItemVisible(it(d, id)) != FALSO; }
     static int entradas(qdlog d, int16_t id)
@@ -428,6 +434,55 @@ TEST_F(EditorPlaca, ElPilarSinPlacaEditaLaMinimaYCancelarNoLoToca)
     EXPECT_TRUE(resancl_iguales(res, res_antes));
     resancl_libera(datos_antes, res_antes);
     datancl_libera(datos_antes);
+    resancl_libera(datos, res);
+    datancl_libera(datos);
+    descpiez_libera(pieza, series);
+    serperf_libera_series(&series);
+}
+
+// A plate edited thin under 500 t fails the strength checks on accept: the
+// question answered no opens the editor again with the edited values,
+// answered yes keeps the plate with its check code.
+TEST_F(EditorPlaca, UnaPlacaQueNoResisteSePreguntaYNoVuelveAlEditor)
+{
+    array_t *series = nullptr;
+    const uint16_t s = prueba_anyade_serie_por_defecto(&series, DEFPERF_DOBLETE_LAMINADA, "S");
+    descpiez_t *pieza = prueba_pieza_acero(series, s, 0);
+    placa_t *pl = datancl_crea_placa_por_defecto();
+    pl->indice_acero_pernos = CORRUGADO;
+    pl->anclaje_pernos_hormigon = 0;
+    datancl_t *datos = datancl_crea(pl, FALSO, 0., 0.);
+    resancl_t *res = resancl_crea(0, 0, resancl_crea_placa(pl, 0.40, 0.40, 0.020, 0, 0, 0., 0., 0., 0., D20,
+                                                           arr_Copiar(p.pernos), 0.50, 0., 0.));
+    double esf[6] = {0., 0., 500., 0., 0., 0.};
+    EsfCombEntrada e{FALSO, FALSO, esf};
+    const EsfComb h{1, &e, 6}, a{1, &e, 6};
+    std::string espesor_segunda;
+    int preguntas = 0;
+    paso([](qdlog d) { teclea(d, IT_DGEDPLAC_ESPESOR, "8"); });
+    acepta();
+    paso([&](qdlog d) {
+        preguntas += items(d) < 10;   // the question box, not the editor's 72 items
+        dlg_TerminaDlog(0);        // no: edit again
+    });
+    paso([&](qdlog d) {
+        espesor_segunda = txt(d, IT_DGEDPLAC_ESPESOR);
+        dlg_TerminaDlog(1);
+    });
+    paso([&](qdlog d) {
+        preguntas += items(d) < 10;
+        dlg_TerminaDlog(1);   // yes: kept
+    });
+    BOOL mod = FALSO;
+    cajas = prueba_mensajes_test(unidad, [&] {
+        dgedplac_edita_pilar("P9", datos, res, pieza, NULL, series, CIERTO, 0.0, &cimentacion, 0, &h, &a, &mod);
+    });
+    EXPECT_EQ(preguntas, 2);
+    EXPECT_EQ(espesor_segunda, "8");
+    EXPECT_TRUE(mod);
+    ASSERT_NE(res->placa, nullptr);
+    EXPECT_NEAR(res->placa->espesor, 0.008, 1e-12);
+    EXPECT_NE(res->error_comprobacion, 0);
     resancl_libera(datos, res);
     datancl_libera(datos);
     descpiez_libera(pieza, series);
