@@ -27,6 +27,7 @@
 #include "modarml.h"
 #include "dalmalla.h"
 #include "dibcaset.h"
+#include "dibplpil.h"
 #include "selport.h"
 #include "selplan.h"
 #include "servplan.h"
@@ -691,6 +692,7 @@ int uni_main(int argc, char **argv)
     rpb_registra_en_exportacion();   // and in the group's export file
     optrm_registra_en_planos();   // panel labels in them
     dibcaset_registra();          // the waffle domes, on the plan and in them
+    dibplpil_registra();          // steel columns and their base plates, on the plan and in them
     selport_registra();           // the beam lines being picked for envelope and label sheets
     avi_registra_en_hojas();      // and how they are picked and highlighted
     pmom_registra_en_planos();    // the joist moment and shear labels in the floor drawings

@@ -12,6 +12,7 @@
 #include "calancl.h"
 #include "descperf.h"
 #include "dgedarm_dlg.h"
+#include "dgedplac.h"
 #include "editancl.h"
 #include "expacim.h"
 #include "exporcim.h"
@@ -21,6 +22,7 @@
 #include "dimpilmt.h"
 #include "piezas.h"
 #include "placas.h"
+#include "planplac.h"
 #include "pzmetopr.h"
 #include "pzmetstr.h"
 
@@ -164,4 +166,6 @@ void placapil_registra_servicios(void)
     lisplacp_registra_servicios(&listado);
     static const expacim_servicios_t exportacion = {exporta_cimentacion, NULL, NULL};   // the export frees the records
     expacim_registra_servicios(&exportacion);
+    planplac_registra_vistas();   // the views of the plate sheet
+    dgedplac_registra();          // the editor of a calculated plate
 }

@@ -24,6 +24,7 @@
 static std::string s_referencia;
 
 void dibpl3d_referencia(const char *referencia) { s_referencia = referencia != NULL ? referencia : ""; }
+const char *dibpl3d_referencia_actual(void) { return s_referencia.c_str(); }
 
 // ---------------------------------------------------------------- faces
 
@@ -158,6 +159,18 @@ static const char *rechazo(const Cnt2D *contorno, double ancho_x, double ancho_y
     }
     if (std::fabs(bx0 + bx1) >= 0.0001 || std::fabs(by0 + by1) >= 0.0001) return "bolts off centre";
     return NULL;
+}
+
+const char *dibpl3d_motivo_rechazo(const Cnt2D *contorno_perfil, double ancho_x, double ancho_y, double espesor,
+                                   uint16_t rig_paralelos_x, double esp_paralelos_x, uint16_t rig_paralelos_y,
+                                   double esp_paralelos_y, double altura_inicial_rigidizadores,
+                                   double altura_final_rigidizadores, double espesor_rigidizador_borde,
+                                   double altura_rigidizador_borde, const array_t *coord_pernos)
+{
+    double ax = 0.0, ay = 0.0;
+    return rechazo(contorno_perfil, ancho_x, ancho_y, espesor, rig_paralelos_x, esp_paralelos_x, rig_paralelos_y,
+                   esp_paralelos_y, altura_inicial_rigidizadores, altura_final_rigidizadores,
+                   espesor_rigidizador_borde, altura_rigidizador_borde, coord_pernos, &ax, &ay);
 }
 
 array_t *dibpl3d_poligonos_placa(const Cnt2D *contorno_perfil, int posicion_x_perfil, int posicion_y_perfil,

@@ -40,6 +40,7 @@ struct vplan_salida_t;
 
 // The column the next models are of, for the reports (NULL: none).
 void dibpl3d_referencia(const char *referencia);
+const char *dibpl3d_referencia_actual(void);   // "" for none
 
 // A new model of the plate (empty when its data are refused).
 array_t *dibpl3d_poligonos_placa(const Cnt2D *contorno_perfil, int posicion_x_perfil, int posicion_y_perfil,
@@ -49,6 +50,13 @@ array_t *dibpl3d_poligonos_placa(const Cnt2D *contorno_perfil, int posicion_x_pe
                                  double espesor_rigidizador_borde, double altura_rigidizador_borde, int tipo_placa,
                                  uint16_t indice_acero_pernos, uint32_t indice_diametro_pernos,
                                  const array_t *coord_pernos);
+// Why the data are not a plate's (a short English reason), or NULL; the
+// same rules the model's entry applies, for the other views of the sheet.
+const char *dibpl3d_motivo_rechazo(const Cnt2D *contorno_perfil, double ancho_x, double ancho_y, double espesor,
+                                   uint16_t rig_paralelos_x, double esp_paralelos_x, uint16_t rig_paralelos_y,
+                                   double esp_paralelos_y, double altura_inicial_rigidizadores,
+                                   double altura_final_rigidizadores, double espesor_rigidizador_borde,
+                                   double altura_rigidizador_borde, const array_t *coord_pernos);
 // Frees a model and sets *modelo to NULL.
 void dibpl3d_libera(array_t **modelo);
 

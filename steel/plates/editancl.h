@@ -2,11 +2,9 @@
 // dimension-data dialog (dgdimdat) on the column's data and, once the
 // column has a calculated plate, the plate editor.
 //
-// Not built: the plate editor itself (editing a calculated plate's sizes,
-// stiffeners and bolts) comes with the plate sheet work; until it is
-// registered (editancl_registra_editor) editing a calculated plate says
-// "not available" once and changes nothing.  The dialog's section
-// contour for its previews is not built either (NULL is passed).
+// The plate editor (dgedplac) fills the editor's slot at the programs'
+// start (dgedplac_registra); with the slot empty editing a calculated
+// plate says "not available" once and changes nothing.
 //
 // On purpose: *modificado is also CIERTO when the job's configuration was
 // changed from the data dialog's configuration button, even if the data

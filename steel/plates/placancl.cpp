@@ -10,6 +10,7 @@
 #include "array.h"
 #include "cont2d.h"
 #include "datancl.h"
+#include "dibpl3d.h"
 #include "placas.h"
 #include "plumytam.h"
 #include "resancl.h"
@@ -210,8 +211,12 @@ BOOL planancl_dibuja_hoja_placa(const array_t *referencias, const datancl_t *dat
                                 p->union_pernos_placa,
                                 datancl_tipo_placa(pieza, piezamet, seccion_inicial, series),
                                 indice_hormigon};
+    // a plate the views refuse is reported naming the first column
+    const char *ref = referencias != NULL && arr_GetNumElementos(referencias) > 0 ? arr_GetCADENA(referencias, 0) : NULL;
+    dibpl3d_referencia(ref);
     const BOOL bien = placancl_hoja_placa(salida, NULL, referencias, &hoja, escala, con_detalle, con_3d, capa_1,
                                           capa_2, capa_3);
+    dibpl3d_referencia(NULL);
     Cnt2D_Libera(contorno);
     return bien;
 }

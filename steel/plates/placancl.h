@@ -5,8 +5,10 @@
 // of a column of the job (planancl_*).
 //
 // The views themselves (what each shows) belong to the plate-sheet
-// modules, reached through the table placancl_registra_vistas fills; with
-// the table empty the sheet says "not available" once and draws nothing.
+// modules (planplac, detperno, dibpl3d), reached through the table
+// placancl_registra_vistas fills (planplac_registra_vistas at the
+// programs' start); with the table empty the sheet says "not available"
+// once and draws nothing.
 // The sheet is drawn at 1 : divisor_escala on the channel, whose units are
 // paper units; the offsets handed to the views are in model units (paper
 // units times the divisor).  Its centre lies at the channel's origin.
