@@ -31,6 +31,7 @@
 #include "velkstr.h"
 
 static paso_t *s_paso = NULL;   // the step running now
+static int s_avisos = 0;        // its lines reported with paso_aviso
 
 paso_t *paso_actual(void) { return s_paso; }
 
@@ -73,6 +74,7 @@ int paso_main(int argc, char **argv, const paso_programa_t *programa, paso_traba
     memset(&paso, 0, sizeof paso);
     paso.programa = programa;
     s_paso = &paso;
+    s_avisos = 0;
     atexit(abandona_salidas);
 
     if (strcmp(plat_ventanas_inicia(), "headless") == 0) plat_reloj_pon_modo(PLAT_RELOJ_VIRTUAL);
@@ -201,6 +203,41 @@ static void graba_motivo(const char *nombre, const char *texto)
     if (f == NULL) return;
     fprintf(f, "%s\r\n", texto);
     fclose(f);
+}
+
+static const char *nombre_paso(const paso_t *paso)
+{
+    return paso != NULL && paso->programa != NULL && paso->programa->nombre != NULL ? paso->programa->nombre : "";
+}
+
+void paso_aviso(paso_t *paso, const char *formato, ...)
+{
+    char texto[1024];
+    va_list args;
+    va_start(args, formato);
+    if (vsnprintf(texto, sizeof texto, formato, args) < 0) texto[0] = '\0';
+    va_end(args);
+    s_avisos++;
+    if (paso != NULL && paso->progreso != NULL) prg_incidencia(paso->progreso, FALSO, FALSO, 3, "%s", texto);
+    error_graba_log(texto, nombre_paso(paso), 0);
+    if (plat_entorno_definido(CONF_VELKTEST)) {   // a test reads the step's lines
+        printf("%s\n", texto);
+        fflush(stdout);
+    }
+}
+
+int paso_num_avisos(void) { return s_avisos; }
+
+void paso_cierra_avisos(paso_t *paso, const char *formato, ...)
+{
+    char texto[1024];
+    va_list args;
+    va_start(args, formato);
+    if (vsnprintf(texto, sizeof texto, formato, args) < 0) texto[0] = '\0';
+    va_end(args);
+    paso_mensaje(paso, "%s", texto);
+    error_graba_log(texto, nombre_paso(paso), 0);
+    graba_motivo(nombre_paso(paso), texto);
 }
 
 // Every failure of a step ends here, with the exit code the step gives it.

@@ -31,7 +31,9 @@
 // cannot be opened (plat_ventanas.h), 4 from every failed check and
 // internal error.
 //
-// Messages: paso_mensaje writes a progress line; paso_fracasa writes the
+// Messages: paso_mensaje writes a progress line; paso_aviso an error line
+// that does not stop the step (logged and counted; paso_cierra_avisos
+// leaves the closing count for the run record); paso_fracasa writes the
 // reason as an error line, logs it in the error list (ERRORES.LST,
 // ERR_TEST.LST under VELKTEST), leaves it as the first line of
 // \usr\VELK\TEMPORAL\<NAME>.ERR (NAME the step's name in capitals, the file
@@ -111,6 +113,17 @@ void paso_mensaje(paso_t *paso, const char *formato, ...) __attribute__((format(
 // A temporary line; a cancel of the progress window fails the step.
 void paso_avance(paso_t *paso, const char *formato, ...) __attribute__((format(printf, 2, 3)));
 [[noreturn]] void paso_fracasa(paso_t *paso, const char *formato, ...) __attribute__((format(printf, 2, 3)));
+// A result the step could not reach while it goes on (a stretch no
+// reinforcement carries): an error line on the progress report, logged in
+// the error list as paso_fracasa logs its reason, and counted.
+void paso_aviso(paso_t *paso, const char *formato, ...) __attribute__((format(printf, 2, 3)));
+// The lines paso_aviso has reported in this run.
+int paso_num_avisos(void);
+// The line that closes them (their count): a progress line, logged, and
+// left as the step's reason (<NAME>.ERR) although the step ends well, so
+// that the driver's run record carries it beside the exit code 0.  A later
+// failure of the step writes its own reason over it.
+void paso_cierra_avisos(paso_t *paso, const char *formato, ...) __attribute__((format(printf, 2, 3)));
 // paso_fracasa with the exit code given; an empty reason ends the step
 // with no message, no log and no .ERR line (a cancel).
 [[noreturn]] void paso_fracasa_con(paso_t *paso, int codigo, const char *formato, ...)

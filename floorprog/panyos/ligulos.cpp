@@ -267,6 +267,36 @@ static int numera_mallas(planta_uni_t *pl, int desde)
     return (int)numero.size();
 }
 
+// The slabs of a floor numbered on from *losas as the calculation's slab
+// hand-over counts them over the job (the number of a slab in the slab
+// files and in the job's punching file): mesh by mesh in mesh order, in
+// each mesh its solid and waffle panels in the floor's order, then its drop
+// panels; a panel in no mesh has none (0).  Whether a number changed.
+static BOOL numera_losas(planta_uni_t *pl, int *losas)
+{
+    lista_t *panyos = pl_panyos(pl);
+    std::map<int, std::pair<std::vector<panyo_t *>, std::vector<panyo_t *>>> mallas;
+    std::vector<panyo_t *> sueltos;
+    for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        if (!pa_bidireccional(pa)) continue;
+        if (pa_lo_malla(pa) == 0)
+            sueltos.push_back(pa);
+        else
+            (pa_abaco(pa) ? mallas[pa_lo_malla(pa)].second : mallas[pa_lo_malla(pa)].first).push_back(pa);
+    }
+    BOOL cambio = FALSO;
+    const auto asigna = [&](panyo_t *pa, int id) {
+        if (pa_lo_id_losa(pa) != id) cambio = CIERTO;
+        pa_asigna_lo_id_losa((uint16_t)id, pa);
+    };
+    for (auto &[m, losas_malla] : mallas)
+        for (const std::vector<panyo_t *> *v : {&losas_malla.first, &losas_malla.second})
+            for (panyo_t *pa : *v) asigna(pa, *losas < USHRT_MAX ? ++*losas : 0);
+    for (panyo_t *pa : sueltos) asigna(pa, 0);
+    return cambio;
+}
+
 // What a whole calculation's numbering changes in a floor: the two-way
 // panels' mesh numbers and calculation marks, and the floor's changed
 // flag.  The hand-over puts all of it back once the group is written (the
@@ -392,7 +422,7 @@ BOOL ligulos_numera_mallas_calculadas(planta_uni_t **planta)
     planta_uni_t *plActual = ope_grupo_actual(&nActual);
     ASERTO(plActual == *planta);
     BOOL bien = CIERTO;
-    int numeradas = 0;
+    int numeradas = 0, losas = 0;
     planta_uni_t *pl = *planta;
     for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
         pl = ope_cambia_grupo(g, pl, CIERTO, 1);
@@ -406,8 +436,9 @@ BOOL ligulos_numera_mallas_calculadas(planta_uni_t **planta)
             bien = FALSO;
             break;
         }
+        const BOOL idsCambiados = numera_losas(pl, &losas);
         // a floor whose numbers changed is saved with them at once
-        if (repone_estado_mallas(antes, FALSO)) {
+        if (repone_estado_mallas(antes, FALSO) || idsCambiados) {
             pl_asigna_hayCambios(pl, 1);
             if (!ope_graba_planta(pl, CIERTO, CIERTO)) {
                 di_DlogError("Grupo %u: #1475#", 0, (unsigned)g);

@@ -96,9 +96,11 @@ int ligulos_escribe_mallas(struct planta_uni_t **planta);
 // number a mesh's bar file carries); the floors are left as they were.
 int ligulos_escribe_mallas_calculo(struct planta_uni_t **planta);
 // Back from a calculation with its slabs: every floor's meshes take the
-// numbers the calculation's list gave them (the job's bar files' numbers),
-// each floor whose numbers changed saved at once, its panels' marks as
-// they were.  FALSO when a group could not be saved or the job's meshes
+// numbers the calculation's list gave them (the job's bar files' numbers)
+// and its slabs the numbers the slab steps gave them over the job (mesh by
+// mesh, each mesh's solid and waffle panels in floor order, then its drop
+// panels: the slab's number in the punching file), each floor whose
+// numbers changed saved at once, its panels' marks as they were.  FALSO when a group could not be saved or the job's meshes
 // pass 255 (named in a box); *planta is the current floor before and after.
 BOOL ligulos_numera_mallas_calculadas(struct planta_uni_t **planta);
 // The line highlighted for deletion (NULL none).

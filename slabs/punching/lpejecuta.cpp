@@ -250,17 +250,17 @@ static void caja_losa(const lc_pnz_losa_t *l, lp_losa_calculo_t *c)
     }
 }
 
-// A line of index 255, said on the progress report.
+// A line of index 255, said on the progress report and in the error list.
 static void aviso_sin_armado(void *datos, int superficie, double x, double y, BOOL cara)
 {
     Run *r = (Run *)datos;
     r->sinArmar++;
-    paso_mensaje(r->paso,
-                 cara ? "Error: malla %d, losa %d, superficie %d: la cara del soporte no resiste el punzonamiento "
-                        "(punto %.3lf, %.3lf)"
-                      : "Error: malla %d, losa %d, superficie %d: tramo de punzonamiento que ninguna armadura "
-                        "resiste (punto %.3lf, %.3lf)",
-                 r->cuentaMallas, r->am.losas_en_contpunz, superficie + 1, x, y);
+    paso_aviso(r->paso,
+               cara ? "Error: malla %d, losa %d, superficie %d: la cara del soporte no resiste el punzonamiento "
+                      "(punto %.3lf, %.3lf)"
+                    : "Error: malla %d, losa %d, superficie %d: tramo de punzonamiento que ninguna armadura "
+                      "resiste (punto %.3lf, %.3lf)",
+               r->cuentaMallas, r->am.losas_en_contpunz, superficie + 1, x, y);
 }
 
 static double t_m2_a_mpa(double v) { return v * 9.80665 / 1000.; }
@@ -434,8 +434,8 @@ void Run::reticular(const lp_losa_t &losa, int n)
         ref.x = it.barras.front().x, ref.y = it.barras.front().y;
         if (it.barras.front().indDiam == LP_INDICE_SIN_ARMADO) {
             sinArmar++;
-            paso_mensaje(paso, "Error: malla %d, losa %d: nervio que ninguna armadura resiste (punto %.3lf, %.3lf)",
-                         malla, numLosa, ref.x, ref.y);
+            paso_aviso(paso, "Error: malla %d, losa %d: nervio que ninguna armadura resiste (punto %.3lf, %.3lf)",
+                       malla, numLosa, ref.x, ref.y);
         }
         refuerzos.refuerzo.push_back(ref);
     }
@@ -600,7 +600,8 @@ int lp_ejecuta(paso_t *paso)
     }
     r.fin();
     if (r.sinArmar > 0)
-        paso_mensaje(paso, "%d tramos de punzonamiento sin armadura posible: se dibujan como una linea", r.sinArmar);
+        paso_cierra_avisos(paso, "%d tramos de punzonamiento sin armadura posible: se dibujan como una linea",
+                           r.sinArmar);
     fpunz_cierra_fichero();
     r.punzAbierto = FALSO;
     r.cierra();

@@ -28,14 +28,15 @@
 //      as the slab's items (under 'R' emptied first); without those two
 //      files the slab keeps what the file holds, and the report says so
 //   6. "FIN", the last slab the header's count, a closing line with the
-//      count of lines of index 255, the set committed
+//      count of lines of index 255 (left for the run record), the set
+//      committed
 //
 // A slab the run does not reach (not reinforced, not of calculation)
 // keeps under rearmar 1 what the file held for it.  A support face or a
 // stretch that no reinforcement can save is written with index 255 and
-// said on the report ("Error: malla m, losa l, superficie s: ..."), and
-// the run still ends with 0, so that the later steps run and the floor
-// program shows the line.
+// said on the report and in the error list ("Error: malla m, losa l,
+// superficie s: ..."), and the run still ends with 0, so that the later
+// steps run and the floor program shows the line.
 //
 // Exit codes: 0 done; 4 on every refusal (named: the file, the mesh, the
 // slab and the position or line), on cancel (no message) and on a failed

@@ -415,6 +415,44 @@ TEST_F(LigulosMallasCalculo, MallasNumeradasEnLaObraYGuardadasConSusMarcas)
     EXPECT_EQ(mallas_y_marcas(2), n2);
 }
 
+// Back from the calculation the slabs take the numbers the slab steps give
+// them over the job (the punching file's slabs): group 0's slab the first,
+// group 2's slab of its first mesh the second and that of its second mesh
+// the third; the panel without an outline is in no mesh and has none.  A
+// floor whose slab numbers change is saved with them.
+TEST_F(LigulosMallasCalculo, LasLosasSeNumeranEnLaObraComoLasCuentanLosPasosDeLosas)
+{
+    panyo_t *a = losa(0, 3, 0.0, 0);
+    panyo_t *b = losa(2, 5, 0.0, 1);
+    panyo_t *c = losa(2, 7, 6.0, 2, false);
+    panyo_t *d = losa(2, 1, 3.0, 0);
+    for (panyo_t *pa : {a, b, c, d}) pa_asigna_lo_id_losa(9, pa);
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    planta_uni_t *actual = pl;
+    // the slab numbers of each group's two-way panels as its file is written
+    static std::map<uint16_t, std::vector<int>> grabados;
+    grabados.clear();
+    fpl_asigna_paso_grabacion([](int paso, uint16_t g) {
+        if (paso != FPL_PASO_RENOMBRADO) return;
+        planta_uni_t *p = ple_grupo_numero_bas(g);
+        for (nodo_lista_t *n = l_primero(pl_panyos(p)); n != NULL; n = l_siguiente(n, pl_panyos(p)))
+            if (pa_bidireccional((const panyo_t *)l_dato(n))) grabados[g].push_back(pa_lo_id_losa((const panyo_t *)l_dato(n)));
+    });
+    BOOL numeradas = FALSO;
+    const std::vector<std::string> cajas = prueba_informes([&] { numeradas = ligulos_numera_mallas_calculadas(&actual); });
+    fpl_asigna_paso_grabacion(NULL);
+    EXPECT_TRUE(cajas.empty()) << cajas.front();
+    EXPECT_TRUE(numeradas);
+    EXPECT_EQ(pa_lo_id_losa(a), 1);
+    EXPECT_EQ(pa_lo_id_losa(b), 2);
+    EXPECT_EQ(pa_lo_id_losa(d), 3);
+    EXPECT_EQ(pa_lo_id_losa(c), 0);
+    const std::vector<int> g0{1}, g2{2, 0, 3};
+    EXPECT_EQ(grabados[0], g0);
+    EXPECT_EQ(grabados[2], g2);
+}
+
 // Meshes past the 255 a panel can number, counted over the job: the group
 // where they run out is named, nothing is handed over, and that floor keeps
 // its own numbers.

@@ -57,6 +57,11 @@ for test in "" VELKTEST=1; do
   caso "takra 11, dorvale 0$t" $DRUMEL 0 "$nueve" \
     "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,0,/quellin,0,/kirvo,0,/kondra,0,/fin,0" "" \
     $test PASO_TAKRA=11
+  # a step that ends well with lines it could not mend: its count in the
+  # record, and the road goes on
+  caso "quellin 0 con tramos sin armar$t" $DRUMEL 0 "$nueve" \
+    "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,0,/quellin,0,2 tramos sin armar/kirvo,0,/kondra,0,/fin,0" \
+    "" $test PASO_TAKRA=11 "PASO_QUELLIN_MOTIVO=2 tramos sin armar"
   caso "takra 3$t" $DRUMEL 4 "takra|" \
     "drumel/takra,3,Faltan datos/fin,4" "$(box 'ERROR ejecutando takra')" $test PASO_TAKRA=3 "PASO_TAKRA_MOTIVO=Faltan datos"
   caso "galend 4 con su motivo$t" $DRUMEL 4 "takra| noltra| galend|" \

@@ -487,6 +487,7 @@ TEST_F(QuellinColumna, BajoLaResistenciaDelHormigonNoHayArmadura)
     ASSERT_EQ(c.codigo, 0) << c.motivo << salida;
     EXPECT_TRUE(grupos_losa(1).empty());
     EXPECT_EQ(salida.find("Error:"), std::string::npos) << salida;
+    EXPECT_EQ(c.motivo, "") << "nothing for the run record";
 }
 
 // At 1.5 times the concrete's resistance the first line needs, by EHE-08
@@ -545,6 +546,12 @@ TEST_F(QuellinColumna, LaCaraDelSoporteQueFallaSeDiceYSeDibujaComoLinea)
               std::string::npos)
         << salida;
     EXPECT_NE(salida.find("tramos de punzonamiento sin armadura posible"), std::string::npos) << salida;
+    // the lines in the error list, the count left for the driver's run record
+    const std::string lista = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+    EXPECT_NE(lista.find("\"Error: malla 1, losa 1, superficie 1: la cara del soporte no resiste el punzonamiento"),
+              std::string::npos)
+        << lista;
+    EXPECT_NE(c.motivo.find("tramos de punzonamiento sin armadura posible"), std::string::npos) << c.motivo;
 }
 
 // The slab's outer edge as the slab model writes it, of edge sides, under

@@ -13,7 +13,8 @@
 
 class LosaPilarInterior : public TrabexEdificioNuevo {
 protected:
-    static GuionSesion edificio()
+    // The groups' dead load (t/m2) and the slab's depth (cm) as given.
+    static GuionSesion edificio(const char *muertas = "0.1", const char *canto = "25")
     {
         const int16_t D = DGDATGEN_DIALOGO;
         GuionSesion g;
@@ -21,7 +22,7 @@ protected:
         g.teclas_item(D, 5, "nueva").teclas_item(D, 7, "losa sobre pilares");
         g.clic_item(D, 52).clic_item(3000, 19).elige_popup(3000, 2, 1).clic_aceptar(3000);
         g.clic_aceptar(D);
-        inserta_grupo(g, false, 2, "3.2");
+        inserta_grupo(g, false, 2, "3.2", "0.2", muertas);
         inserta_grupo(g, true, 1, "3");
         g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
         for (double y : {0.0, 4.0, 8.0})
@@ -42,7 +43,7 @@ protected:
             g.registro(en_menu(0)).menu(23, 17).clic_item(P, 5).clic_item(P, 35);
             g.tecla_item(P, 35, PLAT_VK_END);
             for (int i = 0; i < 6; i++) g.tecla_item(P, 35, PLAT_VK_BACK);
-            g.teclas_item(P, 35, "25").clic_aceptar(P);
+            g.teclas_item(P, 35, canto).clic_aceptar(P);
             g.clic_en_planta(2.0, 2.0).clic_en_planta(2.0, 0.2);
             anula_en(g, 2.0, 2.0);
             g.registro(en_menu(1)).menu(3, 34);

@@ -198,7 +198,10 @@ protected:
     // floors of the height typed (the picker first when the job has floors).
     // The first group's loads are typed (there is no group to take them
     // from); a later one takes the loads of the group below.
-    static void inserta_grupo(GuionSesion &g, bool con_plantas, int n, const std::string &altura)
+    // The first group (con_plantas false) gets the live and dead loads
+    // given, t/m2; a group on top keeps those of the group below.
+    static void inserta_grupo(GuionSesion &g, bool con_plantas, int n, const std::string &altura,
+                              const char *uso = "0.2", const char *muertas = "0.1")
     {
         g.registro(en_menu(0)).menu(4, 727).clic_item(-1, 0);
         if (con_plantas) g.clic_aceptar(DLGINSPL_DIALOGO);   // on top
@@ -211,8 +214,8 @@ protected:
         g.clic_celdas(D, 2, 20, 1, 100, 100);   // the count committed
         if (!con_plantas) {
             // the live load left by a click on the dead load's field
-            g.clic_item(D, 9).teclas_item(D, 9, "0.2");
-            g.clic_item(D, 10).teclas_item(D, 10, "0.1").tecla_item(D, 10, PLAT_VK_RETURN);
+            g.clic_item(D, 9).teclas_item(D, 9, uso);
+            g.clic_item(D, 10).teclas_item(D, 10, muertas).tecla_item(D, 10, PLAT_VK_RETURN);
             g.clic_celdas(D, 2, 20, 1, 100, 100);
         }
         g.clic_aceptar(D);
