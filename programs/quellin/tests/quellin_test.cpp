@@ -691,6 +691,56 @@ TEST_F(QuellinColumna, PilarDeBordeYDeEsquinaConSusPerimetrosReducidos)
     }
 }
 
+// The same column under ACI 318-19 (code 6, the settings, the list and the
+// slab files saying so), at 1.2 times phi vc d (Table 22.6.5.2: vc = 0.33
+// sqrt(f'c) while bo <= 20 d, lambda_s 1 at this depth), so that every
+// surface needs stirrups: d = h - the code's top cover - its base bar,
+// the first line within d/2 of the face and the next d/2 apart (8.7.6.3),
+// whole centimetres, although the options ask 0.75 d between surfaces.
+TEST_F(QuellinColumna, PorAciLasLineasDeEstribosVanCadaMedioCantoUtil)
+{
+    internacional_t aci = Internacional;
+    aci.norma = NORMA_ACI;
+    conf_graba_internacional(&aci);
+    norma = NORMA_ACI;
+    dmater_lee_datmater(NORMA_ACI, 1);
+    const double fc = dmater_fck(0) * 9.80665 / 1000;
+    const serie_diametros_t *serie = dmater_serie_diametros_acero(0);
+    ASSERT_NE(serie, nullptr);
+    ASSERT_GT(serie->numDiams, 2);
+    tablaArm_t t{};
+    tabarmlo_inicializa(&t, NORMA_ACI);
+    tabarmlo_lee_opciones(&t, NORMA_ACI);
+    const double d = 0.25 - t.recub_losas[0] / 100 - serie->diam[2].diametro_mm / 1000;
+    const double entre = t.punz_restantes.distancia;
+    tabarmlo_libera_tablas(&t);
+    ASSERT_GT(entre, 0.5) << "the options' own step";
+    ASSERT_LT(d, 0.25);
+    const double r0 = std::floor(50 * d + 1e-9) / 100, paso = std::floor(50 * d + 1e-9) / 100;
+    ASSERT_LT(paso, std::floor(100 * entre * d + 1e-9) / 100) << "the code's limit below the options'";
+    const double phiVc = 0.75 * 0.33 * std::sqrt(fc) * d * 1000 / 9.80665;   // t/m
+    columna(1.2 * phiVc / resistencia_t_m());
+    std::string salida;
+    const Corrida c = corre_con_salida(&salida);
+    ASSERT_EQ(c.codigo, 0) << c.motivo << salida;
+    EXPECT_EQ(salida.find("Error:"), std::string::npos) << salida;
+    const std::vector<std::vector<Barra>> g = grupos_losa(1);
+    ASSERT_GE(g.size(), 3u);
+    for (size_t k = 0; k < 3; k++) {
+        SCOPED_TRACE(k);
+        ASSERT_FALSE(g[k].empty());
+        const double r = r0 + paso * (double)k;   // off the column's face
+        double menor = 1e9;   // the bars along the faces lie at r itself
+        for (const Barra &b : g[k]) {
+            EXPECT_LT(b.indDiam, 254) << b.x << ", " << b.y;
+            EXPECT_GE(del_pilar(b.x, b.y), r - 0.002) << b.x << ", " << b.y;
+            EXPECT_LE(del_pilar(b.x, b.y), r * std::sqrt(2.0) + 0.002) << b.x << ", " << b.y;
+            menor = std::min(menor, del_pilar(b.x, b.y));
+        }
+        EXPECT_NEAR(menor, r, 0.002);
+    }
+}
+
 // Under rearmar 1 the reached slab is cleared and written again; the slab
 // the run does not reinforce keeps what an earlier run or the user laid.
 TEST_F(QuellinColumna, RearmarNoPierdeLoQueNoAlcanza)
