@@ -47,3 +47,5 @@ double aci_separacion_nervio(double d, double Vs, double fc, double bw)
 }
 
 double aci_separacion_punzonamiento(double d) { return d / 2.0; }
+
+double aci_distancia_primera_linea(double d) { return d / 2.0; }

@@ -51,4 +51,7 @@ double aci_area_armadura(double vn, double vc, double bo, double s, double fyt);
 double aci_cortante_nervio(double fc, double bw, double d);
 double aci_cortante_maximo_acero_nervio(double fc, double bw, double d);
 double aci_separacion_nervio(double d, double Vs, double fc, double bw);
+// Stirrups round a support (8.7.6.3): the first line within d/2 of the
+// face, the next d/2 apart.
 double aci_separacion_punzonamiento(double d);   // d / 2
+double aci_distancia_primera_linea(double d);    // d / 2

@@ -108,6 +108,29 @@ int comprueba(lp_contorno_t *k, const lp_arma_losa_t *a, lp_comprobacion_t *c)
     return r;
 }
 
+// EHE-08 46.3's effective shear on a checked contour: at least beta times
+// the contour's mean shear (beta Fsd spread over u1), and never below the
+// cut's own, whose peaks already carry the load's eccentricity that beta
+// stands for.  A cut's factor goes with its shear.  FALSO on broken cuts.
+BOOL efectivo(lp_contorno_t *c, double beta, double pasoMaximo, double resistencia)
+{
+    std::vector<lp_posicion_corte_t> pos;
+    double T = 0.0, total = 0.0;
+    if (!lp_posiciones_cortes(c, pasoMaximo, ETAPA, &pos, &T) || !lp_cortante_contorno(c, pasoMaximo, &total))
+        return FALSO;
+    if (pos.empty()) return CIERTO;
+    const double largo = c->abierto_o_cerrado != 'A' ? T : pos.back().abscisa - pos.front().abscisa;
+    if (!(largo > 0.0)) return CIERTO;
+    const double media = beta * total / largo;
+    for (const lp_posicion_corte_t &q : pos) {
+        lp_corte_t &k = c->punto[q.lado].corte[q.corte];
+        if (!(media > k.cortante)) continue;
+        k.factor = (float)(k.cortante > 0.0f ? k.factor * media / k.cortante : media / resistencia);
+        k.cortante = (float)media;
+    }
+    return CIERTO;
+}
+
 struct corte_plano_t {
     double x, y;
     float cortante, factor;
@@ -317,6 +340,15 @@ int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie)
             lp_rechaza_etapa(ETAPA, k->punto[0].x, k->punto[0].y);
             return LP_ETAPA_RECHAZA;
         }
+        // EHE-08 46.3: the shear of every cut, the face's and the bars'
+        // included, is at least the effective one, beta Fsd, by the
+        // support's place.
+        if (diseno.familia == LP_FAMILIA_EHE)
+            for (int t = 0; t < objetivo->numContornos; t++)
+                if (!efectivo(&objetivo->contorno[t], ehe_beta(d.posicion), a->pasoMaximo, resistencia)) {
+                    lp_libera_contornos(trozos);
+                    return LP_ETAPA_RECHAZA;
+                }
         // The support's face before the first surface's bars: the shear
         // through the surface on the slab against the support's perimeter.
         if (superficie == 0 && soporte && (piezas == 0 || bordes > 0) && diseno.familia != LP_FAMILIA_TABLA) {

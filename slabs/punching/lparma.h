@@ -39,7 +39,19 @@
 //     contour's own shear and the support's sides (the contour's box less
 //     the band distance each side);
 //   - a stretch that cannot be reinforced went unsaid: each is said with
-//     its surface and point and counted.
+//     its surface and point and counted;
+//   - the node shears were checked as they came, beta 1 at every support,
+//     so a contour whose mean shear lay within 1.5 times the resistance of
+//     its own passed where EHE-08 46.3 wants beta Fsd / (u1 d): under codes
+//     1, 2, 4 and 5 every cut's shear is at least beta times the contour's
+//     mean (beta 1.15, 1.40 and 1.50 at an interior, an edge and a corner
+//     support), in the check, the face's and the bars'.  A cut above that
+//     keeps its own shear: its peak is the eccentricity beta stands for,
+//     and is not counted twice.  Codes 6 and 7 keep the node shears: ACI
+//     318-19 (8.4.4.2) adds the unbalanced moment's share gamma_v Msc,
+//     which the slab results read here do not give apart; the node shears
+//     carry it in their spread.  Code 3 keeps them too: its table gives no
+//     factor.
 // Edge and corner supports: a surface whose box passes one side of the
 // slab's box (the box of its nodes in plan) crosses a free edge there, two
 // adjacent sides a corner.  The support's sides are the surface's box, cut

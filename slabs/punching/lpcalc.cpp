@@ -43,6 +43,12 @@ double lp_distancia_banda(double canto, double factor)
     return std::floor((canto - 0.025) * factor * 100. + 1e-9) / 100.;
 }
 
+double lp_distancia_banda_util(double d, double factor, double maximo)
+{
+    const double m = std::floor(maximo * 100. + 1e-9) / 100.;   // the limit's own whole centimetres
+    return std::fmin(std::floor(d * factor * 100. + 1e-9) / 100., m);
+}
+
 static struct {
     const char *etapa;
     double x, y;
@@ -390,7 +396,8 @@ void Bucle::superficies()
             return;
         }
         // 17: the next surface lies a step beyond.
-        set->canto = lp_distancia_banda(l->canto, l->pasoSuperficies);
+        set->canto = l->distanciaSuperficies > 0. ? l->distanciaSuperficies
+                                                  : lp_distancia_banda(l->canto, l->pasoSuperficies);
         distancia += set->canto;
         if (set->canto <= 0. || distancia >= medio_lado) {
             tope("a media luz de la losa");

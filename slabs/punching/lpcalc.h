@@ -3,9 +3,11 @@
 // A stage that meets a broken contour refuses the slab (LP_RECHAZADO).
 //
 // Surface i (from 0) lies at the band distance d_i from the supports: the
-// caller sets d_0 in the set's canto and every further surface lies
-// floor((h - 0.025) x paso x 100) / 100 beyond the previous one (paso the
-// slab option "distance between consecutive surfaces").  For each surface:
+// caller sets d_0 in the set's canto and every further surface lies the
+// caller's step beyond the previous one (distanciaSuperficies, from the
+// effective depth; without it floor((h - 0.025) x paso x 100) / 100, paso
+// the slab option "distance between consecutive surfaces").  For each
+// surface:
 //
 //   limits  -> [filter, join holes, split necks]*  -> short hole runs
 //   -> hole sides between support sides -> unwanted parts -> widening
@@ -95,6 +97,7 @@ typedef struct lp_losa_calculo_t {
     BOOL cimentacion;             // a foundation slab
     double canto;                 // slab depth h, m
     double pasoSuperficies;       // distance between consecutive surfaces (times h - 0.025)
+    double distanciaSuperficies;  // the step between surfaces, m (0: from canto and pasoSuperficies)
     double xmin, xmax, ymin, ymax;// the slab's box in plan, m
     int nivelSalida;              // output level (lc_nivel_salida)
     // The text of a surface: mesh number, mesh count, slab, slabs, surface
@@ -141,3 +144,7 @@ BOOL lp_comprueba_apoyos(const lp_contornos_t *set, double *x, double *y);
 void lp_abre_contornos(lp_contornos_t *set);
 // The band distance of a depth: floor((h - 0.025) x factor x 100) / 100.
 double lp_distancia_banda(double canto, double factor);
+// The band distance of an effective depth d, within the code's limit
+// maximo (m): floor(min(d x factor, maximo) x 100) / 100, whole
+// centimetres that never pass the limit.
+double lp_distancia_banda_util(double d, double factor, double maximo);

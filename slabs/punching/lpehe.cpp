@@ -6,6 +6,8 @@
 
 double ehe_xi(double d) { return std::min(1.0 + std::sqrt(200.0 / (d * 1000.0)), 2.0); }
 
+double ehe_beta(int posicion) { return posicion == LP_BORDE ? 1.40 : posicion == LP_ESQUINA ? 1.50 : 1.15; }
+
 double ehe_cuantia(double rho_x, double rho_y) { return std::min(std::sqrt(std::max(rho_x, 0.0) * std::max(rho_y, 0.0)), 0.02); }
 
 static double termino(double d, double rho_l, double fcv)
@@ -74,3 +76,5 @@ double ehe_separacion_nervio(double d, double Vrd, double Vu1)
 }
 
 double ehe_separacion_punzonamiento(double d) { return 0.75 * d; }
+
+double ehe_distancia_primera_linea(double d) { return 0.5 * d; }

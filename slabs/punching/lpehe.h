@@ -14,9 +14,13 @@
 //   u1        = critical perimeter at 2d (46.2)
 //   u0        = the support's perimeter of 46.5 (edge: c1 + 3d <= c1 + 2 c2,
 //               corner: 3d <= c1 + c2)
+//   Fsd,ef    = beta Fsd, beta 1.15 interior, 1.40 edge, 1.50 corner
+//               (46.3, the load's eccentricity without a finer analysis)
 //   Fsd,ef / (u0 d) <= 0.5 f1cd = 0.3 fcd              (46.5)
 //   Fsd,ef <= 0.75 tau_rd u1 d + 1.5 (d / sr) Asw fya,d (46.4.1), fya,d <= 400
 //   Fsd,ef <= 0.12 xi (100 rho_l fcv)^(1/3) un,ef d    (46.4.2, outer perimeter)
+//   lines of bars: the first within 0.5 d of the face, the next 0.75 d
+//   apart (46.5)
 //   ribs: Vcu = tau_rd b0 d; Vu1 = 0.3 fcd b0 d (44.2.3.1, K = 1, cot 45);
 //         st <= 0.75 d <= 600 mm (Vrd <= Vu1 / 5), 0.60 d <= 450 mm
 //         (<= 2/3 Vu1), 0.30 d <= 300 mm (above)    (44.2.3.4.1)
@@ -31,7 +35,9 @@
 //   - the full concrete share beside the bars: 0.75 tau_rd u1 d;
 //   - the steel capped at 4200 kg/cm2: fya,d <= 400 N/mm2;
 //   - the rib shear of code 1 doubled: Vcu undoubled;
-//   - rib stirrups at 0.85 d: the spacings of 44.2.3.4.1.
+//   - rib stirrups at 0.85 d: the spacings of 44.2.3.4.1;
+//   - the acting shear taken as it came (beta 1 at every support): Fsd,ef =
+//     beta Fsd by the support's place.
 // Not built: code 3's table of the checks (issue 181).
 #pragma once
 
@@ -42,6 +48,9 @@
 #define EHE_FYAD_MAXIMO 400.0   // N/mm2
 
 double ehe_xi(double d);
+// beta of Fsd,ef = beta Fsd by the support's place (LP_INTERIOR, LP_BORDE,
+// LP_ESQUINA).
+double ehe_beta(int posicion);
 double ehe_cuantia(double rho_x, double rho_y);
 // The punching (and rib) concrete stress without reinforcement, N/mm2.
 double ehe_tau_rd(double d, double rho_l, double fcv);
@@ -62,4 +71,5 @@ double ehe_cortante_nervio(double d, double rho_l, double fcv, double b0);
 double ehe_cortante_maximo_nervio(double fcd, double b0, double d);
 // m.
 double ehe_separacion_nervio(double d, double Vrd, double Vu1);
-double ehe_separacion_punzonamiento(double d);   // between perimeters, 0.75 d
+double ehe_separacion_punzonamiento(double d);   // between perimeters, 0.75 d (46.5)
+double ehe_distancia_primera_linea(double d);    // the first perimeter off the face, 0.5 d (46.5)

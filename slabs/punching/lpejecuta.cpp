@@ -115,7 +115,8 @@ struct Run {
     void losa();
     void reticular(const lp_losa_t &losa, int n);
     void fin();
-    BOOL prepara_armado(const lp_losa_t &losa, const lp_base_t &base, lp_contornos_t *set);
+    BOOL prepara_armado(const lp_losa_t &losa, lp_contornos_t *set);
+    void canto_util(lp_losa_t *losa, const lp_base_t &base, lp_contornos_t *set);
     int cuentaMallas = 0;
     int sinArmar = 0;                      // lines of index 255 of the whole run
     // The slab being checked.
@@ -125,6 +126,10 @@ struct Run {
     std::vector<lp_diametro_t> diametros;
     lp_arma_losa_t arma{};
     lp_contornos_t *setAbierto = nullptr;  // the slab's contours until the loop takes them
+    // Of the slab being checked (canto_util): its effective depth, the
+    // step between its surfaces (m), its base areas (cm2/m, [H, V][I, S]).
+    double d = 0., pasoSuperficies = 0.;
+    double area[2][2] = {{0, 0}, {0, 0}};
 };
 
 void Run::abre_informe()
@@ -265,10 +270,61 @@ static void aviso_sin_armado(void *datos, int superficie, double x, double y, BO
 
 static double t_m2_a_mpa(double v) { return v * 9.80665 / 1000.; }
 
+// The effective depth of a slab, d = h - the cover of its tension face -
+// the mean of that face's two base bars, and from it the band distances:
+// the first surface at the option's factor of d, every later one the
+// option's step of d beyond, each in whole centimetres within the code's
+// limits (EHE-08 46.5: the first line within 0.5 d, lines 0.75 d apart;
+// ACI 318-19 8.7.6.3, stirrups: d/2 and d/2).  Sets set's band; the slab
+// refused (rechaza) without a depth or a band.
+void Run::canto_util(lp_losa_t *losa, const lp_base_t &base, lp_contornos_t *set)
+{
+    using namespace lsbytes;
+    const int malla = cuentaMallas, numLosa = am.losas_en_contpunz;
+    const uint8_t *m = losa->pnz.malla;
+    const uint16_t aceroPos = u16(m + 124), aceroNeg = u16(m + 126);
+    const BOOL cim = am.cimentacion;
+    const int capa = cim ? 0 : 1;
+    double fiCara = 0;
+    for (int k = 0; k < 2; k++)
+        for (int c = 0; c < 2; c++) {
+            area[k][c] = 0.;
+            const uint16_t ac = c == 0 ? aceroPos : aceroNeg;
+            const diametro_t *fi = ac < DatMater.numAceros ? dmater_diametro_acero(ac, base.fi[k][c]) : nullptr;
+            if (fi == nullptr) {
+                lp_libera_contornos(set);
+                rechaza("Malla %d, losa %d: el diametro %u de su armadura base no esta en su serie", malla, numLosa,
+                        (unsigned)base.fi[k][c]);
+            }
+            if (base.cada[k][c] > 0) area[k][c] = fi->area_m2 * 1e4 / (base.cada[k][c] / 1000.);
+            if (c == capa) fiCara += fi->diametro_mm / 2000.;   // the mean of the two directions, m
+        }
+    const double recub = (cim ? tablas.recub_losas_cim : tablas.recub_losas)[capa == 1 ? 0 : 1] / 100.;
+    d = losa->canto - recub - fiCara;
+    if (!(d > 0.)) {
+        lp_libera_contornos(set);
+        rechaza("Malla %d, losa %d: canto %.3lf m sin canto util (recubrimiento %.3lf m)", malla, numLosa,
+                losa->canto, recub);
+    }
+    const int norma = Internacional.norma;
+    const BOOL aci = norma == NORMA_ACI || norma == NORMA_ACI_CHILE;
+    // code 3 keeps its options: its table gives no limit of its own
+    const double primera = aci ? aci_distancia_primera_linea(d) : norma == 3 ? HUGE_VAL : ehe_distancia_primera_linea(d);
+    const double paso = aci ? aci_separacion_punzonamiento(d) : norma == 3 ? HUGE_VAL : ehe_separacion_punzonamiento(d);
+    losa->banda = lp_distancia_banda_util(d, tablas.punz_primera.distancia, primera);
+    pasoSuperficies = lp_distancia_banda_util(d, tablas.punz_restantes.distancia, paso);
+    if (!(losa->banda > 0.) || !(pasoSuperficies > 0.)) {
+        lp_libera_contornos(set);
+        rechaza("Malla %d, losa %d: de canto util %.3lf m, da una distancia de 0 cm entre sus superficies", malla,
+                numLosa, d);
+    }
+    set->canto = losa->banda;
+}
+
 // The check's inputs of one slab: its mesh, its nodes and their grid, the
-// materials, the effective depth, the base reinforcement and the bars of
-// the punching table.  FALSO with the slab refused (after rechaza).
-BOOL Run::prepara_armado(const lp_losa_t &losa, const lp_base_t &base, lp_contornos_t *set)
+// materials, the base reinforcement and the bars of the punching table,
+// after canto_util.  FALSO with the slab refused (after rechaza).
+BOOL Run::prepara_armado(const lp_losa_t &losa, lp_contornos_t *set)
 {
     using namespace lsbytes;
     lp_libera_cuadricula(cuadricula);
@@ -297,7 +353,7 @@ BOOL Run::prepara_armado(const lp_losa_t &losa, const lp_base_t &base, lp_contor
                 losa.pnz.colMin, losa.pnz.filaMin, losa.pnz.colMax, losa.pnz.filaMax, pnz->ruta);
     // Materials of the mesh record: the concrete, the slab's steels.
     const uint8_t *m = losa.pnz.malla;
-    const uint16_t indHorm = u16(m + 122), aceroPos = u16(m + 124), aceroNeg = u16(m + 126);
+    const uint16_t indHorm = u16(m + 122);
     if (indHorm >= DatMater.numHorms)
         rechaza("Malla %d, losa %d: el hormigon %u no esta en los materiales (%u)", malla, numLosa, (unsigned)indHorm,
                 (unsigned)DatMater.numHorms);
@@ -316,23 +372,7 @@ BOOL Run::prepara_armado(const lp_losa_t &losa, const lp_base_t &base, lp_contor
         diametros.push_back({(uint8_t)i, serie->diam[i].diametro_mm});
     }
     // The tension face: top over a support, bottom in a foundation slab.
-    const int cara = cim ? LP_CARA_INFERIOR : LP_CARA_SUPERIOR, capa = cim ? 0 : 1;
-    double area[2][2] = {{0, 0}, {0, 0}}, fiCara = 0;
-    for (int d = 0; d < 2; d++)
-        for (int c = 0; c < 2; c++) {
-            const uint16_t ac = c == 0 ? aceroPos : aceroNeg;
-            const diametro_t *fi = ac < DatMater.numAceros ? dmater_diametro_acero(ac, base.fi[d][c]) : nullptr;
-            if (fi == nullptr)
-                rechaza("Malla %d, losa %d: el diametro %u de su armadura base no esta en su serie", malla, numLosa,
-                        (unsigned)base.fi[d][c]);
-            if (base.cada[d][c] > 0) area[d][c] = fi->area_m2 * 1e4 / (base.cada[d][c] / 1000.);
-            if (c == capa) fiCara += fi->diametro_mm / 2000.;   // the mean of the two directions, m
-        }
-    const double recub = (cim ? tablas.recub_losas_cim : tablas.recub_losas)[capa == 1 ? 0 : 1] / 100.;
-    const double d = losa.canto - recub - fiCara;
-    if (!(d > 0.))
-        rechaza("Malla %d, losa %d: canto %.3lf m sin canto util (recubrimiento %.3lf m)", malla, numLosa, losa.canto,
-                recub);
+    const int cara = cim ? LP_CARA_INFERIOR : LP_CARA_SUPERIOR;
     lp_comprobacion_t &c = arma.comprobacion;
     c.cuadricula = cuadricula;
     c.env = env;
@@ -358,7 +398,7 @@ BOOL Run::prepara_armado(const lp_losa_t &losa, const lp_base_t &base, lp_contor
     arma.separacion[0] = tablas.punz_primera.separacion;
     arma.separacion[1] = tablas.punz_restantes.separacion;
     arma.distancia[0] = losa.banda;
-    arma.distancia[1] = lp_distancia_banda(losa.canto, tablas.punz_restantes.distancia);
+    arma.distancia[1] = pasoSuperficies;
     arma.pasoMaximo = geometria.deltaX + geometria.deltaY;
     arma.cajaLosa[0] = arma.cajaLosa[1] = HUGE_VAL, arma.cajaLosa[2] = arma.cajaLosa[3] = -HUGE_VAL;
     for (const lp_nudo_malla_t &n : nudos) {   // the box of the slab's nodes in plan
@@ -481,6 +521,8 @@ void Run::losa()
         if (losa.contornosQuitados > 0)
             paso_mensaje(paso, "Malla %d, losa %d: %d contornos de huecos y apoyos incoherentes, quitados", cuentaMallas,
                          am.losas_en_contpunz, losa.contornosQuitados);
+        const BOOL conApoyos = !lp_sin_lados_P(set);
+        if (conApoyos) canto_util(&losa, base, set);
         lp_graba_contornos_con(set, losa.pnz.numLosa, con);
         if (!fpunz_selecciona_losa(losa.pnz.numLosa + 1, modo, NULL)) {
             lp_libera_contornos(set);
@@ -495,18 +537,19 @@ void Run::losa()
         c.cimentacion = am.cimentacion;
         c.canto = losa.canto;
         c.pasoSuperficies = tablas.punz_restantes.distancia;
+        c.distanciaSuperficies = pasoSuperficies;
         caja_losa(&losa.pnz, &c);
         c.nivelSalida = lc_nivel_salida();
         c.formatoAvance = msg_texto_grupo(26, MODULO_FUENTE, __LINE__);
         c.avance = avance;
         c.datosAvance = paso;
         c.alcanceHuecos = lp_alcance_huecos(norma, losa.canto);
-        if (lp_sin_lados_P(set)) {   // no column stands in the slab: nothing to punch
+        if (!conApoyos) {   // no column stands in the slab: nothing to punch
             lp_libera_contornos(set);
             return;
         }
         setAbierto = set;
-        prepara_armado(losa, base, set);
+        prepara_armado(losa, set);
         setAbierto = nullptr;
         lp_etapas_t etapas = lp_etapas;
         if (cuadricula != nullptr) {

@@ -60,11 +60,14 @@
 //     its mesh, slab, surface and plan point, and counted at the end.
 //   - under rearmar 1 a waffle slab was emptied before anything was
 //     known of its ribs: it is emptied only once its laws are read, and
-//     keeps its items when the laws are not there.
-// Not built: the step's
-// error list takes only a failure that ends the step, so the lines of
-// index 255 are said on the report alone; edge and corner supports are
-// checked as interior ones (lparma.h).
+//     keeps its items when the laws are not there;
+//   - the surfaces (the lines of bars) lay 0.5 and 0.75 times h - 2.5 cm
+//     apart, which passes EHE-08 46.5's 0.5 d and 0.75 d by as much as
+//     the cover and half a bar beyond 2.5 cm (0.13 m where 0.75 d is 0.124
+//     at 20 cm): they are worked from the effective depth d, in whole
+//     centimetres, the options' factors capped at the code's limits (EHE-08
+//     0.5 d and 0.75 d; ACI 318-19 8.7.6.3, stirrups, d/2 and d/2; code 3
+//     as its options say, its table giving none).
 #pragma once
 
 struct paso_t;

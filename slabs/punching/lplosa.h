@@ -11,9 +11,11 @@
 // outside every support and a support swallowed by a hole are dropped
 // (lphuecos.h) and counted.
 //
-// The band distance of the first surface is d = floor((h - 0.025) x f x
-// 100) / 100, h the depth (the ARMMALL.TMP one when given, else LS.pnz's)
-// and f the slab option of the first surface: whole centimetres, above 0.
+// The band distance of the first surface read here is floor((h - 0.025)
+// x f x 100) / 100, h the depth (the ARMMALL.TMP one when given, else
+// LS.pnz's) and f the slab option of the first surface: whole
+// centimetres, above 0.  The run sets it again from the effective depth
+// once the slab's bars are known (lpejecuta.h).
 //
 // Departures, each a fault mended:
 //   - the slab's outer edge (the one counter-clockwise contour, of edge

@@ -157,9 +157,11 @@ TEST_F(Quellin, AcabaBienConUnFicheroDePunzonamientoNuevo)
     EXPECT_TRUE(fpunz_selecciona_losa(1, 'L', &grupos));   // the punched slab, started
     EXPECT_EQ(grupos, 0);
     fpunz_cierra_fichero();
-    // The listing: the slab read, the one not reinforced and mesh 2's skipped.
+    // The listing: the slab read, the one not reinforced and mesh 2's
+    // skipped.  The first band is half the effective depth, 0.25 - 0.025 -
+    // 0.010 = 0.215 m, in whole centimetres: 0.10 m.
     const std::string con = UnidadPrueba::lee(unidad.en("cad/debug/PUNZ/PUNZ.CON"));
-    EXPECT_EQ(con.find("3\t; Numero total de losas\r\n2\t; Losa 0, 2 contornos\r\n0.11\t; canto\r\n"), 0u) << con;
+    EXPECT_EQ(con.find("3\t; Numero total de losas\r\n2\t; Losa 0, 2 contornos\r\n0.1\t; canto\r\n"), 0u) << con;
     EXPECT_NE(con.find("0\t; Losa 1, se salta\r\n0\t; Losa 2, se salta\r\n"), std::string::npos) << con;
 }
 
@@ -265,7 +267,11 @@ TEST_F(Quellin, RechazosQueDejanElFicheroComoEstaba)
 // top steel 30 and 40 cm2/m, rho_l = sqrt(30 x 40) / 2150 = 0.016112;
 // xi = 1 + sqrt(200 / 215) = 1.96449; tau_rd = 0.12 xi (100 rho_l 25)^(1/3)
 // = 0.80794 N/mm2 (above the minimum 0.05 xi^1.5 5 = 0.6884), so the
-// concrete carries tau_rd d = 173.71 kN/m = 17.713 t/m round the column.
+// concrete carries tau_rd d = 173.71 kN/m = 17.713 t/m round the column,
+// against the effective shear beta Fsd, beta 1.15 at an interior column,
+// 1.40 at an edge and 1.50 at a corner.  The lines of bars lie off the
+// column's face at 0.5 d = 0.1075, 0.10 m in whole centimetres, and then
+// every 0.75 d = 0.161, 0.16 m (EHE-08 46.5).
 const double D = 0.215;
 double tau_rd()
 {
@@ -479,9 +485,10 @@ public:
     }
 };
 
+// 0.85 times: 1.15 x 0.85 = 0.98 of the resistance, no bars.
 TEST_F(QuellinColumna, BajoLaResistenciaDelHormigonNoHayArmadura)
 {
-    columna(0.9);
+    columna(0.85);
     std::string salida;
     const Corrida c = corre_con_salida(&salida);
     ASSERT_EQ(c.codigo, 0) << c.motivo << salida;
@@ -491,13 +498,12 @@ TEST_F(QuellinColumna, BajoLaResistenciaDelHormigonNoHayArmadura)
 }
 
 // At 1.5 times the concrete's resistance the first line needs, by EHE-08
-// 46.4.1, Asw = (1.5 - 0.75) tau_rd d u sr / (1.5 d fyd) with sr the step
-// between surfaces floor(0.225 x 0.75 x 100) / 100 = 0.16 m and fyd =
-// 400 / 1.15: 185.8 mm2 a metre of perimeter, on a perimeter at 0.11 m
-// (the first band, floor(0.225 x 0.5 x 100) / 100) of at least 4 x 0.40 +
-// 2 pi 0.11 = 2.291 m.  The bars go every floor(0.215 x 0.75 x 100) / 100 =
-// 0.16 m: each needs 29.7 mm2, and the table's first diameter, 8 mm (50.3
-// mm2), carries it.
+// 46.4.1, Asw = (1.15 x 1.5 - 0.75) tau_rd d u sr / (1.5 d fyd) with sr the
+// step between surfaces, 0.16 m, and fyd = 400 / 1.15: 241.5 mm2 a metre
+// of perimeter, on a perimeter at 0.10 m of at least 4 x 0.40 + 2 pi 0.10
+// = 2.228 m.  The bars go every floor(0.215 x 0.75 x 100) / 100 = 0.16 m:
+// each needs 38.6 mm2, and the table's first diameter, 8 mm (50.3 mm2),
+// carries it.
 TEST_F(QuellinColumna, LaPrimeraLineaLlevaElAswDeLaNorma)
 {
     columna(1.5);
@@ -507,28 +513,35 @@ TEST_F(QuellinColumna, LaPrimeraLineaLlevaElAswDeLaNorma)
     const std::vector<std::vector<Barra>> g = grupos_losa(1);
     ASSERT_FALSE(g.empty());
     const std::vector<Barra> &linea = g[0];
-    const double asw = (1.5 - 0.75) * tau_rd() * D * 0.16 / (1.5 * D * 400 / 1.15) * 1e6;   // mm2/m
-    EXPECT_NEAR(asw, 185.8, 0.2);
-    EXPECT_GE((int)linea.size(), (int)std::ceil(2.291 / 0.16));
+    const double asw = (1.15 * 1.5 - 0.75) * tau_rd() * D * 0.16 / (1.5 * D * 400 / 1.15) * 1e6;   // mm2/m
+    EXPECT_NEAR(asw, 241.5, 0.2);
+    EXPECT_LT(asw * 0.16, M_PI * 8 * 8 / 4);
+    EXPECT_GE((int)linea.size(), (int)std::ceil(2.228 / 0.16));
     double area = 0;
     for (const Barra &b : linea) {
         EXPECT_EQ(b.indDiam, 1) << b.x << ", " << b.y;   // 8 mm, index 1 of the series
         const double r = del_pilar(b.x, b.y);
-        EXPECT_GE(r, 0.11 - 0.002) << b.x << ", " << b.y;
-        EXPECT_LE(r, 0.11 * std::sqrt(2.0) + 0.002) << b.x << ", " << b.y;
+        EXPECT_GE(r, 0.10 - 0.002) << b.x << ", " << b.y;
+        EXPECT_LE(r, 0.10 * std::sqrt(2.0) + 0.002) << b.x << ", " << b.y;
         area += M_PI * 8 * 8 / 4;
     }
-    EXPECT_GE(area, asw * 2.291);
-    // Every later line lies further out; the slab not reinforced has nothing.
+    EXPECT_GE(area, asw * 2.228);
+    // Every later line lies further out, 0.16 m beyond the one before; the
+    // slab not reinforced has nothing.
+    ASSERT_GE(g.size(), 2u);
     for (size_t k = 1; k < g.size(); k++)
-        for (const Barra &b : g[k]) EXPECT_GT(del_pilar(b.x, b.y), 0.11 + 0.15);
+        for (const Barra &b : g[k]) {
+            EXPECT_GE(del_pilar(b.x, b.y), 0.10 + 0.16 * (double)k - 0.002) << k << ": " << b.x << ", " << b.y;
+            EXPECT_LE(del_pilar(b.x, b.y), (0.10 + 0.16 * (double)k) * std::sqrt(2.0) + 0.002) << k;
+        }
     EXPECT_TRUE(grupos_losa(2).empty());
     EXPECT_EQ(salida.find("Error:"), std::string::npos) << salida;
 }
 
-// At 6 times, the shear through the first surface (6 x 173.71 kN/m over at
-// least 2.291 m, 2,388 kN) over the column's own perimeter u0 d = 1.60 x
-// 0.215 gives 6.9 N/mm2, beyond EHE-08 46.5's 0.3 fcd = 5.0: the column's
+// At 6 times, the effective shear through the first surface (1.15 x 6 x
+// 173.71 kN/m over at least 2.228 m, 2,670 kN) over the column's own
+// perimeter u0 d = 1.60 x 0.215 gives 7.8 N/mm2, beyond EHE-08 46.5's
+// 0.3 fcd = 5.0: the column's
 // face fails, its line is written with index 255 and said, and the run
 // still ends well so that the later steps go on.
 TEST_F(QuellinColumna, LaCaraDelSoporteQueFallaSeDiceYSeDibujaComoLinea)
@@ -537,7 +550,7 @@ TEST_F(QuellinColumna, LaCaraDelSoporteQueFallaSeDiceYSeDibujaComoLinea)
     std::string salida;
     const Corrida c = corre_con_salida(&salida);
     ASSERT_EQ(c.codigo, 0) << c.motivo << salida;
-    EXPECT_GT(6.0 * tau_rd() * 2.291 / 1.60, 0.3 * 25 / 1.5);
+    EXPECT_GT(1.15 * 6.0 * tau_rd() * 2.228 / 1.60, 0.3 * 25 / 1.5);
     const std::vector<std::vector<Barra>> g = grupos_losa(1);
     ASSERT_FALSE(g.empty());
     ASSERT_FALSE(g[0].empty());
@@ -585,14 +598,14 @@ TEST_F(QuellinColumna, JuntoAUnHuecoSuSombraNoLlevaBarras)
     int primeraLinea = 0, derecha = 0;
     for (const std::vector<Barra> &g : grupos_losa(1))
         for (const Barra &b : g) {
-            if (del_pilar(b.x, b.y) > 0.11 * std::sqrt(2.0) + 0.002) continue;   // a later line
+            if (del_pilar(b.x, b.y) > 0.10 * std::sqrt(2.0) + 0.002) continue;   // a later line
             primeraLinea++;
             if (b.x > 5.2) {
                 derecha++;
                 EXPECT_GT(std::fabs(b.y - 5), 0.3 * (b.x - 5) - 0.01) << b.x << ", " << b.y;
             }
         }
-    EXPECT_GE(primeraLinea, (int)std::ceil((2.291 - 2 * 0.31 * 0.3) / 0.16) - 2);
+    EXPECT_GE(primeraLinea, (int)std::ceil((2.228 - 2 * 0.30 * 0.3) / 0.16) - 2);
     EXPECT_GT(derecha, 0);
 }
 
@@ -600,24 +613,28 @@ TEST_F(QuellinColumna, JuntoAUnHuecoSuSombraNoLlevaBarras)
 // in its corner (x, y 0 .. 0.40), written into the outer edge as runs of
 // support sides, as the slab model hands them over.  Each is punched on the
 // faces it shows to the slab, the free edge no perimeter (EHE-08 46.2).  By
-// hand, the first line at 0.11 m is at least the rounded offset (edge 3 x
-// 0.40 + pi 0.11 = 1.5456 m, corner 2 x 0.40 + pi 0.11 / 2 = 0.9728 m) and
-// at most the square one (1.64 m, 1.02 m); an interior column has 2.291 m.
-// At 1.5 times the concrete's resistance the line carries EHE-08 46.4's Asw
-// of 185.8 mm2 a metre along it, bars every 0.16 m, all on the slab.  At 4.6
-// times, the shear through it over the support's own perimeter (46.5: edge
-// u0 = c1 + 3d = 1.045 m <= c1 + 2 c2, corner u0 = 3d = 0.645 m <= c1 + c2)
-// passes 0.3 fcd = 5.0 N/mm2, which the interior u0 of 1.60 m would not:
-// the face fails, its line written with index 255 and said.
+// hand, the first line at 0.10 m is at least the rounded offset (edge 3 x
+// 0.40 + pi 0.10 = 1.5142 m, corner 2 x 0.40 + pi 0.10 / 2 = 0.9571 m) and
+// at most the square one (1.60 m, 1.00 m).  The shear is the effective one
+// of 46.3, beta 1.40 at the edge and 1.50 at the corner.  At 1.5 times the
+// concrete's resistance the line carries EHE-08 46.4's Asw = (beta 1.5 -
+// 0.75) tau_rd d sr / (1.5 d fyd), 334.4 and 371.6 mm2 a metre along it,
+// all on the slab: a band of 0.16 m needs 53.5 and 59.5 mm2, past the 8 mm
+// bar's 50.3, the table's largest (an interior column's 38.6 would not
+// be), so the bars go every 0.08 m.  At 4.6 times, the shear through it over the support's own
+// perimeter (46.5: edge u0 = c1 + 3d = 1.045 m <= c1 + 2 c2, corner u0 =
+// 3d = 0.645 m <= c1 + c2) passes 0.3 fcd = 5.0 N/mm2, which the interior
+// u0 of 1.60 m at beta 1.15 would not: the face fails, its line written
+// with index 255 and said.
 struct CasoBorde {
     bool esquina;
-    double redondo, recto, u0;
+    double redondo, recto, u0, beta;
 };
 TEST_F(QuellinColumna, PilarDeBordeYDeEsquinaConSusPerimetrosReducidos)
 {
     const double c = 0.40;
-    for (const CasoBorde &k : {CasoBorde{false, 3 * c + M_PI * 0.11, 1.64, c + 3 * D},
-                               CasoBorde{true, 2 * c + M_PI * 0.11 / 2, 1.02, 3 * D}}) {
+    for (const CasoBorde &k : {CasoBorde{false, 3 * c + M_PI * 0.10, 1.60, c + 3 * D, 1.40},
+                               CasoBorde{true, 2 * c + M_PI * 0.10 / 2, 1.00, 3 * D, 1.50}}) {
         SCOPED_TRACE(k.esquina ? "esquina" : "borde");
         EXPECT_LE(k.u0, k.esquina ? 2 * c : 3 * c);
         for (double veces : {1.5, 4.6}) {
@@ -645,17 +662,19 @@ TEST_F(QuellinColumna, PilarDeBordeYDeEsquinaConSusPerimetrosReducidos)
             };
             const bool falla = salida.find("la cara del soporte no resiste el punzonamiento") != std::string::npos;
             if (veces > 4) {
-                EXPECT_GT(veces * tau_rd() * k.redondo / k.u0, 0.3 * 25 / 1.5);
-                EXPECT_LT(veces * tau_rd() * k.recto / 1.60, 0.3 * 25 / 1.5);
+                EXPECT_GT(k.beta * veces * tau_rd() * k.redondo / k.u0, 0.3 * 25 / 1.5);
+                EXPECT_LT(1.15 * veces * tau_rd() * k.recto / 1.60, 0.3 * 25 / 1.5);
                 EXPECT_TRUE(falla) << salida;
                 for (const Barra &x : g[0]) EXPECT_EQ(x.indDiam, 255);
                 continue;
             }
             EXPECT_FALSE(falla) << salida;
             const std::vector<Barra> &linea = g[0];
-            const double asw = (1.5 - 0.75) * tau_rd() * D * 0.16 / (1.5 * D * 400 / 1.15) * 1e6;   // mm2/m
-            EXPECT_GE((int)linea.size(), (int)std::ceil(k.redondo / 0.16));
-            EXPECT_LE((int)linea.size(), (int)std::floor(k.recto / 0.16) + 2);
+            const double asw = (k.beta * 1.5 - 0.75) * tau_rd() * D * 0.16 / (1.5 * D * 400 / 1.15) * 1e6;   // mm2/m
+            EXPECT_NEAR(asw, k.esquina ? 371.6 : 334.4, 0.2);
+            EXPECT_GT(asw * 0.16, M_PI * 8 * 8 / 4);
+            EXPECT_GE((int)linea.size(), (int)std::ceil(k.redondo / 0.08));
+            EXPECT_LE((int)linea.size(), (int)std::floor(k.recto / 0.08) + 2);
             double area = 0;
             for (const Barra &x : linea) {
                 EXPECT_EQ(x.indDiam, 1) << x.x << ", " << x.y;
@@ -663,12 +682,62 @@ TEST_F(QuellinColumna, PilarDeBordeYDeEsquinaConSusPerimetrosReducidos)
                 if (k.esquina) {
                     EXPECT_GE(x.x, -1e-6) << x.y;
                 }
-                EXPECT_GE(fuera(x), 0.11 - 0.002) << x.x << ", " << x.y;
-                EXPECT_LE(fuera(x), 0.11 * std::sqrt(2.0) + 0.002) << x.x << ", " << x.y;
+                EXPECT_GE(fuera(x), 0.10 - 0.002) << x.x << ", " << x.y;
+                EXPECT_LE(fuera(x), 0.10 * std::sqrt(2.0) + 0.002) << x.x << ", " << x.y;
                 area += M_PI * 8 * 8 / 4;
             }
             EXPECT_GE(area, asw * k.redondo);
         }
+    }
+}
+
+// The same column under ACI 318-19 (code 6, the settings, the list and the
+// slab files saying so), at 1.2 times phi vc d (Table 22.6.5.2: vc = 0.33
+// sqrt(f'c) while bo <= 20 d, lambda_s 1 at this depth), so that every
+// surface needs stirrups: d = h - the code's top cover - its base bar,
+// the first line within d/2 of the face and the next d/2 apart (8.7.6.3),
+// whole centimetres, although the options ask 0.75 d between surfaces.
+TEST_F(QuellinColumna, PorAciLasLineasDeEstribosVanCadaMedioCantoUtil)
+{
+    internacional_t aci = Internacional;
+    aci.norma = NORMA_ACI;
+    conf_graba_internacional(&aci);
+    norma = NORMA_ACI;
+    dmater_lee_datmater(NORMA_ACI, 1);
+    const double fc = dmater_fck(0) * 9.80665 / 1000;
+    const serie_diametros_t *serie = dmater_serie_diametros_acero(0);
+    ASSERT_NE(serie, nullptr);
+    ASSERT_GT(serie->numDiams, 2);
+    tablaArm_t t{};
+    tabarmlo_inicializa(&t, NORMA_ACI);
+    tabarmlo_lee_opciones(&t, NORMA_ACI);
+    const double d = 0.25 - t.recub_losas[0] / 100 - serie->diam[2].diametro_mm / 1000;
+    const double entre = t.punz_restantes.distancia;
+    tabarmlo_libera_tablas(&t);
+    ASSERT_GT(entre, 0.5) << "the options' own step";
+    ASSERT_LT(d, 0.25);
+    const double r0 = std::floor(50 * d + 1e-9) / 100, paso = std::floor(50 * d + 1e-9) / 100;
+    ASSERT_LT(paso, std::floor(100 * entre * d + 1e-9) / 100) << "the code's limit below the options'";
+    const double phiVc = 0.75 * 0.33 * std::sqrt(fc) * d * 1000 / 9.80665;   // t/m
+    columna(1.2 * phiVc / resistencia_t_m());
+    std::string salida;
+    const Corrida c = corre_con_salida(&salida);
+    ASSERT_EQ(c.codigo, 0) << c.motivo << salida;
+    EXPECT_EQ(salida.find("Error:"), std::string::npos) << salida;
+    const std::vector<std::vector<Barra>> g = grupos_losa(1);
+    ASSERT_GE(g.size(), 3u);
+    for (size_t k = 0; k < 3; k++) {
+        SCOPED_TRACE(k);
+        ASSERT_FALSE(g[k].empty());
+        const double r = r0 + paso * (double)k;   // off the column's face
+        double menor = 1e9;   // the bars along the faces lie at r itself
+        for (const Barra &b : g[k]) {
+            EXPECT_LT(b.indDiam, 254) << b.x << ", " << b.y;
+            EXPECT_GE(del_pilar(b.x, b.y), r - 0.002) << b.x << ", " << b.y;
+            EXPECT_LE(del_pilar(b.x, b.y), r * std::sqrt(2.0) + 0.002) << b.x << ", " << b.y;
+            menor = std::min(menor, del_pilar(b.x, b.y));
+        }
+        EXPECT_NEAR(menor, r, 0.002);
     }
 }
 

@@ -309,15 +309,15 @@ TEST_P(PunzArmada, ElPilarInteriorSeArmaComoPideElCodigoYLaPlantaDibujaYEditaSus
 
         const std::vector<Linea> ls = lineas_losa(k + 1);
         ASSERT_GE(ls.size(), 2u);
-        EXPECT_LE(ls[0].r * 1000, 0.5 * dk + 1) << "the first line within 0.5 d of the face";
+        EXPECT_LE(ls[0].r * 1000, 0.5 * dk + 0.01) << "the first line within 0.5 d of the face";
         for (size_t j = 0; j < ls.size(); j++) {
             SCOPED_TRACE("linea " + std::to_string(j + 1));
             const Linea &l = ls[j];
             // the radial spacing to the line before (the first: the next's)
             const double sr = (j > 0 ? l.r - ls[j - 1].r : ls[1].r - ls[0].r) * 1000;
-            // the lines are laid every 0.75 (h - 2.5 cm) in whole
-            // centimetres, which passes 0.75 d by as much as the mean bar
-            EXPECT_LE(sr, 0.75 * dk + 10);
+            // 46.5: lines at most 0.75 d apart (the file's coordinates are
+            // single floats: a hundredth of a millimetre)
+            EXPECT_LE(sr, 0.75 * dk + 0.01);
             const double Asw = (1.15 * F - 0.75 * tauMax * u1 * dk) * sr / (1.5 * dk * fyd);
             double area = 0;
             for (const fpunz_elemento_t &b : l.barras) {
@@ -371,7 +371,7 @@ TEST_P(PunzArmada, ElPilarInteriorSeArmaComoPideElCodigoYLaPlantaDibujaYEditaSus
     // At this scale a bar's mark of 0.02 m is under two pixels: a line of
     // bars shows as the dashed line that joins them, so a bar at a line's
     // end may fall in a dash's gap; each bar is looked for within 0.07 m,
-    // under the 0.13 m between lines, and nothing is drawn halfway between
+    // under the 0.12 m between lines, and nothing is drawn halfway between
     // two lines.
     double rMax = 0;
     for (const fpunz_elemento_t &e : antes[0]) {

@@ -20,7 +20,12 @@
 //     result files do not hold: d is taken over 0.20 .. 0.22 m, the stress
 //     at the least d and the resistance at the largest.
 // Where the stress stays under that least resistance the code wants no
-// punching reinforcement: the punching step lays none and says nothing.
+// punching reinforcement at u1.  The punching step checks every surface
+// from 0.5 d out against tau_rd, with beta Fsd spread over each: its first
+// surface, 0.10 to 0.11 m off the faces (u 4 (c + 2 r) = 2.0 m, the square
+// offset it lays), lies between tau_rd's bounds, so a line of bars may go
+// there; its second, at least 0.25 m off (u >= 3.20 m), lies under the
+// least resistance, so nothing goes beyond the first, and nothing is said.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,7 +55,8 @@ class PunzInterior : public LosaPilarInterior {};
 
 // The slab model writes P5's outline as the slab's one support; by hand
 // its punching stress stays under the code's least resistance on every
-// floor, and the punching step writes both slabs with nothing laid.  The
+// floor, and the punching step writes both slabs with nothing laid beyond
+// its first surface.  The
 // first mesh's node records are counted from below its limit nodes (LS.pnz
 // stores the base modulo 2^32): the step reads them there, and does not
 // refuse the job.
@@ -132,7 +138,7 @@ TEST_P(PunzInterior, LaLosaSobreUnPilarInteriorSeCompruebaAPunzonamientoComoAMan
     const double c1 = 300, dMenor = 200, dMayor = 220;   // mm
     const double xi = std::min(2.0, 1 + std::sqrt(200 / dMayor));
     const double tauMin = 0.075 / 1.5 * std::pow(xi, 1.5) * std::sqrt(fck);
-    const double u1 = 4 * c1 + 4 * M_PI * dMenor;
+    const double u1 = 4 * c1 + 4 * M_PI * dMenor, u2 = 4 * (c1 + 2 * 250);
     for (int planta = 0; planta < 3; planta++) {
         SCOPED_TRACE(planta);
         double F[2];
@@ -144,15 +150,31 @@ TEST_P(PunzInterior, LaLosaSobreUnPilarInteriorSeCompruebaAPunzonamientoComoAMan
         const double Fsd = (1.35 * F[0] + 1.5 * F[1]) * 9806.65;   // t to N
         const double tau = 1.15 * Fsd / (u1 * dMenor);
         EXPECT_LT(tau, tauMin) << "Fsd " << Fsd / 1000 << " kN";
+        EXPECT_LT(1.15 * Fsd / (u2 * dMenor), tauMin) << "the second surface";
     }
-    // so nothing is laid: both slabs written, with no group
+    // so nothing is laid beyond the first surface: both slabs written, with
+    // one line at most
     int n = 0;
     ASSERT_TRUE(fpunz_abre_fichero(NUEVA, &n, 'L'));
     EXPECT_EQ(n, 2);
     for (int k = 1; k <= n; k++) {
         int grupos = -1;
         EXPECT_TRUE(fpunz_selecciona_losa(k, 'L', &grupos)) << k;
-        EXPECT_EQ(grupos, 0) << k;
+        EXPECT_LE(grupos, 1) << k;
+        if (grupos != 1) continue;
+        fpunz_grupo_t gr{};
+        ASSERT_TRUE(fpunz_lee_grupos(&gr, 1));
+        fpunz_elemento_t *lista = nullptr;
+        int num = 0;
+        ASSERT_TRUE(fpunz_lee_elementos(&gr, 1, &lista, &num, nullptr));
+        for (fpunz_elemento_t *e = lista; e != nullptr; e = e->sig) {
+            EXPECT_LT(e->indDiam, 254);
+            const double r = std::hypot(std::max(std::fabs(e->x - 4.0) - 0.15, 0.0),
+                                        std::max(std::fabs(e->y - 4.0) - 0.15, 0.0));
+            EXPECT_GE(r, 0.10 - 0.002) << e->x << ", " << e->y;
+            EXPECT_LE(r, 0.11 * std::sqrt(2.0) + 0.002) << e->x << ", " << e->y;
+        }
+        fpunz_libera_elementos(lista);
     }
     fpunz_cierra_fichero();
 }

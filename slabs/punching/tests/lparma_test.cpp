@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -116,7 +117,10 @@ protected:
     }
     // LS.env through the post-processing's writer (the same Qx, Qy at
     // every node), LS.cua through the slab library's (the same areas).
-    void escribe_resultados(double qx, double qy, const double areas[4])
+    // The shear field (qx, qy), at node (x, y) in plan times veces(x, y)
+    // when given.
+    void escribe_resultados(double qx, double qy, const double areas[4],
+                            const std::function<double(double, double)> &veces = {})
     {
         const size_t n = (size_t)(N + 1) * (N + 1);
         for (const char *ext : {"LS.env", "LS.cua"}) {
@@ -136,8 +140,11 @@ protected:
         m.numNudos = (uint32_t)n;
         m.NP = 1, m.NH = 1;
         FILE *f = fopen(ruta("LS.env").c_str(), "r+b");
-        const double v[6] = {1, 2, -3, -4, qx, qy};
-        for (uint32_t k = 0; k < n; k++) lc_graba_env_nudo(f, &m, k, v);
+        for (uint32_t k = 0; k < n; k++) {
+            const double w = veces ? veces(0.25 * (k % (N + 1)), 0.25 * (k / (N + 1))) : 1.0;
+            const double v[6] = {1, 2, -3, -4, w * qx, w * qy};
+            lc_graba_env_nudo(f, &m, k, v);
+        }
         fclose(f);
         std::string rc = ruta("LS.cua");
         lc_fichero_ls_t cua{fopen(rc.c_str(), "r+b"), rc.data(), (uint32_t)(n * 16)};
@@ -297,7 +304,9 @@ TEST_F(Arma, CortanteQueAtraviesaUnContorno)
 // = 1.97590, tau_rd = 0.12 xi (100 rho_l 25)^(1/3) = 0.8193 N/mm2, so the
 // concrete carries tau_rd d = 172.05 kN/m round u1.  The field is k times
 // that, through the real files, and the bars are read back from the
-// punching file.
+// punching file.  The shear checked is the effective one, beta Fsd with
+// beta 1.15 at an interior support (46.3): at 0.85 times the concrete
+// needs no bars (0.98), at 0.9 it does (1.035).
 TEST_F(Arma, ColumnaInteriorPorLaEhe)
 {
     const double rho = std::sqrt(30.0 * 40.0) / 2100, xi = 1 + std::sqrt(200.0 / 210);
@@ -315,7 +324,7 @@ TEST_F(Arma, ColumnaInteriorPorLaEhe)
     struct Caso {
         double k;
         int superficie;
-    } casos[] = {{0.9, 1}, {1.2, 0}, {6.0, 0}};
+    } casos[] = {{0.85, 1}, {0.9, 1}, {1.2, 0}, {6.0, 0}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.k);
         const double areas[4] = {0, 0, -30, -40};
@@ -350,18 +359,21 @@ TEST_F(Arma, ColumnaInteriorPorLaEhe)
         fpunz_cierra_fichero();
         EXPECT_EQ(escritos, grupos);
         EXPECT_EQ(arma_.numero, grupos);
-        if (caso.k < 1) {
+        const double beta = 1.15;
+        if (beta * caso.k < 1) {
             EXPECT_EQ(grupos, 0);
             EXPECT_TRUE(avisos_.empty());
         } else if (caso.k < 2) {
-            // EHE-08 46.4.1: Asw = (k - 0.75) tau_rd d sr / (1.5 d fyd) a
-            // metre, sr 0.15, fyd 400 / 1.15: 106.0 mm2/m.  The face at
-            // 1.2 x 172.05 x T / (1.60 x 0.21) = 2.6 N/mm2 is below 0.3 fcd.
-            const double asw = (caso.k - 0.75) * tau * 150 / (1.5 * 400 / 1.15) * 1000;   // mm2 a m of line
-            EXPECT_NEAR(asw, 106.0, 0.1);
-            EXPECT_LT(caso.k * tau * 1000 * 0.21 * T / (1.60 * 0.21) / 1000, 0.3 * 25 / 1.5);
+            // EHE-08 46.4.1: Asw = (beta k - 0.75) tau_rd d sr / (1.5 d fyd)
+            // a metre, sr 0.15, fyd 400 / 1.15: 148.4 mm2/m at 1.2 (67.1 at
+            // 0.9).  The face at 1.15 x 1.2 x 172.05 x T / (1.60 x 0.21) =
+            // 3.0 N/mm2 is below 0.3 fcd.
+            const double asw = (beta * caso.k - 0.75) * tau * 150 / (1.5 * 400 / 1.15) * 1000;   // mm2 a m of line
+            EXPECT_NEAR(asw, caso.k > 1 ? 148.4 : 67.1, 0.1);
+            EXPECT_LT(beta * caso.k * tau * 1000 * 0.21 * T / (1.60 * 0.21) / 1000, 0.3 * 25 / 1.5);
             ASSERT_EQ(grupos, 1);
-            // Bars every 0.15 m, each needing 15.9 mm2: the 6 mm bar (28.3).
+            // Bars every 0.15 m, each needing at most 22.3 mm2: the 6 mm
+            // bar (28.3).
             EXPECT_EQ((int)diametros[0].size(), (int)std::ceil(T / 0.15));
             for (int d : diametros[0]) EXPECT_EQ(d, 3);
             EXPECT_GE(diametros[0].size() * M_PI * 36 / 4, asw * T);
@@ -384,17 +396,84 @@ TEST_F(Arma, ColumnaInteriorPorLaEhe)
     lp_libera_cuadricula(g);
 }
 
+// The effective shear of EHE-08 46.3 on a field that is not uniform: the
+// same interior column (beta 1.15) with 1.45 times the concrete's
+// resistance on the nodes above its centre line and 0.55 times below, so
+// about 1.0 on the mean.  Every cut takes at least beta times the mean,
+// about 1.15, and a cut above it keeps its own shear, its peak not
+// multiplied again: by hand, a band of 0.15 m needs (1.45 - 0.75) tau_rd
+// d 0.15 x 0.15 / (1.5 d fyd) = 24.7 mm2 above (1.15 x 1.45 would need
+// 32.4) and (1.15 - 0.75) ... = 14.1 below, so 6 mm bars (28.3 mm2) all
+// round, the lower half included, which the node shears alone (0.55) or
+// times beta (0.63) would leave bare.
+TEST_F(Arma, ElCortanteEfectivoEsBetaPorElMedioSinDoblarSusPicos)
+{
+    const double rho = std::sqrt(30.0 * 40.0) / 2100, xi = 1 + std::sqrt(200.0 / 210);
+    const double tau = 0.12 * xi * std::cbrt(100 * rho * 25), resistencia = tau * 1000 * 0.21 / TkN;   // t/m
+    const double banda = 150 * 150 / (1.5 * 400 / 1.15) * tau;                                      // mm2 a unit
+    EXPECT_NEAR((1.45 - 0.75) * banda, 24.7, 0.05);
+    EXPECT_GT((1.15 * 1.45 - 0.75) * banda, M_PI * 36 / 4);
+    EXPECT_NEAR((1.15 - 0.75) * banda, 14.1, 0.05);
+    escribe_ali();
+    const double areas[4] = {0, 0, -30, -40};
+    escribe_resultados(0.6 * resistencia, 0.8 * resistencia, areas,
+                       [](double, double y) { return y > 2.01 ? 1.45 : 0.55; });
+    std::vector<lp_nudo_malla_t> nudos;
+    const char *motivo = "";
+    ASSERT_TRUE(lp_nudos_losa(&ali_, &idx_, 0, &losa_, &nudos, &motivo));
+    lp_cuadricula_t *g = lp_crea_cuadricula(1, 1, N, N, nudos.data(), nudos.size());
+    ASSERT_NE(g, nullptr);
+    prepara(g);
+    const char *pul = "\\TMP\\EFECTIVO.PUL";
+    vdir_crea_directorios_de_fichero(pul);
+    int nl = 1;
+    ASSERT_TRUE(fpunz_abre_ruta(pul, &nl, 'E'));
+    ASSERT_TRUE(fpunz_selecciona_losa(1, 'E', nullptr));
+    double T = 0;
+    lp_contornos_t *s = u1(&T);
+    EXPECT_EQ(lp_comprueba_y_arma(&arma_, s, 1), 1);
+    fpunz_cierra_fichero();
+    lp_libera_contornos(s);
+    ASSERT_TRUE(fpunz_abre_ruta(pul, &nl, 'L'));
+    int grupos = -1;
+    ASSERT_TRUE(fpunz_selecciona_losa(1, 'L', &grupos));
+    ASSERT_EQ(grupos, 1);
+    fpunz_grupo_t gr{};
+    ASSERT_TRUE(fpunz_lee_grupos(&gr, 1));
+    fpunz_elemento_t *lista = nullptr;
+    int num = 0;
+    ASSERT_TRUE(fpunz_lee_elementos(&gr, 1, &lista, &num, nullptr));
+    EXPECT_EQ(num, (int)std::ceil(T / 0.15));   // one closed line all round
+    int abajo = 0;
+    for (fpunz_elemento_t *e = lista; e != nullptr; e = e->sig) {
+        EXPECT_EQ(e->indDiam, 3) << e->x << ", " << e->y;
+        abajo += e->y < 2.0 - 0.2 - 0.3;
+    }
+    EXPECT_GE(abajo, (int)std::floor(0.40 / 0.15));   // the lower side's bars
+    fpunz_libera_elementos(lista);
+    fpunz_cierra_fichero();
+    EXPECT_TRUE(avisos_.empty());
+    lp_libera_cuadricula(g);
+}
+
 // A 0.40 m column against the slab's free edge x = 0 (the first line of
 // nodes): the part of u1 beyond the edge has no nodes under it and is no
 // perimeter (EHE-08 46.2, ACI 318-19 22.6.4), so the check goes on with
 // the open piece on the slab: by hand, the three faces' 3 x 0.40 plus the
 // half circle pi 2d = pi 0.42, 2.519 m, both ends on the edge (the last
 // cuts carried on to it).  At 1.2 times the concrete's resistance its bars
-// go every 0.15 m along it.
+// go every 0.15 m along it, each for EHE-08 46.3's effective shear at an
+// edge, beta 1.4: (1.4 x 1.2 - 0.75) tau_rd d 0.15 x 0.15 / (1.5 d fyd) =
+// 32.9 mm2, over the 6 mm bar's 28.3 (an interior support's 1.15 would
+// take it: 22.3): the 8 mm bar.
 TEST_F(Arma, ColumnaDeBordeSinElBordeLibre)
 {
     const double rho = std::sqrt(30.0 * 40.0) / 2100, xi = 1 + std::sqrt(200.0 / 210);
-    const double resistencia = 0.12 * xi * std::cbrt(100 * rho * 25) * 1000 * 0.21 / TkN;   // t/m
+    const double tau = 0.12 * xi * std::cbrt(100 * rho * 25), resistencia = tau * 1000 * 0.21 / TkN;   // t/m
+    const double porBarra = (1.4 * 1.2 - 0.75) * tau * 150 * 150 / (1.5 * 400 / 1.15);   // mm2
+    EXPECT_NEAR(porBarra, 32.9, 0.05);
+    EXPECT_GT(porBarra, M_PI * 36 / 4);
+    EXPECT_LT((1.15 * 1.2 - 0.75) * tau * 150 * 150 / (1.5 * 400 / 1.15), M_PI * 36 / 4);
     escribe_ali();
     const double areas[4] = {0, 0, -30, -40};
     escribe_resultados(0.6 * 1.2 * resistencia, 0.8 * 1.2 * resistencia, areas);
@@ -458,7 +537,7 @@ TEST_F(Arma, ColumnaDeBordeSinElBordeLibre)
     EXPECT_LE(num, (int)std::ceil(L / 0.15));
     for (fpunz_elemento_t *e = lista; e != nullptr; e = e->sig) {
         EXPECT_GT(e->x, 0.0f);   // none beyond the free edge, none on it
-        EXPECT_EQ(e->indDiam, 3);
+        EXPECT_EQ(e->indDiam, 4);
     }
     fpunz_libera_elementos(lista);
     fpunz_cierra_fichero();
@@ -542,7 +621,9 @@ TEST_F(Arma, ColumnaInteriorPorAci)
 //          piece at most 3 x 0.40 + pi 0.42 = 2.519 m, at least that less
 //          the chords' 0.02 m;
 //   corner u0 = min(3d, c1 + c2) = min(0.63, 0.80) = 0.63 m; the piece at
-//          most 2 x 0.40 + pi 0.42 / 2 = 1.460 m.
+//          most 2 x 0.40 + pi 0.42 / 2 = 1.460 m;
+// each with the effective shear of 46.3, beta 1.4 at the edge and 1.5 at
+// the corner (1.15 for the interior support the last two compare with).
 TEST_F(Arma, CaraDeSoportesDeBordeYEsquina)
 {
     const double rho = std::sqrt(30.0 * 40.0) / 2100, xi = 1 + std::sqrt(200.0 / 210);
@@ -555,16 +636,16 @@ TEST_F(Arma, CaraDeSoportesDeBordeYEsquina)
     ASSERT_NE(g, nullptr);
     struct Caso {
         const char *que;
-        double x0, y0, u0, L, k;
+        double x0, y0, u0, L, k, beta;
         bool falla;
     } casos[] = {
-        {"borde a 1.2", 0.2, 2.0, 1.03, 3 * 0.40 + M_PI * 0.42, 1.2, false},
-        {"borde a 6", 0.2, 2.0, 1.03, 3 * 0.40 + M_PI * 0.42, 6.0, true},
-        {"esquina a 1.2", 0.2, 0.2, 0.63, 2 * 0.40 + M_PI * 0.42 / 2, 1.2, false},
-        {"esquina a 6", 0.2, 0.2, 0.63, 2 * 0.40 + M_PI * 0.42 / 2, 6.0, true},
+        {"borde a 1.2", 0.2, 2.0, 1.03, 3 * 0.40 + M_PI * 0.42, 1.2, 1.4, false},
+        {"borde a 6", 0.2, 2.0, 1.03, 3 * 0.40 + M_PI * 0.42, 6.0, 1.4, true},
+        {"esquina a 1.2", 0.2, 0.2, 0.63, 2 * 0.40 + M_PI * 0.42 / 2, 1.2, 1.5, false},
+        {"esquina a 6", 0.2, 0.2, 0.63, 2 * 0.40 + M_PI * 0.42 / 2, 6.0, 1.5, true},
         // Loads that an interior support's u0 = 2 (c1 + c2) = 1.60 m would carry.
-        {"borde a 3.5", 0.2, 2.0, 1.03, 3 * 0.40 + M_PI * 0.42, 3.5, true},
-        {"esquina a 5", 0.2, 0.2, 0.63, 2 * 0.40 + M_PI * 0.42 / 2, 5.0, true},
+        {"borde a 3", 0.2, 2.0, 1.03, 3 * 0.40 + M_PI * 0.42, 3.0, 1.4, true},
+        {"esquina a 5", 0.2, 0.2, 0.63, 2 * 0.40 + M_PI * 0.42 / 2, 5.0, 1.5, true},
     };
     const char *pul = "\\TMP\\CARAS.PUL";
     vdir_crea_directorios_de_fichero(pul);
@@ -577,12 +658,12 @@ TEST_F(Arma, CaraDeSoportesDeBordeYEsquina)
         avisos_.clear();
         prepara(g);
         // By hand: the bounds of Fsd / (u0 d) against 0.3 fcd.
-        const double minimo = k.k * vrd * (k.L - 0.02) / (k.u0 * 0.21) / 1000;
-        const double maximo = k.k * vrd * k.L / (k.u0 * 0.21) / 1000;
+        const double minimo = k.beta * k.k * vrd * (k.L - 0.02) / (k.u0 * 0.21) / 1000;
+        const double maximo = k.beta * k.k * vrd * k.L / (k.u0 * 0.21) / 1000;
         if (k.falla) {
             EXPECT_GT(minimo, 0.3 * 25 / 1.5);
             if (k.k < 6) {
-                EXPECT_LT(maximo * k.u0 / 1.60, 0.3 * 25 / 1.5);
+                EXPECT_LT(maximo * k.u0 / 1.60 * 1.15 / k.beta, 0.3 * 25 / 1.5);
             }
         } else {
             EXPECT_LT(maximo, 0.3 * 25 / 1.5);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "lpaci.h"
+#include "lpcalc.h"
 #include "lpcirsoc.h"
 #include "lpehe.h"
 #include "lpnbr.h"
@@ -90,6 +91,37 @@ TEST(NormasPunzonamiento, ArmaduraDeLaEhe)
     // minimum, 0.7071, would be above the code's figure here).
     como_la_norma(ehe_resistencia_perimetro_exterior(0.2, 0.002, 25, 5.0), 0.41040 * 5.0 * 0.2 * 1000);
     como_la_norma(ehe_separacion_punzonamiento(0.4), 0.3);
+}
+
+// The lines of punching bars lie a band distance apart in whole
+// centimetres, worked from the effective depth and never past the code's
+// limit: EHE-08 46.5, the first within 0.5 d of the face and the next
+// 0.75 d apart; ACI 318-19 8.7.6.3 (stirrups), d/2 and d/2.  A 20 cm slab
+// with d = 0.165 gets 0.75 d = 0.124: 0.12 (0.75 (h - 0.025) gave 0.13); an
+// option below the limit is kept, one above it gives way.
+TEST(NormasPunzonamiento, DistanciaEntreLineasDesdeElCantoUtil)
+{
+    struct Caso {
+        const char *que;
+        double d, factor, limite, banda;
+    } casos[] = {
+        {"EHE, d 0.165, 0.75", 0.165, 0.75, ehe_separacion_punzonamiento(0.165), 0.12},
+        {"EHE, d 0.165, primera 0.5", 0.165, 0.5, ehe_distancia_primera_linea(0.165), 0.08},
+        {"EHE, d 0.215, primera 0.5", 0.215, 0.5, ehe_distancia_primera_linea(0.215), 0.10},
+        {"EHE, d 0.215, 0.75", 0.215, 0.75, ehe_separacion_punzonamiento(0.215), 0.16},
+        {"EHE, opcion 0.6 por debajo", 0.215, 0.6, ehe_separacion_punzonamiento(0.215), 0.12},
+        {"EHE, opcion 1.0 por encima", 0.215, 1.0, ehe_separacion_punzonamiento(0.215), 0.16},
+        {"ACI, d 0.165, 0.75 de las opciones", 0.165, 0.75, aci_separacion_punzonamiento(0.165), 0.08},
+        {"ACI, d 0.40, primera 0.5", 0.40, 0.5, aci_distancia_primera_linea(0.40), 0.20},
+        {"d 0.04: ninguna", 0.04, 0.2, ehe_separacion_punzonamiento(0.04), 0.0},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.que);
+        const double b = lp_distancia_banda_util(k.d, k.factor, k.limite);
+        EXPECT_NEAR(b, k.banda, 1e-12);
+        EXPECT_LE(b, k.limite + 1e-12);
+        EXPECT_LE(b, k.d * k.factor + 1e-12);
+    }
 }
 
 TEST(NormasPunzonamiento, NerviosDeLaEhe)
