@@ -24,6 +24,40 @@
 
 namespace {
 
+// A file closed however its reading ends.
+struct fichero_t {
+    FILE *f;
+    explicit fichero_t(FILE *x) : f(x) {}
+    ~fichero_t()
+    {
+        if (f != NULL) fclose(f);
+    }
+    fichero_t(const fichero_t &) = delete;
+    fichero_t &operator=(const fichero_t &) = delete;
+};
+
+// An import ended (its block files removed) however it ends.
+struct importacion_t {
+    ~importacion_t() { dxffpl_libera(); }
+};
+
+// A plot file being drawn: closed and removed when its drawing does not end.
+struct plano_t {
+    vplan_salida_t *salida;
+    std::string ruta;
+    plano_t(vplan_salida_t *s, const char *r) : salida(s), ruta(r) {}
+    ~plano_t()
+    {
+        if (salida == NULL) return;
+        vplan_cierra_salida(salida);
+        char p[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta.c_str(), p, sizeof p);
+        remove(p);
+    }
+    plano_t(const plano_t &) = delete;
+    plano_t &operator=(const plano_t &) = delete;
+};
+
 // The insertion being drawn.
 struct insercion_t {
     int32_t bloque = -1;   // -1 at top level
@@ -440,7 +474,8 @@ void lee_insercion(vplan_salida_t *salida, FILE *f)
     char ruta[VELK_MAX_PATH], sistema[VELK_MAX_PATH];
     if (!dxffpl_ruta_bloque((uint32_t)bloque, ruta)) return;
     vdir_ruta_sistema(ruta, sistema, sizeof sistema);
-    FILE *fb = fopen(sistema, "rb");
+    fichero_t bloqueAbierto(fopen(sistema, "rb"));
+    FILE *fb = bloqueAbierto.f;
     if (fb == NULL) {
         aviso_interno("No se puede abrir %s con el bloque %s del dibujo %s: no se convierte", FALSO, ruta,
                       nombre.c_str(), dxffpl_nombre_fichero());
@@ -461,7 +496,6 @@ void lee_insercion(vplan_salida_t *salida, FILE *f)
     uint32_t nb = 0;
     dxffpl_pon_linea(fb, dxffpl_bloques(&nb)[bloque].linea);
     lee_lista(salida, fb);
-    fclose(fb);
     fdib_desplaza(salida, -x, -y);
     s.activos.pop_back();
     s.ins = guardada;
@@ -720,12 +754,14 @@ int16_t dxffpl_convierte(const char *rutaDxf, const char *dir, const char *obra,
 {
     char sistema[VELK_MAX_PATH];
     vdir_ruta_sistema(rutaDxf, sistema, sizeof sistema);
-    FILE *f = fopen(sistema, "rb");
+    importacion_t fin;
+    std::vector<char> buffer(8192);
+    fichero_t abierto(fopen(sistema, "rb"));
+    FILE *f = abierto.f;
     if (f == NULL) {
         aviso_interno("No se puede abrir el dibujo %s", FALSO, rutaDxf);
         return 7;
     }
-    std::vector<char> buffer(8192);
     setvbuf(f, buffer.data(), _IOFBF, buffer.size());
     const BOOL ajuste = ancho != NULL && alto != NULL && *ancho > 0 && *alto > 0;
     if (ajuste) fdib_inicia_ajuste(*ancho, *alto);
@@ -752,7 +788,8 @@ int16_t dxffpl_convierte(const char *rutaDxf, const char *dir, const char *obra,
     char plano[VELK_MAX_PATH] = "";
     if (error == 0) {
         vplan_nombre_fichero_plano(dir, obra, nombre, plano);
-        vplan_salida_t *salida = plano[0] != '\0' ? fdib_abre_plano(dir, obra, nombre) : NULL;
+        plano_t p(plano[0] != '\0' ? fdib_abre_plano(dir, obra, nombre) : NULL, plano);
+        vplan_salida_t *salida = p.salida;
         if (salida == NULL) {
             error = 7;
         } else {
@@ -760,6 +797,7 @@ int16_t dxffpl_convierte(const char *rutaDxf, const char *dir, const char *obra,
             rewind(f);
             dxffpl_inicia_lectura(f, rutaDxf);
             error = dxffpl_lee_entidades(salida, f, FALSO, CIERTO);
+            p.salida = NULL;
             const int32_t n = fdib_cierra_plano(salida);
             if (error == 0 && n == 0) {
                 aviso_interno("#740#", CIERTO, rutaDxf);
@@ -772,8 +810,6 @@ int16_t dxffpl_convierte(const char *rutaDxf, const char *dir, const char *obra,
             }
         }
     }
-    fclose(f);
-    dxffpl_libera();
     if (error != 0 && descripcion != NULL && *descripcion != NULL) {
         cad_libera(*descripcion);
         *descripcion = NULL;
