@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -223,6 +226,70 @@ TEST_F(ImportacionDxf, FormaR2000ConColoresPorBloqueYPorCapa)
     EXPECT_NEAR(f.lineas[0][2], 0.1, 1e-4);
     EXPECT_EQ(f.plumas.at(0), (std::set<int>{3, 2}));   // the block's line with colour 5's pen
     EXPECT_TRUE(temporal_vacio());
+}
+
+// Drawings written by ezdxf (testsupport/dxf/genera.py), in both forms: every
+// entity at its worked place at factor 0.01, a block inserted scaled and
+// turned, a block inserted inside another.
+TEST_F(ImportacionDxf, DibujosDeEzdxfEnLasDosFormas)
+{
+    for (const char *forma : {"r12", "r2000"}) {
+        SCOPED_TRACE(forma);
+        std::ifstream i(std::string(prueba_rutas::fuentes()) + "/testsupport/dxf/ezdxf_" + forma + ".dxf",
+                        std::ios::binary);
+        ASSERT_TRUE(i.good());
+        const std::string dxf((std::istreambuf_iterator<char>(i)), std::istreambuf_iterator<char>());
+        const std::string nombre = std::string("EZ") + forma;
+        g_plumas = {{3, 4}};
+        ASSERT_EQ(convierte(nombre, dxf), 0) << ::testing::PrintToString(cajas());
+        EXPECT_TRUE(temporal_vacio());
+        const prueba_fpl_t f = prueba_lee_fpl(plano(nombre).c_str());
+        ASSERT_TRUE(f.completo);
+        int muros = -1;
+        for (const auto &c : f.capas)
+            if (c.second == "MUROS") muros = c.first;
+        ASSERT_GE(muros, 0);
+        EXPECT_EQ(f.pluma_capa.at(muros), 4);
+        // the LINE, B's line twice (direct and inside OUTER), the closed polyline's three
+        ASSERT_EQ(f.lineas.size(), 6u);
+        std::vector<std::array<double, 4>> lineas;
+        for (const auto &l : f.lineas) lineas.push_back({l[0], l[1], l[2], l[3]});
+        const std::vector<std::array<double, 4>> esperadas = {
+            {0, 0, 1, 0.5},           {0.6, 0.1, 0.7, 0.1},     {0.7, 0.1, 0.7, 0.2},
+            {0.6, 0.1, 0.7, 0.2},     {0.20, 0.20, 0.20, 0.23}, {0.31, 0.06, 0.32, 0.06},
+        };
+        for (const auto &e : esperadas) {
+            bool hallada = false;
+            for (const auto &l : lineas) {
+                bool igual = true, inversa = true;   // a segment either way round
+                for (int k = 0; k < 4; k++) {
+                    igual = igual && std::fabs(l[k] - e[k]) < 1e-4;
+                    inversa = inversa && std::fabs(l[(k + 2) % 4] - e[k]) < 1e-4;
+                }
+                hallada = hallada || igual || inversa;
+            }
+            EXPECT_TRUE(hallada) << e[0] << " " << e[1] << " " << e[2] << " " << e[3];
+        }
+        EXPECT_EQ(f.lineas_de(muros), 1);
+        // CIRCLE, B's circle scaled (r 6) and inside OUTER (r 2), the two half-circles (r 5)
+        ASSERT_EQ(f.circulos.size(), 4u);
+        const std::vector<std::array<double, 3>> circulos = {
+            {0.5, 0.25, 0.05}, {0.20, 0.26, 0.06}, {0.33, 0.06, 0.02}, {0.85, 0.10, 0.05}};
+        for (const auto &e : circulos) {
+            bool hallado = false;
+            for (const auto &c : f.circulos)
+                hallado = hallado || (std::fabs(c[0] - e[0]) < 1e-4 && std::fabs(c[1] - e[1]) < 1e-4 &&
+                                      std::fabs(c[2] - e[2]) < 1e-4);
+            EXPECT_TRUE(hallado) << e[0] << " " << e[1] << " " << e[2];
+        }
+        ASSERT_EQ(f.textos.size(), 1u);
+        EXPECT_EQ(f.textos[0].texto, "\xED" "12");
+        EXPECT_NEAR(f.textos[0].x, 0.1, 1e-4);
+        EXPECT_NEAR(f.textos[0].y, 0.4, 1e-4);
+        int arcos = 0;
+        for (const auto &a : f.arcos) arcos += a.second;
+        EXPECT_EQ(arcos, 1);
+    }
 }
 
 // The text sequences, in order of the characters; the ANSI letter is turned
