@@ -2,16 +2,25 @@
 #define MODULO_FUENTE "darivuvu"
 #include "darivuvu.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "biblio.h"
+#include "bucledlg.h"
+#include "dialogos.h"
+#include "dlginfo.h"
 #include "dxffpl.h"
+#include "progreso.h"
+#include "velkdet.h"
 #include "funcdib.h"
 #include "veassert.h"
+#include "velkconf.h"
 #include "velkdir.h"
 #include "velkmsg.h"
 #include "velkstr.h"
@@ -251,4 +260,144 @@ int16_t bloc_convierte_dxf(const char *dxf, const char *fpl, int32_t numEscalas,
     }
     if (descripcion != NULL && descripcion != capa) cad_libera(descripcion);
     return error;
+}
+
+namespace {
+
+struct directorio_t {
+    std::string ruta;                 // below /DARIVUVU, '/' separated ("" the root)
+    std::vector<std::string> ficheros;   // names with their extension
+};
+
+std::string texto_entorno(uint16_t n)
+{
+    const char *t = msg_texto(MSG_CATALOGO_ENTORNO, n);
+    return t != NULL ? t : "";
+}
+
+// Every directory of the tree with its DXF files, in name order.
+std::vector<directorio_t> lista_arbol(const std::string &raiz)
+{
+    namespace fs = std::filesystem;
+    std::vector<directorio_t> r;
+    std::error_code e;
+    std::vector<fs::path> dirs = {fs::path(raiz)};
+    for (fs::recursive_directory_iterator i(raiz, e), fin; !e && i != fin; i.increment(e))
+        if (i->is_directory(e)) dirs.push_back(i->path());
+    std::sort(dirs.begin() + 1, dirs.end());
+    for (const fs::path &d : dirs) {
+        directorio_t x;
+        x.ruta = d == fs::path(raiz) ? "" : fs::relative(d, raiz, e).generic_string();
+        for (const fs::directory_entry &f : fs::directory_iterator(d, e)) {
+            std::string ext = f.path().extension().string();
+            for (char &c : ext) c = (char)toupper((unsigned char)c);
+            if (f.is_regular_file(e) && ext == ".DXF") x.ficheros.push_back(f.path().filename().string());
+        }
+        std::sort(x.ficheros.begin(), x.ficheros.end());
+        r.push_back(x);
+    }
+    return r;
+}
+
+// The folders of a detail's path from the detail library down, each made when
+// missing (a listed name gets its description); FALSO when one cannot be made.
+BOOL crea_directorios(const std::string &ruta, const bloc_escalas_t &l)
+{
+    char base[VELK_MAX_PATH];
+    vplan_nombre_detalle(NULL, base);
+    std::string actual = base;
+    const std::string resto = ruta.substr(strlen(base));
+    size_t p = 0;
+    while ((p = resto.find('/', p + 1)) != std::string::npos) {
+        actual = std::string(base) + resto.substr(0, p);
+        if (vdir_existe_fichero(actual.c_str())) continue;
+        char sistema[VELK_MAX_PATH];
+        vdir_ruta_sistema(actual.c_str(), sistema, sizeof sistema);
+        std::error_code e;
+        if (!std::filesystem::create_directories(sistema, e) && !std::filesystem::is_directory(sistema, e)) return FALSO;
+        const std::string nombre = actual.substr(actual.find_last_of('/') + 1);
+        for (int32_t i = 0; i < l.numDirs; i++)
+            if (cad_cadenas_compara(l.descrDir[i].directorio, nombre.c_str()) == 0)
+                bib_graba_descripcion(actual.c_str(), l.descrDir[i].descripcion);
+    }
+    return CIERTO;
+}
+
+}   // namespace
+
+void bloc_importa_biblioteca(void)
+{
+    char biblio[VELK_MAX_PATH];
+    det_ruta("/DARIVUVU", biblio);
+    const BOOL hayBiblio = biblio[0] != '\0' && vdir_existe_fichero(biblio);
+    if (!vdir_existe_fichero("/DARIVUVU")) {
+        aviso_interno(hayBiblio ? "#2227#" : "#2228#", CIERTO);
+        return;
+    }
+    if (hayBiblio && !di_DlogSiNoEntorno("#2229#")) return;
+    char raiz[VELK_MAX_PATH];
+    vdir_ruta_sistema("/DARIVUVU", raiz, sizeof raiz);
+    std::vector<directorio_t> dirs = lista_arbol(raiz);
+    if (dirs.empty()) return;
+
+    const std::string ficheros = texto_entorno(2230);
+    std::vector<std::string> etiquetas;
+    std::vector<int> estados;
+    for (const directorio_t &d : dirs) {
+        char t[VELK_MAX_PATH + 64];
+        snprintf(t, sizeof t, "%-15s (%3d %s)", ("/DARIVUVU" + (d.ruta.empty() ? "" : "/" + d.ruta)).c_str(),
+                 (int)d.ficheros.size(), ficheros.c_str());
+        etiquetas.push_back(t);
+        estados.push_back(d.ficheros.empty() ? 0 : 1);
+    }
+    std::vector<const char *> opciones;
+    for (const std::string &e : etiquetas) opciones.push_back(e.c_str());
+    const char *botones[] = {di_TextoAceptar(Internacional.idioma), di_TextoCancelar(Internacional.idioma)};
+    if (di_DlogGeneral("DARIVUVU", 0, "#2225#", 2, botones, (int16_t)opciones.size(), _CajaChequeo, opciones.data(),
+                       estados.data(), CIERTO) != 0)
+        return;
+    std::vector<directorio_t> elegidos;
+    for (size_t i = 0; i < dirs.size(); i++)
+        if (estados[i] != 0 && !dirs[i].ficheros.empty()) elegidos.push_back(dirs[i]);
+    if (elegidos.empty()) return;
+
+    progreso_t *p = prg_crea_sin_fichero(bucle_GetVentanaPrincipal(), NULL, "DARIVUVU", (int)elegidos.size() + 3, 30,
+                                         FALSO, FALSO, FALSO);
+    bloc_escalas_t lista;
+    bloc_lee_escalas("/DARIVUVU/ESCALAS.LST", &lista);
+    const std::string de = texto_entorno(197), convertido = texto_entorno(2226);
+    BOOL parar = FALSO;
+    for (const directorio_t &d : elegidos) {
+        const std::string nombreDir = "/DARIVUVU" + (d.ruta.empty() ? "" : "/" + d.ruta);
+        for (size_t i = 0; i < d.ficheros.size() && !parar; i++) {
+            const std::string &f = d.ficheros[i];
+            if (p != NULL)
+                prg_mensaje_temporal(p, " %-15s (%3d %s %3d)    %s ", nombreDir.c_str(), (int)i + 1, de.c_str(),
+                                     (int)d.ficheros.size(), f.c_str());
+            const std::string base = f.substr(0, f.find('.'));
+            std::vector<char> b(base.begin(), base.end());
+            b.push_back('\0');
+            char fpl[VELK_MAX_PATH] = "";
+            if (base.size() > 8 || !vdir_nombre_base_valido(b.data()) ||
+                !det_ruta((nombreDir + "/" + base + ".fpl").c_str(), fpl)) {
+                if (p != NULL)
+                    prg_incidencia(p, FALSO, FALSO, 2, " %s/%s: no es un nombre de detalle, no se convierte ",
+                                   nombreDir.c_str(), f.c_str());
+                continue;
+            }
+            if (!crea_directorios(fpl, lista)) {
+                if (p != NULL)
+                    prg_incidencia(p, FALSO, FALSO, 3, " No se puede crear la carpeta de %s: no se convierte ", fpl);
+                continue;
+            }
+            bloc_convierte_dxf((nombreDir + "/" + f).c_str(), fpl, lista.numEscalas, lista.escDxf);
+            if (p != NULL && prg_cancelado(&p)) parar = CIERTO;
+        }
+        if (parar) break;
+        if (p != NULL)
+            prg_incidencia(p, FALSO, FALSO, 0, " %-15s (%3d %s) <%s> ", nombreDir.c_str(), (int)d.ficheros.size(),
+                           ficheros.c_str(), convertido.c_str());
+    }
+    if (p != NULL) prg_fin(p);
+    bloc_libera_escalas(&lista);
 }

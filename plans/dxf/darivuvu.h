@@ -17,6 +17,10 @@
 //   count that is not a number) refuses the list with a message naming the
 //   file and the line, both lists left empty; a scale line of 0 or one that is
 //   not a number is ignored.
+// - A drawing whose name is not a detail's base name of at most 8 characters
+//   (its target would be cut onto another's) is skipped with a progress
+//   line; a directory that cannot be created (an assertion) skips its
+//   drawings with a progress line.
 // - The description record was formatted by cutting and an assertion on its
 //   length: it is written padded or cut to 50 characters, the last three
 //   "..." when cut.
@@ -55,6 +59,11 @@ BYTE bloc_pluma_color(int16_t color);
 // The scale of a drawing written without one: its base name's in the list
 // (case not counted), else 50.
 int32_t bloc_escala_lista(const char *dxf, int32_t numEscalas, const bloc_escala_t *escDxf);
+// The whole block library /DARIVUVU into the detail library's DARIVUVU: the
+// directories chosen by the user, each drawing into its detail, the new
+// directories described from the scales list; the user may stop the run by
+// closing its progress window (the files converted stay).
+void bloc_importa_biblioteca(void);
 // One drawing (dxf) into one plot file (fpl), both paths of the suite's tree;
 // the import's error code, 0 when converted (no plot file left otherwise).
 int16_t bloc_convierte_dxf(const char *dxf, const char *fpl, int32_t numEscalas, const bloc_escala_t *escDxf);
