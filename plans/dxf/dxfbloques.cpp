@@ -90,6 +90,7 @@ BOOL dxffpl_lee_bloques(FILE *f)
             falla_fichero(ruta.c_str());
             return FALSO;
         }
+        b.linea = dxffpl_linea();
         s_bloques.push_back(b);
         BOOL fin = FALSO;
         while (!fin && dxffpl_lee_valor(f, v)) {

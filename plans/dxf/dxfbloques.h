@@ -24,6 +24,7 @@ typedef struct dxffpl_bloque_t {
     double x, y;      // base point
     int16_t flags;    // group 70
     int32_t capa;     // its layer's position
+    int32_t linea;    // the DXF line before its first line kept (messages name DXF lines)
 } dxffpl_bloque_t;
 
 // The BLOCKS section up to its ENDSEC; FALSO on an error (dxffpl_error).

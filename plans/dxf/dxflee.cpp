@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -61,6 +62,44 @@ void dxffpl_marca_error(int16_t error)
 }
 
 const char *dxffpl_nombre_fichero(void) { return s.nombre.c_str(); }
+
+dxffpl_posicion_t dxffpl_posicion(void) { return {s.posAnterior, s.linea, s.lineaAnterior}; }
+
+void dxffpl_pon_posicion(dxffpl_posicion_t p)
+{
+    s.posAnterior = p.posAnterior;
+    s.linea = p.linea;
+    s.lineaAnterior = p.lineaAnterior;
+}
+
+int32_t dxffpl_linea(void) { return s.linea; }
+
+void dxffpl_pon_linea(FILE *fichero, int32_t linea)
+{
+    s.linea = s.lineaAnterior = linea;
+    s.posAnterior = fichero != NULL ? ftell(fichero) : 0;
+}
+
+BOOL dxffpl_real_de(const char *valor, double *x)
+{
+    errno = 0;
+    char *fin = NULL;
+    const double v = strtod(valor, &fin);
+    while (fin != NULL && (*fin == ' ' || *fin == '\t')) fin++;
+    if (fin == valor || errno == ERANGE || fin == NULL || *fin != '\0' || !std::isfinite(v)) {
+        falla(2, "#84#");
+        return FALSO;
+    }
+    *x = v;
+    return CIERTO;
+}
+
+BOOL dxffpl_entero_de(const char *valor, int16_t *n)
+{
+    if (entero(valor, n)) return CIERTO;
+    falla(2, "#84#");
+    return FALSO;
+}
 
 BOOL dxffpl_lee_linea(FILE *fichero, char *linea)
 {

@@ -41,6 +41,21 @@ int16_t dxffpl_error(void);
 void dxffpl_marca_error(int16_t error);
 // The name of the file being read.
 const char *dxffpl_nombre_fichero(void);
+// Where the reading is (the unread position and the line count), to read
+// another file (a block's) and come back; dxffpl_pon_linea counts the lines
+// of that file from the DXF line it was copied from.
+typedef struct dxffpl_posicion_t {
+    long posAnterior;
+    int32_t linea, lineaAnterior;
+} dxffpl_posicion_t;
+dxffpl_posicion_t dxffpl_posicion(void);
+void dxffpl_pon_posicion(dxffpl_posicion_t p);
+int32_t dxffpl_linea(void);
+void dxffpl_pon_linea(FILE *fichero, int32_t linea);
+// A value already read, as a real or a whole number of 16 bits; FALSO
+// ("#84#" naming the line, error 2) when it is not one.
+BOOL dxffpl_real_de(const char *valor, double *x);
+BOOL dxffpl_entero_de(const char *valor, int16_t *n);
 // The next line into linea (DXFFPL_MAX_LINEA + 1 bytes); FALSO at the end of
 // the data (nothing read) or on a line too long (error 2).
 BOOL dxffpl_lee_linea(FILE *fichero, char *linea);
