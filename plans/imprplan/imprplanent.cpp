@@ -3,11 +3,14 @@
 #include "imprplanent.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "defplano.h"
+#include "dlgselpl.h"
 #include "fncplano.h"
 #include "imprplan.h"
 #include "planos.h"
+#include "textosvar.h"
 #include "tipopl.h"
 #include "veassert.h"
 #include "velkconf.h"
@@ -30,6 +33,40 @@ BOOL seleccionado(const tipo_plano_t *tipopl, int32_t tipo)
 }
 
 }   // namespace
+
+void imprplan_tipos_ofrecidos(int32_t prog, const fncPlanos *fncPlanos, int16_t visibles[NUM_TIPOS_PLANO])
+{
+    for (int32_t k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = 0;
+    auto ofrece = [&](std::initializer_list<int32_t> tipos) {
+        for (int32_t k : tipos) visibles[k] = 1;
+    };
+    switch (prog) {
+    case PRG_PLORIX: ofrece({PLANO_PORTICOS_3D}); break;
+    case PRG_GRUNDEL: ofrece({PL_CIMENTACION}); break;
+    case PRG_TRABEX:
+        if (fncPlanos != NULL && fncPlanos->conEstructura)
+            ofrece({DESPIECE_PILARES, PLANO_PLANTA, PLANO_VIGAS, PLANO_REPLANTEO, CUADRO_PILARES, CARGAS_CIMENTACION,
+                    PLANO_ALZADO_MUROS, PLANO_CARGAS});
+        if (fncPlanos != NULL && fncPlanos->conConductos) ofrece({CONDUCTOS_3D, CONDUCTOS_PLANTA});
+        break;
+    case PRG_BOLTRA: ofrece({PL_LOSAS_APOYADAS}); break;
+    case PRG_KRAVEN: ofrece({PL_MUROS_SOTANO}); break;
+    case PRG_MELDRA:
+        ofrece({PLANO_MELDRA});
+        if (fncPlanos != NULL && fncPlanos->fncInstalaciones != NULL &&
+            fncPlanos->fncInstalaciones->inab_hay_longitudinales != NULL &&
+            fncPlanos->fncInstalaciones->inab_hay_longitudinales())
+            ofrece({PLANO_MELDRA_LONGIT});
+        break;
+    case PRG_FARSEL: ofrece({PLANO_MENSULAS}); break;
+    case PRG_STELMOX: ofrece({PLANO_STELMOX}); break;
+    case PRG_TORVIK: ofrece({PLANO_ESCALERAS}); break;
+    case PRG_TESTS: ofrece({PLANO_TESTS}); break;
+    case PRG_DELVIN: ofrece({PLANO_PUNZO}); break;
+    case PRG_TRABEX_PLANTAS: ofrece({PLANO_PLANTA, PLANO_CARGAS}); break;
+    default: break;
+    }
+}
 
 BOOL imprplan_lee_perifericos(lista_perifericos_t *perifericos)
 {
@@ -185,10 +222,20 @@ int32_t imprplan_planos(const char *dirBase, const char *nombreObra, obra_t *obr
         fncPlanos->fncPilares->pil_cargcim_ajusta_num_planos(obra, (int16_t)numCargas, (int16_t)numReplanteo);
 
     int32_t dibujados = -1;
-    // the selection: the batch modes take the list as the job saved it
-    const BOOL aceptada = leida && modo != BATCH_NO;
-    if (leida && modo == BATCH_NO)
-        aviso_interno("%s", FALSO, "Selecci\xA2n de planos no disponible en esta versi\xA2n");
+    // the selection: the dialog, or in the batch modes the list as the job saved it (saved again)
+    BOOL aceptada = FALSO;
+    if (leida) {
+        int16_t visibles[NUM_TIPOS_PLANO];
+        imprplan_tipos_ofrecidos(prog, fncPlanos, visibles);
+        char **reservados = NULL;
+        int16_t indPlanta = 0, indGrupo = 0;
+        const int32_t numReservados = imprplan_campos_reservados(&reservados, prog, &indPlanta, &indGrupo);
+        aceptada = dlgselpl_selecciona_planos(&tipopl, numPlantas, numGrupos, conTipos ? &tipos : NULL, 0, NULL,
+                                              NUM_TIPOS_PLANO, visibles, numReservados, reservados,
+                                              obra != NULL ? NULL : nombreObra, obra, sufijo, carpetaLista, modo,
+                                              fncPlanos) == 1;
+        imprplan_libera_campos_reservados(numReservados, reservados);
+    }
     if (aceptada && imprplan_comprueba_datos(nombreObra, obra, &tipopl, modo, fncPlanos) &&
         imprplan_hay_seleccionados(&tipopl)) {
         if (fncPlanos->fncPilares != NULL && fncPlanos->fncPilares->pil_crea_directorio_fpl != NULL)

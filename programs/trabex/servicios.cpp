@@ -503,8 +503,7 @@ static const char *busca_capa_plano(uint16_t codigo, const capas_t *capas, BYTE 
 // The plans environment of the floor mode: the drawings row and the batch
 // plans of "/COMPONER" and "/IMPRIMIR" reach it through the selection slot,
 // with the main program's table built over the floor program's five
-// routines for the run.  The selection dialog is not in this version: the
-// drawings row draws the current group's floor plan as before.
+// routines for the run; the drawings row opens the plan selection dialog.
 static char *ruta_plano_obra(const char *nombre)
 {
     char ruta[VELK_MAX_PATH];
@@ -522,11 +521,6 @@ static int16_t planos_obra(obra_t *obra, int32_t numGrupos, int32_t numPlantas, 
                            const char *texto, char *const *nombreGrupo, char *const *nombrePlanta, int16_t,
                            const char *carpetaDatos, int16_t modo, const char *carpetaObra, const fncPlantas_t *fnc)
 {
-    if (modo == BATCH_NO) {
-        uint16_t g = 0;
-        sp_planos_planta_actual(ope_grupo_actual(&g), 50);
-        return 0;
-    }
     if (fnc == NULL || obra == NULL) return 0;
     fncPlanos *tabla = dibcp_crea_fnc_planos(obra, fnc->pln_plano_de_planta, fnc->pln_fin_destruir_y_salir,
                                              fnc->pln_aceros_de_armaduras_predeterminadas,
