@@ -36,6 +36,7 @@
 #include "vigfich.h"
 #include "dimpan.h"
 #include "ep2menu.h"
+#include "ep2planos.h"
 #include "epobra.h"
 #include "esfpil.h"
 #include "expacim.h"
@@ -539,6 +540,29 @@ static int16_t planos_obra(obra_t *obra, int32_t numGrupos, int32_t numPlantas, 
     if (carpetaJob != NULL) cad_libera(carpetaJob);
     return 0;
 }
+// The column-entry mode's plans run (row 26): the main program's table built
+// over the mode's end hook and run interactively on the job's lists.  The
+// mode's floor-plan hook draws contours for the setting-out sheets, not the
+// floor sheet the table's slot draws: that slot stays empty here and the
+// floor plans of this run say they are not available.
+static void planos_entrada(obra_t *obra, const ep_datos_planos_t *d, const char *ruta_datos,
+                           const ep_ganchos_planos_t *ganchos)
+{
+    if (obra == NULL || d == NULL) return;
+    fncPlanos *tabla = dibcp_crea_fnc_planos(obra, NULL, ganchos != NULL ? ganchos->fin : NULL, NULL,
+                                             ganchos != NULL ? ganchos->inicio_hoja : NULL,
+                                             ganchos != NULL ? ganchos->fin_hoja : NULL);
+    if (tabla == NULL) return;
+    char *carpetaJob = obra->nombre != NULL ? vdir_componentes_ruta(obra->nombre, 3) : NULL;
+    std::vector<int16_t> porGrupo((size_t)(d->numGrupos > 0 ? d->numGrupos : 1), 0);   // group g at g - 1
+    for (int32_t g = 0; g < d->numGrupos && d->numPlantasGrupo != NULL; g++)
+        porGrupo[(size_t)g] = (int16_t)d->numPlantasGrupo[g];
+    imprplan_planos(NULL, NULL, obra, (int16_t)d->numGrupos, (int16_t)d->numPlantas,
+                    d->numPlantas > 0 ? porGrupo.data() : NULL, d->titulo, d->nombreGrupo, d->nombrePlanta, PRG_TRABEX,
+                    ruta_datos, BATCH_NO, carpetaJob, tabla);
+    fncplano_libera(tabla);
+    if (carpetaJob != NULL) cad_libera(carpetaJob);
+}
 static void registra_planos(void)
 {
     sp_servicios_t s = *sp_servicios();
@@ -667,6 +691,7 @@ void trabex_registra_servicios(void)
     vis3d_registra_sesion(ses_SiguienteEsDeDialogo);
     registra_miembros(&s);
     s.nombre_fichero_fpl = ruta_plano_entrada;   // the column-entry plans' plot files
+    s.planos = planos_entrada;                   // and their run, row 26
     ep_registra_servicios(&s);
     // the section of each floor row of the column dialogs, drawn with its bars
     hedpilar_registra_dibujo(hedpilar_dibuja_seccion_pilar);

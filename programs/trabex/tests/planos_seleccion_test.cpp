@@ -127,4 +127,32 @@ TEST_F(TrabexPlanosSeleccion, CanceladoNoCambiaLaLista)
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
 }
 
+// Row 26 of the column-entry mode opens the same dialog over the main
+// program's kinds: a column-details plan added and switched off (the first
+// click on its first cell edits it), accepted; the list holds it, and with
+// nothing to produce no sheet is drawn.
+TEST_F(TrabexPlanosSeleccion, LaFilaDePlanosDeLaEntradaDePilares)
+{
+    std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(26, 746);
+    g.clic_item(D, DLGSELPL_MAS);
+    celda(g, 1);
+    g.clic_aceptar(D);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless", SESION_MENUS_DE_PRUEBA);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    tipo_plano_t t = {};
+    ASSERT_TRUE(tpl_lee_tipo_plano(NULL, "/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", "LPL", &t, 3, 100, 3, 20, NULL, NULL, 0,
+                                   NULL));
+    ASSERT_EQ(t.numero, 1);
+    EXPECT_EQ(t.lista[0].tipo, DESPIECE_PILARES);
+    EXPECT_FALSE(t.lista[0].dibujar);
+    EXPECT_TRUE(t.lista[0].con_cuadro);
+    tpl_libera_tipo_plano(&t);
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
+}
+
 }   // namespace
