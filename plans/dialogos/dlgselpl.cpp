@@ -86,7 +86,7 @@ struct estado_t {
     obra_t *obra = nullptr;
     fncPlanos *fnc = nullptr;
     const char *nombreObra = nullptr, *dir = nullptr, *ext = nullptr;
-    BOOL muestraCargasAviso = FALSO;
+    std::vector<plano_t> apartados;   // the caller's plans of kinds not offered, kept for the save
     char celda[LI_MAX_TEXTO + 1] = {};
 };
 
@@ -729,6 +729,7 @@ void libera_estado(void)
     s->dlg = nullptr;
     perif_libera_perifericos(&s->perifericos);
     tpl_libera_tipo_plano(&s->lista);
+    for (plano_t &p : s->apartados) tpl_libera_detalles(p.numDetalles, p.detalles);
     delete s;
     s = nullptr;
 }
@@ -820,7 +821,7 @@ int16_t ejecuta_dialogo(tipo_plano_t *tipopl, int32_t numTiposPrevistos, const i
         if (p.tipo >= 0 && p.tipo < NUM_TIPOS_PLANO && s->visibles[p.tipo]) continue;
         if (!quitados) di_DlogErrorEntorno("#667#", 0);
         quitados = CIERTO;
-        tpl_libera_detalles(p.numDetalles, p.detalles);
+        s->apartados.insert(s->apartados.begin(), p);   // its details go with it
         h2_BorraElemento((void **)&s->lista.lista, s->lista.numero, i, sizeof(plano_t));
         s->lista.numero--;
     }
@@ -839,7 +840,12 @@ int16_t ejecuta_dialogo(tipo_plano_t *tipopl, int32_t numTiposPrevistos, const i
     s->ultLin = s->ultCol = 0;
     cur_PonCursor(CUR_FLECHA);
     const int16_t r = dlg_EjecutaDlogFunc(s->dlg, dlgselpl_func_fin);
-    if (r == 1) {
+    if (r == 1) {   // the plans of other programs stay in the list after the edited ones
+        for (const plano_t &p : s->apartados) {
+            h2_AnyadeElemento((void **)&s->lista.lista, s->lista.numero, sizeof(plano_t));
+            s->lista.lista[s->lista.numero++] = p;
+        }
+        s->apartados.clear();
         tpl_libera_tipo_plano(tipopl);
         *tipopl = s->lista;
         s->lista = {};

@@ -22,6 +22,11 @@
 // and 29) and of the beam plans (groups, divisors 22 and 100).
 //
 // Departures on purpose:
+// - Plans of kinds the running program does not offer were dropped from the
+//   working copy and, on acceptance, from the saved list (the floor mode's
+//   dialog lost the column plans the column-entry mode had set up): they are
+//   still left out of the table, said once ("#667#"), and kept after the
+//   edited plans in the list that is saved.
 // - The title-block dialog, the details dialog, the layer dialog and the
 //   title-block field dialog are not built (issue 199): their buttons say
 //   "not available" and the list is left as it was; after acceptance the

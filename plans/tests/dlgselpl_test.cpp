@@ -349,6 +349,35 @@ TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDePlanta)
     EXPECT_EQ(lista.lista[1].u.pl_planta.numPlanoTipo, conCargas);
 }
 
+// A program offering floor and load plans only: the caller's beam plan is
+// left out of the table, said once, and kept after the edited plans in the
+// accepted list; a cancel keeps the list as it was.
+TEST_F(DialogoSeleccion, LosPlanosDeOtrosTiposSeConservan)
+{
+    for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == PLANO_PLANTA || k == PLANO_CARGAS;
+    pon({plano(PLANO_VIGAS, 0, 1), plano(PLANO_PLANTA, 1, 2), plano(PLANO_VIGAS, 2, 3)});
+    int enTabla = -1;
+    caja();
+    paso([&] { enTabla = dlgselpl_lista_trabajo()->numero; });
+    boton(DLGSELPL_MAS);
+    termina(1);
+    EXPECT_EQ(ejecuta(), 1);
+    EXPECT_EQ(enTabla, 1);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("tipos que este programa no dibuja"), std::string::npos) << cajas[0];
+    ASSERT_EQ(lista.numero, 4);
+    EXPECT_EQ(lista.lista[0].tipo, PLANO_PLANTA);
+    EXPECT_EQ(lista.lista[1].tipo, PLANO_PLANTA);   // the one added
+    EXPECT_EQ(lista.lista[2].tipo, PLANO_VIGAS);
+    EXPECT_EQ(lista.lista[2].u.pl_vigas.final, 1);
+    EXPECT_EQ(lista.lista[3].u.pl_vigas.final, 3);
+    tipo_plano_t leida = {};
+    ASSERT_TRUE(tpl_lee_tipo_plano(nullptr, CARPETA, "LPL", &leida, 3, tipos.numero, 3, 6, nullptr, nullptr,
+                                   Internacional.norma, nullptr));
+    EXPECT_EQ(leida.numero, 4);
+    tpl_libera_tipo_plano(&leida);
+}
+
 // The batch modes show nothing: the list is saved as it stands.
 TEST_F(DialogoSeleccion, EnLoteSoloSeGraba)
 {

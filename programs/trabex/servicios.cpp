@@ -533,7 +533,7 @@ static int16_t planos_obra(obra_t *obra, int32_t numGrupos, int32_t numPlantas, 
     std::vector<int16_t> porGrupo((size_t)(numGrupos > 0 ? numGrupos : 1), 0);   // group g at g - 1
     for (int32_t g = 1; g <= numGrupos && numPlantasGrupo != NULL; g++) porGrupo[(size_t)g - 1] = (int16_t)numPlantasGrupo[g];
     imprplan_planos(NULL, NULL, obra, (int16_t)numGrupos, (int16_t)numPlantas, numPlantas > 0 ? porGrupo.data() : NULL,
-                    texto, nombreGrupo, nombrePlanta, PRG_TRABEX, carpetaLista != NULL ? carpetaLista : carpetaDatos, modo,
+                    texto, nombreGrupo, nombrePlanta, PRG_TRABEX_PLANTAS, carpetaLista != NULL ? carpetaLista : carpetaDatos, modo,
                     carpetaJob != NULL ? carpetaJob : carpetaObra, tabla);
     fncplano_libera(tabla);
     if (carpetaLista != NULL) cad_libera(carpetaLista);

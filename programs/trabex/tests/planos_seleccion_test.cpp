@@ -1,7 +1,8 @@
 // The drawings row of the floor mode on the example job, as a user meets
 // it: the plan selection dialog opens on the job's plan list; a plan is
-// added, turned into a floor plan of groups 1 to 2 on the DXF device with
-// the cells of the table and the options beside it, and accepted.  The
+// added (the floor mode offers floor and load plans), given groups 1 to 2
+// and the DXF device with the options beside the table and its cells, and
+// accepted.  The
 // job's plan list then holds it at version 42, and the run draws each
 // group's floor sheet and enters it into the composition list.  A cancel
 // leaves the list as it was.  Headless and on X11.
@@ -53,9 +54,7 @@ protected:
     {
         GuionSesion g;
         g.registro(en_menu(1)).menu(22, 53);
-        g.clic_item(D, DLGSELPL_MAS);
-        celda(g, 30, 2);                                   // the kind, edited on its second click
-        g.elige_popup(D, DLGSELPL_POPUP_CELDA, 1);        // the second offered kind: floor plans
+        g.clic_item(D, DLGSELPL_MAS);                      // the first kind the floor mode offers: floor plans
         teclea(g, DLGSELPL_GRUPO_FINAL, "2");
         teclea(g, DLGSELPL_GRUPO_INICIAL, "1");
         celda(g, 78, 2);                                   // the device
@@ -128,9 +127,12 @@ TEST_F(TrabexPlanosSeleccion, CanceladoNoCambiaLaLista)
 }
 
 // Row 26 of the column-entry mode opens the same dialog over the main
-// program's kinds: a column-details plan added and switched off (the first
-// click on its first cell edits it), accepted; the list holds it, and with
-// nothing to produce no sheet is drawn.
+// program's kinds: a plan added (column details, the first of them),
+// switched off (the first click on its first cell edits it) and made a
+// beam plan with the kind pop-up over its cell, accepted; the list holds
+// it, and with nothing to produce no sheet is drawn.  The floor mode's
+// dialog, which offers floor and load plans only, then keeps it in the
+// list it saves.
 TEST_F(TrabexPlanosSeleccion, LaFilaDePlanosDeLaEntradaDePilares)
 {
     std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
@@ -139,8 +141,13 @@ TEST_F(TrabexPlanosSeleccion, LaFilaDePlanosDeLaEntradaDePilares)
     g.registro(en_menu(0)).menu(26, 746);
     g.clic_item(D, DLGSELPL_MAS);
     celda(g, 1);
+    celda(g, 30, 2);
+    g.elige_popup(D, DLGSELPL_POPUP_CELDA, 2);   // the third offered kind: beam plans
     g.clic_aceptar(D);
     g.registro(en_menu(0)).menu(30, 745);
+    g.registro(en_menu(1)).menu(22, 53);             // the floor mode's dialog
+    g.clic_item(D, DLGSELPL_MAS).clic_item(D, DLGSELPL_MENOS);
+    g.clic_aceptar(D);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g, "headless", SESION_MENUS_DE_PRUEBA);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
@@ -148,7 +155,7 @@ TEST_F(TrabexPlanosSeleccion, LaFilaDePlanosDeLaEntradaDePilares)
     ASSERT_TRUE(tpl_lee_tipo_plano(NULL, "/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", "LPL", &t, 3, 100, 3, 20, NULL, NULL, 0,
                                    NULL));
     ASSERT_EQ(t.numero, 1);
-    EXPECT_EQ(t.lista[0].tipo, DESPIECE_PILARES);
+    EXPECT_EQ(t.lista[0].tipo, PLANO_VIGAS);
     EXPECT_FALSE(t.lista[0].dibujar);
     EXPECT_TRUE(t.lista[0].con_cuadro);
     tpl_libera_tipo_plano(&t);
