@@ -51,11 +51,15 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     static const std::vector<int16_t> planta = {16, 17, 18, 19, 20, 21, 22, 23, 27, 29};
     static const std::vector<int16_t> cargas = {16, 17, 18, 19, 20, 21, 22};
     static const std::vector<int16_t> vigas = {16, 17, 18, 20, 21, 22, 27, 29, 99, 100};
+    static const std::vector<int16_t> despiece = {5, 6, 7, 8, 9, 10, 11, 12, 101, 103, 105, 129, 130, 59};
+    static const std::vector<int16_t> cuadro = {113, 114, 115, 116, 117, 118, 119, 128, 142, 143, 59};
     static const std::vector<int16_t> ninguno;
     switch (tipo) {
     case PLANO_PLANTA: return planta;
     case PLANO_CARGAS: return cargas;
     case PLANO_VIGAS: return vigas;
+    case DESPIECE_PILARES: return despiece;
+    case CUADRO_PILARES: return cuadro;
     default: return ninguno;
     }
 }
@@ -127,6 +131,15 @@ int32_t norma_horm(void)
     if (s->fnc != nullptr && s->fnc->fncPlantas != nullptr && s->fnc->fncPlantas->pln_norma_horm != nullptr)
         return s->fnc->fncPlantas->pln_norma_horm(s->obra);
     return Internacional.norma;
+}
+
+// Everything a plan owns: its details and the option arrays of its kind.
+void libera_plano(plano_t *p)
+{
+    tpl_libera_detalles(p->numDetalles, p->detalles);
+    p->numDetalles = 0;
+    p->detalles = nullptr;
+    if (p->tipo >= 0 && p->tipo < NUM_TIPOS_PLANO) tpl_libera_opciones(p->tipo, &p->u);
 }
 
 void inicia_plano(plano_t *p, int32_t tipo)
@@ -258,6 +271,7 @@ void dlgselpl_muestra_plano(plano_t *plano)
         return;
     }
     const uint16_t grupos = (uint16_t)std::clamp<int32_t>(s->numGrupos, 0, USHRT_MAX - 1);
+    const uint16_t plantas = (uint16_t)std::clamp<int32_t>(s->numPlantas, 0, USHRT_MAX - 1);
     switch (plano->tipo) {
     case PLANO_PLANTA:
     case PLANO_CARGAS: {
@@ -293,6 +307,29 @@ void dlgselpl_muestra_plano(plano_t *plano)
         dlg_MarcaItem(item(DLGSELPL_RESUMEN_MEDI), o.con_resumen_medi ? CIERTO : FALSO);
         break;
     }
+    case DESPIECE_PILARES: {
+        desp_pil_t &o = plano->u.desp_pil;
+        pon_rango(DLGSELPL_PLANTA_INICIAL, DLGSELPL_PLANTA_FINAL, o.inicial, o.final, 1, plantas);
+        h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA_H), o.divEscalaH, 0);
+        h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA_V), o.divEscalaV, 0);
+        dlg_MarcaItem(item(DLGSELPL_DESPIECE_DETALLE), o.con_despiece_en_detalle ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_DESPIECE_TABLA), o.con_despiece_en_tabla ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_DESPIECE_RESUMEN), o.con_resumen_medi ? CIERTO : FALSO);
+        pop_SetSeleccion(s->dlg, DLGSELPL_DESPIECE_DIBUJAR, (int16_t)std::clamp<int32_t>(o.dibujar, 0, 2));
+        dlg_MarcaItem(item(DLGSELPL_PLACAS), o.placas.con_placas_anclaje ? CIERTO : FALSO);
+        break;
+    }
+    case CUADRO_PILARES: {
+        pl_cuadro_pilares_t &o = plano->u.pl_cuadro_pilares;
+        pon_rango(DLGSELPL_CUADRO_INICIAL, DLGSELPL_CUADRO_FINAL, o.inicial, o.final, 1, plantas);
+        h_SetValorItem(s->dlg, item(DLGSELPL_CUADRO_ESCALA), o.divEscala, 0);
+        dlg_MarcaItem(item(DLGSELPL_CUADRO_RESUMEN), o.con_resumen_medi ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_CUADRO_ESTRIBOS), o.con_estribos ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_CUADRO_LONG_BARRAS), o.dibujar_longitud_barras ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_CUADRO_LONG_ESTRIBOS), o.dibujar_longitud_estribos ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_PLACAS), o.placas.con_placas_anclaje ? CIERTO : FALSO);
+        break;
+    }
     default: break;   // no panel in this version
     }
     for (int16_t id : items_de(plano->tipo)) muestra(id, CIERTO);
@@ -303,25 +340,70 @@ void dlgselpl_muestra_plano(plano_t *plano)
 
 namespace {
 
-// A group bound typed: stored only within its range; the item shows the
-// stored value again otherwise.
-void lee_rango(uint16_t *ini, uint16_t *fin, BOOL esFinal, uint16_t cuenta)
+// A range bound typed into item id (the lower bound when !esFinal): stored
+// only within its range, the first and the count as USHRT_MAX; the item
+// shows the stored value again otherwise.
+void lee_rango(int16_t id, uint16_t *ini, uint16_t *fin, BOOL esFinal, uint16_t primero, uint16_t cuenta)
 {
     uint16_t a = *ini, b = *fin;
-    resuelve(&a, &b, 0, cuenta);
+    resuelve(&a, &b, primero, cuenta);
     double v = 0;
-    qitem it = item(esFinal ? DLGSELPL_GRUPO_FINAL : DLGSELPL_GRUPO_INICIAL);
-    const BOOL bien = esFinal ? h_LeeValorItem(it, a, cuenta, &v) : h_LeeValorItem(it, 0, b, &v);
+    qitem it = item(id);
+    const BOOL bien = esFinal ? h_LeeValorItem(it, a, cuenta, &v) : h_LeeValorItem(it, primero, b, &v);
     if (!bien || v != (double)(int32_t)v) return;
     const uint16_t n = (uint16_t)v;
     if (esFinal) *fin = n == cuenta ? USHRT_MAX : n;
-    else *ini = n == 0 ? USHRT_MAX : n;
+    else *ini = n == primero ? USHRT_MAX : n;
 }
 
-void lee_divisor(int32_t *div, int32_t min, int32_t max)
+void lee_divisor(int32_t *div, int32_t min, int32_t max, int16_t id = DLGSELPL_ESCALA)
 {
     double v = 0;
-    if (h_LeeValorItem(item(DLGSELPL_ESCALA), min, max, &v)) *div = (int32_t)v;
+    if (h_LeeValorItem(item(id), min, max, &v)) *div = (int32_t)v;
+}
+
+int16_t marca(int16_t id) { return dlg_ItemMarcado(item(id)) ? 1 : 0; }
+
+// The options of the column details and the column schedule.
+void cambia_opcion_pilares(plano_t *p, int16_t id)
+{
+    const uint16_t plantas = (uint16_t)std::clamp<int32_t>(s->numPlantas, 0, USHRT_MAX - 1);
+    if (p->tipo == DESPIECE_PILARES) {
+        desp_pil_t &o = p->u.desp_pil;
+        switch (id) {
+        case DLGSELPL_PLANTA_INICIAL:
+        case DLGSELPL_PLANTA_FINAL:
+            lee_rango(id, &o.inicial, &o.final, id == DLGSELPL_PLANTA_FINAL, 1, plantas);
+            break;
+        case DLGSELPL_ESCALA_H: lee_divisor(&o.divEscalaH, 1, 500, id); break;
+        case DLGSELPL_ESCALA_V: lee_divisor(&o.divEscalaV, 1, 500, id); break;
+        case DLGSELPL_DESPIECE_DETALLE: o.con_despiece_en_detalle = marca(id); break;
+        case DLGSELPL_DESPIECE_TABLA: o.con_despiece_en_tabla = marca(id); break;
+        case DLGSELPL_DESPIECE_RESUMEN: o.con_resumen_medi = marca(id); break;
+        case DLGSELPL_DESPIECE_DIBUJAR: {
+            const int16_t sel = pop_GetSeleccion(s->dlg, id);
+            if (sel >= 0 && sel <= DESPPIL_AMBOS) o.dibujar = sel;
+            break;
+        }
+        case DLGSELPL_PLACAS: o.placas.con_placas_anclaje = marca(id); break;
+        default: ASERTO_TEXTO(FALSO, "plano->tipo == CUADRO_PILARES"); break;
+        }
+        return;
+    }
+    pl_cuadro_pilares_t &o = p->u.pl_cuadro_pilares;
+    switch (id) {
+    case DLGSELPL_CUADRO_INICIAL:
+    case DLGSELPL_CUADRO_FINAL:
+        lee_rango(id, &o.inicial, &o.final, id == DLGSELPL_CUADRO_FINAL, 1, plantas);
+        break;
+    case DLGSELPL_CUADRO_ESCALA: lee_divisor(&o.divEscala, 1, 500, id); break;
+    case DLGSELPL_CUADRO_RESUMEN: o.con_resumen_medi = marca(id); break;
+    case DLGSELPL_CUADRO_ESTRIBOS: o.con_estribos = o.con_estribos ? 0 : 1; break;   // each click toggles
+    case DLGSELPL_CUADRO_LONG_BARRAS: o.dibujar_longitud_barras = marca(id); break;
+    case DLGSELPL_CUADRO_LONG_ESTRIBOS: o.dibujar_longitud_estribos = marca(id); break;
+    case DLGSELPL_PLACAS: o.placas.con_placas_anclaje = marca(id); break;
+    default: ASERTO_TEXTO(FALSO, "plano->tipo == DESPIECE_PILARES"); break;
+    }
 }
 
 void cambia_opcion(int16_t id)
@@ -330,6 +412,10 @@ void cambia_opcion(int16_t id)
     plano_t *p = plano_actual();
     if (p == nullptr || l == nullptr || !dlg_ItemVisible(l)) return;
     const uint16_t grupos = (uint16_t)std::clamp<int32_t>(s->numGrupos, 0, USHRT_MAX - 1);
+    if (p->tipo == DESPIECE_PILARES || p->tipo == CUADRO_PILARES) {
+        cambia_opcion_pilares(p, id);
+        return;
+    }
     const BOOL esPlanta = p->tipo == PLANO_PLANTA || p->tipo == PLANO_CARGAS;
     if (!esPlanta && p->tipo != PLANO_VIGAS) {
         ERROR_INTERNO();
@@ -341,7 +427,7 @@ void cambia_opcion(int16_t id)
     int16_t *resumen = esPlanta ? &p->u.pl_planta.con_resumen_medi : &p->u.pl_vigas.con_resumen_medi;
     switch (id) {
     case DLGSELPL_GRUPO_INICIAL:
-    case DLGSELPL_GRUPO_FINAL: lee_rango(ini, fin, id == DLGSELPL_GRUPO_FINAL, grupos); break;
+    case DLGSELPL_GRUPO_FINAL: lee_rango(id, ini, fin, id == DLGSELPL_GRUPO_FINAL, 0, grupos); break;
     case DLGSELPL_ESCALA:
         if (esPlanta) {
             lee_divisor(&p->u.pl_planta.divEscala, 1, 500);
@@ -399,9 +485,7 @@ int16_t elige_par(int16_t idPopup, int16_t actual)
 void cambia_tipo(plano_t *p, int32_t tipo)
 {
     if (tipo == p->tipo) return;
-    tpl_libera_detalles(p->numDetalles, p->detalles);
-    p->numDetalles = 0;
-    p->detalles = nullptr;
+    libera_plano(p);
     const int16_t d = p->dibujar, c = p->con_cuadro, a = p->con_cosmetica;
     const int32_t perif = p->periferico;
     inicia_plano(p, tipo);
@@ -478,10 +562,9 @@ void anyade(BOOL copia)
     plano_t *actual = plano_actual();
     plano_t nuevo = {};
     if (copia && actual != nullptr) {
-        nuevo = *actual;
-        nuevo.numDetalles = 0;
-        nuevo.detalles = nullptr;
+        nuevo = *actual;   // with its own details and option arrays
         tpl_copia_detalles(actual->numDetalles, actual->detalles, &nuevo.numDetalles, &nuevo.detalles);
+        tpl_copia_opciones(actual->tipo, &actual->u, &nuevo.u);
         if (nuevo.tipo == CARGAS_CIMENTACION) nuevo.u.pl_cargas_cim.numero = USHRT_MAX;
         if (nuevo.tipo == PLANO_REPLANTEO) nuevo.u.pl_replanteo.numero = USHRT_MAX;
     } else {
@@ -505,7 +588,7 @@ void borra(void)
     qitem l = item(s->idLista);
     const int16_t lin = h_LineaEdListaItem(l);
     if (lin < 0 || lin >= s->lista.numero) return;
-    tpl_libera_detalles(s->lista.lista[lin].numDetalles, s->lista.lista[lin].detalles);
+    libera_plano(&s->lista.lista[lin]);
     h2_BorraElemento((void **)&s->lista.lista, s->lista.numero, lin, sizeof(plano_t));
     s->lista.numero--;
     if (s->lista.numero == 0) s->lista.lista = nullptr;
@@ -528,8 +611,9 @@ void no_disponible(int i)
 
 void *dlgselpl_dato_celda(int16_t idItem, int16_t linea, int16_t columna)
 {
+    if (s == nullptr) return nullptr;
     s->celda[0] = '\0';
-    if (s == nullptr || linea < 0 || linea >= s->lista.numero) return s != nullptr ? s->celda : nullptr;
+    if (linea < 0 || linea >= s->lista.numero) return s->celda;
     const plano_t &p = s->lista.lista[linea];
     const char *perif = p.periferico >= 0 && p.periferico < s->perifericos.numero
                             ? s->perifericos.lista[p.periferico].nombre
@@ -597,7 +681,23 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_TIPO_PLANTA:
     case DLGSELPL_CONF_CARGAS:
     case DLGSELPL_TABLA_MEDI:
-    case DLGSELPL_RESUMEN_MEDI: cambia_opcion(id); break;
+    case DLGSELPL_RESUMEN_MEDI:
+    case DLGSELPL_PLANTA_INICIAL:
+    case DLGSELPL_PLANTA_FINAL:
+    case DLGSELPL_ESCALA_H:
+    case DLGSELPL_ESCALA_V:
+    case DLGSELPL_PLACAS:
+    case DLGSELPL_DESPIECE_DETALLE:
+    case DLGSELPL_DESPIECE_TABLA:
+    case DLGSELPL_DESPIECE_RESUMEN:
+    case DLGSELPL_DESPIECE_DIBUJAR:
+    case DLGSELPL_CUADRO_INICIAL:
+    case DLGSELPL_CUADRO_FINAL:
+    case DLGSELPL_CUADRO_ESCALA:
+    case DLGSELPL_CUADRO_RESUMEN:
+    case DLGSELPL_CUADRO_ESTRIBOS:
+    case DLGSELPL_CUADRO_LONG_BARRAS:
+    case DLGSELPL_CUADRO_LONG_ESTRIBOS: cambia_opcion(id); break;
     default: break;
     }
     return 1;
@@ -729,7 +829,7 @@ void libera_estado(void)
     s->dlg = nullptr;
     perif_libera_perifericos(&s->perifericos);
     tpl_libera_tipo_plano(&s->lista);
-    for (plano_t &p : s->apartados) tpl_libera_detalles(p.numDetalles, p.detalles);
+    for (plano_t &p : s->apartados) libera_plano(&p);
     delete s;
     s = nullptr;
 }

@@ -19,7 +19,10 @@
 // The options panel shows the kind's items; this version has the panels of
 // the floor plans and the load plans (groups 20, 21, divisor 22, the floor
 // plan definition 23 or the load configuration 227, the quantity flags 27
-// and 29) and of the beam plans (groups, divisors 22 and 100).
+// and 29), of the beam plans (groups, divisors 22 and 100), of the column
+// details (floors 9, 10, divisors 11, 12, the detail, table and summary
+// flags 101, 103, 105, what is drawn 130, base plates 59) and of the column
+// schedule (floors 116, 117, divisor 118, flags 119, 128, 142, 143, 59).
 //
 // Departures on purpose:
 // - Plans of kinds the running program does not offer were dropped from the
@@ -31,8 +34,10 @@
 //   title-block field dialog are not built (issue 199): their buttons say
 //   "not available" and the list is left as it was; after acceptance the
 //   fields are brought up to date and saved without the field dialog.
-// - The options panels of the kinds other than floor, load and beam plans
-//   are not built (issue 200's remainder): those plans show no options.
+// - The options panels of the kinds other than floor, load, beam, column
+//   detail and column schedule plans are not built (issue 200's remainder):
+//   those plans show no options.  The buttons beside checks 101, 103 and 59
+//   open dialogs not built (issue 199): the checks alone are shown.
 // - Broken caller contracts (a single-program kind offered with another,
 //   a floor plan kind without its definitions) are reported and the dialog
 //   goes on without the offending kind's options.
@@ -79,6 +84,23 @@ enum {
     DLGSELPL_LISTA_SIN_EDICION = 148,
     DLGSELPL_CONF_CARGAS = 227,
     DLGSELPL_SIN_CONF_CARGAS = 228,
+    // column details (kind 0) and the column schedule (kind 6)
+    DLGSELPL_PLANTA_INICIAL = 9,
+    DLGSELPL_PLANTA_FINAL = 10,
+    DLGSELPL_ESCALA_H = 11,
+    DLGSELPL_ESCALA_V = 12,
+    DLGSELPL_PLACAS = 59,
+    DLGSELPL_DESPIECE_DETALLE = 101,
+    DLGSELPL_DESPIECE_TABLA = 103,
+    DLGSELPL_DESPIECE_RESUMEN = 105,
+    DLGSELPL_DESPIECE_DIBUJAR = 130,
+    DLGSELPL_CUADRO_INICIAL = 116,
+    DLGSELPL_CUADRO_FINAL = 117,
+    DLGSELPL_CUADRO_ESCALA = 118,
+    DLGSELPL_CUADRO_RESUMEN = 119,
+    DLGSELPL_CUADRO_ESTRIBOS = 128,
+    DLGSELPL_CUADRO_LONG_BARRAS = 142,
+    DLGSELPL_CUADRO_LONG_ESTRIBOS = 143,
 };
 
 // Edits tipopl and saves it (see the head).  visibles holds numTiposPrevistos

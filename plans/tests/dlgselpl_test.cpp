@@ -20,6 +20,7 @@
 #include "listaitm.h"
 #include "planos.h"
 #include "popupitm.h"
+#include "dialogos.h"
 #include "prueba_fuentes.h"
 #include "../../dialog/tests/prueba_guion.h"
 #include "prueba_pantalla_planta.h"
@@ -347,6 +348,73 @@ TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDePlanta)
     const int U = USHRT_MAX;
     EXPECT_EQ(guardados, (std::vector<int>{U, 2, 50, U, 2, 50, U, 2, 50, 1, 2, 50, 1, U, 50, 1, U, 50, 1, U, 75}));
     EXPECT_EQ(lista.lista[1].u.pl_planta.numPlanoTipo, conCargas);
+}
+
+// The options of the column details and the column schedule: each kind's
+// items shown while its plan is current; floors typed within 1..6 (the
+// first and the last stored as "first"/"last", a lower bound above the
+// upper one refused), divisors within 1..500, the flags and what is drawn
+// stored as the items say; the schedule's stirrups toggled by each click.
+TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDePilares)
+{
+    plano_t d = {}, c = {};
+    d.tipo = DESPIECE_PILARES;
+    tpl_plano_por_defecto(&d, Internacional.norma);
+    c.tipo = CUADRO_PILARES;
+    tpl_plano_por_defecto(&c, Internacional.norma);
+    d.dibujar = c.dibujar = CIERTO;
+    const desp_pil_t d0 = d.u.desp_pil;
+    const pl_cuadro_pilares_t c0 = c.u.pl_cuadro_pilares;
+    pon({d, c});
+    std::vector<bool> vistos;
+    auto visibles = [&](std::initializer_list<int16_t> lista) {
+        paso([&, ids = std::vector<int16_t>(lista)] {
+            for (int16_t id : ids) vistos.push_back(dlg_ItemVisible(I(id)) != FALSO);
+        });
+    };
+    auto marca = [&](int16_t id) {
+        paso([=] {
+            dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    visibles({DLGSELPL_PLANTA_INICIAL, DLGSELPL_DESPIECE_DIBUJAR, DLGSELPL_CUADRO_INICIAL, DLGSELPL_GRUPO_INICIAL});
+    teclea(DLGSELPL_PLANTA_FINAL, "4");
+    teclea(DLGSELPL_PLANTA_INICIAL, "5");   // above the last: refused
+    teclea(DLGSELPL_PLANTA_INICIAL, "2");
+    teclea(DLGSELPL_ESCALA_H, "60");
+    teclea(DLGSELPL_ESCALA_V, "600");       // refused
+    marca(DLGSELPL_DESPIECE_DETALLE);
+    marca(DLGSELPL_PLACAS);
+    paso([&] {
+        pop_SetSeleccion(D(), DLGSELPL_DESPIECE_DIBUJAR, DESPPIL_AMBOS);
+        dlgselpl_func_item(D(), I(DLGSELPL_DESPIECE_DIBUJAR), nullptr);
+    });
+    celda(1, 1);   // the schedule
+    visibles({DLGSELPL_PLANTA_INICIAL, DLGSELPL_DESPIECE_DIBUJAR, DLGSELPL_CUADRO_INICIAL, DLGSELPL_PLACAS});
+    teclea(DLGSELPL_CUADRO_INICIAL, "1");
+    teclea(DLGSELPL_CUADRO_FINAL, "6");
+    teclea(DLGSELPL_CUADRO_ESCALA, "25");
+    marca(DLGSELPL_CUADRO_ESTRIBOS);
+    marca(DLGSELPL_CUADRO_LONG_BARRAS);
+    termina(1);
+    ASSERT_EQ(ejecuta(), 1);
+    EXPECT_EQ(vistos, (std::vector<bool>{true, true, false, false, false, false, true, true}));
+    const desp_pil_t &o = lista.lista[0].u.desp_pil;
+    EXPECT_EQ(o.inicial, 2);
+    EXPECT_EQ(o.final, 4);
+    EXPECT_EQ(o.divEscalaH, 60);
+    EXPECT_EQ(o.divEscalaV, d0.divEscalaV);
+    EXPECT_EQ(o.con_despiece_en_detalle, d0.con_despiece_en_detalle ? 0 : 1);
+    EXPECT_EQ(o.placas.con_placas_anclaje, d0.placas.con_placas_anclaje ? 0 : 1);
+    EXPECT_EQ(o.dibujar, DESPPIL_AMBOS);
+    const pl_cuadro_pilares_t &q = lista.lista[1].u.pl_cuadro_pilares;
+    EXPECT_EQ(q.inicial, USHRT_MAX);
+    EXPECT_EQ(q.final, USHRT_MAX);
+    EXPECT_EQ(q.divEscala, 25);
+    EXPECT_EQ(q.con_estribos, c0.con_estribos ? 0 : 1);
+    EXPECT_EQ(q.dibujar_longitud_barras, c0.dibujar_longitud_barras ? 0 : 1);
+    EXPECT_EQ(q.con_resumen_medi, c0.con_resumen_medi);
 }
 
 // A program offering floor and load plans only: the caller's beam plan is
