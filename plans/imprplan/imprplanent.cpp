@@ -175,6 +175,68 @@ BOOL imprplan_imprime_planos_vigas(obra_t *obra, tipo_plano_t *tipopl, const lis
     return CIERTO;
 }
 
+int16_t imprplan_selecciona_planos(const char *nombreObra, obra_t *obra, tipo_plano_t *tipopl, int16_t numPlantas,
+                                   int16_t numGrupos, lista_planos_planta_t *tipos, int32_t prog,
+                                   const char *carpetaLista, int16_t modo, fncPlanos *fncPlanos)
+{
+    const char *sufijo = fncPlanos != NULL ? fncplano_sufijo_lista(fncPlanos) : NULL;
+    if (sufijo == NULL || tipopl == NULL) return 0;
+    if (prog == PRG_TRABEX_ENVOLVENTES || prog == PRG_TRABEX_ETIQUETAS || prog < PRG_PRIMERO || prog > PRG_ULTIMO) {
+        ERROR_INTERNO();   // their single plan has dialogs of its own
+        return 0;
+    }
+    int16_t visibles[NUM_TIPOS_PLANO];
+    imprplan_tipos_ofrecidos(prog, fncPlanos, visibles);
+    char **reservados = NULL;
+    int16_t indPlanta = 0, indGrupo = 0;
+    const int32_t numReservados = imprplan_campos_reservados(&reservados, prog, &indPlanta, &indGrupo);
+    const int16_t r = dlgselpl_selecciona_planos(tipopl, numPlantas, numGrupos, tipos, 0, NULL, NUM_TIPOS_PLANO,
+                                                 visibles, numReservados, reservados,
+                                                 obra != NULL ? NULL : nombreObra, obra, sufijo, carpetaLista, modo,
+                                                 fncPlanos);
+    imprplan_libera_campos_reservados(numReservados, reservados);
+    return r;
+}
+
+int32_t imprplan_planos_batch(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numGrupos,
+                              int16_t numPlantas, const int16_t *numPlantasGrupo, const char *titulo,
+                              char *const *nombreGrupo, char *const *nombrePlanta, int32_t prog,
+                              const char *carpetaLista, int16_t modo, const char *carpetaComposicion,
+                              fncPlanos *fncPlanos)
+{
+    fncPlantas_t *pl = fncPlanos != NULL ? fncPlanos->fncPlantas : NULL;
+    if (pl == NULL || pl->pln_vuelve_de_planos_de_vigas == NULL) return 0;   // nothing can be waiting
+    if (!pl->pln_vuelve_de_planos_de_vigas(CIERTO)) return 0;
+    const char *sufijo = fncplano_sufijo_lista(fncPlanos);
+    if (sufijo == NULL || carpetaLista == NULL || !es_principal(prog)) {
+        aviso_interno("No se puede reanudar la producci\xA2n de planos del programa %d", FALSO, (int)prog);
+        return 0;
+    }
+    lista_perifericos_t perifericos;
+    if (!imprplan_lee_perifericos(&perifericos)) return 0;
+    lista_planos_planta_t tipos = {};
+    const BOOL conTipos = fncPlanos->conEstructura && imprplan_asegura_tipos_plano_planta(&tipos);
+    const int32_t norma = pl->pln_norma_horm != NULL ? pl->pln_norma_horm(obra) : Internacional.norma;
+    tipo_plano_t tipopl = {};
+    uint16_t numCargas = 0, numReplanteo = 0;
+    tpl_error_t error = {};
+    if (tpl_lee_tipo_plano(obra != NULL ? NULL : nombreObra, carpetaLista, sufijo, &tipopl, perifericos.numero,
+                           conTipos ? tipos.numero : 0, numGrupos, numPlantas, &numCargas, &numReplanteo, norma,
+                           &error)) {
+        imprplan_resultado_t r = {};
+        imprplan_produce_planos(dirBase, nombreObra, obra, numGrupos, numPlantas, numPlantasGrupo, titulo, nombreGrupo,
+                                nombrePlanta, conTipos ? &tipos : NULL, &tipopl, &perifericos, prog, modo,
+                                carpetaComposicion, NULL, IMPRPLAN_TODOS, NULL, fncPlanos, &r);
+    } else {
+        aviso_interno("La lista de planos %s no se puede leer (l\xA1nea %d: %s): no se dibuja ning\xA3n plano", FALSO,
+                      error.fichero, (int)error.linea, error.motivo);
+    }
+    tpl_libera_tipo_plano(&tipopl);
+    defplano_libera_planta(&tipos);
+    perif_libera_perifericos(&perifericos);
+    return 1;
+}
+
 int32_t imprplan_planos(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numGrupos,
                         int16_t numPlantas, const int16_t *numPlantasGrupo, const char *titulo,
                         char *const *nombreGrupo, char *const *nombrePlanta, int32_t prog, const char *carpetaLista,
@@ -223,19 +285,9 @@ int32_t imprplan_planos(const char *dirBase, const char *nombreObra, obra_t *obr
 
     int32_t dibujados = -1;
     // the selection: the dialog, or in the batch modes the list as the job saved it (saved again)
-    BOOL aceptada = FALSO;
-    if (leida) {
-        int16_t visibles[NUM_TIPOS_PLANO];
-        imprplan_tipos_ofrecidos(prog, fncPlanos, visibles);
-        char **reservados = NULL;
-        int16_t indPlanta = 0, indGrupo = 0;
-        const int32_t numReservados = imprplan_campos_reservados(&reservados, prog, &indPlanta, &indGrupo);
-        aceptada = dlgselpl_selecciona_planos(&tipopl, numPlantas, numGrupos, conTipos ? &tipos : NULL, 0, NULL,
-                                              NUM_TIPOS_PLANO, visibles, numReservados, reservados,
-                                              obra != NULL ? NULL : nombreObra, obra, sufijo, carpetaLista, modo,
-                                              fncPlanos) == 1;
-        imprplan_libera_campos_reservados(numReservados, reservados);
-    }
+    const BOOL aceptada = leida && imprplan_selecciona_planos(nombreObra, obra, &tipopl, numPlantas, numGrupos,
+                                                              conTipos ? &tipos : NULL, prog, carpetaLista, modo,
+                                                              fncPlanos) == 1;
     if (aceptada && imprplan_comprueba_datos(nombreObra, obra, &tipopl, modo, fncPlanos) &&
         imprplan_hay_seleccionados(&tipopl)) {
         if (fncPlanos->fncPilares != NULL && fncPlanos->fncPilares->pil_crea_directorio_fpl != NULL)

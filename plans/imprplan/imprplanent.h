@@ -44,6 +44,20 @@ int32_t imprplan_planos(const char *dirBase, const char *nombreObra, struct obra
 // by the job's structure and ducts, the installations' longitudinal
 // profiles when the installation has them.
 void imprplan_tipos_ofrecidos(int32_t prog, const struct fncPlanos *fncPlanos, int16_t visibles[23]);
+// The selection of the plans of a program kind (the dialog in BATCH_NO; the
+// batch modes save the list): 1 to produce them, 0 cancelled or refused.
+int16_t imprplan_selecciona_planos(const char *nombreObra, struct obra_t *obra, struct tipo_plano_t *tipopl,
+                                   int16_t numPlantas, int16_t numGrupos, struct lista_planos_planta_t *tipos,
+                                   int32_t prog, const char *carpetaLista, int16_t modo, struct fncPlanos *fncPlanos);
+// The production resumed after the beam-drawing program, on the list the
+// job saved, without dialog: 1 when it ran, 0 when nothing was waiting (the
+// table's slot answers so, or it is missing), there is no output device or
+// the program kind has no resumption.
+int32_t imprplan_planos_batch(const char *dirBase, const char *nombreObra, struct obra_t *obra, int16_t numGrupos,
+                              int16_t numPlantas, const int16_t *numPlantasGrupo, const char *titulo,
+                              char *const *nombreGrupo, char *const *nombrePlanta, int32_t prog,
+                              const char *carpetaLista, int16_t modo, const char *carpetaComposicion,
+                              struct fncPlanos *fncPlanos);
 // The output devices: FALSO (said "#20#", the list freed) when there is none.
 BOOL imprplan_lee_perifericos(struct lista_perifericos_t *perifericos);
 // The floor plan definitions of PLANTA.PLT; FALSO (said "#494#") when none.
