@@ -53,8 +53,14 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     static const std::vector<int16_t> vigas = {16, 17, 18, 20, 21, 22, 27, 29, 99, 100};
     static const std::vector<int16_t> despiece = {5, 6, 7, 8, 9, 10, 11, 12, 101, 103, 105, 129, 130, 59};
     static const std::vector<int16_t> cuadro = {113, 114, 115, 116, 117, 118, 119, 128, 142, 143, 59};
+    static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125};
+    static const std::vector<int16_t> conductos3d = {113, 114, 115, 116, 117, 118, 131};
+    static const std::vector<int16_t> conductosPlanta = {16, 17, 18, 20, 21, 22, 131};
     static const std::vector<int16_t> ninguno;
     switch (tipo) {
+    case CARGAS_CIMENTACION: return cargasCim;
+    case CONDUCTOS_3D: return conductos3d;
+    case CONDUCTOS_PLANTA: return conductosPlanta;
     case PLANO_PLANTA: return planta;
     case PLANO_CARGAS: return cargas;
     case PLANO_VIGAS: return vigas;
@@ -228,6 +234,7 @@ void oculta_tipo(int32_t tipo)
         muestra(DLGSELPL_CONF_CARGAS, FALSO);
         muestra(DLGSELPL_SIN_CONF_CARGAS, FALSO);
     }
+    if (tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, FALSO);
 }
 
 void refresca_detalles(void)
@@ -330,9 +337,36 @@ void dlgselpl_muestra_plano(plano_t *plano)
         dlg_MarcaItem(item(DLGSELPL_PLACAS), o.placas.con_placas_anclaje ? CIERTO : FALSO);
         break;
     }
+    case CARGAS_CIMENTACION: {
+        pl_cargas_cim_t &o = plano->u.pl_cargas_cim;
+        h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA), o.divEscala, 0);
+        const struct {
+            int16_t id, valor;
+        } marcas[] = {{DLGSELPL_CIM_REFERENCIAS, o.con_ref_pilares}, {DLGSELPL_CIM_DIMENSIONES, o.con_dimensiones},
+                      {DLGSELPL_CIM_POSICION, o.con_posicion},       {DLGSELPL_CIM_PUNTO_FIJO, o.con_punto_fijo},
+                      {DLGSELPL_CIM_DESNIVELES, o.con_desniveles},   {DLGSELPL_CIM_ARRANQUES, o.con_arranques},
+                      {DLGSELPL_CIM_MOMENTOS, o.con_momentos},       {DLGSELPL_CIM_CORTANTES, o.cortantes}};
+        for (const auto &m : marcas) dlg_MarcaItem(item(m.id), m.valor ? CIERTO : FALSO);
+        break;
+    }
+    case CONDUCTOS_3D:
+    case CONDUCTOS_PLANTA: {
+        pl_conductos_t &o = plano->u.pl_conductos;
+        if (plano->tipo == CONDUCTOS_3D) {
+            pon_rango(DLGSELPL_CUADRO_INICIAL, DLGSELPL_CUADRO_FINAL, o.inicial, o.final, 0, plantas);
+            h_SetValorItem(s->dlg, item(DLGSELPL_CUADRO_ESCALA), o.divEscala, 0);
+        } else {
+            pon_rango(DLGSELPL_GRUPO_INICIAL, DLGSELPL_GRUPO_FINAL, o.inicial, o.final, 0, grupos);
+            h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA), o.divEscala, 0);
+        }
+        dlg_MarcaItem(item(DLGSELPL_CONDUCTOS_ACOTADO), o.acotado ? CIERTO : FALSO);
+        break;
+    }
     default: break;   // no panel in this version
     }
     for (int16_t id : items_de(plano->tipo)) muestra(id, CIERTO);
+    // the shears only under the moments
+    if (plano->tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, plano->u.pl_cargas_cim.con_momentos != 0);
     s->tipoActual = plano->tipo;
     muestra(DLGSELPL_DETALLES, CIERTO);
     refresca_detalles();
@@ -414,6 +448,49 @@ void cambia_opcion(int16_t id)
     const uint16_t grupos = (uint16_t)std::clamp<int32_t>(s->numGrupos, 0, USHRT_MAX - 1);
     if (p->tipo == DESPIECE_PILARES || p->tipo == CUADRO_PILARES) {
         cambia_opcion_pilares(p, id);
+        return;
+    }
+    if (p->tipo == CARGAS_CIMENTACION) {
+        pl_cargas_cim_t &o = p->u.pl_cargas_cim;
+        switch (id) {
+        case DLGSELPL_ESCALA: lee_divisor(&o.divEscala, 1, 500); break;
+        case DLGSELPL_CIM_REFERENCIAS: o.con_ref_pilares = marca(id); break;
+        case DLGSELPL_CIM_DIMENSIONES: o.con_dimensiones = marca(id); break;
+        case DLGSELPL_CIM_POSICION: o.con_posicion = marca(id); break;
+        case DLGSELPL_CIM_PUNTO_FIJO: o.con_punto_fijo = marca(id); break;
+        case DLGSELPL_CIM_DESNIVELES: o.con_desniveles = marca(id); break;
+        case DLGSELPL_CIM_ARRANQUES: o.con_arranques = marca(id); break;
+        case DLGSELPL_CIM_MOMENTOS:   // the shears go with the moments
+            o.con_momentos = marca(id);
+            if (!o.con_momentos) {
+                o.cortantes = 0;
+                dlg_MarcaItem(item(DLGSELPL_CIM_CORTANTES), FALSO);
+            }
+            muestra(DLGSELPL_CIM_CORTANTES, o.con_momentos != 0);
+            break;
+        case DLGSELPL_CIM_CORTANTES: o.cortantes = o.con_momentos ? marca(id) : 0; break;
+        default: ASERTO_TEXTO(FALSO, "plano->tipo == CARGAS_CIMENTACION"); break;
+        }
+        return;
+    }
+    if (p->tipo == CONDUCTOS_3D || p->tipo == CONDUCTOS_PLANTA) {
+        pl_conductos_t &o = p->u.pl_conductos;
+        const uint16_t plantas = (uint16_t)std::clamp<int32_t>(s->numPlantas, 0, USHRT_MAX - 1);
+        const BOOL en3d = p->tipo == CONDUCTOS_3D;
+        switch (id) {
+        case DLGSELPL_CUADRO_INICIAL:
+        case DLGSELPL_CUADRO_FINAL:
+            if (en3d) lee_rango(id, &o.inicial, &o.final, id == DLGSELPL_CUADRO_FINAL, 0, plantas);
+            break;
+        case DLGSELPL_GRUPO_INICIAL:
+        case DLGSELPL_GRUPO_FINAL:
+            if (!en3d) lee_rango(id, &o.inicial, &o.final, id == DLGSELPL_GRUPO_FINAL, 0, grupos);
+            break;
+        case DLGSELPL_CUADRO_ESCALA: if (en3d) lee_divisor(&o.divEscala, 1, 500, id); break;
+        case DLGSELPL_ESCALA: if (!en3d) lee_divisor(&o.divEscala, 1, 500); break;
+        case DLGSELPL_CONDUCTOS_ACOTADO: o.acotado = marca(id); break;
+        default: ERROR_INTERNO(); break;
+        }
         return;
     }
     const BOOL esPlanta = p->tipo == PLANO_PLANTA || p->tipo == PLANO_CARGAS;
@@ -697,7 +774,16 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_CUADRO_RESUMEN:
     case DLGSELPL_CUADRO_ESTRIBOS:
     case DLGSELPL_CUADRO_LONG_BARRAS:
-    case DLGSELPL_CUADRO_LONG_ESTRIBOS: cambia_opcion(id); break;
+    case DLGSELPL_CUADRO_LONG_ESTRIBOS:
+    case DLGSELPL_CIM_REFERENCIAS:
+    case DLGSELPL_CIM_DIMENSIONES:
+    case DLGSELPL_CIM_POSICION:
+    case DLGSELPL_CIM_PUNTO_FIJO:
+    case DLGSELPL_CIM_DESNIVELES:
+    case DLGSELPL_CIM_ARRANQUES:
+    case DLGSELPL_CIM_MOMENTOS:
+    case DLGSELPL_CIM_CORTANTES:
+    case DLGSELPL_CONDUCTOS_ACOTADO: cambia_opcion(id); break;
     default: break;
     }
     return 1;

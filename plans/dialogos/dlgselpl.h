@@ -22,7 +22,10 @@
 // and 29), of the beam plans (groups, divisors 22 and 100), of the column
 // details (floors 9, 10, divisors 11, 12, the detail, table and summary
 // flags 101, 103, 105, what is drawn 130, base plates 59) and of the column
-// schedule (floors 116, 117, divisor 118, flags 119, 128, 142, 143, 59).
+// schedule (floors 116, 117, divisor 118, flags 119, 128, 142, 143, 59),
+// of the foundation loads (divisor 22, the column flags 31 to 34, 122, 123,
+// the moments 125 with the shears 126 under them) and of the ducts (floors
+// 116, 117 from floor 0 or groups 20, 21, divisor 118 or 22, dimensioned 131).
 //
 // Departures on purpose:
 // - Plans of kinds the running program does not offer were dropped from the
@@ -34,9 +37,10 @@
 //   title-block field dialog are not built (issue 199): their buttons say
 //   "not available" and the list is left as it was; after acceptance the
 //   fields are brought up to date and saved without the field dialog.
-// - The options panels of the kinds other than floor, load, beam, column
-//   detail and column schedule plans are not built (issue 200's remainder):
-//   those plans show no options.  The buttons beside checks 101, 103 and 59
+// - The options panels of the setting-out plans, the wall elevations and the
+//   kinds of the other programs are not built (issue 200's remainder): those
+//   plans show no options; nor are the units, size and radio items of the
+//   foundation loads and the ducts, nor the label displacements button.  The buttons beside checks 101, 103 and 59
 //   open dialogs not built (issue 199): the checks alone are shown.
 // - Broken caller contracts (a single-program kind offered with another,
 //   a floor plan kind without its definitions) are reported and the dialog
@@ -101,6 +105,16 @@ enum {
     DLGSELPL_CUADRO_ESTRIBOS = 128,
     DLGSELPL_CUADRO_LONG_BARRAS = 142,
     DLGSELPL_CUADRO_LONG_ESTRIBOS = 143,
+    // foundation loads (kind 7) and ducts (kinds 8 and 9)
+    DLGSELPL_CIM_REFERENCIAS = 31,
+    DLGSELPL_CIM_DIMENSIONES = 32,
+    DLGSELPL_CIM_POSICION = 33,
+    DLGSELPL_CIM_PUNTO_FIJO = 34,
+    DLGSELPL_CIM_DESNIVELES = 122,
+    DLGSELPL_CIM_ARRANQUES = 123,
+    DLGSELPL_CIM_MOMENTOS = 125,
+    DLGSELPL_CIM_CORTANTES = 126,
+    DLGSELPL_CONDUCTOS_ACOTADO = 131,
 };
 
 // Edits tipopl and saves it (see the head).  visibles holds numTiposPrevistos

@@ -417,6 +417,66 @@ TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDePilares)
     EXPECT_EQ(q.con_resumen_medi, c0.con_resumen_medi);
 }
 
+// The foundation loads: the shears shown only under the moments and
+// cleared with them, the column flags and the divisor stored; the ducts in
+// 3D: floors from floor 0 (the first and the last as "first"/"last").
+TEST_F(DialogoSeleccion, OpcionesDeCargasEnCimentacionYConductos)
+{
+    visibles[CONDUCTOS_3D] = visibles[CONDUCTOS_PLANTA] = 1;
+    plano_t c = {}, d = {};
+    c.tipo = CARGAS_CIMENTACION;
+    tpl_plano_por_defecto(&c, Internacional.norma);
+    c.u.pl_cargas_cim.con_momentos = c.u.pl_cargas_cim.cortantes = 0;
+    d.tipo = CONDUCTOS_3D;
+    tpl_plano_por_defecto(&d, Internacional.norma);
+    const pl_cargas_cim_t c0 = c.u.pl_cargas_cim;
+    const pl_conductos_t d0 = d.u.pl_conductos;
+    pon({c, d});
+    std::vector<bool> cortantes;
+    auto mira = [&] { paso([&] { cortantes.push_back(dlg_ItemVisible(I(DLGSELPL_CIM_CORTANTES)) != FALSO); }); };
+    auto marca = [&](int16_t id) {
+        paso([=] {
+            dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    std::vector<int> guardados;
+    auto guarda = [&] {
+        paso([&] {
+            const pl_cargas_cim_t &o = dlgselpl_lista_trabajo()->lista[0].u.pl_cargas_cim;
+            guardados.push_back(o.con_momentos);
+            guardados.push_back(o.cortantes);
+        });
+    };
+    mira();
+    marca(DLGSELPL_CIM_MOMENTOS);
+    mira();
+    marca(DLGSELPL_CIM_CORTANTES);
+    guarda();
+    marca(DLGSELPL_CIM_MOMENTOS);   // off: the shears go too
+    mira();
+    guarda();
+    marca(DLGSELPL_CIM_REFERENCIAS);
+    teclea(DLGSELPL_ESCALA, "40");
+    celda(1, 1);
+    paso([&] { cortantes.push_back(dlg_ItemVisible(I(DLGSELPL_CUADRO_INICIAL)) != FALSO); });
+    teclea(DLGSELPL_CUADRO_FINAL, "6");
+    teclea(DLGSELPL_CUADRO_INICIAL, "2");
+    teclea(DLGSELPL_CUADRO_INICIAL, "0");
+    marca(DLGSELPL_CONDUCTOS_ACOTADO);
+    termina(1);
+    ASSERT_EQ(ejecuta(), 1);
+    EXPECT_EQ(cortantes, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(guardados, (std::vector<int>{1, 1, 0, 0}));
+    const pl_cargas_cim_t &o = lista.lista[0].u.pl_cargas_cim;
+    EXPECT_EQ(o.con_ref_pilares, c0.con_ref_pilares ? 0 : 1);
+    EXPECT_EQ(o.divEscala, 40);
+    const pl_conductos_t &q = lista.lista[1].u.pl_conductos;
+    EXPECT_EQ(q.inicial, USHRT_MAX);
+    EXPECT_EQ(q.final, USHRT_MAX);
+    EXPECT_EQ(q.acotado, d0.acotado ? 0 : 1);
+}
+
 // A program offering floor and load plans only: the caller's beam plan is
 // left out of the table, said once, and kept after the edited plans in the
 // accepted list; a cancel keeps the list as it was.
