@@ -3,11 +3,14 @@
 #include "imprplanent.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "defplano.h"
+#include "dlgselpl.h"
 #include "fncplano.h"
 #include "imprplan.h"
 #include "planos.h"
+#include "textosvar.h"
 #include "tipopl.h"
 #include "veassert.h"
 #include "velkconf.h"
@@ -30,6 +33,40 @@ BOOL seleccionado(const tipo_plano_t *tipopl, int32_t tipo)
 }
 
 }   // namespace
+
+void imprplan_tipos_ofrecidos(int32_t prog, const fncPlanos *fncPlanos, int16_t visibles[NUM_TIPOS_PLANO])
+{
+    for (int32_t k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = 0;
+    auto ofrece = [&](std::initializer_list<int32_t> tipos) {
+        for (int32_t k : tipos) visibles[k] = 1;
+    };
+    switch (prog) {
+    case PRG_PLORIX: ofrece({PLANO_PORTICOS_3D}); break;
+    case PRG_GRUNDEL: ofrece({PL_CIMENTACION}); break;
+    case PRG_TRABEX:
+        if (fncPlanos != NULL && fncPlanos->conEstructura)
+            ofrece({DESPIECE_PILARES, PLANO_PLANTA, PLANO_VIGAS, PLANO_REPLANTEO, CUADRO_PILARES, CARGAS_CIMENTACION,
+                    PLANO_ALZADO_MUROS, PLANO_CARGAS});
+        if (fncPlanos != NULL && fncPlanos->conConductos) ofrece({CONDUCTOS_3D, CONDUCTOS_PLANTA});
+        break;
+    case PRG_BOLTRA: ofrece({PL_LOSAS_APOYADAS}); break;
+    case PRG_KRAVEN: ofrece({PL_MUROS_SOTANO}); break;
+    case PRG_MELDRA:
+        ofrece({PLANO_MELDRA});
+        if (fncPlanos != NULL && fncPlanos->fncInstalaciones != NULL &&
+            fncPlanos->fncInstalaciones->inab_hay_longitudinales != NULL &&
+            fncPlanos->fncInstalaciones->inab_hay_longitudinales())
+            ofrece({PLANO_MELDRA_LONGIT});
+        break;
+    case PRG_FARSEL: ofrece({PLANO_MENSULAS}); break;
+    case PRG_STELMOX: ofrece({PLANO_STELMOX}); break;
+    case PRG_TORVIK: ofrece({PLANO_ESCALERAS}); break;
+    case PRG_TESTS: ofrece({PLANO_TESTS}); break;
+    case PRG_DELVIN: ofrece({PLANO_PUNZO}); break;
+    case PRG_TRABEX_PLANTAS: ofrece({PLANO_PLANTA, PLANO_CARGAS}); break;
+    default: break;
+    }
+}
 
 BOOL imprplan_lee_perifericos(lista_perifericos_t *perifericos)
 {
@@ -138,6 +175,68 @@ BOOL imprplan_imprime_planos_vigas(obra_t *obra, tipo_plano_t *tipopl, const lis
     return CIERTO;
 }
 
+int16_t imprplan_selecciona_planos(const char *nombreObra, obra_t *obra, tipo_plano_t *tipopl, int16_t numPlantas,
+                                   int16_t numGrupos, lista_planos_planta_t *tipos, int32_t prog,
+                                   const char *carpetaLista, int16_t modo, fncPlanos *fncPlanos)
+{
+    const char *sufijo = fncPlanos != NULL ? fncplano_sufijo_lista(fncPlanos) : NULL;
+    if (sufijo == NULL || tipopl == NULL) return 0;
+    if (prog == PRG_TRABEX_ENVOLVENTES || prog == PRG_TRABEX_ETIQUETAS || prog < PRG_PRIMERO || prog > PRG_ULTIMO) {
+        ERROR_INTERNO();   // their single plan has dialogs of its own
+        return 0;
+    }
+    int16_t visibles[NUM_TIPOS_PLANO];
+    imprplan_tipos_ofrecidos(prog, fncPlanos, visibles);
+    char **reservados = NULL;
+    int16_t indPlanta = 0, indGrupo = 0;
+    const int32_t numReservados = imprplan_campos_reservados(&reservados, prog, &indPlanta, &indGrupo);
+    const int16_t r = dlgselpl_selecciona_planos(tipopl, numPlantas, numGrupos, tipos, 0, NULL, NUM_TIPOS_PLANO,
+                                                 visibles, numReservados, reservados,
+                                                 obra != NULL ? NULL : nombreObra, obra, sufijo, carpetaLista, modo,
+                                                 fncPlanos);
+    imprplan_libera_campos_reservados(numReservados, reservados);
+    return r;
+}
+
+int32_t imprplan_planos_batch(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numGrupos,
+                              int16_t numPlantas, const int16_t *numPlantasGrupo, const char *titulo,
+                              char *const *nombreGrupo, char *const *nombrePlanta, int32_t prog,
+                              const char *carpetaLista, int16_t modo, const char *carpetaComposicion,
+                              fncPlanos *fncPlanos)
+{
+    fncPlantas_t *pl = fncPlanos != NULL ? fncPlanos->fncPlantas : NULL;
+    if (pl == NULL || pl->pln_vuelve_de_planos_de_vigas == NULL) return 0;   // nothing can be waiting
+    if (!pl->pln_vuelve_de_planos_de_vigas(CIERTO)) return 0;
+    const char *sufijo = fncplano_sufijo_lista(fncPlanos);
+    if (sufijo == NULL || carpetaLista == NULL || !es_principal(prog)) {
+        aviso_interno("No se puede reanudar la producci\xA2n de planos del programa %d", FALSO, (int)prog);
+        return 0;
+    }
+    lista_perifericos_t perifericos;
+    if (!imprplan_lee_perifericos(&perifericos)) return 0;
+    lista_planos_planta_t tipos = {};
+    const BOOL conTipos = fncPlanos->conEstructura && imprplan_asegura_tipos_plano_planta(&tipos);
+    const int32_t norma = pl->pln_norma_horm != NULL ? pl->pln_norma_horm(obra) : Internacional.norma;
+    tipo_plano_t tipopl = {};
+    uint16_t numCargas = 0, numReplanteo = 0;
+    tpl_error_t error = {};
+    if (tpl_lee_tipo_plano(obra != NULL ? NULL : nombreObra, carpetaLista, sufijo, &tipopl, perifericos.numero,
+                           conTipos ? tipos.numero : 0, numGrupos, numPlantas, &numCargas, &numReplanteo, norma,
+                           &error)) {
+        imprplan_resultado_t r = {};
+        imprplan_produce_planos(dirBase, nombreObra, obra, numGrupos, numPlantas, numPlantasGrupo, titulo, nombreGrupo,
+                                nombrePlanta, conTipos ? &tipos : NULL, &tipopl, &perifericos, prog, modo,
+                                carpetaComposicion, NULL, IMPRPLAN_TODOS, NULL, fncPlanos, &r);
+    } else {
+        aviso_interno("La lista de planos %s no se puede leer (l\xA1nea %d: %s): no se dibuja ning\xA3n plano", FALSO,
+                      error.fichero, (int)error.linea, error.motivo);
+    }
+    tpl_libera_tipo_plano(&tipopl);
+    defplano_libera_planta(&tipos);
+    perif_libera_perifericos(&perifericos);
+    return 1;
+}
+
 int32_t imprplan_planos(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numGrupos,
                         int16_t numPlantas, const int16_t *numPlantasGrupo, const char *titulo,
                         char *const *nombreGrupo, char *const *nombrePlanta, int32_t prog, const char *carpetaLista,
@@ -185,10 +284,10 @@ int32_t imprplan_planos(const char *dirBase, const char *nombreObra, obra_t *obr
         fncPlanos->fncPilares->pil_cargcim_ajusta_num_planos(obra, (int16_t)numCargas, (int16_t)numReplanteo);
 
     int32_t dibujados = -1;
-    // the selection: the batch modes take the list as the job saved it
-    const BOOL aceptada = leida && modo != BATCH_NO;
-    if (leida && modo == BATCH_NO)
-        aviso_interno("%s", FALSO, "Selecci\xA2n de planos no disponible en esta versi\xA2n");
+    // the selection: the dialog, or in the batch modes the list as the job saved it (saved again)
+    const BOOL aceptada = leida && imprplan_selecciona_planos(nombreObra, obra, &tipopl, numPlantas, numGrupos,
+                                                              conTipos ? &tipos : NULL, prog, carpetaLista, modo,
+                                                              fncPlanos) == 1;
     if (aceptada && imprplan_comprueba_datos(nombreObra, obra, &tipopl, modo, fncPlanos) &&
         imprplan_hay_seleccionados(&tipopl)) {
         if (fncPlanos->fncPilares != NULL && fncPlanos->fncPilares->pil_crea_directorio_fpl != NULL)

@@ -12,12 +12,12 @@
 //   table) went on with a NULL suffix naming the file: the entry refuses
 //   the call before it reads or writes any file (said).
 //
-// Not built (issue 200): the plan selection dialog and the beam label and
-// envelope options.  In the interactive mode the entry says the selection
-// is not available and produces nothing; the batch modes (/COMPONER,
-// /IMPRIMIR) run on the list as the job saved it.  The floor plan
-// definitions dialog is not built either: a drive without definitions is
-// said ("#494#") and nothing is produced.
+// Not built (issue 200): the beam label and envelope options.  The
+// interactive mode runs the plan selection dialog (dlgselpl.h) on the
+// job's list; the batch modes (/COMPONER, /IMPRIMIR) save the list as the
+// job holds it and produce it.  The floor plan definitions dialog is not
+// built (issue 199): a drive without definitions is said ("#494#") and
+// nothing is produced.
 #pragma once
 
 #include <cstdint>
@@ -34,12 +34,30 @@ struct fncPlantas_t;
 // The entry (see the head); carpetaLista is the folder of the plan list,
 // carpetaComposicion the composition's folder (NULL for its default).
 // The number of plans drawn; -1 when nothing was produced because the call
-// was refused, the data check failed or the selection is not available.
+// was refused, the data check failed or the selection was cancelled.
 int32_t imprplan_planos(const char *dirBase, const char *nombreObra, struct obra_t *obra, int16_t numGrupos,
                         int16_t numPlantas, const int16_t *numPlantasGrupo, const char *titulo,
                         char *const *nombreGrupo, char *const *nombrePlanta, int32_t prog, const char *carpetaLista,
                         int16_t modo, const char *carpetaComposicion, struct fncPlanos *fncPlanos);
 
+// The plan kinds a program kind offers (one flag a kind): the main program's
+// by the job's structure and ducts, the installations' longitudinal
+// profiles when the installation has them.
+void imprplan_tipos_ofrecidos(int32_t prog, const struct fncPlanos *fncPlanos, int16_t visibles[23]);
+// The selection of the plans of a program kind (the dialog in BATCH_NO; the
+// batch modes save the list): 1 to produce them, 0 cancelled or refused.
+int16_t imprplan_selecciona_planos(const char *nombreObra, struct obra_t *obra, struct tipo_plano_t *tipopl,
+                                   int16_t numPlantas, int16_t numGrupos, struct lista_planos_planta_t *tipos,
+                                   int32_t prog, const char *carpetaLista, int16_t modo, struct fncPlanos *fncPlanos);
+// The production resumed after the beam-drawing program, on the list the
+// job saved, without dialog: 1 when it ran, 0 when nothing was waiting (the
+// table's slot answers so, or it is missing), there is no output device or
+// the program kind has no resumption.
+int32_t imprplan_planos_batch(const char *dirBase, const char *nombreObra, struct obra_t *obra, int16_t numGrupos,
+                              int16_t numPlantas, const int16_t *numPlantasGrupo, const char *titulo,
+                              char *const *nombreGrupo, char *const *nombrePlanta, int32_t prog,
+                              const char *carpetaLista, int16_t modo, const char *carpetaComposicion,
+                              struct fncPlanos *fncPlanos);
 // The output devices: FALSO (said "#20#", the list freed) when there is none.
 BOOL imprplan_lee_perifericos(struct lista_perifericos_t *perifericos);
 // The floor plan definitions of PLANTA.PLT; FALSO (said "#494#") when none.

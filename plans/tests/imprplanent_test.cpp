@@ -13,6 +13,7 @@
 #include "fncplano.h"
 #include "planos.h"
 #include "plat_caja.h"
+#include "prueba_perifericos.h"
 #include "prueba_informes.h"
 #include "tipopl.h"
 #include "velkperi.h"
@@ -155,6 +156,60 @@ TEST_F(EntradaPlanos, SinSufijoNoSeLeeNiEscribeNada)
     ASSERT_EQ(cajas().size(), 1u);
     EXPECT_NE(cajas()[0].find("Sin perifericos"), std::string::npos) << cajas()[0];
     EXPECT_TRUE(std::filesystem::is_empty(carpeta));
+}
+
+// The resumption after the beam-drawing program: nothing without the
+// table's slot or when it answers that nothing is waiting (asked to clear
+// its mark); waiting but without devices: said, 0; with devices it runs on
+// the saved list (none here) and answers 1; a program kind of its own
+// single plan has no resumption.
+int s_preguntas = 0;
+int16_t s_borrar = -1, s_espera = 0;
+int16_t vuelve(int16_t borrar)
+{
+    s_preguntas++;
+    s_borrar = borrar;
+    return s_espera;
+}
+
+TEST_F(EntradaPlanos, ReanudacionTrasElProgramaDeVigas)
+{
+    std::filesystem::create_directories(unidad.en("DATOS"));
+    auto lote = [](fncPlanos *f, int32_t prog = PRG_TRABEX) {
+        return imprplan_planos_batch(NULL, NULL, NULL, 0, 0, NULL, "", NULL, NULL, prog, "/DATOS", BATCH_COMPONER,
+                                     NULL, f);
+    };
+    EXPECT_EQ(lote(fnc), 0);   // the fixture's table has no slot
+    fncPlantas_t *pl = fncplano_crea_fnc_plantas(NULL, NULL, NULL, NULL, entrega, vuelve, NULL, NULL, NULL, NULL,
+                                                 NULL, NULL, NULL, sale, NULL);
+    fncPlanos *f = fncplano_crea_principal(
+        CIERTO, FALSO, pl,
+        fncplano_crea_fnc_pilares(NULL, existe_cpu, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+                                  NULL, NULL, NULL, existe_ds),
+        fncplano_crea_fnc_aire_acondicionado(NULL, NULL), fncplano_crea_tabla4(NULL, NULL, NULL, NULL),
+        fncplano_crea_fnc_mediciones([](obra_t *, int16_t) -> void * { return NULL; },
+                                     [](obra_t *, const void *) -> const void * { return NULL; },
+                                     [](void *, obra_t *, int16_t, int16_t, int16_t,
+                                        pln_aceros_de_armaduras_predeterminadas_t) {}));
+    ASSERT_NE(f, nullptr);
+    s_espera = 0;
+    EXPECT_EQ(lote(f), 0);
+    EXPECT_EQ(s_preguntas, 1);
+    EXPECT_EQ(s_borrar, CIERTO);
+    s_espera = 1;
+    plat_caja_reinicia();
+    EXPECT_EQ(lote(f), 0);   // no devices on this drive
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_NE(cajas()[0].find("Sin perifericos"), std::string::npos) << cajas()[0];
+    plat_caja_reinicia();
+    EXPECT_EQ(lote(f, PRG_TRABEX_ETIQUETAS), 0);
+    EXPECT_EQ(cajas().size(), 1u);
+    prueba_instala_perifericos(unidad);
+    unidad.pon("VELK_IMPRESORAS", prueba_perfil_impresoras(unidad));
+    plat_caja_reinicia();
+    EXPECT_EQ(lote(f), 1);
+    EXPECT_EQ(s_preguntas, 4);
+    fncplano_libera(f);
 }
 
 }   // namespace

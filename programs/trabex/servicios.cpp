@@ -36,6 +36,7 @@
 #include "vigfich.h"
 #include "dimpan.h"
 #include "ep2menu.h"
+#include "ep2planos.h"
 #include "epobra.h"
 #include "esfpil.h"
 #include "expacim.h"
@@ -503,8 +504,7 @@ static const char *busca_capa_plano(uint16_t codigo, const capas_t *capas, BYTE 
 // The plans environment of the floor mode: the drawings row and the batch
 // plans of "/COMPONER" and "/IMPRIMIR" reach it through the selection slot,
 // with the main program's table built over the floor program's five
-// routines for the run.  The selection dialog is not in this version: the
-// drawings row draws the current group's floor plan as before.
+// routines for the run; the drawings row opens the plan selection dialog.
 static char *ruta_plano_obra(const char *nombre)
 {
     char ruta[VELK_MAX_PATH];
@@ -522,11 +522,6 @@ static int16_t planos_obra(obra_t *obra, int32_t numGrupos, int32_t numPlantas, 
                            const char *texto, char *const *nombreGrupo, char *const *nombrePlanta, int16_t,
                            const char *carpetaDatos, int16_t modo, const char *carpetaObra, const fncPlantas_t *fnc)
 {
-    if (modo == BATCH_NO) {
-        uint16_t g = 0;
-        sp_planos_planta_actual(ope_grupo_actual(&g), 50);
-        return 0;
-    }
     if (fnc == NULL || obra == NULL) return 0;
     fncPlanos *tabla = dibcp_crea_fnc_planos(obra, fnc->pln_plano_de_planta, fnc->pln_fin_destruir_y_salir,
                                              fnc->pln_aceros_de_armaduras_predeterminadas,
@@ -538,12 +533,35 @@ static int16_t planos_obra(obra_t *obra, int32_t numGrupos, int32_t numPlantas, 
     std::vector<int16_t> porGrupo((size_t)(numGrupos > 0 ? numGrupos : 1), 0);   // group g at g - 1
     for (int32_t g = 1; g <= numGrupos && numPlantasGrupo != NULL; g++) porGrupo[(size_t)g - 1] = (int16_t)numPlantasGrupo[g];
     imprplan_planos(NULL, NULL, obra, (int16_t)numGrupos, (int16_t)numPlantas, numPlantas > 0 ? porGrupo.data() : NULL,
-                    texto, nombreGrupo, nombrePlanta, PRG_TRABEX, carpetaLista != NULL ? carpetaLista : carpetaDatos, modo,
+                    texto, nombreGrupo, nombrePlanta, PRG_TRABEX_PLANTAS, carpetaLista != NULL ? carpetaLista : carpetaDatos, modo,
                     carpetaJob != NULL ? carpetaJob : carpetaObra, tabla);
     fncplano_libera(tabla);
     if (carpetaLista != NULL) cad_libera(carpetaLista);
     if (carpetaJob != NULL) cad_libera(carpetaJob);
     return 0;
+}
+// The column-entry mode's plans run (row 26): the main program's table built
+// over the mode's end hook and run interactively on the job's lists.  The
+// mode's floor-plan hook draws contours for the setting-out sheets, not the
+// floor sheet the table's slot draws: that slot stays empty here and the
+// floor plans of this run say they are not available.
+static void planos_entrada(obra_t *obra, const ep_datos_planos_t *d, const char *ruta_datos,
+                           const ep_ganchos_planos_t *ganchos)
+{
+    if (obra == NULL || d == NULL) return;
+    fncPlanos *tabla = dibcp_crea_fnc_planos(obra, NULL, ganchos != NULL ? ganchos->fin : NULL, NULL,
+                                             ganchos != NULL ? ganchos->inicio_hoja : NULL,
+                                             ganchos != NULL ? ganchos->fin_hoja : NULL);
+    if (tabla == NULL) return;
+    char *carpetaJob = obra->nombre != NULL ? vdir_componentes_ruta(obra->nombre, 3) : NULL;
+    std::vector<int16_t> porGrupo((size_t)(d->numGrupos > 0 ? d->numGrupos : 1), 0);   // group g at g - 1
+    for (int32_t g = 0; g < d->numGrupos && d->numPlantasGrupo != NULL; g++)
+        porGrupo[(size_t)g] = (int16_t)d->numPlantasGrupo[g];
+    imprplan_planos(NULL, NULL, obra, (int16_t)d->numGrupos, (int16_t)d->numPlantas,
+                    d->numPlantas > 0 ? porGrupo.data() : NULL, d->titulo, d->nombreGrupo, d->nombrePlanta, PRG_TRABEX,
+                    ruta_datos, BATCH_NO, carpetaJob, tabla);
+    fncplano_libera(tabla);
+    if (carpetaJob != NULL) cad_libera(carpetaJob);
 }
 static void registra_planos(void)
 {
@@ -673,6 +691,7 @@ void trabex_registra_servicios(void)
     vis3d_registra_sesion(ses_SiguienteEsDeDialogo);
     registra_miembros(&s);
     s.nombre_fichero_fpl = ruta_plano_entrada;   // the column-entry plans' plot files
+    s.planos = planos_entrada;                   // and their run, row 26
     ep_registra_servicios(&s);
     // the section of each floor row of the column dialogs, drawn with its bars
     hedpilar_registra_dibujo(hedpilar_dibuja_seccion_pilar);

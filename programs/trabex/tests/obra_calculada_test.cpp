@@ -125,10 +125,13 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
     // the forces dialog opened (and closed) for each of the two columns
     // picked, the empty place picking none; the results of a shear wall (a
     // row offered only when the job has one in use), the plans, the slab
-    // listing: parts still to come; the 3D view refuses a job whose results
-    // the solver did not write
+    // listing: parts still to come; the plans reach the plans environment,
+    // which finds no output device on this drive; the 3D view refuses a job
+    // whose results the solver did not write
     const bool pantallas = vdefObra.pantallas != NULL && vdefObra.pantallas->numGeoUsadas > 0;
-    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), pantallas ? 3 : 2) << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), pantallas ? 2 : 1) << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("No hay ning\xA3n perif\x82rico de salida"), std::string::npos)
+        << r.ficheros[MENSAJES];
     EXPECT_NE(r.ficheros[MENSAJES].find("no tiene modelo calculado"), std::string::npos) << r.ficheros[MENSAJES];
     // the export found every founded column designed: no refusal, and the
     // foundation program's files written (the identification only when

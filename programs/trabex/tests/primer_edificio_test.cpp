@@ -111,11 +111,22 @@ TEST_P(TrabexPrimerEdificio, ElPrimerEdificioSeHaceYSeEditaEnLaSiguienteSesion)
     ResultadoSesion r = corre(primera_sesion(), GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    EXPECT_EQ(r.ficheros[MENSAJES], "MENSAJE:\r\nPlano de planta del grupo 1 escrito en /usr/VELK/PLANOS/NUEVA/PLANTA01.FPL y "
-                                    "/usr/VELK/PLANOS/NUEVA/PLANTA01.DXF\r\n");
+    // the drawings row reaches the plans environment, which finds no output device here
+    EXPECT_EQ(r.ficheros[MENSAJES], "MENSAJE:\r\nNo hay ning\xA3n perif\x82rico de salida definido: def\xA1nalo en la "
+                                    "configuraci\xA2n de perif\x82ricos\r\n");
+    // the batch drawing of the floor plans on the new job
+    {
+        GuionSesion lote;
+        lote.clic_aceptar(5000).cierra().clic_aceptar(-1);
+        prepara_sesion(unidad, lote);
+        EntornoPrueba entorno("VELKTEST", "1");
+        ResultadoSesion b = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"/:x", "1", "/U", "/PLANOS_PLANTA:\\PLANOS\\NUEVA"},
+                                                    {ERRORES, MENSAJES}, GetParam());
+        ASSERT_EQ(b.codigo, 0) << b.ficheros[ERRORES] << b.ficheros[MENSAJES];
+    }
     // the drawing: each of the twelve flat beams labelled by its width and
     // the slab's depth, the nine columns by their names
-    const std::string dxf = UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/NUEVA/PLANTA01.DXF"));
+    const std::string dxf = UnidadPrueba::lee(unidad.en("PLANOS/NUEVA/PLANTA01.DXF"));
     auto veces = [&](const std::string &texto) {
         int n = 0;
         for (size_t p = dxf.find("\n" + texto + "\r\n"); p != std::string::npos; p = dxf.find("\n" + texto + "\r\n", p + 1)) n++;

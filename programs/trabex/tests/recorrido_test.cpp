@@ -168,7 +168,7 @@ const Fila FILAS[] = {
     {"P0", 23, FIJO, nullptr, SIN_CAMBIO},
     {"P0", 24, 749, nullptr, SIN_CAMBIO},   // results rows: off on a job not calculated
     {"P0", 25, 748, nullptr, SIN_CAMBIO},
-    {"P0", 26, 746, nullptr, AUSENTE},      // the plans environment
+    {"P0", 26, 746, nullptr, ESCRIBE},      // the plans: the job saved, then no output device here, said
     {"P0", 27, FIJO, nullptr, SIN_CAMBIO},  // foundations: no results to export, said
     {"P0", 28, 1596, nullptr, SIN_CAMBIO},  // the 3D view: the job has no calculated model, said
     {"P0", 29, FIJO, nullptr, SIN_CAMBIO},

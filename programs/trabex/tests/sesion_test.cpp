@@ -962,24 +962,35 @@ namespace {
 class TrabexDibujos : public UnidadEjemplo {};
 
 // The drawings row of the second menu on the example job's second group
-// (this version has no plans environment): the group's floor plan written
-// into the job's plot folder as the batch drawing writes it, byte for
-// byte, the DXF with the building at full size; a box names both files.
-// With the plot folder's name taken by a file, a box says the plan could
-// not be written and the program goes on to its ordinary end.
+// opens the plans environment (the selection dialog is tried in
+// planos_seleccion_test.cpp): on this drive, without output devices, it
+// says so and writes no plan.  The batch drawing of the floor plans writes
+// the group's floor plan into the folder it is given, the DXF with the
+// building at full size.
 TEST_F(TrabexDibujos, LaFilaDeDibujosEscribeElPlanoDelGrupo)
 {
     GuionSesion g;
     g.registro(en_menu(1)).menu(22, 53);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    const std::filesystem::path carpeta = unidad.en("usr/VELK/PLANOS/EJEMPLO");
     ResultadoSesion r = ejecuta(g);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    EXPECT_NE(r.ficheros[MENSAJES].find("Plano de planta del grupo 2 escrito en /usr/VELK/PLANOS/EJEMPLO/PLANTA02.FPL "
-                                        "y /usr/VELK/PLANOS/EJEMPLO/PLANTA02.DXF"),
-              std::string::npos)
+    EXPECT_NE(r.ficheros[MENSAJES].find("No hay ning\xA3n perif\x82rico de salida"), std::string::npos)
         << r.ficheros[MENSAJES];
-    const std::string fpl = UnidadPrueba::lee(carpeta / "PLANTA02.FPL"), dxf = UnidadPrueba::lee(carpeta / "PLANTA02.DXF");
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/PLANOS/EJEMPLO/PLANTA02.FPL")));
+
+    auto lote = [&] {
+        GuionSesion l;
+        l.clic_aceptar(5000).cierra().clic_aceptar(-1);
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), l.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        EntornoPrueba entorno("VELKTEST", "1");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/PLANOS_PLANTA:\\PLANOS\\LOTE"}, {MENSAJES});
+    };
+    ResultadoSesion b = lote();
+    ASSERT_EQ(b.codigo, 0) << b.ficheros[MENSAJES];
+    const std::string fpl = UnidadPrueba::lee(unidad.en("PLANOS/LOTE/PLANTA02.FPL")),
+                      dxf = UnidadPrueba::lee(unidad.en("PLANOS/LOTE/PLANTA02.DXF"));
     ASSERT_GT(fpl.size(), 100u);
     ASSERT_GT(dxf.size(), 100u);
     const std::vector<double> emin = prueba_variable_dxf(dxf, "$EXTMIN"), emax = prueba_variable_dxf(dxf, "$EXTMAX");
@@ -988,29 +999,6 @@ TEST_F(TrabexDibujos, LaFilaDeDibujosEscribeElPlanoDelGrupo)
     EXPECT_TRUE(emin[0] > -1 && emin[1] > -1 && emax[0] >= 11 && emax[0] < 12 && emax[1] >= 15 && emax[1] < 16)
         << emin[0] << " " << emin[1] << " " << emax[0] << " " << emax[1];
     EXPECT_EQ(prueba_variable_dxf(dxf, "$INSUNITS"), std::vector<double>{6});
-
-    // the batch drawing of the same job writes the same two files
-    GuionSesion lote;
-    lote.clic_aceptar(5000).cierra().clic_aceptar(-1);
-    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), lote.texto());
-    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-    {
-        EntornoPrueba entorno("VELKTEST", "1");
-        ResultadoSesion b = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/PLANOS_PLANTA:\\PLANOS\\LOTE"},
-                                                    {MENSAJES});
-        ASSERT_EQ(b.codigo, 0) << b.ficheros[MENSAJES];
-    }
-    EXPECT_TRUE(UnidadPrueba::lee(unidad.en("PLANOS/LOTE/PLANTA02.FPL")) == fpl);
-    EXPECT_TRUE(UnidadPrueba::lee(unidad.en("PLANOS/LOTE/PLANTA02.DXF")) == dxf);
-
-    std::filesystem::remove_all(carpeta);
-    UnidadPrueba::escribe(carpeta, "no es una carpeta");
-    r = ejecuta(g);
-    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    EXPECT_NE(r.ficheros[MENSAJES].find("No se ha podido escribir el plano de planta del grupo 2 en /usr/VELK/PLANOS/EJEMPLO"),
-              std::string::npos)
-        << r.ficheros[MENSAJES];
-    EXPECT_EQ(UnidadPrueba::lee(carpeta), "no es una carpeta");
 }
 
 // The example job's floor types are titled by what they are, as a floor

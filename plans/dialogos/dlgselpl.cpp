@@ -1,0 +1,1083 @@
+// dlgselpl.cpp - the plan selection dialog (see dlgselpl.h).
+#define MODULO_FUENTE "dlgselpl (ENTORNO)"
+#include "dlgselpl.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bucledlg.h"
+#include "cursores.h"
+#include "defplano.h"
+#include "dlginfo.h"
+#include "fncplano.h"
+#include "herram.h"
+#include "herram2.h"
+#include "listaitm.h"
+#include "menures.h"
+#include "planos.h"
+#include "popupitm.h"
+#include "recurgen.h"
+#include "tipopl.h"
+#include "veassert.h"
+#include "velkconf.h"
+#include "velkdet.h"
+#include "velkmsg.h"
+#include "velkperi.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+namespace {
+
+// Kinds a program offers alone.
+bool es_programa_unico(int32_t tipo)
+{
+    return tipo == PLANO_PORTICOS_3D || tipo == PL_LOSAS_APOYADAS || tipo == PL_MUROS_SOTANO ||
+           tipo == PLANO_MENSULAS || tipo == PLANO_STELMOX || tipo == PLANO_ESCALERAS || tipo == PLANO_PUNZO;
+}
+
+// The options-panel items hidden when the dialog opens.
+const int16_t RANGOS_PANEL[][2] = {{5, 12},    {16, 23},   {27, 49},   {51, 109},  {113, 133},
+                                   {135, 141}, {142, 147}, {149, 162}, {163, 184}, {185, 190},
+                                   {191, 211}, {212, 226}, {227, 228}, {108, 108}, {111, 111}};
+
+// The items each kind with a panel shows.
+const std::vector<int16_t> &items_de(int32_t tipo)
+{
+    static const std::vector<int16_t> planta = {16, 17, 18, 19, 20, 21, 22, 23, 27, 29};
+    static const std::vector<int16_t> cargas = {16, 17, 18, 19, 20, 21, 22};
+    static const std::vector<int16_t> vigas = {16, 17, 18, 20, 21, 22, 27, 29, 99, 100};
+    static const std::vector<int16_t> despiece = {5, 6, 7, 8, 9, 10, 11, 12, 101, 103, 105, 129, 130, 59};
+    static const std::vector<int16_t> cuadro = {113, 114, 115, 116, 117, 118, 119, 128, 142, 143, 59};
+    static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125};
+    static const std::vector<int16_t> conductos3d = {113, 114, 115, 116, 117, 118, 131};
+    static const std::vector<int16_t> conductosPlanta = {16, 17, 18, 20, 21, 22, 131};
+    static const std::vector<int16_t> ninguno;
+    switch (tipo) {
+    case CARGAS_CIMENTACION: return cargasCim;
+    case CONDUCTOS_3D: return conductos3d;
+    case CONDUCTOS_PLANTA: return conductosPlanta;
+    case PLANO_PLANTA: return planta;
+    case PLANO_CARGAS: return cargas;
+    case PLANO_VIGAS: return vigas;
+    case DESPIECE_PILARES: return despiece;
+    case CUADRO_PILARES: return cuadro;
+    default: return ninguno;
+    }
+}
+
+const char *const TEXTOS_NO_DISPONIBLES[] = {"Cajetines de los perif\x82ricos", "Detalles del plano",
+                                             "Capas de los planos"};
+
+struct estado_t {
+    qdlog dlg = nullptr;
+    tipo_plano_t lista = {};
+    int16_t visibles[NUM_TIPOS_PLANO] = {};
+    int32_t numVisibles = 0;
+    BOOL reducida = FALSO;   // one single-program kind
+    int16_t idLista = DLGSELPL_LISTA;
+    int32_t tipoActual = -1;
+    int32_t numPlantas = 0, numGrupos = 0;
+    lista_planos_planta_t *tiposPlanoPlanta = nullptr;
+    std::vector<uint16_t> confCargas;   // definitions with loads, in order
+    BOOL conConfCargas = FALSO;         // floor plans offered (the configurations exist)
+    int32_t numTipoPlanoCim = 0;
+    char *const *tipoPlanoCim = nullptr;
+    std::vector<std::string> nombresTipos;    // the offered kinds' names, in kind order
+    std::vector<int32_t> tiposOfrecidos;      // and their kinds
+    std::vector<std::string> nombresPerif;    // device names, padded to 20
+    lista_perifericos_t perifericos = {};
+    int16_t ultLin = 0, ultCol = 0;
+    int16_t anchoDetalles = 30;
+    obra_t *obra = nullptr;
+    fncPlanos *fnc = nullptr;
+    const char *nombreObra = nullptr, *dir = nullptr, *ext = nullptr;
+    std::vector<plano_t> apartados;   // the caller's plans of kinds not offered, kept for the save
+    char celda[LI_MAX_TEXTO + 1] = {};
+};
+
+estado_t *s = nullptr;
+
+qitem item(int16_t id) { return s != nullptr && s->dlg != nullptr ? dlg_GetItem(s->dlg, id) : nullptr; }
+
+void muestra(int16_t id, BOOL si)
+{
+    qitem it = item(id);
+    if (it == nullptr) return;
+    if (si) dlg_MuestraItem(s->dlg, it);
+    else dlg_OcultaItem(s->dlg, it);
+}
+
+void texto(int16_t id, const char *t)
+{
+    qitem it = item(id);
+    if (it != nullptr) dlg_SetTextoItem(s->dlg, it, t);
+}
+
+plano_t *plano_actual(void)
+{
+    qitem l = item(s->idLista);
+    const int16_t lin = l != nullptr ? h_LineaEdListaItem(l) : -1;
+    return lin >= 0 && lin < s->lista.numero ? &s->lista.lista[lin] : nullptr;
+}
+
+int32_t posicion_tipo(int32_t tipo)
+{
+    for (size_t i = 0; i < s->tiposOfrecidos.size(); i++)
+        if (s->tiposOfrecidos[i] == tipo) return (int32_t)i;
+    return -1;
+}
+
+int32_t norma_horm(void)
+{
+    if (s->fnc != nullptr && s->fnc->fncPlantas != nullptr && s->fnc->fncPlantas->pln_norma_horm != nullptr)
+        return s->fnc->fncPlantas->pln_norma_horm(s->obra);
+    return Internacional.norma;
+}
+
+// Everything a plan owns: its details and the option arrays of its kind.
+void libera_plano(plano_t *p)
+{
+    tpl_libera_detalles(p->numDetalles, p->detalles);
+    p->numDetalles = 0;
+    p->detalles = nullptr;
+    if (p->tipo >= 0 && p->tipo < NUM_TIPOS_PLANO) tpl_libera_opciones(p->tipo, &p->u);
+}
+
+void inicia_plano(plano_t *p, int32_t tipo)
+{
+    p->tipo = tipo;
+    tpl_plano_por_defecto(p, norma_horm());
+}
+
+// The load configuration of a definition index, -1 when it is none.
+int32_t conf_de(uint16_t numPlanoTipo)
+{
+    for (size_t i = 0; i < s->confCargas.size(); i++)
+        if (s->confCargas[i] == numPlanoTipo) return (int32_t)i;
+    return -1;
+}
+
+// Load plans whose definition is no longer a load configuration take the
+// first one (said once); none at all is said and nothing changes.
+void comprueba_planos_cargas(tipo_plano_t *t)
+{
+    BOOL avisado = FALSO;
+    for (int32_t i = 0; i < t->numero; i++) {
+        plano_t &p = t->lista[i];
+        if (p.tipo != PLANO_CARGAS) continue;
+        if (s->confCargas.empty()) {
+            di_DlogErrorEntorno("#2318#", 0);
+            return;
+        }
+        if (conf_de(p.u.pl_planta.numPlanoTipo) < 0) {
+            if (!avisado) di_DlogErrorEntorno("#2317#", 0);
+            avisado = CIERTO;
+            p.u.pl_planta.numPlanoTipo = s->confCargas[0];
+        }
+    }
+}
+
+void construye_conf_cargas(void)
+{
+    s->confCargas.clear();
+    if (s->tiposPlanoPlanta == nullptr) return;
+    for (int32_t i = 0; i < s->tiposPlanoPlanta->numero && i < USHRT_MAX; i++)
+        if (defplano_es_plano_cargas(&s->tiposPlanoPlanta->plano[i])) s->confCargas.push_back((uint16_t)i);
+}
+
+std::string nombre_definicion(int32_t i)
+{
+    const char *n = s->tiposPlanoPlanta != nullptr && i >= 0 && i < s->tiposPlanoPlanta->numero
+                        ? s->tiposPlanoPlanta->plano[i].nombre
+                        : nullptr;
+    char b[64];
+    snprintf(b, sizeof b, "%-30.30s", n != nullptr ? n : "");
+    return b;
+}
+
+void llena_popup(int16_t id, const std::vector<std::string> &textos, int16_t sel, int16_t ancho)
+{
+    qitem it = item(id);
+    if (it == nullptr || textos.empty()) return;
+    std::vector<const char *> p;
+    for (const auto &t : textos) p.push_back(t.c_str());
+    h_LlenaPopUp(s->dlg, it, p.data(), (int16_t)std::min<size_t>(p.size(), SHRT_MAX), sel, ancho, 10);
+}
+
+/* ---------------------------------------------------------------- the panel */
+
+// A stored range resolved: USHRT_MAX is the first (lower bound) or the
+// count (upper bound).  A range upside down stays as it is (the close check
+// reports it).
+void resuelve(uint16_t *ini, uint16_t *fin, uint16_t primero, uint16_t cuenta)
+{
+    if (*ini == USHRT_MAX) *ini = primero;
+    if (*fin == USHRT_MAX) *fin = cuenta;
+}
+
+void pon_rango(int16_t idIni, int16_t idFin, uint16_t ini, uint16_t fin, uint16_t primero, uint16_t cuenta)
+{
+    resuelve(&ini, &fin, primero, cuenta);
+    h_SetValorItem(s->dlg, item(idIni), ini, 0);
+    h_SetValorItem(s->dlg, item(idFin), fin, 0);
+}
+
+void oculta_tipo(int32_t tipo)
+{
+    for (int16_t id : items_de(tipo)) muestra(id, FALSO);
+    if (tipo == PLANO_CARGAS) {
+        muestra(DLGSELPL_CONF_CARGAS, FALSO);
+        muestra(DLGSELPL_SIN_CONF_CARGAS, FALSO);
+    }
+    if (tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, FALSO);
+}
+
+void refresca_detalles(void)
+{
+    plano_t *p = plano_actual();
+    muestra(DLGSELPL_TEXTO_DETALLES, FALSO);
+    std::string t;
+    for (int32_t i = 0; p != nullptr && i < p->numDetalles; i++) {
+        std::string n = p->detalles[i].nombre != nullptr ? p->detalles[i].nombre : "";
+        const size_t barra = n.find_last_of("/\\");
+        if (barra != std::string::npos) n = n.substr(barra + 1);
+        const size_t punto = n.find_last_of('.');
+        if (punto != std::string::npos) n = n.substr(0, punto);
+        if ((int)(t.size() + n.size()) >= s->anchoDetalles - 3) {
+            t += "...";
+            break;
+        }
+        if (!t.empty()) t += ",";
+        t += n;
+    }
+    texto(DLGSELPL_TEXTO_DETALLES, t.empty() ? " " : t.c_str());
+    muestra(DLGSELPL_TEXTO_DETALLES, p != nullptr);
+}
+
+}   // namespace
+
+void dlgselpl_muestra_plano(plano_t *plano)
+{
+    if (s == nullptr || s->dlg == nullptr) return;
+    if (s->tipoActual >= 0 && (plano == nullptr || plano->tipo != s->tipoActual)) oculta_tipo(s->tipoActual);
+    if (plano == nullptr) {
+        s->tipoActual = -1;
+        muestra(DLGSELPL_DETALLES, FALSO);
+        muestra(DLGSELPL_TEXTO_DETALLES, FALSO);
+        return;
+    }
+    if (plano->tipo < 0 || plano->tipo >= NUM_TIPOS_PLANO || plano->tipo == PLANO_TESTS ||
+        plano->tipo == PLANO_ENVOL_VIGAS || plano->tipo == PLANO_ETIQ_VIGAS) {
+        ERROR_INTERNO();
+        s->tipoActual = -1;
+        return;
+    }
+    const uint16_t grupos = (uint16_t)std::clamp<int32_t>(s->numGrupos, 0, USHRT_MAX - 1);
+    const uint16_t plantas = (uint16_t)std::clamp<int32_t>(s->numPlantas, 0, USHRT_MAX - 1);
+    switch (plano->tipo) {
+    case PLANO_PLANTA:
+    case PLANO_CARGAS: {
+        pl_planta_t &o = plano->u.pl_planta;
+        pon_rango(DLGSELPL_GRUPO_INICIAL, DLGSELPL_GRUPO_FINAL, o.inicial, o.final, 0, grupos);
+        h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA), o.divEscala, 0);
+        if (plano->tipo == PLANO_PLANTA) {
+            const int32_t n = s->tiposPlanoPlanta != nullptr ? s->tiposPlanoPlanta->numero : 0;
+            pop_SetSeleccion(s->dlg, DLGSELPL_TIPO_PLANTA, o.numPlanoTipo < n ? (int16_t)o.numPlanoTipo : 0);
+            dlg_MarcaItem(item(DLGSELPL_TABLA_MEDI), o.con_tabla_medi ? CIERTO : FALSO);
+            dlg_MarcaItem(item(DLGSELPL_RESUMEN_MEDI), o.con_resumen_medi ? CIERTO : FALSO);
+        } else if (s->confCargas.empty()) {
+            muestra(DLGSELPL_SIN_CONF_CARGAS, CIERTO);
+        } else {
+            int32_t c = conf_de(o.numPlanoTipo);
+            if (c < 0) {   // the first configuration, shown and stored
+                c = 0;
+                o.numPlanoTipo = s->confCargas[0];
+            }
+            pop_SetSeleccion(s->dlg, DLGSELPL_CONF_CARGAS, (int16_t)c);
+            muestra(DLGSELPL_CONF_CARGAS, CIERTO);
+        }
+        break;
+    }
+    case PLANO_VIGAS: {
+        pl_vigas_t &o = plano->u.pl_vigas;
+        pon_rango(DLGSELPL_GRUPO_INICIAL, DLGSELPL_GRUPO_FINAL, o.inicial, o.final, 0, grupos);
+        o.divEscala = std::max<int32_t>(o.divEscala, 20);
+        o.divEscalaSecciones = std::max<int32_t>(o.divEscalaSecciones, 20);
+        h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA), o.divEscala, 0);
+        h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA_SECCIONES), o.divEscalaSecciones, 0);
+        dlg_MarcaItem(item(DLGSELPL_TABLA_MEDI), o.con_tabla_medi ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_RESUMEN_MEDI), o.con_resumen_medi ? CIERTO : FALSO);
+        break;
+    }
+    case DESPIECE_PILARES: {
+        desp_pil_t &o = plano->u.desp_pil;
+        pon_rango(DLGSELPL_PLANTA_INICIAL, DLGSELPL_PLANTA_FINAL, o.inicial, o.final, 1, plantas);
+        h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA_H), o.divEscalaH, 0);
+        h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA_V), o.divEscalaV, 0);
+        dlg_MarcaItem(item(DLGSELPL_DESPIECE_DETALLE), o.con_despiece_en_detalle ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_DESPIECE_TABLA), o.con_despiece_en_tabla ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_DESPIECE_RESUMEN), o.con_resumen_medi ? CIERTO : FALSO);
+        pop_SetSeleccion(s->dlg, DLGSELPL_DESPIECE_DIBUJAR, (int16_t)std::clamp<int32_t>(o.dibujar, 0, 2));
+        dlg_MarcaItem(item(DLGSELPL_PLACAS), o.placas.con_placas_anclaje ? CIERTO : FALSO);
+        break;
+    }
+    case CUADRO_PILARES: {
+        pl_cuadro_pilares_t &o = plano->u.pl_cuadro_pilares;
+        pon_rango(DLGSELPL_CUADRO_INICIAL, DLGSELPL_CUADRO_FINAL, o.inicial, o.final, 1, plantas);
+        h_SetValorItem(s->dlg, item(DLGSELPL_CUADRO_ESCALA), o.divEscala, 0);
+        dlg_MarcaItem(item(DLGSELPL_CUADRO_RESUMEN), o.con_resumen_medi ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_CUADRO_ESTRIBOS), o.con_estribos ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_CUADRO_LONG_BARRAS), o.dibujar_longitud_barras ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_CUADRO_LONG_ESTRIBOS), o.dibujar_longitud_estribos ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_PLACAS), o.placas.con_placas_anclaje ? CIERTO : FALSO);
+        break;
+    }
+    case CARGAS_CIMENTACION: {
+        pl_cargas_cim_t &o = plano->u.pl_cargas_cim;
+        h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA), o.divEscala, 0);
+        const struct {
+            int16_t id, valor;
+        } marcas[] = {{DLGSELPL_CIM_REFERENCIAS, o.con_ref_pilares}, {DLGSELPL_CIM_DIMENSIONES, o.con_dimensiones},
+                      {DLGSELPL_CIM_POSICION, o.con_posicion},       {DLGSELPL_CIM_PUNTO_FIJO, o.con_punto_fijo},
+                      {DLGSELPL_CIM_DESNIVELES, o.con_desniveles},   {DLGSELPL_CIM_ARRANQUES, o.con_arranques},
+                      {DLGSELPL_CIM_MOMENTOS, o.con_momentos},       {DLGSELPL_CIM_CORTANTES, o.cortantes}};
+        for (const auto &m : marcas) dlg_MarcaItem(item(m.id), m.valor ? CIERTO : FALSO);
+        break;
+    }
+    case CONDUCTOS_3D:
+    case CONDUCTOS_PLANTA: {
+        pl_conductos_t &o = plano->u.pl_conductos;
+        if (plano->tipo == CONDUCTOS_3D) {
+            pon_rango(DLGSELPL_CUADRO_INICIAL, DLGSELPL_CUADRO_FINAL, o.inicial, o.final, 0, plantas);
+            h_SetValorItem(s->dlg, item(DLGSELPL_CUADRO_ESCALA), o.divEscala, 0);
+        } else {
+            pon_rango(DLGSELPL_GRUPO_INICIAL, DLGSELPL_GRUPO_FINAL, o.inicial, o.final, 0, grupos);
+            h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA), o.divEscala, 0);
+        }
+        dlg_MarcaItem(item(DLGSELPL_CONDUCTOS_ACOTADO), o.acotado ? CIERTO : FALSO);
+        break;
+    }
+    default: break;   // no panel in this version
+    }
+    for (int16_t id : items_de(plano->tipo)) muestra(id, CIERTO);
+    // the shears only under the moments
+    if (plano->tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, plano->u.pl_cargas_cim.con_momentos != 0);
+    s->tipoActual = plano->tipo;
+    muestra(DLGSELPL_DETALLES, CIERTO);
+    refresca_detalles();
+}
+
+namespace {
+
+// A range bound typed into item id (the lower bound when !esFinal): stored
+// only within its range, the first and the count as USHRT_MAX; the item
+// shows the stored value again otherwise.
+void lee_rango(int16_t id, uint16_t *ini, uint16_t *fin, BOOL esFinal, uint16_t primero, uint16_t cuenta)
+{
+    uint16_t a = *ini, b = *fin;
+    resuelve(&a, &b, primero, cuenta);
+    double v = 0;
+    qitem it = item(id);
+    const BOOL bien = esFinal ? h_LeeValorItem(it, a, cuenta, &v) : h_LeeValorItem(it, primero, b, &v);
+    if (!bien || v != (double)(int32_t)v) return;
+    const uint16_t n = (uint16_t)v;
+    if (esFinal) *fin = n == cuenta ? USHRT_MAX : n;
+    else *ini = n == primero ? USHRT_MAX : n;
+}
+
+void lee_divisor(int32_t *div, int32_t min, int32_t max, int16_t id = DLGSELPL_ESCALA)
+{
+    double v = 0;
+    if (h_LeeValorItem(item(id), min, max, &v)) *div = (int32_t)v;
+}
+
+int16_t marca(int16_t id) { return dlg_ItemMarcado(item(id)) ? 1 : 0; }
+
+// The options of the column details and the column schedule.
+void cambia_opcion_pilares(plano_t *p, int16_t id)
+{
+    const uint16_t plantas = (uint16_t)std::clamp<int32_t>(s->numPlantas, 0, USHRT_MAX - 1);
+    if (p->tipo == DESPIECE_PILARES) {
+        desp_pil_t &o = p->u.desp_pil;
+        switch (id) {
+        case DLGSELPL_PLANTA_INICIAL:
+        case DLGSELPL_PLANTA_FINAL:
+            lee_rango(id, &o.inicial, &o.final, id == DLGSELPL_PLANTA_FINAL, 1, plantas);
+            break;
+        case DLGSELPL_ESCALA_H: lee_divisor(&o.divEscalaH, 1, 500, id); break;
+        case DLGSELPL_ESCALA_V: lee_divisor(&o.divEscalaV, 1, 500, id); break;
+        case DLGSELPL_DESPIECE_DETALLE: o.con_despiece_en_detalle = marca(id); break;
+        case DLGSELPL_DESPIECE_TABLA: o.con_despiece_en_tabla = marca(id); break;
+        case DLGSELPL_DESPIECE_RESUMEN: o.con_resumen_medi = marca(id); break;
+        case DLGSELPL_DESPIECE_DIBUJAR: {
+            const int16_t sel = pop_GetSeleccion(s->dlg, id);
+            if (sel >= 0 && sel <= DESPPIL_AMBOS) o.dibujar = sel;
+            break;
+        }
+        case DLGSELPL_PLACAS: o.placas.con_placas_anclaje = marca(id); break;
+        default: ASERTO_TEXTO(FALSO, "plano->tipo == CUADRO_PILARES"); break;
+        }
+        return;
+    }
+    pl_cuadro_pilares_t &o = p->u.pl_cuadro_pilares;
+    switch (id) {
+    case DLGSELPL_CUADRO_INICIAL:
+    case DLGSELPL_CUADRO_FINAL:
+        lee_rango(id, &o.inicial, &o.final, id == DLGSELPL_CUADRO_FINAL, 1, plantas);
+        break;
+    case DLGSELPL_CUADRO_ESCALA: lee_divisor(&o.divEscala, 1, 500, id); break;
+    case DLGSELPL_CUADRO_RESUMEN: o.con_resumen_medi = marca(id); break;
+    case DLGSELPL_CUADRO_ESTRIBOS: o.con_estribos = o.con_estribos ? 0 : 1; break;   // each click toggles
+    case DLGSELPL_CUADRO_LONG_BARRAS: o.dibujar_longitud_barras = marca(id); break;
+    case DLGSELPL_CUADRO_LONG_ESTRIBOS: o.dibujar_longitud_estribos = marca(id); break;
+    case DLGSELPL_PLACAS: o.placas.con_placas_anclaje = marca(id); break;
+    default: ASERTO_TEXTO(FALSO, "plano->tipo == DESPIECE_PILARES"); break;
+    }
+}
+
+void cambia_opcion(int16_t id)
+{
+    qitem l = item(s->idLista);
+    plano_t *p = plano_actual();
+    if (p == nullptr || l == nullptr || !dlg_ItemVisible(l)) return;
+    const uint16_t grupos = (uint16_t)std::clamp<int32_t>(s->numGrupos, 0, USHRT_MAX - 1);
+    if (p->tipo == DESPIECE_PILARES || p->tipo == CUADRO_PILARES) {
+        cambia_opcion_pilares(p, id);
+        return;
+    }
+    if (p->tipo == CARGAS_CIMENTACION) {
+        pl_cargas_cim_t &o = p->u.pl_cargas_cim;
+        switch (id) {
+        case DLGSELPL_ESCALA: lee_divisor(&o.divEscala, 1, 500); break;
+        case DLGSELPL_CIM_REFERENCIAS: o.con_ref_pilares = marca(id); break;
+        case DLGSELPL_CIM_DIMENSIONES: o.con_dimensiones = marca(id); break;
+        case DLGSELPL_CIM_POSICION: o.con_posicion = marca(id); break;
+        case DLGSELPL_CIM_PUNTO_FIJO: o.con_punto_fijo = marca(id); break;
+        case DLGSELPL_CIM_DESNIVELES: o.con_desniveles = marca(id); break;
+        case DLGSELPL_CIM_ARRANQUES: o.con_arranques = marca(id); break;
+        case DLGSELPL_CIM_MOMENTOS:   // the shears go with the moments
+            o.con_momentos = marca(id);
+            if (!o.con_momentos) {
+                o.cortantes = 0;
+                dlg_MarcaItem(item(DLGSELPL_CIM_CORTANTES), FALSO);
+            }
+            muestra(DLGSELPL_CIM_CORTANTES, o.con_momentos != 0);
+            break;
+        case DLGSELPL_CIM_CORTANTES: o.cortantes = o.con_momentos ? marca(id) : 0; break;
+        default: ASERTO_TEXTO(FALSO, "plano->tipo == CARGAS_CIMENTACION"); break;
+        }
+        return;
+    }
+    if (p->tipo == CONDUCTOS_3D || p->tipo == CONDUCTOS_PLANTA) {
+        pl_conductos_t &o = p->u.pl_conductos;
+        const uint16_t plantas = (uint16_t)std::clamp<int32_t>(s->numPlantas, 0, USHRT_MAX - 1);
+        const BOOL en3d = p->tipo == CONDUCTOS_3D;
+        switch (id) {
+        case DLGSELPL_CUADRO_INICIAL:
+        case DLGSELPL_CUADRO_FINAL:
+            if (en3d) lee_rango(id, &o.inicial, &o.final, id == DLGSELPL_CUADRO_FINAL, 0, plantas);
+            break;
+        case DLGSELPL_GRUPO_INICIAL:
+        case DLGSELPL_GRUPO_FINAL:
+            if (!en3d) lee_rango(id, &o.inicial, &o.final, id == DLGSELPL_GRUPO_FINAL, 0, grupos);
+            break;
+        case DLGSELPL_CUADRO_ESCALA: if (en3d) lee_divisor(&o.divEscala, 1, 500, id); break;
+        case DLGSELPL_ESCALA: if (!en3d) lee_divisor(&o.divEscala, 1, 500); break;
+        case DLGSELPL_CONDUCTOS_ACOTADO: o.acotado = marca(id); break;
+        default: ERROR_INTERNO(); break;
+        }
+        return;
+    }
+    const BOOL esPlanta = p->tipo == PLANO_PLANTA || p->tipo == PLANO_CARGAS;
+    if (!esPlanta && p->tipo != PLANO_VIGAS) {
+        ERROR_INTERNO();
+        return;
+    }
+    uint16_t *ini = esPlanta ? &p->u.pl_planta.inicial : &p->u.pl_vigas.inicial;
+    uint16_t *fin = esPlanta ? &p->u.pl_planta.final : &p->u.pl_vigas.final;
+    int16_t *tabla = esPlanta ? &p->u.pl_planta.con_tabla_medi : &p->u.pl_vigas.con_tabla_medi;
+    int16_t *resumen = esPlanta ? &p->u.pl_planta.con_resumen_medi : &p->u.pl_vigas.con_resumen_medi;
+    switch (id) {
+    case DLGSELPL_GRUPO_INICIAL:
+    case DLGSELPL_GRUPO_FINAL: lee_rango(id, ini, fin, id == DLGSELPL_GRUPO_FINAL, 0, grupos); break;
+    case DLGSELPL_ESCALA:
+        if (esPlanta) {
+            lee_divisor(&p->u.pl_planta.divEscala, 1, 500);
+        } else {   // the sections follow the plan's divisor down, or when they were equal
+            pl_vigas_t &o = p->u.pl_vigas;
+            const int32_t antes = o.divEscala;
+            lee_divisor(&o.divEscala, 20, 250);
+            if (o.divEscala != antes && (o.divEscalaSecciones == antes || o.divEscalaSecciones > o.divEscala)) {
+                o.divEscalaSecciones = o.divEscala;
+                h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA_SECCIONES), o.divEscalaSecciones, 0);
+            }
+        }
+        break;
+    case DLGSELPL_ESCALA_SECCIONES: {
+        double v = 0;
+        if (p->tipo == PLANO_VIGAS && h_LeeValorItem(item(id), 20, 250, &v))
+            p->u.pl_vigas.divEscalaSecciones = std::min<int32_t>((int32_t)v, p->u.pl_vigas.divEscala);
+        break;
+    }
+    case DLGSELPL_TIPO_PLANTA: {
+        const int16_t sel = pop_GetSeleccion(s->dlg, id);
+        if (p->tipo == PLANO_PLANTA && sel >= 0) p->u.pl_planta.numPlanoTipo = (uint16_t)sel;
+        break;
+    }
+    case DLGSELPL_CONF_CARGAS: {
+        const int16_t sel = pop_GetSeleccion(s->dlg, id);
+        if (p->tipo == PLANO_CARGAS && sel >= 0 && (size_t)sel < s->confCargas.size())
+            p->u.pl_planta.numPlanoTipo = s->confCargas[(size_t)sel];
+        break;
+    }
+    case DLGSELPL_TABLA_MEDI: *tabla = dlg_ItemMarcado(item(id)) ? 1 : 0; break;
+    case DLGSELPL_RESUMEN_MEDI: *resumen = dlg_ItemMarcado(item(id)) ? 1 : 0; break;
+    default: ERROR_INTERNO(); break;
+    }
+}
+
+/* ---------------------------------------------------------------- the table */
+
+int16_t elige_en_celda(const std::vector<std::string> &textos, int16_t actual)
+{
+    if (textos.size() <= 1) return -1;
+    ASERTO_TEXTO(actual >= 0, "opcSel >= 0");
+    llena_popup(DLGSELPL_POPUP_CELDA, textos, std::max<int16_t>(actual, 0), 0);
+    return h_PopUpEnCelda(s->dlg, item(s->idLista), item(DLGSELPL_POPUP_CELDA));
+}
+
+int16_t elige_par(int16_t idPopup, int16_t actual)
+{
+    pop_SetSeleccion(s->dlg, idPopup, actual ? 1 : 0);
+    const int16_t r = h_PopUpEnCelda(s->dlg, item(s->idLista), item(idPopup));
+    ASERTO_TEXTO(r < 2, "opcSel < 2");
+    return r >= 0 && r < 2 ? r : -1;
+}
+
+void cambia_tipo(plano_t *p, int32_t tipo)
+{
+    if (tipo == p->tipo) return;
+    libera_plano(p);
+    const int16_t d = p->dibujar, c = p->con_cuadro, a = p->con_cosmetica;
+    const int32_t perif = p->periferico;
+    inicia_plano(p, tipo);
+    p->dibujar = d;
+    p->con_cuadro = c;
+    p->con_cosmetica = a;
+    p->periferico = perif;
+}
+
+void edita_celda(int16_t lin, int16_t col)
+{
+    plano_t &p = s->lista.lista[lin];
+    // the columns in LI_1_'s numbering: 0 produced, 1 annotations, 2 kind, 3 frame, 4 device
+    int16_t c = col;
+    if (s->idLista == DLGSELPL_LISTA_REDUCIDA) c = col == 2 ? 3 : col == 3 ? 4 : col;
+    else if (s->idLista == DLGSELPL_LISTA_SIN_EDICION) c = col == 0 ? 0 : col == 1 ? 3 : col == 2 ? 4 : 5;
+    const BOOL enPopup = s->idLista != DLGSELPL_LISTA;
+    switch (c) {
+    case 0:
+    case 1:
+    case 3: {
+        int16_t *flag = c == 0 ? &p.dibujar : c == 1 ? &p.con_cosmetica : &p.con_cuadro;
+        if (!enPopup) {
+            *flag = *flag ? 0 : 1;
+        } else {
+            const int16_t r = elige_par(c == 0   ? DLGSELPL_POPUP_DIBUJAR
+                                        : c == 1 ? DLGSELPL_POPUP_COSMETICA
+                                                 : DLGSELPL_POPUP_CUADRO,
+                                        *flag);
+            if (r >= 0) *flag = r;
+        }
+        break;
+    }
+    case 2: {
+        const int16_t r = elige_en_celda(s->nombresTipos, (int16_t)posicion_tipo(p.tipo));
+        if (r >= 0 && (size_t)r < s->tiposOfrecidos.size()) {
+            cambia_tipo(&p, s->tiposOfrecidos[(size_t)r]);
+            dlgselpl_muestra_plano(&p);
+        }
+        break;
+    }
+    case 4: {
+        const int16_t r = elige_en_celda(s->nombresPerif, (int16_t)std::max<int32_t>(p.periferico, 0));
+        if (r >= 0 && r < s->perifericos.numero) p.periferico = r;
+        break;
+    }
+    default: ERROR_INTERNO(); break;
+    }
+    h_RedibujaLista(item(s->idLista));
+    li_RedibujaCeldas(item(s->idLista), 0, (int16_t)li_Lista(item(s->idLista))->ncols, lin, 1);
+}
+
+void define_lineas(int16_t actual)
+{
+    qitem l = item(s->idLista);
+    li_DefineLineas(l, (int16_t)std::min<int32_t>(s->lista.numero, SHRT_MAX), dlgselpl_dato_celda, nullptr);
+    if (actual >= 0 && actual < s->lista.numero) li_SetCeldaActual(l, actual, 0);
+}
+
+void clic_lista(qevt ev)
+{
+    qitem l = item(s->idLista);
+    const int16_t lin = h_LineaEdListaItem(l), col = h_ColumnaEdListaItem(l);
+    if (lin < 0 || lin >= s->lista.numero) return;
+    dlgselpl_muestra_plano(&s->lista.lista[lin]);
+    const BOOL mismo = lin == s->ultLin && col == s->ultCol;
+    s->ultLin = lin;
+    s->ultCol = col;
+    if (mismo && (ev == nullptr || evt_EsRaton(ev))) edita_celda(lin, col);
+}
+
+void anyade(BOOL copia)
+{
+    plano_t *actual = plano_actual();
+    plano_t nuevo = {};
+    if (copia && actual != nullptr) {
+        nuevo = *actual;   // with its own details and option arrays
+        tpl_copia_detalles(actual->numDetalles, actual->detalles, &nuevo.numDetalles, &nuevo.detalles);
+        tpl_copia_opciones(actual->tipo, &actual->u, &nuevo.u);
+        if (nuevo.tipo == CARGAS_CIMENTACION) nuevo.u.pl_cargas_cim.numero = USHRT_MAX;
+        if (nuevo.tipo == PLANO_REPLANTEO) nuevo.u.pl_replanteo.numero = USHRT_MAX;
+    } else {
+        const int32_t tipo = s->tiposOfrecidos.empty() ? -1 : s->tiposOfrecidos[0];
+        ASERTO_TEXTO(tipo >= 0, "tipo >= 0");
+        if (tipo < 0) return;
+        inicia_plano(&nuevo, tipo);
+        nuevo.dibujar = nuevo.con_cuadro = nuevo.con_cosmetica = 1;
+    }
+    h2_AnyadeElemento((void **)&s->lista.lista, s->lista.numero, sizeof(plano_t));
+    s->lista.lista[s->lista.numero++] = nuevo;
+    muestra(DLGSELPL_CAJETINES, CIERTO);
+    define_lineas((int16_t)(s->lista.numero - 1));
+    s->ultLin = (int16_t)(s->lista.numero - 1);
+    s->ultCol = 0;
+    dlgselpl_muestra_plano(&s->lista.lista[s->lista.numero - 1]);
+}
+
+void borra(void)
+{
+    qitem l = item(s->idLista);
+    const int16_t lin = h_LineaEdListaItem(l);
+    if (lin < 0 || lin >= s->lista.numero) return;
+    libera_plano(&s->lista.lista[lin]);
+    h2_BorraElemento((void **)&s->lista.lista, s->lista.numero, lin, sizeof(plano_t));
+    s->lista.numero--;
+    if (s->lista.numero == 0) s->lista.lista = nullptr;
+    define_lineas(0);
+    s->ultLin = s->ultCol = 0;
+    if (s->lista.numero > 0) {
+        dlgselpl_muestra_plano(&s->lista.lista[0]);
+    } else {
+        muestra(DLGSELPL_CAJETINES, FALSO);
+        dlgselpl_muestra_plano(nullptr);
+    }
+}
+
+void no_disponible(int i)
+{
+    aviso_interno("%s no disponible en esta versi\xA2n", FALSO, TEXTOS_NO_DISPONIBLES[i]);
+}
+
+}   // namespace
+
+void *dlgselpl_dato_celda(int16_t idItem, int16_t linea, int16_t columna)
+{
+    if (s == nullptr) return nullptr;
+    s->celda[0] = '\0';
+    if (linea < 0 || linea >= s->lista.numero) return s->celda;
+    const plano_t &p = s->lista.lista[linea];
+    const char *perif = p.periferico >= 0 && p.periferico < s->perifericos.numero
+                            ? s->perifericos.lista[p.periferico].nombre
+                            : "";
+    auto flag = [](int16_t f) { return f ? "X" : " "; };
+    auto cat = [](int16_t f, int si, int no) {
+        static char b[8];
+        snprintf(b, sizeof b, "#%d#", f ? si : no);
+        return b;
+    };
+    std::string t;
+    if (idItem == DLGSELPL_LISTA) {
+        switch (columna) {
+        case 0: t = flag(p.dibujar); break;
+        case 1: t = flag(p.con_cosmetica); break;
+        case 2: {
+            const int32_t pos = posicion_tipo(p.tipo);
+            t = pos >= 0 ? s->nombresTipos[(size_t)pos] : "";
+            break;
+        }
+        case 3: t = flag(p.con_cuadro); break;
+        case 4: t = perif; break;
+        default: ERROR_INTERNO(); break;
+        }
+    } else {
+        const BOOL conCosmetica = idItem == DLGSELPL_LISTA_REDUCIDA;
+        const int16_t c = conCosmetica ? columna : (columna == 0 ? 0 : columna + 1);
+        switch (c) {
+        case 0: t = di_ExpandeTexto(cat(p.dibujar, 715, 1383), CIERTO); break;
+        case 1: t = di_ExpandeTexto(cat(p.con_cosmetica, 1643, 1644), CIERTO); break;
+        case 2: t = di_ExpandeTexto(cat(p.con_cuadro, 716, 1384), CIERTO); break;
+        case 3: t = perif; break;
+        default: ERROR_INTERNO(); break;
+        }
+    }
+    snprintf(s->celda, sizeof s->celda, "%s", t.c_str());
+    return s->celda;
+}
+
+int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
+{
+    if (s == nullptr || it == nullptr) return 1;
+    const int16_t id = it->id;
+    switch (id) {
+    case DLGSELPL_LISTA:
+    case DLGSELPL_LISTA_REDUCIDA:
+    case DLGSELPL_LISTA_SIN_EDICION:
+        if (id == s->idLista) clic_lista(ev);
+        break;
+    case DLGSELPL_MAS:
+    case DLGSELPL_COPIA:
+        if (ev == nullptr || evt_EsClic(ev)) anyade(id == DLGSELPL_COPIA && s->lista.numero > 0);
+        break;
+    case DLGSELPL_MENOS:
+        if ((ev == nullptr || evt_EsClic(ev)) && s->lista.numero > 0) borra();
+        break;
+    case DLGSELPL_GRABA: dlgselpl_graba_planos(s->obra, s->nombreObra, s->dir, s->ext, &s->lista, s->fnc); break;
+    case DLGSELPL_CAJETINES: no_disponible(0); break;
+    case DLGSELPL_DETALLES: no_disponible(1); break;
+    case DLGSELPL_CAPAS: no_disponible(2); break;
+    case DLGSELPL_GRUPO_INICIAL:
+    case DLGSELPL_GRUPO_FINAL:
+    case DLGSELPL_ESCALA:
+    case DLGSELPL_ESCALA_SECCIONES:
+    case DLGSELPL_TIPO_PLANTA:
+    case DLGSELPL_CONF_CARGAS:
+    case DLGSELPL_TABLA_MEDI:
+    case DLGSELPL_RESUMEN_MEDI:
+    case DLGSELPL_PLANTA_INICIAL:
+    case DLGSELPL_PLANTA_FINAL:
+    case DLGSELPL_ESCALA_H:
+    case DLGSELPL_ESCALA_V:
+    case DLGSELPL_PLACAS:
+    case DLGSELPL_DESPIECE_DETALLE:
+    case DLGSELPL_DESPIECE_TABLA:
+    case DLGSELPL_DESPIECE_RESUMEN:
+    case DLGSELPL_DESPIECE_DIBUJAR:
+    case DLGSELPL_CUADRO_INICIAL:
+    case DLGSELPL_CUADRO_FINAL:
+    case DLGSELPL_CUADRO_ESCALA:
+    case DLGSELPL_CUADRO_RESUMEN:
+    case DLGSELPL_CUADRO_ESTRIBOS:
+    case DLGSELPL_CUADRO_LONG_BARRAS:
+    case DLGSELPL_CUADRO_LONG_ESTRIBOS:
+    case DLGSELPL_CIM_REFERENCIAS:
+    case DLGSELPL_CIM_DIMENSIONES:
+    case DLGSELPL_CIM_POSICION:
+    case DLGSELPL_CIM_PUNTO_FIJO:
+    case DLGSELPL_CIM_DESNIVELES:
+    case DLGSELPL_CIM_ARRANQUES:
+    case DLGSELPL_CIM_MOMENTOS:
+    case DLGSELPL_CIM_CORTANTES:
+    case DLGSELPL_CONDUCTOS_ACOTADO: cambia_opcion(id); break;
+    default: break;
+    }
+    return 1;
+}
+
+int16_t dlgselpl_func_fin(qdlog, int16_t resultado)
+{
+    if (s == nullptr || resultado <= 0) return 1;
+    const tipo_plano_t &t = s->lista;
+    const uint16_t plantas = (uint16_t)std::clamp<int32_t>(s->numPlantas, 0, USHRT_MAX - 1);
+    const uint16_t grupos = (uint16_t)std::clamp<int32_t>(s->numGrupos, 0, USHRT_MAX - 1);
+    auto al_reves = [](uint16_t a, uint16_t b) { return a != USHRT_MAX && b != USHRT_MAX && b < a; };
+    for (int32_t i = 0; i < t.numero; i++) {
+        const plano_t &p = t.lista[i];
+        BOOL plantasMal = FALSO, gruposMal = FALSO;
+        switch (p.tipo) {
+        case DESPIECE_PILARES: plantasMal = al_reves(p.u.desp_pil.inicial, p.u.desp_pil.final); break;
+        case CONDUCTOS_3D: plantasMal = al_reves(p.u.pl_conductos.inicial, p.u.pl_conductos.final); break;
+        case PLANO_ALZADO_MUROS: plantasMal = al_reves(p.u.pl_alzado_muros.inicial, p.u.pl_alzado_muros.final); break;
+        case PLANO_PLANTA:
+        case PLANO_CARGAS: gruposMal = al_reves(p.u.pl_planta.inicial, p.u.pl_planta.final); break;
+        case PLANO_VIGAS: gruposMal = al_reves(p.u.pl_vigas.inicial, p.u.pl_vigas.final); break;
+        case CONDUCTOS_PLANTA: gruposMal = al_reves(p.u.pl_conductos.inicial, p.u.pl_conductos.final); break;
+        case PLANO_REPLANTEO: gruposMal = al_reves(p.u.pl_replanteo.primero, p.u.pl_replanteo.ultimo); break;
+        case PLANO_TESTS:
+        case PLANO_ENVOL_VIGAS:
+        case PLANO_ETIQ_VIGAS: ERROR_INTERNO(); break;
+        default: break;
+        }
+        if (plantasMal || gruposMal) {
+            di_DlogErrorEntorno(plantasMal ? "#171#" : "#172#", 0, (int)i);
+            return 0;
+        }
+        if (p.tipo == PLANO_CARGAS && p.dibujar && s->conConfCargas && s->confCargas.empty()) {
+            di_DlogErrorEntorno("#2318#", 0);
+            return 0;
+        }
+    }
+    for (int32_t i = 0; i < t.numero; i++) {
+        for (int32_t j = i + 1; j < t.numero; j++) {
+            const plano_t &a = t.lista[i], &b = t.lista[j];
+            if (!a.dibujar || !b.dibujar || a.periferico != b.periferico || a.tipo != b.tipo) continue;
+            if (a.tipo != DESPIECE_PILARES && a.tipo != PLANO_VIGAS) continue;
+            uint16_t ai, af, bi, bf;
+            if (a.tipo == DESPIECE_PILARES) {
+                ai = a.u.desp_pil.inicial, af = a.u.desp_pil.final, bi = b.u.desp_pil.inicial, bf = b.u.desp_pil.final;
+                resuelve(&ai, &af, 1, plantas);
+                resuelve(&bi, &bf, 1, plantas);
+            } else {
+                ai = a.u.pl_vigas.inicial, af = a.u.pl_vigas.final, bi = b.u.pl_vigas.inicial, bf = b.u.pl_vigas.final;
+                resuelve(&ai, &af, 0, grupos);
+                resuelve(&bi, &bf, 0, grupos);
+            }
+            if (af >= bi && bf >= ai) {
+                di_DlogErrorEntorno("#737#", 0, (int)(i + 1), (int)(j + 1));
+                return 0;
+            }
+        }
+    }
+    return 1;
+}
+
+const tipo_plano_t *dlgselpl_lista_trabajo(void) { return s != nullptr && s->dlg != nullptr ? &s->lista : nullptr; }
+
+BOOL dlgselpl_graba_planos(obra_t *obra, const char *nombreObra, const char *dir, const char *ext,
+                           tipo_plano_t *tipopl, fncPlanos *fncPlano)
+{
+    tpl_depura_tipo_plano(tipopl);
+    if (fncPlano != nullptr && fncPlano->fncPilares != nullptr &&
+        fncPlano->fncPilares->pil_cargcim_ajusta_nuevos_planos != nullptr)
+        fncPlano->fncPilares->pil_cargcim_ajusta_nuevos_planos(obra, tipopl);
+    if (tpl_graba_tipo_plano(nombreObra, dir, ext, tipopl)) return CIERTO;
+    aviso_interno("No se puede grabar la lista de planos en %s", FALSO, dir != nullptr ? dir : "");
+    return FALSO;
+}
+
+namespace {
+
+// The user fields the list's title blocks and details use, in the field
+// list: fields no longer used dropped, new ones added empty, sorted by name.
+void actualiza_campos(tipo_plano_t *t, int32_t numReservados, const char *const *reservados)
+{
+    int16_t numNuevos = 0;
+    char **nuevos = nullptr;
+    det_busca_campos(t, (int16_t)std::clamp<int32_t>(numReservados, 0, SHRT_MAX), reservados, &numNuevos, &nuevos);
+    std::vector<std::string> usados;
+    for (int16_t i = 0; i < numNuevos; i++) usados.push_back(nuevos[i] != nullptr ? nuevos[i] : "");
+    cad_libera_lineas(numNuevos, nuevos);
+    auto igual = [](const std::string &a, const char *b) {
+        return b != nullptr && a.size() == strlen(b) &&
+               std::equal(a.begin(), a.end(), b, [](char x, char y) { return toupper((unsigned char)x) == toupper((unsigned char)y); });
+    };
+    for (int32_t i = 0; i < t->numCampos;) {
+        auto u = std::find_if(usados.begin(), usados.end(), [&](const std::string &n) { return igual(n, t->campoCaj[i].nombre); });
+        if (u != usados.end()) {
+            usados.erase(u);
+            i++;
+            continue;
+        }
+        cad_libera(t->campoCaj[i].nombre);
+        cad_libera(t->campoCaj[i].valor);
+        t->campoCaj[i] = t->campoCaj[t->numCampos - 1];
+        t->numCampos--;
+    }
+    for (const auto &n : usados) {
+        h2_AnyadeElemento((void **)&t->campoCaj, t->numCampos, sizeof(campo_cajetin_t));
+        t->campoCaj[t->numCampos].nombre = cad_duplica(n.c_str());
+        t->campoCaj[t->numCampos].valor = cad_duplica("");
+        t->numCampos++;
+    }
+    if (t->numCampos == 0 && t->campoCaj != nullptr) {
+        mem_free(t->campoCaj);
+        t->campoCaj = nullptr;
+    }
+    std::sort(t->campoCaj, t->campoCaj + t->numCampos, [](const campo_cajetin_t &a, const campo_cajetin_t &b) {
+        const char *x = a.nombre != nullptr ? a.nombre : "", *y = b.nombre != nullptr ? b.nombre : "";
+        for (; *x != '\0' && *y != '\0'; x++, y++) {
+            const int cx = toupper((unsigned char)*x), cy = toupper((unsigned char)*y);
+            if (cx != cy) return cx < cy;
+        }
+        return *x == '\0' && *y != '\0';
+    });
+}
+
+void libera_estado(void)
+{
+    if (s == nullptr) return;
+    libera_dialogo_si_hay(s->dlg);
+    s->dlg = nullptr;
+    perif_libera_perifericos(&s->perifericos);
+    tpl_libera_tipo_plano(&s->lista);
+    for (plano_t &p : s->apartados) libera_plano(&p);
+    delete s;
+    s = nullptr;
+}
+
+// Builds and runs dialog 307 over tipopl; 1 accepted (tipopl replaced), 0 cancelled.
+int16_t ejecuta_dialogo(tipo_plano_t *tipopl, int32_t numTiposPrevistos, const int16_t *visibles)
+{
+    cur_PonCursor(CUR_ESPERA);
+    ASERTO(numTiposPrevistos <= NUM_TIPOS_PLANO);
+    const int32_t n = std::clamp<int32_t>(numTiposPrevistos, 0, NUM_TIPOS_PLANO);
+    for (int32_t k = 0; k < n && visibles != nullptr; k++) s->visibles[k] = visibles[k] ? 1 : 0;
+    int32_t unicos = 0;
+    for (int32_t k = 0; k < NUM_TIPOS_PLANO; k++)
+        if (s->visibles[k]) {
+            s->numVisibles++;
+            if (es_programa_unico(k)) unicos++;
+        }
+    if (s->numVisibles == 1 && unicos == 1) {
+        s->reducida = CIERTO;
+    } else if (unicos > 0) {
+        ASERTO_TEXTO(unicos == 0, "PLANO_PORTICOS_3D, PL_LOSAS_APOYADAS, PL_MUROS_SOTANO, PLANO_MENSULAS, "
+                                  "PLANO_STELMOX, PLANO_ESCALERAS and PLANO_PUNZO are offered alone");
+    }
+    if (s->numVisibles == 0) {
+        ASERTO_TEXTO(s->numVisibles > 0, "m_numVisibles > 0");
+        return 0;
+    }
+    s->dlg = res_LeeDialogo(ENTORNO_RECURSOS, DLGSELPL_DIALOGO, -2);
+    ASERTO_TEXTO(s->dlg != nullptr, "dialogo != NULL");
+    if (s->dlg == nullptr) return 0;
+    for (qitem it = s->dlg->primerItem; it != nullptr; it = it->siguiente) dlg_SetFuncItem(it, dlgselpl_func_item);
+    s->idLista = s->numVisibles > 1 ? DLGSELPL_LISTA : s->reducida ? DLGSELPL_LISTA_SIN_EDICION : DLGSELPL_LISTA_REDUCIDA;
+    for (int16_t id : {DLGSELPL_LISTA, DLGSELPL_LISTA_REDUCIDA, DLGSELPL_LISTA_SIN_EDICION, DLGSELPL_POPUP_CELDA,
+                       DLGSELPL_POPUP_DIBUJAR, DLGSELPL_POPUP_CUADRO, DLGSELPL_POPUP_COSMETICA})
+        muestra(id, FALSO);
+    h_MarcoUserItem(item(DLGSELPL_MARCO), 1, 2);
+    const char *td = dlg_GetTextoItem(item(DLGSELPL_TEXTO_DETALLES));
+    if (td != nullptr && strlen(td) > 3) s->anchoDetalles = (int16_t)std::min<size_t>(strlen(td), 200);
+    muestra(s->idLista, CIERTO);
+    h2_BotonesMasMenos(s->dlg, dlgselpl_func_item, s->idLista, DLGSELPL_MAS, DLGSELPL_MENOS, DLGSELPL_COPIA, 1);
+    perif_lee_perifericos(&s->perifericos);
+
+    // the offered kinds' names from the resource menu of item 14 (23 entries)
+    qmenu m = (qmenu)dlg_GetDatosItem(item(DLGSELPL_POPUP_CELDA));
+    ASERTO(m != nullptr && mnu_NumOpciones(m) == NUM_TIPOS_PLANO);
+    for (int32_t k = 0; k < NUM_TIPOS_PLANO; k++) {
+        if (!s->visibles[k]) continue;
+        const char *e = m != nullptr && k < mnu_NumOpciones(m) ? mnu_GetTextoOpcion(m, (int16_t)k) : nullptr;
+        std::string nombre = e != nullptr ? e : "";
+        s->nombresTipos.push_back(di_ExpandeTexto(nombre.c_str(), CIERTO));
+        s->tiposOfrecidos.push_back(k);
+    }
+    for (uint16_t i = 0; i < s->perifericos.numero; i++) {
+        char b[32];
+        snprintf(b, sizeof b, "%-20.20s", s->perifericos.lista[i].nombre);
+        s->nombresPerif.push_back(b);
+    }
+
+    if (s->visibles[PLANO_PLANTA]) {
+        ASERTO_TEXTO(s->visibles[PLANO_CARGAS], "m_visibles[PLANO_CARGAS] == CIERTO");
+        ASERTO_TEXTO(s->tiposPlanoPlanta != nullptr && s->tiposPlanoPlanta->numero > 0,
+                     "tiposPlanoPlanta->numero != 0");
+        s->conConfCargas = CIERTO;
+        construye_conf_cargas();
+        std::vector<std::string> defs, confs;
+        for (int32_t i = 0; s->tiposPlanoPlanta != nullptr && i < s->tiposPlanoPlanta->numero; i++)
+            defs.push_back(nombre_definicion(i));
+        for (uint16_t c : s->confCargas) confs.push_back(nombre_definicion(c));
+        llena_popup(DLGSELPL_TIPO_PLANTA, defs, 0, 30);
+        llena_popup(DLGSELPL_CONF_CARGAS, confs, 0, 30);
+        comprueba_planos_cargas(tipopl);   // on the caller's list
+    } else if (s->numTipoPlanoCim > 0 && s->tipoPlanoCim != nullptr) {
+        std::vector<std::string> cim;
+        for (int32_t i = 0; i < s->numTipoPlanoCim; i++) {
+            char b[64];
+            snprintf(b, sizeof b, "%-30.30s", s->tipoPlanoCim[i] != nullptr ? s->tipoPlanoCim[i] : "");
+            cim.push_back(b);
+        }
+        llena_popup(DLGSELPL_TIPO_PLANTA, cim, 0, 30);
+    }
+
+    // the contents
+    for (const auto &r : RANGOS_PANEL)
+        for (int16_t id = r[0]; id <= r[1]; id++) muestra(id, FALSO);
+    tpl_copia_tipo_plano(tipopl, &s->lista);
+    BOOL quitados = FALSO;
+    for (int32_t i = s->lista.numero; i-- > 0;) {
+        plano_t &p = s->lista.lista[i];
+        if (p.tipo >= 0 && p.tipo < NUM_TIPOS_PLANO && s->visibles[p.tipo]) continue;
+        if (!quitados) di_DlogErrorEntorno("#667#", 0);
+        quitados = CIERTO;
+        s->apartados.insert(s->apartados.begin(), p);   // its details go with it
+        h2_BorraElemento((void **)&s->lista.lista, s->lista.numero, i, sizeof(plano_t));
+        s->lista.numero--;
+    }
+    if (s->lista.numero == 0 && s->lista.lista != nullptr) {
+        mem_free(s->lista.lista);
+        s->lista.lista = nullptr;
+    }
+    define_lineas(0);
+    if (s->lista.numero > 0) {
+        dlgselpl_muestra_plano(&s->lista.lista[0]);
+        muestra(DLGSELPL_CAJETINES, CIERTO);
+    } else {
+        muestra(DLGSELPL_CAJETINES, FALSO);
+        dlgselpl_muestra_plano(nullptr);
+    }
+    s->ultLin = s->ultCol = 0;
+    cur_PonCursor(CUR_FLECHA);
+    const int16_t r = dlg_EjecutaDlogFunc(s->dlg, dlgselpl_func_fin);
+    if (r == 1) {   // the plans of other programs stay in the list after the edited ones
+        for (const plano_t &p : s->apartados) {
+            h2_AnyadeElemento((void **)&s->lista.lista, s->lista.numero, sizeof(plano_t));
+            s->lista.lista[s->lista.numero++] = p;
+        }
+        s->apartados.clear();
+        tpl_libera_tipo_plano(tipopl);
+        *tipopl = s->lista;
+        s->lista = {};
+    }
+    return r == 1 ? 1 : 0;
+}
+
+}   // namespace
+
+int16_t dlgselpl_selecciona_planos(tipo_plano_t *tipopl, int32_t numPlantas, int32_t numGrupos,
+                                   lista_planos_planta_t *tiposPlanoPlanta, int32_t numTipoPlanoCim,
+                                   char *const *tipoPlanoCim, int32_t numTiposPrevistos, const int16_t *visibles,
+                                   int32_t numCamposReservados, const char *const *camposReservados,
+                                   const char *nombreObra, obra_t *obra, const char *ext, const char *dir,
+                                   int16_t modo_batch, fncPlanos *fncPlano)
+{
+    ASERTO_PUNTERO(tipopl);
+    if (tipopl == nullptr) return 0;
+    ASERTO_TEXTO(s == nullptr, "one plan selection dialog at a time");
+    if (s != nullptr) return 0;
+    if (modo_batch != BATCH_NO) {
+        ASERTO_TEXTO(modo_batch == BATCH_COMPONER || modo_batch == BATCH_IMPRIMIR,
+                     "modo_batch == BATCH_COMPONER || modo_batch == BATCH_IMPRIMIR");
+        dlgselpl_graba_planos(obra, nombreObra, dir, ext, tipopl, fncPlano);
+        actualiza_campos(tipopl, numCamposReservados, camposReservados);
+        dlgselpl_graba_planos(obra, nombreObra, dir, ext, tipopl, fncPlano);
+        return 1;
+    }
+    s = new estado_t;
+    s->numPlantas = numPlantas;
+    s->numGrupos = numGrupos;
+    s->tiposPlanoPlanta = tiposPlanoPlanta;
+    s->numTipoPlanoCim = numTipoPlanoCim;
+    s->tipoPlanoCim = tipoPlanoCim;
+    s->obra = obra;
+    s->fnc = fncPlano;
+    s->nombreObra = nombreObra;
+    s->dir = dir;
+    s->ext = ext;
+    const int16_t r = ejecuta_dialogo(tipopl, numTiposPrevistos, visibles);
+    libera_estado();
+    cur_PonCursor(CUR_FLECHA);
+    if (r == 0) return 0;
+    dlgselpl_graba_planos(obra, nombreObra, dir, ext, tipopl, fncPlano);
+    // the title-block field dialog is not in this version: the fields are kept up to date and saved
+    actualiza_campos(tipopl, numCamposReservados, camposReservados);
+    dlgselpl_graba_planos(obra, nombreObra, dir, ext, tipopl, fncPlano);
+    return 1;
+}

@@ -1,0 +1,150 @@
+// dlgselpl.h - the plan selection dialog (ENTORNO dialog 307): the job's
+// plan list as a table, one line a plan, with the plans added, copied and
+// deleted, switched on and off for production, given a title block,
+// annotations, a kind and an output device; beside the table the options of
+// the current plan.  The dialog edits a working copy: the caller's list is
+// replaced by it only on acceptance, and the list file is written then.
+// The batch modes show nothing: the list is saved and its title-block
+// fields brought up to date.
+//
+// The table is item 1 when several kinds are offered (columns: produced,
+// annotations, kind, title-block frame, device), item 134 when one kind is
+// offered (produced, annotations, frame, device) and item 148 when that
+// kind is a single-program one (produced, frame, device).  A cell clicked
+// twice is edited: the flags toggle (the reduced tables through their
+// two-entry pop-ups 135, 141, 136), the kind and the device are chosen
+// with pop-up 14 over the cell.  Items 2, 15 and 3 add, copy and delete a
+// plan; 24 the title blocks, 25 the details, 50 the layers, 110 saves now.
+//
+// The options panel shows the kind's items; this version has the panels of
+// the floor plans and the load plans (groups 20, 21, divisor 22, the floor
+// plan definition 23 or the load configuration 227, the quantity flags 27
+// and 29), of the beam plans (groups, divisors 22 and 100), of the column
+// details (floors 9, 10, divisors 11, 12, the detail, table and summary
+// flags 101, 103, 105, what is drawn 130, base plates 59) and of the column
+// schedule (floors 116, 117, divisor 118, flags 119, 128, 142, 143, 59),
+// of the foundation loads (divisor 22, the column flags 31 to 34, 122, 123,
+// the moments 125 with the shears 126 under them) and of the ducts (floors
+// 116, 117 from floor 0 or groups 20, 21, divisor 118 or 22, dimensioned 131).
+//
+// Departures on purpose:
+// - Plans of kinds the running program does not offer were dropped from the
+//   working copy and, on acceptance, from the saved list (the floor mode's
+//   dialog lost the column plans the column-entry mode had set up): they are
+//   still left out of the table, said once ("#667#"), and kept after the
+//   edited plans in the list that is saved.
+// - The title-block dialog, the details dialog, the layer dialog and the
+//   title-block field dialog are not built (issue 199): their buttons say
+//   "not available" and the list is left as it was; after acceptance the
+//   fields are brought up to date and saved without the field dialog.
+// - The options panels of the setting-out plans, the wall elevations and the
+//   kinds of the other programs are not built (issue 200's remainder): those
+//   plans show no options; nor are the units, size and radio items of the
+//   foundation loads and the ducts, nor the label displacements button.  The buttons beside checks 101, 103 and 59
+//   open dialogs not built (issue 199): the checks alone are shown.
+// - Broken caller contracts (a single-program kind offered with another,
+//   a floor plan kind without its definitions) are reported and the dialog
+//   goes on without the offending kind's options.
+#pragma once
+
+#include <cstdint>
+
+#include "dialogos.h"
+#include "plat_base.h"
+
+struct fncPlanos;
+struct obra_t;
+struct tipo_plano_t;
+struct plano_t;
+struct lista_planos_planta_t;
+
+// Item identifiers of dialog 307 used by the code and the tests.
+enum {
+    DLGSELPL_DIALOGO = 307,
+    DLGSELPL_ACEPTAR = 0,
+    DLGSELPL_LISTA = 1,
+    DLGSELPL_MAS = 2,
+    DLGSELPL_MENOS = 3,
+    DLGSELPL_MARCO = 4,
+    DLGSELPL_CANCELAR = 13,
+    DLGSELPL_POPUP_CELDA = 14,
+    DLGSELPL_COPIA = 15,
+    DLGSELPL_GRUPO_INICIAL = 20,
+    DLGSELPL_GRUPO_FINAL = 21,
+    DLGSELPL_ESCALA = 22,
+    DLGSELPL_TIPO_PLANTA = 23,
+    DLGSELPL_CAJETINES = 24,
+    DLGSELPL_DETALLES = 25,
+    DLGSELPL_TEXTO_DETALLES = 26,
+    DLGSELPL_TABLA_MEDI = 27,
+    DLGSELPL_RESUMEN_MEDI = 29,
+    DLGSELPL_CAPAS = 50,
+    DLGSELPL_ESCALA_SECCIONES = 100,
+    DLGSELPL_GRABA = 110,
+    DLGSELPL_LISTA_REDUCIDA = 134,
+    DLGSELPL_POPUP_DIBUJAR = 135,
+    DLGSELPL_POPUP_CUADRO = 136,
+    DLGSELPL_POPUP_COSMETICA = 141,
+    DLGSELPL_LISTA_SIN_EDICION = 148,
+    DLGSELPL_CONF_CARGAS = 227,
+    DLGSELPL_SIN_CONF_CARGAS = 228,
+    // column details (kind 0) and the column schedule (kind 6)
+    DLGSELPL_PLANTA_INICIAL = 9,
+    DLGSELPL_PLANTA_FINAL = 10,
+    DLGSELPL_ESCALA_H = 11,
+    DLGSELPL_ESCALA_V = 12,
+    DLGSELPL_PLACAS = 59,
+    DLGSELPL_DESPIECE_DETALLE = 101,
+    DLGSELPL_DESPIECE_TABLA = 103,
+    DLGSELPL_DESPIECE_RESUMEN = 105,
+    DLGSELPL_DESPIECE_DIBUJAR = 130,
+    DLGSELPL_CUADRO_INICIAL = 116,
+    DLGSELPL_CUADRO_FINAL = 117,
+    DLGSELPL_CUADRO_ESCALA = 118,
+    DLGSELPL_CUADRO_RESUMEN = 119,
+    DLGSELPL_CUADRO_ESTRIBOS = 128,
+    DLGSELPL_CUADRO_LONG_BARRAS = 142,
+    DLGSELPL_CUADRO_LONG_ESTRIBOS = 143,
+    // foundation loads (kind 7) and ducts (kinds 8 and 9)
+    DLGSELPL_CIM_REFERENCIAS = 31,
+    DLGSELPL_CIM_DIMENSIONES = 32,
+    DLGSELPL_CIM_POSICION = 33,
+    DLGSELPL_CIM_PUNTO_FIJO = 34,
+    DLGSELPL_CIM_DESNIVELES = 122,
+    DLGSELPL_CIM_ARRANQUES = 123,
+    DLGSELPL_CIM_MOMENTOS = 125,
+    DLGSELPL_CIM_CORTANTES = 126,
+    DLGSELPL_CONDUCTOS_ACOTADO = 131,
+};
+
+// Edits tipopl and saves it (see the head).  visibles holds numTiposPrevistos
+// flags, one a plan kind; tiposPlanoPlanta the floor plan definitions (NULL
+// unless floor plans are offered); tipoPlanoCim the names of the foundation
+// plan types; camposReservados the title-block fields the program fills.
+// The list file is named by nombreObra, dir and ext as tpl_nombre_fichero
+// names it.  1 when the plans are to be produced (accepted, or a batch mode),
+// 0 when the user cancelled.
+int16_t dlgselpl_selecciona_planos(struct tipo_plano_t *tipopl, int32_t numPlantas, int32_t numGrupos,
+                                   struct lista_planos_planta_t *tiposPlanoPlanta, int32_t numTipoPlanoCim,
+                                   char *const *tipoPlanoCim, int32_t numTiposPrevistos, const int16_t *visibles,
+                                   int32_t numCamposReservados, const char *const *camposReservados,
+                                   const char *nombreObra, struct obra_t *obra, const char *ext, const char *dir,
+                                   int16_t modo_batch, struct fncPlanos *fncPlano);
+// Tidies the list, lets the column side adjust its foundation-load plans and
+// writes the list (an empty list deletes the file).  FALSO when it could
+// not be written.
+BOOL dlgselpl_graba_planos(struct obra_t *obra, const char *nombreObra, const char *dir, const char *ext,
+                           struct tipo_plano_t *tipopl, struct fncPlanos *fncPlano);
+
+// The panel shows plano (an entry of the working copy) or nothing.
+void dlgselpl_muestra_plano(struct plano_t *plano);
+// The item callback of every item of dialog 307.
+int16_t dlgselpl_func_item(qdlog dialogo, qitem item, qevt evento);
+// The close check: 1 lets the dialog end, 0 keeps it open.
+int16_t dlgselpl_func_fin(qdlog dialogo, int16_t resultado);
+// The text of a table cell.
+void *dlgselpl_dato_celda(int16_t idItem, int16_t linea, int16_t columna);
+
+// The working copy while the dialog is open (NULL otherwise): the tests'
+// view of what the dialog holds.
+const struct tipo_plano_t *dlgselpl_lista_trabajo(void);

@@ -1,0 +1,525 @@
+// The plan selection dialog driven on the headless screen: steps of the
+// dialog tests' script act on its items as clicks do (the table's current
+// cell set, then the item's callback) and end it by its buttons.  Checked
+// on the working copy while the dialog turns, on the caller's list after it
+// and on the list file.
+#include "dlgselpl.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "defplano.h"
+#include "dlginfo.h"
+#include "herram.h"
+#include "listaitm.h"
+#include "planos.h"
+#include "popupitm.h"
+#include "dialogos.h"
+#include "prueba_fuentes.h"
+#include "../../dialog/tests/prueba_guion.h"
+#include "prueba_pantalla_planta.h"
+#include "prueba_perifericos.h"
+#include "prueba_unidad.h"
+#include "tipopl.h"
+#include "tplopc.h"
+#include "velkconf.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "genusfon.h"
+#include "dxenlace.h"
+
+namespace {
+
+const char *const CARPETA = "/usr/VELK/Q8W/DATOS/PRUEBA.DAT";
+
+plano_t plano(int32_t tipo, uint16_t ini, uint16_t fin, int32_t perif = 2)
+{
+    plano_t p = {};
+    p.tipo = tipo;
+    tpl_plano_por_defecto(&p, Internacional.norma);
+    p.periferico = perif;
+    p.dibujar = p.con_cuadro = CIERTO;
+    if (tipo == PLANO_VIGAS) {
+        p.u.pl_vigas.inicial = ini;
+        p.u.pl_vigas.final = fin;
+    } else {
+        p.u.pl_planta.inicial = ini;
+        p.u.pl_planta.final = fin;
+    }
+    return p;
+}
+
+class DialogoSeleccion : public ::testing::Test {
+protected:
+    UnidadPrueba unidad;
+    pantalla_planta_t pantalla{};
+    GuionPrueba guion;
+    lista_planos_planta_t tipos = {};
+    tipo_plano_t lista = {};
+    int16_t visibles[NUM_TIPOS_PLANO] = {};
+    decltype(Internacional.idioma) idioma_ = 0;
+
+    void SetUp() override
+    {
+        idioma_ = Internacional.idioma;
+        Internacional.idioma = 1;   // the catalog of the installation's texts
+        prueba_instala_fuentes(unidad.actual());
+        prueba_instala_perifericos(unidad);
+        setenv("VELK_IMPRESORAS", prueba_perfil_impresoras(unidad).c_str(), 1);
+        std::filesystem::create_directories(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT"));
+        pantalla_planta_abre(&pantalla);
+        res_InicRecursos(ENTORNO_RECURSOS, 1);
+        defplano_lee_planta(&tipos);
+        ASSERT_GT(tipos.numero, 1);
+        for (int k : {DESPIECE_PILARES, PLANO_PLANTA, PLANO_VIGAS, PLANO_REPLANTEO, CUADRO_PILARES,
+                      CARGAS_CIMENTACION, PLANO_ALZADO_MUROS, PLANO_CARGAS})
+            visibles[k] = 1;
+        guion.instala(bucle_GetVentanaPrincipal());
+    }
+    void TearDown() override
+    {
+        guion.quita();
+        tpl_libera_tipo_plano(&lista);
+        defplano_libera_planta(&tipos);
+        pantalla_planta_cierra(&pantalla);
+        unsetenv("VELK_IMPRESORAS");
+        gen_Termina();
+        Internacional.idioma = idioma_;
+    }
+    void pon(std::initializer_list<plano_t> planos)
+    {
+        tpl_libera_tipo_plano(&lista);
+        lista.numero = (int32_t)planos.size();
+        lista.lista = static_cast<plano_t *>(mem_calloc(planos.size(), sizeof(plano_t)));
+        int i = 0;
+        for (const plano_t &p : planos) lista.lista[i++] = p;
+    }
+    int16_t ejecuta(int16_t modo = BATCH_NO)
+    {
+        return dlgselpl_selecciona_planos(&lista, 6, 3, &tipos, 0, nullptr, NUM_TIPOS_PLANO, visibles, 0, nullptr,
+                                          nullptr, nullptr, "LPL", CARPETA, modo, nullptr);
+    }
+    std::filesystem::path fichero() const { return unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT/LPL.LPL"); }
+
+    static qdlog D() { return dlg_GetDlogPtr(); }
+    static qitem I(int16_t id) { return dlg_GetItem(D(), id); }
+    static bool en_seleccion() { return dlgselpl_lista_trabajo() != nullptr && D() != nullptr && D()->id == DLGSELPL_DIALOGO; }
+    // A click on a cell of the plan table (twice edits it).
+    void celda(int16_t lin, int16_t col, int veces = 1)
+    {
+        guion.paso([=] {
+            if (!en_seleccion()) return;
+            for (int v = 0; v < veces; v++) {
+                li_SetCeldaActual(I(DLGSELPL_LISTA), lin, col);
+                dlgselpl_func_item(D(), I(DLGSELPL_LISTA), nullptr);
+            }
+        });
+    }
+    void boton(int16_t id)
+    {
+        guion.paso([=] {
+            if (en_seleccion()) dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    }
+    void teclea(int16_t id, const char *t)
+    {
+        guion.paso([=] {
+            if (!en_seleccion()) return;
+            dlg_SetTextoItem(D(), I(id), t);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    }
+    void paso(std::function<void()> f) { guion.paso(std::move(f)); }
+    // Accept (a click on the button, through the close check) or cancel.
+    void termina(int16_t r)
+    {
+        guion.paso([=] {
+            if (!en_seleccion()) return;
+            if (r == 1) GuionPrueba::clic_id(DLGSELPL_ACEPTAR);
+            else dlg_TerminaDlog(0);
+        });
+    }
+    // A step: the box open over the selection (or before it shows) noted
+    // by its text and closed.
+    std::vector<std::string> cajas;
+    void caja()
+    {
+        guion.paso([this] {
+            qdlog d = D();
+            if (d == nullptr || en_seleccion()) return;
+            std::string t;
+            for (qitem it = d->primerItem; it != nullptr; it = it->siguiente) {
+                const infoDlog_t *r = it->tipo == _UserItem ? di_InfoTexto(it) : nullptr;
+                if (r != nullptr && r->ptxt != nullptr) t += r->ptxt;
+            }
+            cajas.push_back(t);
+            dlg_TerminaDlog(0);
+        });
+    }
+    // The script emptied (steps left by a run that ended early).
+    void de_nuevo()
+    {
+        guion.quita();
+        guion.instala(bucle_GetVentanaPrincipal());
+    }
+};
+
+// Adding gives the first offered kind with its defaults, copying keeps the
+// copy's details apart, deleting removes the current plan; the caller's
+// list changes only on acceptance, and the file then holds the edited list.
+TEST_F(DialogoSeleccion, AnyadirCopiarYBorrarSobreLaCopiaDeTrabajo)
+{
+    plano_t p = plano(PLANO_PLANTA, 1, 2);
+    tpl_copia_detalles(0, nullptr, &p.numDetalles, &p.detalles);
+    pon({p});
+    std::vector<int32_t> tiposVistos;
+    boton(DLGSELPL_MAS);
+    paso([&] {
+        const tipo_plano_t *t = dlgselpl_lista_trabajo();
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->numero, 2);
+        EXPECT_EQ(t->lista[1].tipo, DESPIECE_PILARES);
+        EXPECT_TRUE(t->lista[1].dibujar && t->lista[1].con_cuadro && t->lista[1].con_cosmetica);
+        EXPECT_EQ(h_LineaEdListaItem(I(DLGSELPL_LISTA)), 1);
+    });
+    celda(0, 0);   // row 0 of the first plan
+    boton(DLGSELPL_COPIA);
+    paso([&] {
+        const tipo_plano_t *t = dlgselpl_lista_trabajo();
+        ASSERT_EQ(t->numero, 3);
+        for (int i = 0; i < 3; i++) tiposVistos.push_back(t->lista[i].tipo);
+        EXPECT_EQ(t->lista[2].u.pl_planta.inicial, 1);
+        EXPECT_EQ(t->lista[2].u.pl_planta.final, 2);
+    });
+    celda(1, 0);
+    boton(DLGSELPL_MENOS);   // the column-details plan
+    paso([&] {
+        const tipo_plano_t *t = dlgselpl_lista_trabajo();
+        ASSERT_EQ(t->numero, 2);
+        EXPECT_EQ(t->lista[0].tipo, PLANO_PLANTA);
+        EXPECT_EQ(t->lista[1].tipo, PLANO_PLANTA);
+        EXPECT_EQ(lista.numero, 1);   // the caller's list untouched while the dialog turns
+    });
+    termina(0);
+    EXPECT_EQ(ejecuta(), 0);
+    EXPECT_EQ(tiposVistos, (std::vector<int32_t>{PLANO_PLANTA, DESPIECE_PILARES, PLANO_PLANTA}));
+    ASSERT_EQ(lista.numero, 1);
+    EXPECT_FALSE(std::filesystem::exists(fichero()));
+
+    boton(DLGSELPL_COPIA);
+    termina(1);
+    EXPECT_EQ(ejecuta(), 1);
+    ASSERT_EQ(lista.numero, 2);
+    tipo_plano_t leida = {};
+    ASSERT_TRUE(tpl_lee_tipo_plano(nullptr, CARPETA, "LPL", &leida, 3, tipos.numero, 3, 6, nullptr, nullptr,
+                                   Internacional.norma, nullptr));
+    ASSERT_EQ(leida.numero, 2);
+    EXPECT_EQ(leida.lista[1].tipo, PLANO_PLANTA);
+    EXPECT_EQ(leida.lista[1].periferico, 2);
+    EXPECT_EQ(UnidadPrueba::lee(fichero()).substr(0, 2), "42");
+    tpl_libera_tipo_plano(&leida);
+}
+
+// A cell clicked once is selected, clicked again it is edited: the flags
+// toggle; the first click on row 0, column 0 already edits.
+TEST_F(DialogoSeleccion, DosClicsEnUnaCeldaLaEditan)
+{
+    pon({plano(PLANO_PLANTA, 1, 2), plano(PLANO_VIGAS, 0, 1)});
+    std::vector<int16_t> vistos;
+    celda(0, 0);       // the opening cell: edited at once
+    celda(1, 3);       // selected
+    celda(1, 3);       // edited
+    celda(1, 1, 2);    // selected and edited
+    paso([&] {
+        const tipo_plano_t *t = dlgselpl_lista_trabajo();
+        vistos = {t->lista[0].dibujar, t->lista[1].con_cuadro, t->lista[1].con_cosmetica};
+        EXPECT_STREQ(static_cast<char *>(dlgselpl_dato_celda(DLGSELPL_LISTA, 0, 0)), " ");
+        EXPECT_STREQ(static_cast<char *>(dlgselpl_dato_celda(DLGSELPL_LISTA, 1, 1)), "X");
+        EXPECT_EQ(std::string(static_cast<char *>(dlgselpl_dato_celda(DLGSELPL_LISTA, 1, 4))), PRUEBA_PERIFERICOS[2]);
+    });
+    termina(1);
+    EXPECT_EQ(ejecuta(), 1);
+    EXPECT_EQ(vistos, (std::vector<int16_t>{0, 0, 1}));
+    EXPECT_EQ(lista.lista[0].dibujar, 0);
+}
+
+// The close check: ranges upside down keep the dialog open with their box
+// (groups "#172#"), two produced beam plans of one device sharing a group
+// too ("#737#"); two floor plans sharing groups pass, and ranges of "first"
+// and "last" resolve against the job for the overlap.
+TEST_F(DialogoSeleccion, ElCierreCompruebaRangosYSolapes)
+{
+    struct caso_t {
+        const char *nombre;
+        std::vector<plano_t> planos;
+        bool abierto;
+        const char *texto;
+    } casos[] = {
+        {"grupos al reves", {plano(PLANO_PLANTA, 2, 1)}, true, "grupo final del plano 0"},
+        {"vigas solapadas", {plano(PLANO_VIGAS, 0, 1), plano(PLANO_VIGAS, 1, 2)}, true, "planos 1 y 2 se solapan"},
+        {"vigas de primero a ultimo", {plano(PLANO_VIGAS, USHRT_MAX, USHRT_MAX), plano(PLANO_VIGAS, 3, 3)}, true,
+         "planos 1 y 2 se solapan"},
+        {"vigas en otro periferico", {plano(PLANO_VIGAS, 0, 1), plano(PLANO_VIGAS, 1, 2, 0)}, false, nullptr},
+        {"vigas seguidas", {plano(PLANO_VIGAS, 0, 1), plano(PLANO_VIGAS, 2, 3)}, false, nullptr},
+        {"plantas solapadas", {plano(PLANO_PLANTA, 0, 2), plano(PLANO_PLANTA, 1, 3)}, false, nullptr},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        tpl_libera_tipo_plano(&lista);
+        lista.numero = (int32_t)c.planos.size();
+        lista.lista = static_cast<plano_t *>(mem_calloc(c.planos.size(), sizeof(plano_t)));
+        for (size_t i = 0; i < c.planos.size(); i++) lista.lista[i] = c.planos[i];
+        de_nuevo();
+        cajas.clear();
+        bool seguia = false;
+        termina(1);
+        if (c.abierto) caja();
+        paso([&] { seguia = en_seleccion(); });
+        termina(0);
+        const int16_t r = ejecuta();
+        EXPECT_EQ(seguia, c.abierto);
+        EXPECT_EQ(r, c.abierto ? 0 : 1);
+        if (c.abierto) {
+            ASSERT_EQ(cajas.size(), 1u);
+            EXPECT_NE(cajas[0].find(c.texto), std::string::npos) << cajas[0];
+        }
+    }
+}
+
+// The options of a floor plan: the group bounds shown resolved, typed
+// numbers stored within their range (the first and the last as "first" and
+// "last"), out of range or not numbers left as stored; the divisor in
+// 1..500; a load plan whose definition has no loads takes the first one
+// with loads, said once on the caller's list.
+TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDePlanta)
+{
+    uint16_t sinCargas = USHRT_MAX, conCargas = USHRT_MAX;
+    for (int32_t i = 0; i < tipos.numero; i++) {
+        if (defplano_es_plano_cargas(&tipos.plano[i])) {
+            if (conCargas == USHRT_MAX) conCargas = (uint16_t)i;
+        } else if (sinCargas == USHRT_MAX) {
+            sinCargas = (uint16_t)i;
+        }
+    }
+    ASSERT_NE(conCargas, USHRT_MAX);
+    ASSERT_NE(sinCargas, USHRT_MAX);
+    plano_t cargas = plano(PLANO_CARGAS, 0, 0);
+    cargas.u.pl_planta.numPlanoTipo = sinCargas;
+    pon({plano(PLANO_PLANTA, USHRT_MAX, USHRT_MAX), cargas});
+    std::vector<std::string> mostrados;
+    std::vector<int> guardados;
+    caja();   // the reset of the load plan, before the dialog shows
+    paso([&] {
+        mostrados = {dlg_GetTextoItem(I(DLGSELPL_GRUPO_INICIAL)), dlg_GetTextoItem(I(DLGSELPL_GRUPO_FINAL))};
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_TIPO_PLANTA)));
+        EXPECT_FALSE(dlg_ItemVisible(I(DLGSELPL_CONF_CARGAS)));
+    });
+    const struct {
+        int16_t item;
+        const char *texto;
+    } tecleos[] = {{DLGSELPL_GRUPO_FINAL, "2"},   {DLGSELPL_GRUPO_INICIAL, "3"}, {DLGSELPL_GRUPO_INICIAL, "x"},
+                   {DLGSELPL_GRUPO_INICIAL, "1"}, {DLGSELPL_GRUPO_FINAL, "3"},   {DLGSELPL_ESCALA, "600"},
+                   {DLGSELPL_ESCALA, "75"}};
+    for (const auto &t : tecleos) {
+        teclea(t.item, t.texto);
+        paso([&] {
+            const pl_planta_t &o = dlgselpl_lista_trabajo()->lista[0].u.pl_planta;
+            guardados.push_back(o.inicial);
+            guardados.push_back(o.final);
+            guardados.push_back(o.divEscala);
+        });
+    }
+    celda(1, 2);
+    paso([&] {
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_CONF_CARGAS)));
+        EXPECT_FALSE(dlg_ItemVisible(I(DLGSELPL_TIPO_PLANTA)));
+    });
+    termina(1);
+    EXPECT_EQ(ejecuta(), 1);
+    ASSERT_EQ(cajas.size(), 1u);   // said once
+    EXPECT_NE(cajas[0].find("definici\xA2n sin cargas"), std::string::npos) << cajas[0];
+    EXPECT_EQ(mostrados, (std::vector<std::string>{"0", "3"}));
+    const int U = USHRT_MAX;
+    EXPECT_EQ(guardados, (std::vector<int>{U, 2, 50, U, 2, 50, U, 2, 50, 1, 2, 50, 1, U, 50, 1, U, 50, 1, U, 75}));
+    EXPECT_EQ(lista.lista[1].u.pl_planta.numPlanoTipo, conCargas);
+}
+
+// The options of the column details and the column schedule: each kind's
+// items shown while its plan is current; floors typed within 1..6 (the
+// first and the last stored as "first"/"last", a lower bound above the
+// upper one refused), divisors within 1..500, the flags and what is drawn
+// stored as the items say; the schedule's stirrups toggled by each click.
+TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDePilares)
+{
+    plano_t d = {}, c = {};
+    d.tipo = DESPIECE_PILARES;
+    tpl_plano_por_defecto(&d, Internacional.norma);
+    c.tipo = CUADRO_PILARES;
+    tpl_plano_por_defecto(&c, Internacional.norma);
+    d.dibujar = c.dibujar = CIERTO;
+    const desp_pil_t d0 = d.u.desp_pil;
+    const pl_cuadro_pilares_t c0 = c.u.pl_cuadro_pilares;
+    pon({d, c});
+    std::vector<bool> vistos;
+    auto visibles = [&](std::initializer_list<int16_t> lista) {
+        paso([&, ids = std::vector<int16_t>(lista)] {
+            for (int16_t id : ids) vistos.push_back(dlg_ItemVisible(I(id)) != FALSO);
+        });
+    };
+    auto marca = [&](int16_t id) {
+        paso([=] {
+            dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    visibles({DLGSELPL_PLANTA_INICIAL, DLGSELPL_DESPIECE_DIBUJAR, DLGSELPL_CUADRO_INICIAL, DLGSELPL_GRUPO_INICIAL});
+    teclea(DLGSELPL_PLANTA_FINAL, "4");
+    teclea(DLGSELPL_PLANTA_INICIAL, "5");   // above the last: refused
+    teclea(DLGSELPL_PLANTA_INICIAL, "2");
+    teclea(DLGSELPL_ESCALA_H, "60");
+    teclea(DLGSELPL_ESCALA_V, "600");       // refused
+    marca(DLGSELPL_DESPIECE_DETALLE);
+    marca(DLGSELPL_PLACAS);
+    paso([&] {
+        pop_SetSeleccion(D(), DLGSELPL_DESPIECE_DIBUJAR, DESPPIL_AMBOS);
+        dlgselpl_func_item(D(), I(DLGSELPL_DESPIECE_DIBUJAR), nullptr);
+    });
+    celda(1, 1);   // the schedule
+    visibles({DLGSELPL_PLANTA_INICIAL, DLGSELPL_DESPIECE_DIBUJAR, DLGSELPL_CUADRO_INICIAL, DLGSELPL_PLACAS});
+    teclea(DLGSELPL_CUADRO_INICIAL, "1");
+    teclea(DLGSELPL_CUADRO_FINAL, "6");
+    teclea(DLGSELPL_CUADRO_ESCALA, "25");
+    marca(DLGSELPL_CUADRO_ESTRIBOS);
+    marca(DLGSELPL_CUADRO_LONG_BARRAS);
+    termina(1);
+    ASSERT_EQ(ejecuta(), 1);
+    EXPECT_EQ(vistos, (std::vector<bool>{true, true, false, false, false, false, true, true}));
+    const desp_pil_t &o = lista.lista[0].u.desp_pil;
+    EXPECT_EQ(o.inicial, 2);
+    EXPECT_EQ(o.final, 4);
+    EXPECT_EQ(o.divEscalaH, 60);
+    EXPECT_EQ(o.divEscalaV, d0.divEscalaV);
+    EXPECT_EQ(o.con_despiece_en_detalle, d0.con_despiece_en_detalle ? 0 : 1);
+    EXPECT_EQ(o.placas.con_placas_anclaje, d0.placas.con_placas_anclaje ? 0 : 1);
+    EXPECT_EQ(o.dibujar, DESPPIL_AMBOS);
+    const pl_cuadro_pilares_t &q = lista.lista[1].u.pl_cuadro_pilares;
+    EXPECT_EQ(q.inicial, USHRT_MAX);
+    EXPECT_EQ(q.final, USHRT_MAX);
+    EXPECT_EQ(q.divEscala, 25);
+    EXPECT_EQ(q.con_estribos, c0.con_estribos ? 0 : 1);
+    EXPECT_EQ(q.dibujar_longitud_barras, c0.dibujar_longitud_barras ? 0 : 1);
+    EXPECT_EQ(q.con_resumen_medi, c0.con_resumen_medi);
+}
+
+// The foundation loads: the shears shown only under the moments and
+// cleared with them, the column flags and the divisor stored; the ducts in
+// 3D: floors from floor 0 (the first and the last as "first"/"last").
+TEST_F(DialogoSeleccion, OpcionesDeCargasEnCimentacionYConductos)
+{
+    visibles[CONDUCTOS_3D] = visibles[CONDUCTOS_PLANTA] = 1;
+    plano_t c = {}, d = {};
+    c.tipo = CARGAS_CIMENTACION;
+    tpl_plano_por_defecto(&c, Internacional.norma);
+    c.u.pl_cargas_cim.con_momentos = c.u.pl_cargas_cim.cortantes = 0;
+    d.tipo = CONDUCTOS_3D;
+    tpl_plano_por_defecto(&d, Internacional.norma);
+    const pl_cargas_cim_t c0 = c.u.pl_cargas_cim;
+    const pl_conductos_t d0 = d.u.pl_conductos;
+    pon({c, d});
+    std::vector<bool> cortantes;
+    auto mira = [&] { paso([&] { cortantes.push_back(dlg_ItemVisible(I(DLGSELPL_CIM_CORTANTES)) != FALSO); }); };
+    auto marca = [&](int16_t id) {
+        paso([=] {
+            dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    std::vector<int> guardados;
+    auto guarda = [&] {
+        paso([&] {
+            const pl_cargas_cim_t &o = dlgselpl_lista_trabajo()->lista[0].u.pl_cargas_cim;
+            guardados.push_back(o.con_momentos);
+            guardados.push_back(o.cortantes);
+        });
+    };
+    mira();
+    marca(DLGSELPL_CIM_MOMENTOS);
+    mira();
+    marca(DLGSELPL_CIM_CORTANTES);
+    guarda();
+    marca(DLGSELPL_CIM_MOMENTOS);   // off: the shears go too
+    mira();
+    guarda();
+    marca(DLGSELPL_CIM_REFERENCIAS);
+    teclea(DLGSELPL_ESCALA, "40");
+    celda(1, 1);
+    paso([&] { cortantes.push_back(dlg_ItemVisible(I(DLGSELPL_CUADRO_INICIAL)) != FALSO); });
+    teclea(DLGSELPL_CUADRO_FINAL, "6");
+    teclea(DLGSELPL_CUADRO_INICIAL, "2");
+    teclea(DLGSELPL_CUADRO_INICIAL, "0");
+    marca(DLGSELPL_CONDUCTOS_ACOTADO);
+    termina(1);
+    ASSERT_EQ(ejecuta(), 1);
+    EXPECT_EQ(cortantes, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(guardados, (std::vector<int>{1, 1, 0, 0}));
+    const pl_cargas_cim_t &o = lista.lista[0].u.pl_cargas_cim;
+    EXPECT_EQ(o.con_ref_pilares, c0.con_ref_pilares ? 0 : 1);
+    EXPECT_EQ(o.divEscala, 40);
+    const pl_conductos_t &q = lista.lista[1].u.pl_conductos;
+    EXPECT_EQ(q.inicial, USHRT_MAX);
+    EXPECT_EQ(q.final, USHRT_MAX);
+    EXPECT_EQ(q.acotado, d0.acotado ? 0 : 1);
+}
+
+// A program offering floor and load plans only: the caller's beam plan is
+// left out of the table, said once, and kept after the edited plans in the
+// accepted list; a cancel keeps the list as it was.
+TEST_F(DialogoSeleccion, LosPlanosDeOtrosTiposSeConservan)
+{
+    for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == PLANO_PLANTA || k == PLANO_CARGAS;
+    pon({plano(PLANO_VIGAS, 0, 1), plano(PLANO_PLANTA, 1, 2), plano(PLANO_VIGAS, 2, 3)});
+    int enTabla = -1;
+    caja();
+    paso([&] { enTabla = dlgselpl_lista_trabajo()->numero; });
+    boton(DLGSELPL_MAS);
+    termina(1);
+    EXPECT_EQ(ejecuta(), 1);
+    EXPECT_EQ(enTabla, 1);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("tipos que este programa no dibuja"), std::string::npos) << cajas[0];
+    ASSERT_EQ(lista.numero, 4);
+    EXPECT_EQ(lista.lista[0].tipo, PLANO_PLANTA);
+    EXPECT_EQ(lista.lista[1].tipo, PLANO_PLANTA);   // the one added
+    EXPECT_EQ(lista.lista[2].tipo, PLANO_VIGAS);
+    EXPECT_EQ(lista.lista[2].u.pl_vigas.final, 1);
+    EXPECT_EQ(lista.lista[3].u.pl_vigas.final, 3);
+    tipo_plano_t leida = {};
+    ASSERT_TRUE(tpl_lee_tipo_plano(nullptr, CARPETA, "LPL", &leida, 3, tipos.numero, 3, 6, nullptr, nullptr,
+                                   Internacional.norma, nullptr));
+    EXPECT_EQ(leida.numero, 4);
+    tpl_libera_tipo_plano(&leida);
+}
+
+// The batch modes show nothing: the list is saved as it stands.
+TEST_F(DialogoSeleccion, EnLoteSoloSeGraba)
+{
+    pon({plano(PLANO_PLANTA, 1, 2)});
+    bool vista = false;
+    paso([&] { vista = D() != nullptr; });
+    EXPECT_EQ(ejecuta(BATCH_COMPONER), 1);
+    EXPECT_FALSE(vista);
+    tipo_plano_t leida = {};
+    ASSERT_TRUE(tpl_lee_tipo_plano(nullptr, CARPETA, "LPL", &leida, 3, tipos.numero, 3, 6, nullptr, nullptr,
+                                   Internacional.norma, nullptr));
+    ASSERT_EQ(leida.numero, 1);
+    EXPECT_EQ(leida.lista[0].u.pl_planta.final, 2);
+    tpl_libera_tipo_plano(&leida);
+}
+
+}   // namespace
