@@ -591,6 +591,18 @@ std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const st
     return res;
 }
 
+void cpl_parte_y_resto(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
+                       std::vector<cpl_region_t> *dentro, std::vector<cpl_region_t> *fuera)
+{
+    // One sweep for both: the slabs and their edge order are the same.
+    thread_local Salida s[2];
+    s[0].op = CPL_INTERSECA, s[0].con_tramos = true;
+    s[1].op = CPL_RESTA, s[1].con_tramos = true;
+    const double escala = barre(a, b, s, 2);
+    *dentro = monta(s[0].tramos, escala);
+    *fuera = monta(s[1].tramos, escala);
+}
+
 BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
                             cpl_punto_t *punto_interior)
 {

@@ -59,6 +59,9 @@ typedef std::vector<cpl_anillo_t> cpl_region_t;
 // well inside the result (the centre of its widest trapezoid).
 std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
                                     char operacion, cpl_punto_t *punto_interior = nullptr);
+// a and b, and a minus b, from one sweep (as cpl_opera gives each).
+void cpl_parte_y_resto(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
+                       std::vector<cpl_region_t> *dentro, std::vector<cpl_region_t> *fuera);
 // Whether the two regions share an area (a ring of their intersection
 // larger than AREA_MINIMA), with a point well inside it as cpl_opera gives.
 BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,

@@ -38,8 +38,11 @@ public:
     // The surface takes poligonos2D (a pointer array of 2D polygons, contour
     // first) in place of its own; the plane stays.
     void pon_poligonos(array_t *poligonos2D);
-    const array_t *poligonos_de() const { return poligonos; }
-    uint32_t num_poligonos() const { return arr_GetNumElementos(poligonos); }
+    const array_t *poligonos_de() const;
+    uint32_t num_poligonos() const
+    {
+        return anillos_vistos ? (uint32_t)anillos_.size() : arr_GetNumElementos(poligonos);
+    }
     const plano3d_t &plano_de() const { return plano; }
     // 15, 8 or 7, from the plane's normal.
     int color() const;
@@ -53,11 +56,16 @@ public:
     void pon_region(const cpl_region_t &region);
 
 private:
-    array_t *poligonos;
+    // The polygons are kept as arrays, as rings, or both: the hiding works
+    // on rings and replaces them many times over, so the arrays of a
+    // surface that the hiding rebuilt are made only when someone asks for
+    // them.  NULL when they are not made yet; then the rings are read.
+    mutable array_t *poligonos;
     plano3d_t plano;
     mutable double caja[4] = {0.0, 0.0, 0.0, 0.0};
     mutable bool caja_vista = false;
     mutable std::vector<cpl_anillo_t> anillos_;
     mutable bool anillos_vistos = false;
     void cambiados() { caja_vista = false, anillos_vistos = false, anillos_.clear(); }
+    void suelta_poligonos();
 };

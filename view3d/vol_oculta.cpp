@@ -15,16 +15,22 @@ namespace {
 
 void vacia_res(array_t *resultado) { cpl_vacia_resultado(resultado); }
 
-// The part of a region inside a convex ring: clipped when the region is one
-// convex ring, else by the boolean.
-std::vector<cpl_region_t> dentro_de_convexo(const std::vector<cpl_anillo_t> &r, const cpl_anillo_t &convexo)
+// The parts of a region left and right of a split, given as two convex
+// rings that meet along the split line and together cover the region:
+// clipped when the region is one convex ring, else by one sweep against
+// the left ring (what is not on its left is on the right).
+void parte_por_linea(const std::vector<cpl_anillo_t> &r, const cpl_anillo_t &izda, const cpl_anillo_t &dcha,
+                     std::vector<cpl_region_t> *i, std::vector<cpl_region_t> *d)
 {
+    i->clear();
+    d->clear();
     if (r.size() == 1 && cpl_es_convexo(r[0])) {
-        cpl_anillo_t parte = cpl_interseca_convexos(r[0], convexo);
-        if (parte.empty()) return {};
-        return {cpl_region_t{std::move(parte)}};
+        cpl_anillo_t pi = cpl_interseca_convexos(r[0], izda), pd = cpl_interseca_convexos(r[0], dcha);
+        if (!pi.empty()) i->push_back(cpl_region_t{std::move(pi)});
+        if (!pd.empty()) d->push_back(cpl_region_t{std::move(pd)});
+        return;
     }
-    return cpl_opera(r, {convexo}, CPL_INTERSECA);
+    cpl_parte_y_resto(r, {izda}, i, d);
 }
 
 bool vacia_sup(const SupProy &s) { return s.num_poligonos() == 0; }
@@ -99,6 +105,36 @@ bool a_un_lado(const cpl_anillo_t &r, double u0, double v0, double ux, double uy
         if (izda && dcha) return false;
     }
     return true;
+}
+
+// Whether the common part of two contours has area on both sides of the
+// line through (u0, v0) along the unit (ux, uy).  Points within a rounding
+// band of the line count as on it: a common part that only runs along the
+// line (two faces meeting at an edge) is on one side.
+bool parte_comun_cruza_linea(const cpl_anillo_t &a, const cpl_anillo_t &b, double u0, double v0, double ux,
+                             double uy)
+{
+    double escala = 1.0;
+    for (const cpl_anillo_t *r : {&a, &b})
+        for (const cpl_punto_t &p : *r) escala = std::max({escala, std::fabs(p.x), std::fabs(p.y)});
+    const double tol = 1e-9 * escala;
+    auto cruza = [&](const cpl_anillo_t &r) {
+        bool izda = false, dcha = false;
+        for (const cpl_punto_t &p : r) {
+            const double d = (p.y - v0) * ux - (p.x - u0) * uy;
+            if (d > tol) izda = true;
+            else if (d < -tol) dcha = true;
+        }
+        return izda && dcha;
+    };
+    if (cpl_es_convexo(a) && cpl_es_convexo(b)) {
+        const cpl_anillo_t comun = cpl_interseca_convexos(a, b);
+        return !comun.empty() && cruza(comun);
+    }
+    if (!cpl_tienen_parte_comun({a}, {b})) return false;
+    for (const cpl_region_t &reg : cpl_opera({a}, {b}, CPL_INTERSECA))
+        if (!reg.empty() && cruza(reg[0])) return true;   // a hole lies inside its contour
+    return false;
 }
 
 }   // namespace
@@ -243,7 +279,12 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
     if (a.empty() || b.empty()) return 0;
     // A contour wholly on one side of the line leaves one side empty.
     if (a_un_lado(a[0], u0, v0, ux, uy) || a_un_lado(b[0], u0, v0, ux, uy)) return 0;
-    if (!cpl_tienen_parte_comun({a[0]}, {b[0]})) return 0;
+    // Where their planes meet, the two are at the same depth; on either side
+    // of that line one plane is nearer all along.  A common part of the
+    // contours that lies wholly on one side has one surface in front all
+    // over it, which the hiding finds at any point of it: no split, and no
+    // pieces to join again afterwards.
+    if (!parte_comun_cruza_linea(a[0], b[0], u0, v0, ux, uy)) return 0;
     // Half-planes over the union of both extents, widened by its diagonal.
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     extension(a, &x0, &y0, &x1, &y1);
@@ -256,12 +297,14 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
     const double nx = -uy, ny = ux;
     const cpl_anillo_t izda = {A, B, {B.x + L * nx, B.y + L * ny}, {A.x + L * nx, A.y + L * ny}};
     const cpl_anillo_t dcha = {B, A, {A.x - L * nx, A.y - L * ny}, {B.x - L * nx, B.y - L * ny}};
-    const auto i1 = dentro_de_convexo(a, izda), d1 = dentro_de_convexo(a, dcha);
+    std::vector<cpl_region_t> i1, d1, i2, d2;
+    parte_por_linea(a, izda, dcha, &i1, &d1);
     if (i1.empty() || d1.empty()) return 0;
+    parte_por_linea(b, izda, dcha, &i2, &d2);
     anyade_reg(izda1, i1);
     anyade_reg(dcha1, d1);
-    anyade_reg(izda2, dentro_de_convexo(b, izda));
-    anyade_reg(dcha2, dentro_de_convexo(b, dcha));
+    anyade_reg(izda2, i2);
+    anyade_reg(dcha2, d2);
     return 1;
 }
 
