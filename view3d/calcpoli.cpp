@@ -124,12 +124,14 @@ std::vector<cpl_anillo_t> encadena(std::vector<Tramo> &tramos)
         double x, y;
         size_t i;
     };
-    std::vector<Clave> claves(tramos.size());
+    thread_local std::vector<Clave> claves;   // kept between calls, as the sweep's tables
+    thread_local std::vector<size_t> orden;
+    claves.resize(tramos.size());
     for (size_t i = 0; i < claves.size(); i++) claves[i] = {tramos[i].a.x, tramos[i].a.y, i};
     std::sort(claves.begin(), claves.end(), [](const Clave &p, const Clave &q) {
         return p.x < q.x || (p.x == q.x && (p.y < q.y || (p.y == q.y && p.i < q.i)));
     });
-    std::vector<size_t> orden(tramos.size());
+    orden.resize(tramos.size());
     for (size_t i = 0; i < orden.size(); i++) orden[i] = claves[i].i;
     auto salidas = [&](const cpl_punto_t &p) {
         auto lo = std::lower_bound(claves.begin(), claves.end(), p, [](const Clave &c, const cpl_punto_t &q) {
@@ -193,7 +195,9 @@ void limpia(cpl_anillo_t &r, double tol)
         r.clear();
         return;
     }
-    std::vector<size_t> ant(total), sig(total);
+    thread_local std::vector<size_t> ant, sig;
+    ant.resize(total);
+    sig.resize(total);
     for (size_t i = 0; i < total; i++) {
         ant[i] = (i + total - 1) % total;
         sig[i] = (i + 1) % total;

@@ -13,8 +13,6 @@
 
 namespace {
 
-void vacia_res(array_t *resultado) { cpl_vacia_resultado(resultado); }
-
 // The parts of a region left and right of a split, given as two convex
 // rings that meet along the split line and together cover the region:
 // clipped when the region is one convex ring, else by one sweep against
@@ -177,9 +175,8 @@ void VolProy::sustituye_regiones(uint32_t i, const std::vector<cpl_region_t> &re
     }
     const plano3d_t plano = sup[i]->plano_de();
     for (size_t k = 1; k < resultado.size(); k++) {
-        SupProy s(NULL, plano);
-        s.pon_region(resultado[k]);
-        anyade(s);
+        anyade(SupProy(NULL, plano));
+        sup[num_sup - 1]->pon_region(resultado[k]);
     }
     sup[i]->pon_region(resultado[0]);
 }
@@ -243,6 +240,20 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
     ASERTO_TEXTO(s1 < num_sup && s2 < otro.num_sup, "superficie1 && superficie2");
     ASERTO_TEXTO(izda1 && dcha1 && izda2 && dcha2, "superf1_izda && superf1_dcha && superf2_izda && superf2_dcha");
     if (s1 >= num_sup || s2 >= otro.num_sup || !izda1 || !dcha1 || !izda2 || !dcha2) return 0;
+    std::vector<cpl_region_t> i1, d1, i2, d2;
+    if (corta_regiones(s1, otro, s2, &i1, &d1, &i2, &d2, tipo_vista) == 0) return 0;
+    anyade_reg(izda1, i1);
+    anyade_reg(dcha1, d1);
+    anyade_reg(izda2, i2);
+    anyade_reg(dcha2, d2);
+    return 1;
+}
+
+int VolProy::corta_regiones(uint32_t s1, const VolProy &otro, uint32_t s2, std::vector<cpl_region_t> *i1,
+                            std::vector<cpl_region_t> *d1, std::vector<cpl_region_t> *i2,
+                            std::vector<cpl_region_t> *d2, int16_t tipo_vista) const
+{
+    if (s1 >= num_sup || s2 >= otro.num_sup) return 0;
     plano3d_t p1, p2;
     plano3d_copia(&p1, &sup[s1]->plano_de());
     plano3d_copia(&p2, &otro.sup[s2]->plano_de());
@@ -297,46 +308,32 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
     const double nx = -uy, ny = ux;
     const cpl_anillo_t izda = {A, B, {B.x + L * nx, B.y + L * ny}, {A.x + L * nx, A.y + L * ny}};
     const cpl_anillo_t dcha = {B, A, {A.x - L * nx, A.y - L * ny}, {B.x - L * nx, B.y - L * ny}};
-    std::vector<cpl_region_t> i1, d1, i2, d2;
-    parte_por_linea(a, izda, dcha, &i1, &d1);
-    if (i1.empty() || d1.empty()) return 0;
-    parte_por_linea(b, izda, dcha, &i2, &d2);
-    anyade_reg(izda1, i1);
-    anyade_reg(dcha1, d1);
-    anyade_reg(izda2, i2);
-    anyade_reg(dcha2, d2);
+    parte_por_linea(a, izda, dcha, i1, d1);
+    if (i1->empty() || d1->empty()) return 0;
+    parte_por_linea(b, izda, dcha, i2, d2);
     return 1;
 }
 
 void VolProy::corta_superficies(VolProy &otro, int16_t tipo_vista)
 {
-    array_t *i1 = arr_Crear(0, elem_PUNTERO, 0), *d1 = arr_Crear(0, elem_PUNTERO, 0);
-    array_t *i2 = arr_Crear(0, elem_PUNTERO, 0), *d2 = arr_Crear(0, elem_PUNTERO, 0);
+    std::vector<cpl_region_t> i1, d1, i2, d2;
     for (uint32_t c = 0; c < num_sup; c++) {
         const uint32_t n_otro = otro.num_sup;
         for (uint32_t d = 0; d < n_otro; d++) {
             if (vacia_sup(*sup[c]) || vacia_sup(*otro.sup[d])) continue;
             if (!cajas_solapan(caja_de(*sup[c]), caja_de(*otro.sup[d]))) continue;
-            if (corta_por_interseccion(c, otro, d, i1, d1, i2, d2, tipo_vista) == 1 && arr_GetNumElementos(i1) > 0 &&
-                arr_GetNumElementos(d1) > 0 && arr_GetNumElementos(i2) > 0 && arr_GetNumElementos(d2) > 0) {
+            if (corta_regiones(c, otro, d, &i1, &d1, &i2, &d2, tipo_vista) == 1 && !i1.empty() && !d1.empty() &&
+                !i2.empty() && !d2.empty()) {
                 // The right-hand pieces become new surfaces after the left ones.
-                const uint32_t nuevo_otro = otro.num_sup, nuevo = num_sup;
-                otro.sustituye_superficie(d, i2, NULL);
+                otro.sustituye_regiones(d, i2);
                 otro.anyade(SupProy(NULL, otro.sup[d]->plano_de()));
-                otro.sustituye_superficie(otro.num_sup - 1, d2, NULL);
-                sustituye_superficie(c, i1, NULL);
+                otro.sustituye_regiones(otro.num_sup - 1, d2);
+                sustituye_regiones(c, i1);
                 anyade(SupProy(NULL, sup[c]->plano_de()));
-                sustituye_superficie(num_sup - 1, d1, NULL);
-                (void)nuevo_otro;
-                (void)nuevo;
+                sustituye_regiones(num_sup - 1, d1);
             }
-            vacia_res(i1);
-            vacia_res(d1);
-            vacia_res(i2);
-            vacia_res(d2);
         }
     }
-    for (array_t *t : {i1, d1, i2, d2}) arr_Destruir(t);
 }
 
 void VolProy::elimina_huecos_contenidos()

@@ -103,6 +103,10 @@ public:
 
 private:
     void quita_superficie(uint32_t i);
+    // corta_por_interseccion with the four parts as rings.
+    int corta_regiones(uint32_t s1, const VolProy &otro, uint32_t s2, std::vector<cpl_region_t> *i1,
+                       std::vector<cpl_region_t> *d1, std::vector<cpl_region_t> *i2, std::vector<cpl_region_t> *d2,
+                       int16_t tipo_vista) const;
     SupProy &superficie_m(uint32_t i) { return *sup[i]; }
     SupProy **sup;
     uint32_t num_sup;
