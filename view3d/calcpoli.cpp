@@ -380,6 +380,16 @@ static bool sin_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vecto
     return !(cpl_area(actual) > AREA_MINIMA);
 }
 
+cpl_anillo_t cpl_recorta_por_convexo(const cpl_anillo_t &anillo, const cpl_anillo_t &convexo)
+{
+    cpl_anillo_t actual = anillo, siguiente;
+    for (size_t k = 0; k < convexo.size() && !actual.empty(); k++) {
+        recorta_por_lado(actual, convexo[k], convexo[(k + 1) % convexo.size()], &siguiente);
+        actual.swap(siguiente);
+    }
+    return actual;
+}
+
 cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b)
 {
     cpl_anillo_t actual = a, siguiente;

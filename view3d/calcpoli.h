@@ -75,6 +75,11 @@ BOOL cpl_es_convexo(const cpl_anillo_t &anillo);
 // cpl_opera's CPL_INTERSECA gives, without the sweep.  Empty when its area
 // is at most AREA_MINIMA.
 cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b);
+// A ring clipped by a convex counter-clockwise ring, side by side and not
+// cleaned.  Where the ring is not convex the result may run back along the
+// convex ring's sides (pieces of no width), but every point the two have
+// in common lies inside it or on it.
+cpl_anillo_t cpl_recorta_por_convexo(const cpl_anillo_t &anillo, const cpl_anillo_t &convexo);
 // Pointer array of elem_PUNTO2D arrays <-> rings (non-finite points refused:
 // FALSO, anillos emptied).
 BOOL cpl_lee_poligonos(const array_t *poligonos2D, std::vector<cpl_anillo_t> *anillos);

@@ -125,10 +125,14 @@ bool parte_comun_cruza_linea(const cpl_anillo_t &a, const cpl_anillo_t &b, doubl
         }
         return izda && dcha;
     };
-    if (cpl_es_convexo(a) && cpl_es_convexo(b)) {
+    const bool ca = cpl_es_convexo(a), cb = cpl_es_convexo(b);
+    if (ca && cb) {
         const cpl_anillo_t comun = cpl_interseca_convexos(a, b);
         return !comun.empty() && cruza(comun);
     }
+    // One convex: the other clipped by it holds the common part, and when
+    // that lies on one side so does the common part.
+    if ((ca || cb) && !cruza(cpl_recorta_por_convexo(ca ? b : a, ca ? a : b))) return false;
     if (!cpl_tienen_parte_comun({a}, {b})) return false;
     for (const cpl_region_t &reg : cpl_opera({a}, {b}, CPL_INTERSECA))
         if (!reg.empty() && cruza(reg[0])) return true;   // a hole lies inside its contour
@@ -385,11 +389,15 @@ void VolProy::une_coplanarias()
                 j++;
                 continue;
             }
+            const Caja cj = caja_de(*sup[j]);
+            if (cajas_separadas(cu, cj)) {
+                j++;
+                continue;
+            }
             plano3d_t pj;
             plano3d_copia(&pj, &sup[j]->plano_de());
             plano3d_normaliza(&pj);
-            const Caja cj = caja_de(*sup[j]);
-            if (cajas_separadas(cu, cj) || !plano3d_coincidentes(&pi, &pj)) {
+            if (!plano3d_coincidentes(&pi, &pj)) {
                 j++;
                 continue;
             }
