@@ -126,23 +126,19 @@ int SupProy::color() const
     return 7;
 }
 
-void SupProy::limites_contorno(double *x0, double *y0, double *x1, double *y1) const
+void SupProy::calcula_caja() const
 {
-    if (!caja_vista) {
-        caja[0] = caja[1] = DBL_MAX;
-        caja[2] = caja[3] = -DBL_MAX;
-        if (anillos_vistos) {
-            if (!anillos_.empty())
-                for (const cpl_punto_t &p : anillos_[0]) {
-                    caja[0] = std::min(caja[0], p.x), caja[1] = std::min(caja[1], p.y);
-                    caja[2] = std::max(caja[2], p.x), caja[3] = std::max(caja[3], p.y);
-                }
-        } else {
-            const array_t *c =
-                arr_GetNumElementos(poligonos) > 0 ? (const array_t *)arr_GetPuntero(poligonos, 0) : NULL;
-            if (c != NULL && arr_GetNumElementos(c) > 0) polig_limites(c, &caja[0], &caja[1], &caja[2], &caja[3]);
-        }
-        caja_vista = true;
+    caja[0] = caja[1] = DBL_MAX;
+    caja[2] = caja[3] = -DBL_MAX;
+    if (anillos_vistos) {
+        if (!anillos_.empty())
+            for (const cpl_punto_t &p : anillos_[0]) {
+                caja[0] = std::min(caja[0], p.x), caja[1] = std::min(caja[1], p.y);
+                caja[2] = std::max(caja[2], p.x), caja[3] = std::max(caja[3], p.y);
+            }
+    } else {
+        const array_t *c = arr_GetNumElementos(poligonos) > 0 ? (const array_t *)arr_GetPuntero(poligonos, 0) : NULL;
+        if (c != NULL && arr_GetNumElementos(c) > 0) polig_limites(c, &caja[0], &caja[1], &caja[2], &caja[3]);
     }
-    *x0 = caja[0], *y0 = caja[1], *x1 = caja[2], *y1 = caja[3];
+    caja_vista = true;
 }

@@ -3,7 +3,9 @@
 //
 // The surface owns `poligonos`, a pointer array of elem_PUNTO2D arrays:
 // polygon 0 the contour, counter-clockwise (area above AREA_MINIMA), the
-// others holes, clockwise (area below -AREA_MINIMA).  The plane is the
+// others holes, clockwise (area below -AREA_MINIMA).  The hiding keeps the
+// same polygons as rings, and a surface it rebuilt makes its arrays only
+// when they are asked for.  The plane is the
 // plane of the face's contour, taken before the holes, so a hole never
 // reverses it.
 //
@@ -48,7 +50,11 @@ public:
     int color() const;
     // The extents of the contour (DBL_MAX least, -DBL_MAX greatest when there
     // is none), kept until the polygons change.
-    void limites_contorno(double *x0, double *y0, double *x1, double *y1) const;
+    void limites_contorno(double *x0, double *y0, double *x1, double *y1) const
+    {
+        if (!caja_vista) calcula_caja();
+        *x0 = caja[0], *y0 = caja[1], *x1 = caja[2], *y1 = caja[3];
+    }
     // The polygons as rings (contour first), read once and kept until the
     // polygons change: the hiding reads every surface many times.
     const std::vector<cpl_anillo_t> &anillos() const;
@@ -68,4 +74,5 @@ private:
     mutable bool anillos_vistos = false;
     void cambiados() { caja_vista = false, anillos_vistos = false, anillos_.clear(); }
     void suelta_poligonos();
+    void calcula_caja() const;
 };

@@ -24,6 +24,11 @@
 //     union of the two surfaces' extents (the line clipped to that box,
 //     widened by its diagonal), where they reached only 1000 along the line
 //     and 500 across it and lost what lay beyond;
+//   - two surfaces are split along their planes' line only where the common
+//     part of their contours has area on both sides of it (they were split
+//     whenever the line crossed both contours and they shared a part): on
+//     one side of that line one plane is nearer all along, so the hiding
+//     finds the same picture whole, with no pieces to join again;
 //   - holes of one surface are united (crossing holes become one, a hole
 //     inside another goes), where crossing holes were an internal error;
 //   - une_coplanarias takes out empty surfaces without emptying the volume
