@@ -124,12 +124,14 @@ std::vector<cpl_anillo_t> encadena(std::vector<Tramo> &tramos)
         double x, y;
         size_t i;
     };
-    std::vector<Clave> claves(tramos.size());
+    thread_local std::vector<Clave> claves;   // kept between calls, as the sweep's tables
+    thread_local std::vector<size_t> orden;
+    claves.resize(tramos.size());
     for (size_t i = 0; i < claves.size(); i++) claves[i] = {tramos[i].a.x, tramos[i].a.y, i};
     std::sort(claves.begin(), claves.end(), [](const Clave &p, const Clave &q) {
         return p.x < q.x || (p.x == q.x && (p.y < q.y || (p.y == q.y && p.i < q.i)));
     });
-    std::vector<size_t> orden(tramos.size());
+    orden.resize(tramos.size());
     for (size_t i = 0; i < orden.size(); i++) orden[i] = claves[i].i;
     auto salidas = [&](const cpl_punto_t &p) {
         auto lo = std::lower_bound(claves.begin(), claves.end(), p, [](const Clave &c, const cpl_punto_t &q) {
@@ -193,7 +195,9 @@ void limpia(cpl_anillo_t &r, double tol)
         r.clear();
         return;
     }
-    std::vector<size_t> ant(total), sig(total);
+    thread_local std::vector<size_t> ant, sig;
+    ant.resize(total);
+    sig.resize(total);
     for (size_t i = 0; i < total; i++) {
         ant[i] = (i + total - 1) % total;
         sig[i] = (i + 1) % total;
@@ -374,6 +378,16 @@ static bool sin_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vecto
         actual.swap(siguiente);
     }
     return !(cpl_area(actual) > AREA_MINIMA);
+}
+
+cpl_anillo_t cpl_recorta_por_convexo(const cpl_anillo_t &anillo, const cpl_anillo_t &convexo)
+{
+    cpl_anillo_t actual = anillo, siguiente;
+    for (size_t k = 0; k < convexo.size() && !actual.empty(); k++) {
+        recorta_por_lado(actual, convexo[k], convexo[(k + 1) % convexo.size()], &siguiente);
+        actual.swap(siguiente);
+    }
+    return actual;
 }
 
 cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b)
@@ -589,6 +603,18 @@ std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const st
     std::vector<cpl_region_t> res = opera(a, b, operacion, &barrido, false);
     if (punto_interior != nullptr && barrido.mejor_area > 0.0) *punto_interior = barrido.mejor_punto;
     return res;
+}
+
+void cpl_parte_y_resto(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
+                       std::vector<cpl_region_t> *dentro, std::vector<cpl_region_t> *fuera)
+{
+    // One sweep for both: the slabs and their edge order are the same.
+    thread_local Salida s[2];
+    s[0].op = CPL_INTERSECA, s[0].con_tramos = true;
+    s[1].op = CPL_RESTA, s[1].con_tramos = true;
+    const double escala = barre(a, b, s, 2);
+    *dentro = monta(s[0].tramos, escala);
+    *fuera = monta(s[1].tramos, escala);
 }
 
 BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,

@@ -59,6 +59,9 @@ typedef std::vector<cpl_anillo_t> cpl_region_t;
 // well inside the result (the centre of its widest trapezoid).
 std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
                                     char operacion, cpl_punto_t *punto_interior = nullptr);
+// a and b, and a minus b, from one sweep (as cpl_opera gives each).
+void cpl_parte_y_resto(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
+                       std::vector<cpl_region_t> *dentro, std::vector<cpl_region_t> *fuera);
 // Whether the two regions share an area (a ring of their intersection
 // larger than AREA_MINIMA), with a point well inside it as cpl_opera gives.
 BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
@@ -72,6 +75,11 @@ BOOL cpl_es_convexo(const cpl_anillo_t &anillo);
 // cpl_opera's CPL_INTERSECA gives, without the sweep.  Empty when its area
 // is at most AREA_MINIMA.
 cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b);
+// A ring clipped by a convex counter-clockwise ring, side by side and not
+// cleaned.  Where the ring is not convex the result may run back along the
+// convex ring's sides (pieces of no width), but every point the two have
+// in common lies inside it or on it.
+cpl_anillo_t cpl_recorta_por_convexo(const cpl_anillo_t &anillo, const cpl_anillo_t &convexo);
 // Pointer array of elem_PUNTO2D arrays <-> rings (non-finite points refused:
 // FALSO, anillos emptied).
 BOOL cpl_lee_poligonos(const array_t *poligonos2D, std::vector<cpl_anillo_t> *anillos);

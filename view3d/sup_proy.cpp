@@ -1,6 +1,7 @@
 // sup_proy.cpp - projected surfaces.
 #include "sup_proy.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -24,18 +25,24 @@ SupProy::SupProy(const array_t *p2, const plano3d_t &pl)
 }
 
 SupProy::SupProy(const SupProy &o)
-    : poligonos(arr_CopiarPunteros(o.poligonos, copia_poligono)), plano(o.plano), anillos_(o.anillos_),
-      anillos_vistos(o.anillos_vistos)
+    : poligonos(o.poligonos != NULL ? arr_CopiarPunteros(o.poligonos, copia_poligono) : NULL), plano(o.plano),
+      anillos_(o.anillos_), anillos_vistos(o.anillos_vistos)
 {
 }
 
-SupProy::~SupProy() { arr_DestruirPunteros(poligonos, destruye_poligono); }
+SupProy::~SupProy() { suelta_poligonos(); }
+
+void SupProy::suelta_poligonos()
+{
+    if (poligonos != NULL) arr_DestruirPunteros(poligonos, destruye_poligono);
+    poligonos = NULL;
+}
 
 SupProy &SupProy::operator=(const SupProy &o)
 {
     if (this == &o) return *this;
-    array_t *nuevos = arr_CopiarPunteros(o.poligonos, copia_poligono);
-    arr_DestruirPunteros(poligonos, destruye_poligono);
+    array_t *nuevos = o.poligonos != NULL ? arr_CopiarPunteros(o.poligonos, copia_poligono) : NULL;
+    suelta_poligonos();
     poligonos = nuevos;
     plano = o.plano;
     cambiados();
@@ -46,7 +53,7 @@ SupProy &SupProy::operator=(const SupProy &o)
 
 void SupProy::vacia()
 {
-    arr_DestruirPunteros(poligonos, destruye_poligono);
+    suelta_poligonos();
     poligonos = arr_Crear(0, elem_PUNTERO, 0);
     cambiados();
     plano3d_t cero = {0.0, 0.0, 0.0, 0.0};
@@ -56,19 +63,23 @@ void SupProy::vacia()
 void SupProy::pon_poligonos(array_t *p2)
 {
     if (p2 == NULL || p2 == poligonos) return;
-    arr_DestruirPunteros(poligonos, destruye_poligono);
+    suelta_poligonos();
     poligonos = p2;
     cambiados();
 }
 
 void SupProy::pon_region(const cpl_region_t &region)
 {
-    array_t *nuevos = cpl_crea_poligonos(region);
-    arr_DestruirPunteros(poligonos, destruye_poligono);
-    poligonos = nuevos;
+    suelta_poligonos();   // made again from the rings when asked for
     cambiados();
     anillos_ = region;
     anillos_vistos = true;
+}
+
+const array_t *SupProy::poligonos_de() const
+{
+    if (poligonos == NULL) poligonos = cpl_crea_poligonos(anillos_);
+    return poligonos;
 }
 
 const std::vector<cpl_anillo_t> &SupProy::anillos() const
@@ -115,14 +126,19 @@ int SupProy::color() const
     return 7;
 }
 
-void SupProy::limites_contorno(double *x0, double *y0, double *x1, double *y1) const
+void SupProy::calcula_caja() const
 {
-    if (!caja_vista) {
-        caja[0] = caja[1] = DBL_MAX;
-        caja[2] = caja[3] = -DBL_MAX;
+    caja[0] = caja[1] = DBL_MAX;
+    caja[2] = caja[3] = -DBL_MAX;
+    if (anillos_vistos) {
+        if (!anillos_.empty())
+            for (const cpl_punto_t &p : anillos_[0]) {
+                caja[0] = std::min(caja[0], p.x), caja[1] = std::min(caja[1], p.y);
+                caja[2] = std::max(caja[2], p.x), caja[3] = std::max(caja[3], p.y);
+            }
+    } else {
         const array_t *c = arr_GetNumElementos(poligonos) > 0 ? (const array_t *)arr_GetPuntero(poligonos, 0) : NULL;
         if (c != NULL && arr_GetNumElementos(c) > 0) polig_limites(c, &caja[0], &caja[1], &caja[2], &caja[3]);
-        caja_vista = true;
     }
-    *x0 = caja[0], *y0 = caja[1], *x1 = caja[2], *y1 = caja[3];
+    caja_vista = true;
 }

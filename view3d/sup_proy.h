@@ -3,7 +3,9 @@
 //
 // The surface owns `poligonos`, a pointer array of elem_PUNTO2D arrays:
 // polygon 0 the contour, counter-clockwise (area above AREA_MINIMA), the
-// others holes, clockwise (area below -AREA_MINIMA).  The plane is the
+// others holes, clockwise (area below -AREA_MINIMA).  The hiding keeps the
+// same polygons as rings, and a surface it rebuilt makes its arrays only
+// when they are asked for.  The plane is the
 // plane of the face's contour, taken before the holes, so a hole never
 // reverses it.
 //
@@ -38,14 +40,21 @@ public:
     // The surface takes poligonos2D (a pointer array of 2D polygons, contour
     // first) in place of its own; the plane stays.
     void pon_poligonos(array_t *poligonos2D);
-    const array_t *poligonos_de() const { return poligonos; }
-    uint32_t num_poligonos() const { return arr_GetNumElementos(poligonos); }
+    const array_t *poligonos_de() const;
+    uint32_t num_poligonos() const
+    {
+        return anillos_vistos ? (uint32_t)anillos_.size() : arr_GetNumElementos(poligonos);
+    }
     const plano3d_t &plano_de() const { return plano; }
     // 15, 8 or 7, from the plane's normal.
     int color() const;
     // The extents of the contour (DBL_MAX least, -DBL_MAX greatest when there
     // is none), kept until the polygons change.
-    void limites_contorno(double *x0, double *y0, double *x1, double *y1) const;
+    void limites_contorno(double *x0, double *y0, double *x1, double *y1) const
+    {
+        if (!caja_vista) calcula_caja();
+        *x0 = caja[0], *y0 = caja[1], *x1 = caja[2], *y1 = caja[3];
+    }
     // The polygons as rings (contour first), read once and kept until the
     // polygons change: the hiding reads every surface many times.
     const std::vector<cpl_anillo_t> &anillos() const;
@@ -53,11 +62,17 @@ public:
     void pon_region(const cpl_region_t &region);
 
 private:
-    array_t *poligonos;
+    // The polygons are kept as arrays, as rings, or both: the hiding works
+    // on rings and replaces them many times over, so the arrays of a
+    // surface that the hiding rebuilt are made only when someone asks for
+    // them.  NULL when they are not made yet; then the rings are read.
+    mutable array_t *poligonos;
     plano3d_t plano;
     mutable double caja[4] = {0.0, 0.0, 0.0, 0.0};
     mutable bool caja_vista = false;
     mutable std::vector<cpl_anillo_t> anillos_;
     mutable bool anillos_vistos = false;
     void cambiados() { caja_vista = false, anillos_vistos = false, anillos_.clear(); }
+    void suelta_poligonos();
+    void calcula_caja() const;
 };

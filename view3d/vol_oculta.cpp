@@ -13,18 +13,22 @@
 
 namespace {
 
-void vacia_res(array_t *resultado) { cpl_vacia_resultado(resultado); }
-
-// The part of a region inside a convex ring: clipped when the region is one
-// convex ring, else by the boolean.
-std::vector<cpl_region_t> dentro_de_convexo(const std::vector<cpl_anillo_t> &r, const cpl_anillo_t &convexo)
+// The parts of a region left and right of a split, given as two convex
+// rings that meet along the split line and together cover the region:
+// clipped when the region is one convex ring, else by one sweep against
+// the left ring (what is not on its left is on the right).
+void parte_por_linea(const std::vector<cpl_anillo_t> &r, const cpl_anillo_t &izda, const cpl_anillo_t &dcha,
+                     std::vector<cpl_region_t> *i, std::vector<cpl_region_t> *d)
 {
+    i->clear();
+    d->clear();
     if (r.size() == 1 && cpl_es_convexo(r[0])) {
-        cpl_anillo_t parte = cpl_interseca_convexos(r[0], convexo);
-        if (parte.empty()) return {};
-        return {cpl_region_t{std::move(parte)}};
+        cpl_anillo_t pi = cpl_interseca_convexos(r[0], izda), pd = cpl_interseca_convexos(r[0], dcha);
+        if (!pi.empty()) i->push_back(cpl_region_t{std::move(pi)});
+        if (!pd.empty()) d->push_back(cpl_region_t{std::move(pd)});
+        return;
     }
-    return cpl_opera(r, {convexo}, CPL_INTERSECA);
+    cpl_parte_y_resto(r, {izda}, i, d);
 }
 
 bool vacia_sup(const SupProy &s) { return s.num_poligonos() == 0; }
@@ -101,6 +105,40 @@ bool a_un_lado(const cpl_anillo_t &r, double u0, double v0, double ux, double uy
     return true;
 }
 
+// Whether the common part of two contours has area on both sides of the
+// line through (u0, v0) along the unit (ux, uy).  Points within a rounding
+// band of the line count as on it: a common part that only runs along the
+// line (two faces meeting at an edge) is on one side.
+bool parte_comun_cruza_linea(const cpl_anillo_t &a, const cpl_anillo_t &b, double u0, double v0, double ux,
+                             double uy)
+{
+    double escala = 1.0;
+    for (const cpl_anillo_t *r : {&a, &b})
+        for (const cpl_punto_t &p : *r) escala = std::max({escala, std::fabs(p.x), std::fabs(p.y)});
+    const double tol = 1e-9 * escala;
+    auto cruza = [&](const cpl_anillo_t &r) {
+        bool izda = false, dcha = false;
+        for (const cpl_punto_t &p : r) {
+            const double d = (p.y - v0) * ux - (p.x - u0) * uy;
+            if (d > tol) izda = true;
+            else if (d < -tol) dcha = true;
+        }
+        return izda && dcha;
+    };
+    const bool ca = cpl_es_convexo(a), cb = cpl_es_convexo(b);
+    if (ca && cb) {
+        const cpl_anillo_t comun = cpl_interseca_convexos(a, b);
+        return !comun.empty() && cruza(comun);
+    }
+    // One convex: the other clipped by it holds the common part, and when
+    // that lies on one side so does the common part.
+    if ((ca || cb) && !cruza(cpl_recorta_por_convexo(ca ? b : a, ca ? a : b))) return false;
+    if (!cpl_tienen_parte_comun({a}, {b})) return false;
+    for (const cpl_region_t &reg : cpl_opera({a}, {b}, CPL_INTERSECA))
+        if (!reg.empty() && cruza(reg[0])) return true;   // a hole lies inside its contour
+    return false;
+}
+
 }   // namespace
 
 void VolProy::quita_superficie(uint32_t i)
@@ -141,9 +179,8 @@ void VolProy::sustituye_regiones(uint32_t i, const std::vector<cpl_region_t> &re
     }
     const plano3d_t plano = sup[i]->plano_de();
     for (size_t k = 1; k < resultado.size(); k++) {
-        SupProy s(NULL, plano);
-        s.pon_region(resultado[k]);
-        anyade(s);
+        anyade(SupProy(NULL, plano));
+        sup[num_sup - 1]->pon_region(resultado[k]);
     }
     sup[i]->pon_region(resultado[0]);
 }
@@ -207,6 +244,20 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
     ASERTO_TEXTO(s1 < num_sup && s2 < otro.num_sup, "superficie1 && superficie2");
     ASERTO_TEXTO(izda1 && dcha1 && izda2 && dcha2, "superf1_izda && superf1_dcha && superf2_izda && superf2_dcha");
     if (s1 >= num_sup || s2 >= otro.num_sup || !izda1 || !dcha1 || !izda2 || !dcha2) return 0;
+    std::vector<cpl_region_t> i1, d1, i2, d2;
+    if (corta_regiones(s1, otro, s2, &i1, &d1, &i2, &d2, tipo_vista) == 0) return 0;
+    anyade_reg(izda1, i1);
+    anyade_reg(dcha1, d1);
+    anyade_reg(izda2, i2);
+    anyade_reg(dcha2, d2);
+    return 1;
+}
+
+int VolProy::corta_regiones(uint32_t s1, const VolProy &otro, uint32_t s2, std::vector<cpl_region_t> *i1,
+                            std::vector<cpl_region_t> *d1, std::vector<cpl_region_t> *i2,
+                            std::vector<cpl_region_t> *d2, int16_t tipo_vista) const
+{
+    if (s1 >= num_sup || s2 >= otro.num_sup) return 0;
     plano3d_t p1, p2;
     plano3d_copia(&p1, &sup[s1]->plano_de());
     plano3d_copia(&p2, &otro.sup[s2]->plano_de());
@@ -243,7 +294,12 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
     if (a.empty() || b.empty()) return 0;
     // A contour wholly on one side of the line leaves one side empty.
     if (a_un_lado(a[0], u0, v0, ux, uy) || a_un_lado(b[0], u0, v0, ux, uy)) return 0;
-    if (!cpl_tienen_parte_comun({a[0]}, {b[0]})) return 0;
+    // Where their planes meet, the two are at the same depth; on either side
+    // of that line one plane is nearer all along.  A common part of the
+    // contours that lies wholly on one side has one surface in front all
+    // over it, which the hiding finds at any point of it: no split, and no
+    // pieces to join again afterwards.
+    if (!parte_comun_cruza_linea(a[0], b[0], u0, v0, ux, uy)) return 0;
     // Half-planes over the union of both extents, widened by its diagonal.
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     extension(a, &x0, &y0, &x1, &y1);
@@ -256,44 +312,32 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
     const double nx = -uy, ny = ux;
     const cpl_anillo_t izda = {A, B, {B.x + L * nx, B.y + L * ny}, {A.x + L * nx, A.y + L * ny}};
     const cpl_anillo_t dcha = {B, A, {A.x - L * nx, A.y - L * ny}, {B.x - L * nx, B.y - L * ny}};
-    const auto i1 = dentro_de_convexo(a, izda), d1 = dentro_de_convexo(a, dcha);
-    if (i1.empty() || d1.empty()) return 0;
-    anyade_reg(izda1, i1);
-    anyade_reg(dcha1, d1);
-    anyade_reg(izda2, dentro_de_convexo(b, izda));
-    anyade_reg(dcha2, dentro_de_convexo(b, dcha));
+    parte_por_linea(a, izda, dcha, i1, d1);
+    if (i1->empty() || d1->empty()) return 0;
+    parte_por_linea(b, izda, dcha, i2, d2);
     return 1;
 }
 
 void VolProy::corta_superficies(VolProy &otro, int16_t tipo_vista)
 {
-    array_t *i1 = arr_Crear(0, elem_PUNTERO, 0), *d1 = arr_Crear(0, elem_PUNTERO, 0);
-    array_t *i2 = arr_Crear(0, elem_PUNTERO, 0), *d2 = arr_Crear(0, elem_PUNTERO, 0);
+    std::vector<cpl_region_t> i1, d1, i2, d2;
     for (uint32_t c = 0; c < num_sup; c++) {
         const uint32_t n_otro = otro.num_sup;
         for (uint32_t d = 0; d < n_otro; d++) {
             if (vacia_sup(*sup[c]) || vacia_sup(*otro.sup[d])) continue;
             if (!cajas_solapan(caja_de(*sup[c]), caja_de(*otro.sup[d]))) continue;
-            if (corta_por_interseccion(c, otro, d, i1, d1, i2, d2, tipo_vista) == 1 && arr_GetNumElementos(i1) > 0 &&
-                arr_GetNumElementos(d1) > 0 && arr_GetNumElementos(i2) > 0 && arr_GetNumElementos(d2) > 0) {
+            if (corta_regiones(c, otro, d, &i1, &d1, &i2, &d2, tipo_vista) == 1 && !i1.empty() && !d1.empty() &&
+                !i2.empty() && !d2.empty()) {
                 // The right-hand pieces become new surfaces after the left ones.
-                const uint32_t nuevo_otro = otro.num_sup, nuevo = num_sup;
-                otro.sustituye_superficie(d, i2, NULL);
+                otro.sustituye_regiones(d, i2);
                 otro.anyade(SupProy(NULL, otro.sup[d]->plano_de()));
-                otro.sustituye_superficie(otro.num_sup - 1, d2, NULL);
-                sustituye_superficie(c, i1, NULL);
+                otro.sustituye_regiones(otro.num_sup - 1, d2);
+                sustituye_regiones(c, i1);
                 anyade(SupProy(NULL, sup[c]->plano_de()));
-                sustituye_superficie(num_sup - 1, d1, NULL);
-                (void)nuevo_otro;
-                (void)nuevo;
+                sustituye_regiones(num_sup - 1, d1);
             }
-            vacia_res(i1);
-            vacia_res(d1);
-            vacia_res(i2);
-            vacia_res(d2);
         }
     }
-    for (array_t *t : {i1, d1, i2, d2}) arr_Destruir(t);
 }
 
 void VolProy::elimina_huecos_contenidos()
@@ -345,11 +389,15 @@ void VolProy::une_coplanarias()
                 j++;
                 continue;
             }
+            const Caja cj = caja_de(*sup[j]);
+            if (cajas_separadas(cu, cj)) {
+                j++;
+                continue;
+            }
             plano3d_t pj;
             plano3d_copia(&pj, &sup[j]->plano_de());
             plano3d_normaliza(&pj);
-            const Caja cj = caja_de(*sup[j]);
-            if (cajas_separadas(cu, cj) || !plano3d_coincidentes(&pi, &pj)) {
+            if (!plano3d_coincidentes(&pi, &pj)) {
                 j++;
                 continue;
             }

@@ -119,19 +119,16 @@ void VolProy::calcula_limites()
 {
     xmin = ymin = DBL_MAX;
     xmax = ymax = -DBL_MAX;
-    for (uint32_t i = 0; i < num_sup; i++) {
-        const array_t *pols = sup[i]->poligonos_de();
-        for (uint32_t k = 0; k < arr_GetNumElementos(pols); k++) {
-            const array_t *p = (const array_t *)arr_GetPuntero(pols, k);
-            if (p == NULL || arr_GetNumElementos(p) == 0) continue;
-            double a, b, c, d;
-            polig_limites(p, &a, &b, &c, &d);
-            if (a < xmin) xmin = a;
-            if (b < ymin) ymin = b;
-            if (c > xmax) xmax = c;
-            if (d > ymax) ymax = d;
-        }
-    }
+    // Over the rings, which the hiding keeps: a surface it rebuilt has no
+    // arrays made yet.
+    for (uint32_t i = 0; i < num_sup; i++)
+        for (const cpl_anillo_t &r : sup[i]->anillos())
+            for (const cpl_punto_t &p : r) {
+                if (p.x < xmin) xmin = p.x;
+                if (p.y < ymin) ymin = p.y;
+                if (p.x > xmax) xmax = p.x;
+                if (p.y > ymax) ymax = p.y;
+            }
 }
 
 array_t *volp_anillo_con_huecos(const array_t *pols)

@@ -24,6 +24,11 @@
 //     union of the two surfaces' extents (the line clipped to that box,
 //     widened by its diagonal), where they reached only 1000 along the line
 //     and 500 across it and lost what lay beyond;
+//   - two surfaces are split along their planes' line only where the common
+//     part of their contours has area on both sides of it (they were split
+//     whenever the line crossed both contours and they shared a part): on
+//     one side of that line one plane is nearer all along, so the hiding
+//     finds the same picture whole, with no pieces to join again;
 //   - holes of one surface are united (crossing holes become one, a hole
 //     inside another goes), where crossing holes were an internal error;
 //   - une_coplanarias takes out empty surfaces without emptying the volume
@@ -103,6 +108,10 @@ public:
 
 private:
     void quita_superficie(uint32_t i);
+    // corta_por_interseccion with the four parts as rings.
+    int corta_regiones(uint32_t s1, const VolProy &otro, uint32_t s2, std::vector<cpl_region_t> *i1,
+                       std::vector<cpl_region_t> *d1, std::vector<cpl_region_t> *i2, std::vector<cpl_region_t> *d2,
+                       int16_t tipo_vista) const;
     SupProy &superficie_m(uint32_t i) { return *sup[i]; }
     SupProy **sup;
     uint32_t num_sup;

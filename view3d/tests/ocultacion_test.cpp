@@ -473,6 +473,62 @@ TEST_F(Ocultacion, ExtensionesQueSoloSeTocanNoSeComparan)
     EXPECT_NEAR(area_vol(b), 1.0, 1e-12);
 }
 
+// In plan (kind 1, the greater z nearer) the flat square z = 0 over
+// 0..10 x 0..10 and faces on the plane z = y - 2: their planes meet along
+// y = 2, where the nearer one changes.  The triangle (9, 9), (20, -5),
+// (20, 12) crosses y = 2 only beyond x = 14.5, so the part it shares with
+// the square, the triangle (9, 9), (10, 9 - 14/11), (10, 9 + 3/11) of area
+// 17/22, lies above the line: the triangle is in front all over it, and
+// nothing is split.  The square 5..15 x 0..10 shares 5..10 x 0..10 with
+// it, across the line: both are split, the flat one is in front below
+// y = 2 (area 10 of the tilted one hidden) and behind above (area 40).
+TEST_F(Ocultacion, SeParteSoloDondeLaParteComunCruzaLaLineaDeLosPlanos)
+{
+    const plano3d_t llano = {0, 0, 1, 0}, inclinado = {0, 1, -1, -2};
+    const cpl_anillo_t triangulo = {{9, 9}, {20, -5}, {20, 12}};
+    array_t *i1 = arr_Crear(0, elem_PUNTERO, 0), *d1 = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *i2 = arr_Crear(0, elem_PUNTERO, 0), *d2 = arr_Crear(0, elem_PUNTERO, 0);
+    {
+        VolProy a, b;
+        a.anyade(sup({rect2(0, 0, 10, 10)}, llano));
+        b.anyade(sup({triangulo}, inclinado));
+        a.calcula_limites();
+        b.calcula_limites();
+        EXPECT_EQ(a.corta_por_interseccion(0, b, 0, i1, d1, i2, d2, 1), 0);
+        EXPECT_EQ(arr_GetNumElementos(i1) + arr_GetNumElementos(d1), 0u);
+        a.oculta(b, 1);
+        ASSERT_EQ(a.num_superficies(), 1u);
+        EXPECT_NEAR(area_vol(a), 100.0 - 17.0 / 22.0, 1e-9);
+        ASSERT_EQ(b.num_superficies(), 1u);
+        EXPECT_NEAR(area_vol(b), 0.5 * 17.0 * 11.0, 1e-9);
+    }
+    {
+        VolProy a, b;
+        a.anyade(sup({rect2(0, 0, 10, 10)}, llano));
+        b.anyade(sup({rect2(5, 0, 15, 10)}, inclinado));
+        a.calcula_limites();
+        b.calcula_limites();
+        ASSERT_EQ(a.corta_por_interseccion(0, b, 0, i1, d1, i2, d2, 1), 1);
+        std::vector<double> partes;
+        for (array_t *r : {i1, d1, i2, d2}) {
+            ASSERT_EQ(arr_GetNumElementos(r), 1u);
+            const array_t *pols = (const array_t *)arr_GetPuntero(r, 0);
+            partes.push_back(polig_calcula_area((const array_t *)arr_GetPuntero(pols, 0)));
+        }
+        EXPECT_NEAR(std::min(partes[0], partes[1]), 20.0, 1e-9);   // the square below and above y = 2
+        EXPECT_NEAR(std::max(partes[0], partes[1]), 80.0, 1e-9);
+        EXPECT_NEAR(std::min(partes[2], partes[3]), 20.0, 1e-9);
+        EXPECT_NEAR(std::max(partes[2], partes[3]), 80.0, 1e-9);
+        a.oculta(b, 1);
+        EXPECT_NEAR(area_vol(a), 100.0 - 40.0, 1e-9);
+        EXPECT_NEAR(area_vol(b), 100.0 - 10.0, 1e-9);
+    }
+    for (array_t *r : {i1, d1, i2, d2}) {
+        cpl_vacia_resultado(r);
+        arr_Destruir(r);
+    }
+}
+
 // Two faces that cut through each other at site coordinates, 636,000 from
 // the origin along their common line: the split loses nothing.  In plan the
 // tilted face z = x - 450005 is above the flat one z = 0 for x > 450005.

@@ -535,4 +535,79 @@ TEST_F(PreparacionOcultacion, LoVisibleComoElZBufferDeLosElementosSinUnir)
     }
 }
 
+// Three storeys of 4 x 3 columns on a 5 m grid with beams from axis to
+// axis, so that each beam runs into the columns at its ends and the planes
+// of the two cut through each other, and a beam on every floor that stops
+// half-way into the next bay (its end face stands free).
+std::vector<elemento_t> modelo_de_pisos()
+{
+    std::vector<elemento_t> es;
+    for (int p = 0; p < 3; p++) {
+        const double z0 = 3.0 * p, z1 = z0 + 3.0;
+        for (int i = 0; i < 4; i++)
+            for (int j = 0; j < 3; j++) es.push_back(elemento(FR_PILAR, pilar(5.0 * i, 5.0 * j, z0, z1, 0.5)));
+        for (int j = 0; j < 3; j++)
+            for (int i = 0; i < 3; i++)
+                es.push_back(elemento(FR_BAHORZINC, viga(5.0 * i, 5.0 * j, 5.0 * i + 5, 5.0 * j, z1, 0.3, 0.6)));
+        for (int i = 0; i < 4; i++)
+            for (int j = 0; j < 2; j++)
+                es.push_back(elemento(FR_BAHORZINC, viga(5.0 * i, 5.0 * j, 5.0 * i, 5.0 * j + 5, z1, 0.25, 0.5)));
+        es.push_back(elemento(FR_BAHORZINC, viga(2.5, 0.0, 2.5, 7.5, z1 - 0.1, 0.2, 0.4)));
+    }
+    return es;
+}
+
+// The visible area of each volume after the preparation, for the model of
+// storeys above at turns of 0, 7 and 23 steps on both bars, as the
+// preparation gave it when every pair of surfaces whose planes meet across
+// both contours was split along that line and joined again afterwards.  A
+// pair is now split only where their common part lies on both sides of
+// the line; the visible picture must not change.
+TEST_F(PreparacionOcultacion, LoVisibleDeCadaVolumenComoAntesEnVariosPisos)
+{
+    const std::vector<std::vector<double>> esperado = {
+        {
+         6.698125000, 1.002187500, 1.162187500, 6.682500000, 1.402187500, 1.402187500, 6.682500000, 1.402187500,
+         1.402187500, 7.228125000, 6.652343750, 6.657812500, 10.057500000, 6.397031250, 5.637343750, 3.749843750,
+         3.749843750, 4.249687500, 5.687500000, 1.695625000, 10.057500000, 6.397031250, 5.637343750, 3.749843750,
+         3.749843750, 4.249687500, 5.687500000, 1.695625000, 10.852500000, 9.592500000, 9.842656250, 5.265156250,
+         5.250000000, 5.250000000, 6.031562500, 2.805000000,
+        },
+        {
+         5.517456784, 3.373391801, 3.083439809, 5.471222165, 3.434035920, 3.434035920, 5.471222165, 3.434035920,
+         3.434035920, 5.810600718, 4.915193836, 4.920734724, 12.088029515, 8.223499521, 7.407973226, 2.578457963,
+         3.064723365, 3.064723365, 4.258682048, 1.591043691, 12.088029515, 10.255501558, 10.396601761, 3.347623454,
+         3.347623454, 3.347623454, 4.258682048, 2.181579369, 13.084186892, 12.663909467, 12.786011936, 4.570328372,
+         4.481516925, 4.481516925, 4.784981444, 2.559258312,
+        },
+        {
+         3.743618083, 3.725414563, 4.008213709, 2.579238661, 2.579238661, 3.167278816, 2.730062078, 2.730062078,
+         3.167278816, 2.732489143, 2.730062078, 3.185547668, 4.872397852, 4.872397852, 7.242412590, 6.721800162,
+         3.989276075, 4.838745862, 4.838745862, 1.073736181, 5.865614630, 5.865614630, 7.242412590, 6.721800162,
+         4.666513752, 5.982940809, 5.982940809, 1.102128224, 8.157041470, 8.131903876, 8.360204256, 7.036900509,
+         6.738500731, 6.738500731, 6.805999151, 4.067949621,
+        },
+    };
+    const int giros[] = {0, 7, 23};
+    for (size_t g = 0; g < 3; g++) {
+        SCOPED_TRACE(giros[g]);
+        Vista3D vista;
+        vista.centro_x = 7.5, vista.centro_y = 5.0, vista.centro_z = 4.5;
+        const double a = giros[g] * 2.0 * M_PI / 100.0;
+        vista.pon_giro_x(std::sin(a), std::cos(a));
+        vista.pon_giro_z(std::sin(a), std::cos(a));
+        Agrupados grupos(modelo_de_pisos());
+        VolProyArray p;
+        p.crea_objetos((uint32_t)grupos.volumenes.size());
+        for (uint32_t i = 0; i < grupos.volumenes.size(); i++) p.proyecta_volumen(i, *grupos.volumenes[i], vista);
+        p.prepara_zonas();
+        vis3d_avisos_t av;
+        ASSERT_EQ(p.oculta_pares(av), CIERTO);
+        std::vector<double> areas;
+        for (uint32_t k = 0; k < p.num_de_objetos(); k++) areas.push_back(area_visible(p.objeto(k)));
+        ASSERT_EQ(areas.size(), esperado[g].size());
+        for (size_t k = 0; k < areas.size(); k++) EXPECT_NEAR(areas[k], esperado[g][k], 1e-6) << "volume " << k;
+    }
+}
+
 }   // namespace
