@@ -38,16 +38,17 @@ inline void prueba_dib_crea_resultados(pilar_t *p)
     for (uint16_t k = 0; k < p->numPlantas; k++) p->planta[k].result = pires_crea(p->planta[k].tramos.numTramos);
 }
 
-// A tie arrangement of one closed tie over bars 1-2-3-4 and, when con_rama,
-// a leg over bars a and b.
-inline disp_cercos_t *prueba_dib_disp(BOOL con_rama, uint8_t a = 5, uint8_t b = 6)
+// A tie arrangement of one closed tie over the corner bars 1-3-5-7 of a
+// section of one bar a face and, when con_rama, a leg over bars a and b
+// (2 and 6: the bars of the bottom and top faces).
+inline disp_cercos_t *prueba_dib_disp(BOOL con_rama, uint8_t a = 2, uint8_t b = 6)
 {
     disp_cercos_t *d = (disp_cercos_t *)mem_calloc(1, sizeof(disp_cercos_t));
     d->numCercos = con_rama ? 2 : 1;
     d->cerco = (tab_cerco_t *)mem_calloc(d->numCercos, sizeof(tab_cerco_t));
     d->cerco[0].numBarras = 5;
     d->cerco[0].barra = (uint8_t *)mem_calloc(5, 1);
-    const uint8_t cierre[5] = {1, 2, 3, 4, 1};
+    const uint8_t cierre[5] = {1, 3, 5, 7, 1};
     for (int i = 0; i < 5; i++) d->cerco[0].barra[i] = cierre[i];
     if (con_rama) {
         d->cerco[1].numBarras = 2;
@@ -124,19 +125,20 @@ inline void prueba_dib_resultados_rect(obra_t *o, uint16_t i, const prueba_rect_
     for (uint16_t t = 0; t < n; t++) prueba_dib_rect(obtramo_resultado(p, t), a, t + 1u < n, con_rama);
 }
 
-// The fixture's columns, on a job of four groups of one floor (floors 1-4):
-//   P1  0.40 x 0.40, 4 corner bars (index 3) + 2 + 2 face bars (index 2),
-//       ties index 0 at 0.20 with a leg, floors 1-4;
-//   P2  circular 0.50, 8 bars (index 2), floors 1-4;
+// The fixture's columns, on a job of four groups of one floor (floors 1-4),
+// indices of the job's series 6 (20 mm), 5 (16 mm), 1 (8 mm), 2 (10 mm):
+//   P1  0.40 x 0.40, 4 corner bars of 20 + 2 + 2 face bars of 16, closed
+//       ties of 8 at 0.20 with a leg, floors 1-4;
+//   P2  circular 0.50, 8 bars of 16, ties of 8 at 0.20, floors 1-4;
 //   P3  0.50 x 0.50 on floors 1-2 narrowing to 0.40 x 0.40 on floors 3-4;
 //   P4  as P1 (equal to it);
-//   P5  as P1 but for its ties (index 1 at 0.15).
+//   P5  as P1 but for its ties (10 at 0.15).
 // The job's columns take no results while columns are inserted: all are
 // placed first, then designed.
 struct prueba_pilares_dibujo_t {
     uint16_t p1, p2, p3, p4, p5;
 };
-inline prueba_rect_t prueba_dib_armado_p1() { return prueba_rect_t{3, 2, 2, 2, 2, 0, 0.20}; }
+inline prueba_rect_t prueba_dib_armado_p1() { return prueba_rect_t{6, 2, 5, 2, 5, 1, 0.20}; }
 
 inline prueba_pilares_dibujo_t prueba_pilares_dibujo(obra_t *o)
 {
@@ -156,7 +158,7 @@ inline prueba_pilares_dibujo_t prueba_pilares_dibujo(obra_t *o)
         pilar_t *p = &o->pilar[f.p2];
         prueba_dib_crea_resultados(p);
         const uint16_t n = obtramo_num_tramos(p);
-        for (uint16_t t = 0; t < n; t++) prueba_dib_circ(obtramo_resultado(p, t), 8, 2, 0, 0.20, t + 1u < n);
+        for (uint16_t t = 0; t < n; t++) prueba_dib_circ(obtramo_resultado(p, t), 8, 5, 1, 0.20, t + 1u < n);
     }
     {
         prueba_dib_seccion_rect(o, f.p3, 0.50, 0.50);
@@ -177,7 +179,7 @@ inline prueba_pilares_dibujo_t prueba_pilares_dibujo(obra_t *o)
     prueba_dib_seccion_rect(o, f.p4, 0.40, 0.40);
     prueba_dib_resultados_rect(o, f.p4, a, CIERTO);
     prueba_rect_t otros = a;
-    otros.indEstr = 1;
+    otros.indEstr = 2;
     otros.separacion = 0.15;
     prueba_dib_seccion_rect(o, f.p5, 0.40, 0.40);
     prueba_dib_resultados_rect(o, f.p5, otros, CIERTO);

@@ -278,3 +278,127 @@ int dibcpu_lista_rama(int n_eq, int k, const double x[2], const double y[2], con
     dibcpu_anyade_veces(b, 1, k);
     return lista->numbarras - 1;
 }
+
+/* ---------------------------------------------------------------- tie zones */
+
+void dibcpu_inserta_ind_diam_sep(uint16_t *num, ind_diam_sep_t **tabla, uint16_t indDiam, double separacion)
+{
+    uint16_t i = 0;
+    for (; i < *num; i++) {
+        const ind_diam_sep_t &e = (*tabla)[i];
+        if (e.indDiam == indDiam && e.sepEstribo == separacion) return;
+        if (e.indDiam > indDiam || (e.indDiam == indDiam && e.sepEstribo > separacion)) break;
+    }
+    if (*num == UINT16_MAX) return;
+    *tabla = (ind_diam_sep_t *)mem_realloc(*tabla, (*num + 1u) * sizeof(ind_diam_sep_t));
+    memmove(&(*tabla)[i + 1], &(*tabla)[i], (size_t)(*num - i) * sizeof(ind_diam_sep_t));
+    (*tabla)[i] = ind_diam_sep_t{indDiam, 0, separacion, 0, 0, separacion, 0, 0, separacion, 0};
+    (*num)++;
+}
+
+static double a_separaciones(double l, double s) { return l > 0.0 ? std::ceil(l / s - 1e-9) * s : 0.0; }
+static uint32_t cuenta(double l, double s) { return l > 1e-9 ? (uint32_t)std::ceil(l / s - 1e-9) : 0u; }
+
+BOOL dibcpu_zonas_estribos_altura(double H, double canto, uint16_t indDiam, double s, const opcPil_t *opc,
+                                  ind_diam_sep_t *z)
+{
+    *z = ind_diam_sep_t{};
+    z->indDiam = indDiam;
+    if (!std::isfinite(H) || !std::isfinite(s) || !std::isfinite(canto) || !(s > 0.0) || canto < 0.0) return FALSO;
+    const BOOL en_forjado = opc != NULL && opc->estribos_en_forjado;
+    if (en_forjado) H += canto;
+    if (!(H > 0.0)) return FALSO;
+    double l1 = 0.0, s1 = s, l2 = 0.0, s2 = s;
+    if (opc != NULL && opc->refuerzo_estribos_cabeza && opc->separacion_refuerzo_cabeza > 0.0) {
+        l2 = opc->longitud_refuerzo_cabeza + (en_forjado ? canto : 0.0);
+        s2 = opc->separacion_refuerzo_cabeza;
+    }
+    if (opc != NULL && opc->refuerzo_estribos_pie && opc->separacion_refuerzo_pie > 0.0) {
+        l1 = opc->longitud_refuerzo_pie;
+        s1 = opc->separacion_refuerzo_pie;
+    }
+    if (s1 >= s) l1 = 0.0, s1 = s;   // a zone no denser than the rest is the rest
+    if (s2 >= s) l2 = 0.0, s2 = s;
+    double l3 = H - (l1 + l2);
+    if (l3 < 0.0) {   // the zones overlap: the whole height at the denser spacing
+        l3 = H;
+        l1 = l2 = 0.0;
+        s = s1 = s2 = std::fmin(s1, s2);
+    }
+    const double L1 = a_separaciones(l1, s1), L2 = a_separaciones(l2, s2);
+    const double g1 = L1 - l1, g2 = L2 - l2;
+    if (g1 + g2 >= l3 && (l1 > 0.0 || l2 > 0.0)) {   // no room for the rest: shared out, the denser zone first
+        if (s1 >= s2) {
+            if (g2 < l3) {
+                l1 += l3 - g2;
+                l2 = L2;
+            } else {
+                l1 += l3;
+            }
+        } else {
+            if (g1 < l3) {
+                l2 += l3 - g1;
+                l1 = L1;
+            } else {
+                l2 += l3;
+            }
+        }
+        l3 = 0.0;
+    } else {
+        l3 -= g1 + g2;
+        l1 = L1;
+        l2 = L2;
+    }
+    if (l3 <= 1e-9 && s1 == s2) {   // both zones alike: all of it the rest
+        l3 = l1 + l2;
+        s = s1;
+        l1 = l2 = 0.0;
+    }
+    z->l1 = l1, z->s1 = s1, z->c1 = cuenta(l1, s1);
+    z->l2 = l2, z->s2 = s2, z->c2 = cuenta(l2, s2);
+    z->l3 = l3, z->sepEstribo = s;
+    uint32_t c3 = cuenta(l3, s);
+    c3 = c3 > 0 ? c3 - 1u : 0u;
+    if (z->c1 == 0) c3++;
+    if (z->c2 == 0) c3++;
+    z->c3 = c3;
+    return CIERTO;
+}
+
+uint32_t dibcpu_num_estribos(const ind_diam_sep_t *z) { return z->c1 + z->c2 + z->c3; }
+
+/* ---------------------------------------------------------------- real bar positions */
+
+BOOL dibcpu_posicion_barra_rect(double bx, double by, const armado_rect_t *rr, unsigned n, double cover,
+                                double diamEstr, const double diamBarra[3], double *x, double *y, double *d)
+{
+    const double esq[4][2] = {{-bx / 2, -by / 2}, {bx / 2, -by / 2}, {bx / 2, by / 2}, {-bx / 2, by / 2}};
+    const unsigned total = 4u + rr->caraX.numBarras + rr->caraY.numBarras;
+    if (n < 1 || n > total) return FALSO;
+    unsigned q = 0, r = n;
+    BOOL es_esquina = FALSO;
+    double ratio = 0.0;
+    for (; q < 4; q++) {
+        if (r == 1) {
+            es_esquina = CIERTO;
+            break;
+        }
+        r--;
+        const unsigned h = (q % 2 == 0 ? rr->caraX.numBarras : rr->caraY.numBarras) / 2u;
+        if (h >= r) {
+            ratio = (double)r / (h + 1);
+            break;
+        }
+        r -= h;
+    }
+    if (q >= 4) return FALSO;
+    *d = es_esquina ? diamBarra[0] : diamBarra[q % 2 == 0 ? 1 : 2];
+    const double len = q % 2 == 0 ? bx : by;
+    const double m = cover / 100.0 + diamEstr / 1000.0 + *d / 2000.0, w = len - 2.0 * m;
+    const double tx = (esq[(q + 1) % 4][0] - esq[q][0]) / len, ty = (esq[(q + 1) % 4][1] - esq[q][1]) / len;
+    const double nx = -ty, ny = tx;   // into the section
+    const double a = es_esquina ? m : m + w * ratio;
+    *x = esq[q][0] + a * tx + m * nx;
+    *y = esq[q][1] + a * ty + m * ny;
+    return CIERTO;
+}

@@ -41,6 +41,8 @@
 
 #include "medv.h"
 #include "obra.h"
+#include "opccalc.h"
+#include "pilares.h"
 
 #define BARRA_RECTA 0
 #define CERCO 1
@@ -128,3 +130,33 @@ int dibcpu_lista_rama(int n_eq, int k, const double x[2], const double y[2], con
 // The side of a tie from bar centre (x1, y1) to (x2, y2): the distance plus
 // half of both bar diameters and the tie diameter (mm), in whole cm (m).
 double dibcpu_lado_estribo(double x1, double y1, double d1, double x2, double y2, double d2, double diamEstr);
+
+// --- tie zones along a piece ---
+// The ties of one diameter and spacing: a foot zone l1 at s1 (c1 ties), a
+// head zone l2 at s2 (c2) and the rest l3 at sepEstribo (c3).
+typedef struct {
+    uint16_t indDiam;
+    double l1, s1;
+    uint32_t c1;
+    double l2, s2;
+    uint32_t c2;
+    double l3, sepEstribo;
+    uint32_t c3;
+} ind_diam_sep_t;
+// Inserts (indDiam, separacion) into the table sorted by diameter, then
+// spacing, without duplicates; the table is a mem_ array of *num records.
+void dibcpu_inserta_ind_diam_sep(uint16_t *num, ind_diam_sep_t **tabla, uint16_t indDiam, double separacion);
+// The zones of ties at spacing s over a clear height H under a slab of
+// depth canto, with the head and foot reinforcement and the ties-in-slab
+// switch of the column options (opc NULL: none).  FALSO (and *z all 0)
+// when H, s or canto is not a finite positive (canto: non-negative) value.
+BOOL dibcpu_zonas_estribos_altura(double H, double canto, uint16_t indDiam, double s, const opcPil_t *opc,
+                                  ind_diam_sep_t *z);
+uint32_t dibcpu_num_estribos(const ind_diam_sep_t *z);   // c1 + c2 + c3
+
+// --- real bar positions and the ties of a section ---
+// The centre (m, section axes) of bar n (from 1) of a rectangular section
+// bx x by with result rr, tie cover cover (cm), tie and bar diameters (mm)
+// from the job's series; FALSO when n is not a bar of the section.
+BOOL dibcpu_posicion_barra_rect(double bx, double by, const armado_rect_t *rr, unsigned n, double cover,
+                                double diamEstr, const double diamBarra[3], double *x, double *y, double *d);

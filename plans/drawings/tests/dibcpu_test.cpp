@@ -211,4 +211,103 @@ TEST_F(ListaBarras, MetrosPorDiametro)
     EXPECT_NEAR(m.metros[0][5], 79.2, 0.01);
 }
 
+TEST(ZonasEstribos, CasosDeZonas)
+{
+    struct Caso {
+        const char *nombre;
+        double H, s, l1, s1, l2, s2;
+        double e_l1, e_s1, e_l2, e_s2, e_l3, e_s;
+        uint32_t c1, c2, c3;
+    } casos[] = {
+        // 0.50 at 0.125 at head and foot in 3.00 at 0.25: 4 + 4 + 7.
+        {"cabeza y pie", 3.00, 0.25, 0.50, 0.125, 0.50, 0.125, 0.50, 0.125, 0.50, 0.125, 2.00, 0.25, 4, 4, 7},
+        // A foot spacing equal to the rest: no foot zone, one tie more.
+        {"pie como el resto", 3.00, 0.25, 0.50, 0.25, 0.50, 0.125, 0.0, 0.25, 0.50, 0.125, 2.50, 0.25, 0, 4, 10},
+        // Zones longer than the height: one zone at the denser spacing.
+        {"zonas solapadas", 1.00, 0.25, 0.80, 0.10, 0.80, 0.125, 0.0, 0.10, 0.0, 0.10, 1.00, 0.10, 0, 0, 11},
+        // Foot 0.45 at 0.20 grows to 0.60 (0.15 more), head 0.45 at 0.15 is
+        // whole: 0.10 of rest is not enough.  The head is denser and keeps
+        // 0.45; the foot takes the 0.10 (0.55, 3 ties), the rest is empty.
+        {"sin resto", 1.00, 0.30, 0.45, 0.20, 0.45, 0.15, 0.55, 0.20, 0.45, 0.15, 0.0, 0.30, 3, 3, 0},
+        // No zones: 3.00 at 0.20, 15 - 1 + 2 ties.
+        {"sin refuerzos", 3.00, 0.20, 0, 0, 0, 0, 0, 0.20, 0, 0.20, 3.00, 0.20, 0, 0, 16},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        opcPil_t o{};
+        o.refuerzo_estribos_pie = c.s1 > 0;
+        o.longitud_refuerzo_pie = c.l1;
+        o.separacion_refuerzo_pie = c.s1;
+        o.refuerzo_estribos_cabeza = c.s2 > 0;
+        o.longitud_refuerzo_cabeza = c.l2;
+        o.separacion_refuerzo_cabeza = c.s2;
+        ind_diam_sep_t z{};
+        ASSERT_TRUE(dibcpu_zonas_estribos_altura(c.H, 0.30, 1, c.s, &o, &z));
+        EXPECT_NEAR(z.l1, c.e_l1, 1e-9);
+        EXPECT_NEAR(z.s1, c.e_s1, 1e-9);
+        EXPECT_NEAR(z.l2, c.e_l2, 1e-9);
+        EXPECT_NEAR(z.s2, c.e_s2, 1e-9);
+        EXPECT_NEAR(z.l3, c.e_l3, 1e-9);
+        EXPECT_NEAR(z.sepEstribo, c.e_s, 1e-9);
+        EXPECT_NEAR(z.l1 + z.l2 + z.l3, c.H, 0.01);
+        EXPECT_EQ(z.c1, c.c1);
+        EXPECT_EQ(z.c2, c.c2);
+        EXPECT_EQ(z.c3, c.c3);
+    }
+    // Ties in the slab: the height grows by its depth (3.00 + 0.30 at 0.30: 11 - 1 + 2).
+    opcPil_t o{};
+    o.estribos_en_forjado = CIERTO;
+    ind_diam_sep_t z{};
+    ASSERT_TRUE(dibcpu_zonas_estribos_altura(3.00, 0.30, 1, 0.30, &o, &z));
+    EXPECT_EQ(dibcpu_num_estribos(&z), 12u);
+    // Damaged values refused.
+    EXPECT_FALSE(dibcpu_zonas_estribos_altura(std::nan(""), 0.30, 1, 0.30, &o, &z));
+    EXPECT_FALSE(dibcpu_zonas_estribos_altura(3.00, 0.30, 1, 0.0, &o, &z));
+    EXPECT_FALSE(dibcpu_zonas_estribos_altura(3.00, -0.10, 1, 0.20, &o, &z));
+}
+
+TEST(ZonasEstribos, TablaOrdenadaSinRepetidos)
+{
+    uint16_t n = 0;
+    ind_diam_sep_t *t = NULL;
+    dibcpu_inserta_ind_diam_sep(&n, &t, 2, 0.20);
+    dibcpu_inserta_ind_diam_sep(&n, &t, 1, 0.15);
+    dibcpu_inserta_ind_diam_sep(&n, &t, 2, 0.10);
+    dibcpu_inserta_ind_diam_sep(&n, &t, 2, 0.20);   // already there: kept once
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(t[0].indDiam, 1);
+    EXPECT_EQ(t[1].indDiam, 2);
+    EXPECT_DOUBLE_EQ(t[1].sepEstribo, 0.10);
+    EXPECT_DOUBLE_EQ(t[2].sepEstribo, 0.20);
+    EXPECT_DOUBLE_EQ(t[2].s1, 0.20);
+    mem_free(t);
+}
+
+TEST(PosicionBarras, NumeracionDeLaSeccion)
+{
+    // 0.40 x 0.40, 4 corners of 20 mm, one 16 mm bar a face, cover 2 cm, ties of 8 mm.
+    armado_rect_t rr{};
+    rr.esq = grupo_barras_t{4, 0, 0.4};
+    rr.caraX = grupo_barras_t{2, 1, 0.4};
+    rr.caraY = grupo_barras_t{2, 1, 0.4};
+    const double d[3] = {20, 16, 16};
+    const double e = 0.20 - 0.038, f = 0.20 - 0.036;
+    struct {
+        unsigned n;
+        double x, y, d;
+    } esperado[] = {{1, -e, -e, 20}, {2, 0, -f, 16}, {3, e, -e, 20}, {4, f, 0, 16},
+                    {5, e, e, 20},   {6, 0, f, 16},  {7, -e, e, 20}, {8, -f, 0, 16}};
+    for (const auto &b : esperado) {
+        SCOPED_TRACE(b.n);
+        double x, y, dd;
+        ASSERT_TRUE(dibcpu_posicion_barra_rect(0.40, 0.40, &rr, b.n, 2.0, 8.0, d, &x, &y, &dd));
+        EXPECT_NEAR(x, b.x, 1e-12);
+        EXPECT_NEAR(y, b.y, 1e-12);
+        EXPECT_EQ(dd, b.d);
+    }
+    double x, y, dd;
+    EXPECT_FALSE(dibcpu_posicion_barra_rect(0.40, 0.40, &rr, 9, 2.0, 8.0, d, &x, &y, &dd));
+    EXPECT_FALSE(dibcpu_posicion_barra_rect(0.40, 0.40, &rr, 0, 2.0, 8.0, d, &x, &y, &dd));
+}
+
 }   // namespace

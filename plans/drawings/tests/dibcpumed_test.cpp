@@ -1,0 +1,101 @@
+// The column measurement over the column drawings' groups and bar lists:
+// the per-floor bar weights of a job of two equal columns against the hand
+// sum of bars x lengths x the bar tables' weights, with the waste, and the
+// groups the measurement sees.
+#include "dibcpumed.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "obramat.h"
+#include "obtramo.h"
+#include "planos.h"
+#include "prueba_obra.h"
+#include "prueba_pilares_dibujo.h"
+
+namespace {
+
+// Weight (kg, to 0.01) of n bars of cm centimetres of diameter d mm, at
+// 7.85 t/m3, as the listing rounds each row.
+double kg(double n, double cm, double d)
+{
+    const double area = 3.14159265358979 * d * d / 4.0 / 1e6;
+    return std::floor(n * cm * area * 7.85 * 10.0 * 100.0 + 0.5) / 100.0;
+}
+
+class MedicionPilares : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        obra_crea(&o, CIERTO, FALSO);
+        for (int g = 0; g < 4; g++) prueba_grupo_de_plantas(&o, 1);
+        prueba_pilar_en_grupos(&o, "P1", 0, 4, 0.0, 0.0);
+        prueba_pilar_en_grupos(&o, "P4", 0, 4, 5.0, 0.0);
+        for (uint16_t i = 0; i < 2; i++) {
+            prueba_dib_zonas(&o, i);
+            prueba_dib_seccion_rect(&o, i, 0.40, 0.40);
+            prueba_dib_resultados_rect(&o, i, prueba_dib_armado_p1(), CIERTO);
+        }
+        o.con_resultados = CIERTO;
+        const lstmedpl_servicios_t s = dibcpumed_servicios();
+        lstmedpl_registra_servicios(&s);
+    }
+    void TearDown() override
+    {
+        lstmedpl_registra_servicios(NULL);
+        obra_libera_resultados_pilares_y_pantallas(&o);
+        obra_libera(&o);
+        PruebaObra::TearDown();
+    }
+    obra_t o{};
+};
+
+TEST_F(MedicionPilares, PesosPorPlantaAMano)
+{
+    // The job: tie cover 2 cm, bar-length step 0.05, ties also in the slab,
+    // no head or foot zones (the series: 20, 16 and 8 mm at indices 6, 5, 1).
+    const opcPil_t *op = o.datosRes.opcPil;
+    ASSERT_DOUBLE_EQ(op->recubrimiento_geometrico_estribos, 2.0);
+    ASSERT_DOUBLE_EQ(op->redondeo_longitud_barras, 0.05);
+    ASSERT_TRUE(op->estribos_en_forjado);
+    ASSERT_FALSE(op->refuerzo_estribos_cabeza || op->refuerzo_estribos_pie);
+    ASSERT_DOUBLE_EQ(obra_diametros_barras_pilares(&o)->diam[6].diametro_mm, 20.0);
+    ASSERT_DOUBLE_EQ(obra_diametros_estr_pilares(&o)->diam[1].diametro_mm, 8.0);
+    // One piece from 0 to 12.00 (the column's top), lap 0.40 at the top:
+    // bars up(12.00 + 0.40) = 12.40 m.  Ties over 11.70 + the 0.30 slab =
+    // 12.00 at 0.20: 60 - 1 + 2 = 61 positions.  Closed tie on the corners:
+    // 0.40 - 2 (0.02 + 0.008 + 0.010) = 0.324 + (20 + 8) / 1000 = 0.352 ->
+    // 0.35 a side, 4 x 0.35 + 2 x 0.020 + 2 x 0.05 = 1.54 m; leg between the
+    // 16 mm bars: 0.40 - 2 (0.02 + 0.008 + 0.008) = 0.328 + 0.024 = 0.352 ->
+    // 0.35, 0.35 + 2 x 0.032 + 0.10 = 0.514 -> 51 cm.
+    // Each diameter's total of both columns with the 10 % waste, to 1 kg.
+    auto total = [](double una) { return std::floor(2 * una * 1.10 + 0.5); };
+    const double esperado =
+        total(kg(4, 1240, 20)) + total(kg(4, 1240, 16)) + total(kg(61, 154, 8) + kg(61, 51, 8));   // 269 + 172 + 109
+    lstmedpl_planta_t *r = lstmedpl_resumen_plantas(&o, BATCH_COMPONER);
+    ASSERT_NE(r, nullptr);
+    for (int p = 0; p < 3; p++) EXPECT_NEAR(r[p].peso_barras, 0.0, 1e-9) << p;
+    // Both columns, one group, at the floor of the piece's top.
+    EXPECT_NEAR(r[3].peso_barras, esperado, 1e-9);
+    EXPECT_NEAR(esperado, 550.0, 1e-9);
+    mem_free(r);
+}
+
+TEST_F(MedicionPilares, GruposDeLaMedicion)
+{
+    uint16_t n = 0;
+    pildib_grupo_t *g = NULL;
+    dibcpumed_agrupa(&n, &g, &o, 1, 4, BATCH_COMPONER);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(g[0].numpil_o_pant, 2);
+    ASSERT_EQ(g[0].numTramos, 1);
+    EXPECT_EQ(g[0].tramo[0].plinic, 1);
+    EXPECT_EQ(g[0].tramo[0].plfin, 4);
+    // Per floor the clear height: 3.00 - 0.30.
+    for (int f = 0; f < 4; f++) EXPECT_NEAR(g[0].tramo[0].z_arriba[f] - g[0].tramo[0].z_abajo[f], 2.70, 1e-9) << f;
+    dibcpumed_libera_grupos(n, g);
+}
+
+}   // namespace
