@@ -35,6 +35,16 @@
 //     65,535;
 //   - the quantities asserted that the diameter was already marked used:
 //     here it is marked, so no steel is lost from the floor's quantity.
+//
+// Not built yet (the rest of the column details' first half, issue 206):
+// the section drawing with its bar numbering drawn, ties and dimensions
+// (dibsecc), the tie shape annotations and labels, the section labels and
+// bar legend, the piece detail entry, the shear-wall stirrups
+// (dibcpu_anyade_estribo_pantalla, dibcpu_estribo_igual_barra), the stirrup
+// legend (dibcpu_rotulos_estribos, dibcpu_tipo_rotulo_barras) and the
+// seismic confinement of the tie zones (dibcpu_zonas_sismicas).  The
+// quantities go into dibcpu_metros_t until the plans' quantity record
+// (mediAceros) is in the tree.
 #pragma once
 
 #include <cstdint>
