@@ -11,6 +11,7 @@
 #include "obramat.h"
 #include "obtramo.h"
 #include "planos.h"
+#include "tablas.h"
 #include "prueba_obra.h"
 #include "prueba_pilares_dibujo.h"
 
@@ -80,6 +81,28 @@ TEST_F(MedicionPilares, PesosPorPlantaAMano)
     // Both columns, one group, at the floor of the piece's top.
     EXPECT_NEAR(r[3].peso_barras, esperado, 1e-9);
     EXPECT_NEAR(esperado, 550.0, 1e-9);
+    mem_free(r);
+}
+
+TEST_F(MedicionPilares, SinDisposicionGuardadaNoSeEscribeLaObra)
+{
+    // No stored tie arrangement: measured with the design's own, the job
+    // left as it was.
+    for (uint16_t i = 0; i < 2; i++) {
+        pilar_t *p = &o.pilar[i];
+        for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+            tramo_result_t *r = obtramo_resultado(p, t);
+            tabla_libera_disp_cercos(r->rr.disp_cercos);
+            r->rr.disp_cercos = NULL;
+        }
+    }
+    lstmedpl_planta_t *r = lstmedpl_resumen_plantas(&o, BATCH_COMPONER);
+    ASSERT_NE(r, nullptr);
+    for (uint16_t i = 0; i < 2; i++)
+        for (uint16_t t = 0; t < obtramo_num_tramos(&o.pilar[i]); t++)
+            EXPECT_EQ(obtramo_resultado(&o.pilar[i], t)->rr.disp_cercos, nullptr);
+    // The bars alone weigh 269 + 172 kg: the ties are there too.
+    EXPECT_GT(r[3].peso_barras, 269.0 + 172.0);
     mem_free(r);
 }
 
