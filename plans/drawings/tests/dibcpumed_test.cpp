@@ -106,6 +106,52 @@ TEST_F(MedicionPilares, SinDisposicionGuardadaNoSeEscribeLaObra)
     mem_free(r);
 }
 
+// A column on a transfer 0.60 deep: its starter bars anchored with the
+// job's foundation cover and the 0.30 foot.
+class MedicionArranques : public PruebaObra {};
+
+TEST_F(MedicionArranques, BarrasDeEsperaConElAnclajeDeLaObra)
+{
+    obra_t o{};
+    obra_crea(&o, CIERTO, FALSO);
+    for (int g = 0; g < 4; g++) prueba_grupo_de_plantas(&o, 1);
+    const uint16_t i = prueba_pilar_en_grupos(&o, "P6", 1, 4, 0.0, 0.0);   // on a transfer at floor 1's level
+    prueba_dib_zonas(&o, i);
+    prueba_dib_seccion_rect(&o, i, 0.40, 0.40);
+    pilar_t *p = &o.pilar[i];
+    p->cota_inf_apoyo_gpi = -0.60;   // the support 0.60 deep under its base
+    prueba_dib_resultados_rect(&o, i, prueba_dib_armado_p1(), CIERTO);
+    prueba_dib_rect(&p->result->arranque, prueba_rect_t{6, 2, 5, 2, 5, 1, 0.20, 0.50}, FALSO);
+    o.con_resultados = CIERTO;
+    ASSERT_NE(o.datosRes.opcVigas, nullptr);
+    o.datosRes.opcVigas->recubrimiento_cimentacion[1] = 5.0;   // cm
+    const lstmedpl_servicios_t s = dibcpumed_servicios();
+    uint16_t n = 0;
+    pildib_grupo_t *g = NULL;
+    s.agrupa_pilares(&n, &g, &o, 1, 4, BATCH_COMPONER);
+    ASSERT_EQ(n, 1);
+    pildib_barras_t *l = s.crea_barras();
+    s.barras_verticales(l, &o, &g[0], 0, 0.0);
+    uint32_t nb = 0;
+    lstmedpl_barra_t *t = s.tabla_barras(l, &nb);
+    // Depth 0.60, lap 0.50, cover 0.05, foot 0.30: 0.55 + 0.30 + 0.50 =
+    // 1.35 m (a whole step of 0.05): 4 corner bars of 20 mm and 4 face bars
+    // of 16 mm.
+    int esperas = 0;
+    for (uint32_t k = 0; k < nb; k++)
+        if (t[k].tipo == 7) {
+            esperas += t[k].numero;
+            EXPECT_EQ(t[k].longitud[0], 135);
+            EXPECT_TRUE(t[k].codigo == lstmedpl_codigo(0, 6) || t[k].codigo == lstmedpl_codigo(0, 5));
+        }
+    EXPECT_EQ(esperas, 8);
+    mem_free(t);
+    s.libera_barras(l);
+    s.libera_grupos(n, g);
+    obra_libera_resultados_pilares_y_pantallas(&o);
+    obra_libera(&o);
+}
+
 TEST_F(MedicionPilares, GruposDeLaMedicion)
 {
     uint16_t n = 0;
