@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "obramat.h"
 #include "obtramo.h"
@@ -145,6 +147,48 @@ TEST_F(MedicionArranques, BarrasDeEsperaConElAnclajeDeLaObra)
             EXPECT_TRUE(t[k].codigo == lstmedpl_codigo(0, 6) || t[k].codigo == lstmedpl_codigo(0, 5));
         }
     EXPECT_EQ(esperas, 8);
+    mem_free(t);
+    s.libera_barras(l);
+    s.libera_grupos(n, g);
+    obra_libera_resultados_pilares_y_pantallas(&o);
+    obra_libera(&o);
+}
+
+// The fixture's narrowing column P3 (0.50 on floors 1-2, 0.40 above, a
+// 0.30 slab): the corners pass (0.05 offset over 0.30 is within the job's
+// ratio 0.4); the bottom X face passes none and adds one, so its bar stops
+// hooked and a transition bar starts at the slab.
+TEST_F(MedicionArranques, PilarQueEstrechaEnLaPlanta3)
+{
+    obra_t o{};
+    obra_crea(&o, CIERTO, FALSO);
+    const prueba_pilares_dibujo_t f = prueba_pilares_dibujo(&o);
+    pilar_t *p3 = &o.pilar[f.p3];
+    tramo_result_t *r = obtramo_resultado(p3, 1);   // the top span of floor 2
+    ASSERT_TRUE(r->rr.armadura_transicion);
+    r->rr.transCaraXInf = transicion_cara_t{0, 1};
+    ASSERT_DOUBLE_EQ(o.datosRes.opcPil->rel_max_delta_h_transicion, 0.4);
+    const lstmedpl_servicios_t s = dibcpumed_servicios();
+    uint16_t n = 0;
+    pildib_grupo_t *g = NULL;
+    s.agrupa_pilares(&n, &g, &o, 1, 2, BATCH_COMPONER);
+    const pildib_grupo_t *abajo = NULL;
+    for (uint16_t k = 0; k < n; k++)
+        if (g[k].es_pilar && g[k].indice[0] == f.p3) abajo = &g[k];
+    ASSERT_NE(abajo, nullptr);
+    pildib_barras_t *l = s.crea_barras();
+    s.barras_verticales(l, &o, abajo, 0, 0.0);
+    uint32_t nb = 0;
+    lstmedpl_barra_t *t = s.tabla_barras(l, &nb);
+    // h = 6.00 (floor 1's level to floor 3's), lap 0.40: straight up(6.40) =
+    // 6.40; hooked s - canto = 0.10: up(6.10) = 6.10; transition h' = 0.70:
+    // up(1.10) = 1.10.  4 corners + 4 face bars passing + 1 hooked + 1 added.
+    std::map<std::pair<int, int>, int> cuenta;   // (kind, cm) -> bars
+    for (uint32_t k = 0; k < nb; k++) cuenta[{t[k].tipo, t[k].longitud[0]}] += t[k].numero;
+    EXPECT_EQ((cuenta[{0, 640}]), 7);
+    EXPECT_EQ((cuenta[{5, 610}]), 1);
+    EXPECT_EQ((cuenta[{6, 110}]), 1);
+    EXPECT_EQ(cuenta.size(), 3u);
     mem_free(t);
     s.libera_barras(l);
     s.libera_grupos(n, g);
