@@ -43,6 +43,7 @@
 #include "bibperf.h"
 #include "descperf.h"
 #include "dgedpiez.h"
+#include "dibcpumed.h"
 #include "dimpilmt.h"
 #include "hedpilar.h"
 #include "cuadtipo.h"
@@ -702,6 +703,9 @@ void trabex_registra_servicios(void)
     hedpilar_registra_miembros(texto_pieza, miembro_defecto);
     hedpilar_registra_edita_pieza(edita_pieza);   // the steel floors' profile button
     registra_placas();
+    // the column listing's measurement: the column drawings' groups and bars
+    const lstmedpl_servicios_t medicion = dibcpumed_servicios();
+    lstmedpl_registra_servicios(&medicion);
     registra_porticos();
     registra_editor_porticos();   // the frame editor, with its elevation, behind the beam review
     registra_dialogos_pantallas();

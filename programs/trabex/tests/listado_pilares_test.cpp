@@ -5,11 +5,12 @@
 // worst cases and the measurement marked, the dialog accepted, the listing's box and the
 // listings box closed.  The job's listing file then holds the marked
 // chapters only, numbered over the marked ones, with the job data's steels
-// tables read from the job's own materials and the worst cases of every
-// column.
+// tables read from the job's own materials, the worst cases of every
+// column and the measurement of the columns floor by floor.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -144,9 +145,22 @@ TEST_F(TrabexListadoPilares, LosCapitulosMarcadosEnElDialogoLleganAlFichero)
     EXPECT_EQ(l.find(E(901)), std::string::npos);
     EXPECT_EQ(l.find("2. " + E(1081)), std::string::npos);
     EXPECT_EQ(l.find("4. "), std::string::npos);
-    // the measurement groups the columns as the column drawings do, which
-    // this program does not hold yet: the chapter says so
-    en_orden(l, {"3. " + E(1503), "Opci\xA2n no disponible en esta versi\xA2n"});
+    // the measurement groups the columns as the column drawings do: the
+    // chapter is there, floor by floor.  Its closed tie by hand: a 0.30
+    // square with 12 mm corner bars and 6 mm ties at the job's tie cover c:
+    // side 0.30 - 2 (c + 0.006 + 0.006) + (12 + 6) / 1000 in whole cm, four
+    // sides + 2 x 0.012 + 2 x 0.05 hooks (112 cm at c = 2 cm).
+    EXPECT_EQ(l.find("Opci\xA2n no disponible en esta versi\xA2n"), std::string::npos);
+    const std::string medicion = l.substr(l.find("3. " + E(1503)));
+    const double c = vdefObra.datosRes.opcPil->recubrimiento_geometrico_estribos / 100.0;
+    const double lado = std::floor((0.30 - 2 * (c + 0.012) + 0.018) * 100 + 0.5) / 100;
+    const int cerco = (int)std::floor((4 * lado + 0.024 + 0.10) * 100 + 0.5);
+    EXPECT_EQ(cerco, 112);
+    for (const char *nl : {"\r\n", "\n"})
+        if (medicion.find(std::string(nl) + "0.30x0.30" + nl) != std::string::npos) {
+            EXPECT_NE(medicion.find(std::string(nl) + std::to_string(cerco) + nl), std::string::npos);
+        }
+    en_orden(medicion, {"0.30x0.30", "Total planta   1", "Total planta   4"});
     // every column of the table with the sets' axial, 5 t
     const std::string tabla = l.substr(l.find("2. " + E(1124)), l.find("3. " + E(1503)) - l.find("2. " + E(1124)));
     for (uint16_t i = 0; i < vdefObra.numPilares; i++) {

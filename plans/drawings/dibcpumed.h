@@ -1,0 +1,38 @@
+// dibcpumed.h - the column drawings' answers to the column measurement
+// (lstmedpl.h): the drawing groups of a floor range as the column side sees
+// them, and the bars and ties of each piece measured into the detail's bar
+// list.  dibcpumed_servicios fills the measurement's slot table; the
+// program registers it at start-up.
+//
+// The column side's group (pildib_grupo_t) names a stretch by its floors
+// with one bottom and top level a floor; the bars are measured from the
+// drawing group's own piece (the column's spans whose floors lie in the
+// stretch), so a stretch always measures the same bars its drawing shows.
+//
+// A piece per the drawing group: its longitudinal bars by kind (straight,
+// hooked and transition bars where the section changes, straight bars at the
+// column's top) and its starter bars into a deeper support; its ties (closed
+// ties and legs of the stored arrangement, and the tie around a circular
+// section) at the tie positions of the tie zones, lengths from the real bar
+// positions and diameters.  A piece whose result has no stored arrangement
+// is measured with the arrangement the column design gives it, into a
+// private copy; the job is never written.
+//
+// Not built: the seismic confinement of the tie zones (they take the
+// column options' head and foot reinforcement only), the closed ties of a
+// circular section's stored arrangement, shear-wall bars (a wall stretch
+// measures no bars), and the corner rule of the column design for a
+// transition (a corner passes when the upper section still holds it within
+// the options' largest offset ratio over the slab depth).
+#pragma once
+
+#include "lstmedpl.h"
+#include "pildib.h"
+
+// The slot table of the column measurement.
+lstmedpl_servicios_t dibcpumed_servicios(void);
+
+// The steps, open for the tests.
+void dibcpumed_agrupa(uint16_t *num, pildib_grupo_t **grupos, obra_t *obra, uint16_t plinic, uint16_t plfin,
+                      int modo_batch);
+void dibcpumed_libera_grupos(uint16_t num, pildib_grupo_t *grupos);
