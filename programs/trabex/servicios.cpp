@@ -49,6 +49,7 @@
 #include "placas.h"
 #include "geoobra.h"
 #include "linmens.h"
+#include "lumbra.h"
 #include "listchor.h"
 #include "lstarm2d.h"
 #include "lpant.h"
@@ -551,6 +552,7 @@ static void registra_planos(void)
     s.nombre_fichero_fpl = ruta_plano_obra;
     s.selecciona_planos = planos_obra;
     sp_registra_servicios(&s);
+    lumbra_registra_composicion();   // the plans run composes its sheets
 }
 
 static void registra_capas(void)
