@@ -11,6 +11,8 @@
 
 #include "bucledlg.h"
 #include "cplano.h"
+#include "dibujos.h"
+#include "polidibu.h"
 #include "historico.h"
 #include "dlginfo.h"
 #include "formato.h"
@@ -24,6 +26,7 @@
 #include "velkdir.h"
 #include "velkfcmp.h"
 #include "velkidx.h"
+#include "velkmsg.h"
 #include "velkperi.h"
 
 #define LUMBRA_CONTORNO "CONTORNO"
@@ -397,7 +400,7 @@ static BOOL lee_edi(ejecucion_t &e, BOOL avisar_falsos)
         std::filesystem::rename(r, en(e.dir_sis, LUMBRA_EDI_GUARDADO), ec);
         return FALSO;
     }
-    if (usa_falso && avisar_falsos) aviso_interno("%s", CIERTO, "#309#");
+    if (usa_falso && avisar_falsos) aviso_interno("#309#", CIERTO);
     return CIERTO;
 }
 
@@ -485,6 +488,60 @@ static BOOL compone(ejecucion_t &e, int16_t modo, uint16_t opcion, lumbra_result
     return ok;
 }
 
+BOOL lumbra_lee_composicion(const char *directorio, std::vector<lumbra_distribucion_leida_t> *composicion,
+                            std::string *error)
+{
+    composicion->clear();
+    ejecucion_t e;
+    e.dir = directorio;
+    e.dir_sis = sistema(e.dir);
+    lee_instalacion(e);
+    std::string ruta = en(e.dir_sis, "LUMBRA.EDI");
+    FILE *f = fopen(ruta.c_str(), "rb");
+    if (f == NULL) {
+        if (error != NULL) *error = ruta + ": no existe";
+        return FALSO;
+    }
+    std::string fallo;
+    BOOL ok = superfor_lee_falsos(&e.falsos, e.dir_sis.c_str(), &fallo);
+    if (ok) ok = superpla_lee(e.sp = superpla_crea(), f, &e.tablas, e.entorno(), NULL, &fallo);
+    fclose(f);
+    if (!ok) {
+        if (error != NULL) *error = fallo;
+        return FALSO;
+    }
+    for (uint32_t k = 0; k < e.sp->planoarrays.size(); k++) {
+        const planarray_t *a = e.sp->planoarrays[k];
+        const formarray_t *formatos = NULL;
+        formarray_t *falsos = NULL;
+        superpla_formatos(e.sp, k, e.entorno(), &formatos, &falsos);
+        lumbra_distribucion_leida_t d;
+        d.periferico = a->datos->periferico;
+        for (const cplano_t *p : a->planos) {
+            lumbra_hoja_leida_t h;
+            h.formato = p->formato_de_plano;
+            uint32_t i = 0;
+            const formarray_t *fa = cplano_formato(p, formatos, falsos, &i);
+            const formato_comp_t *fc = fa != NULL ? formarray_formato(fa, i) : NULL;
+            h.nombre_formato = fc != NULL ? fc->nombre : "";
+            h.ancho = cplano_ancho_formato(p, formatos, falsos);
+            h.alto = cplano_alto_formato(p, formatos, falsos);
+            h.historico = p->historico != NULL && p->historico->nom_fich_esp_libre != NULL
+                              ? std::filesystem::path(p->historico->nom_fich_esp_libre).filename().string()
+                              : "";
+            for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
+                const dibujos_t *x = cplano_dibujo(p, j);
+                const polidibu_t *q = dibujos_poligono(x, 0);
+                const char *clave = dibujos_obtener_clave(x, 0);
+                h.dibujos.push_back({clave != NULL ? clave : "", q->x, q->y, x->familia, x->indice});
+            }
+            d.hojas.push_back(h);
+        }
+        composicion->push_back(d);
+    }
+    return CIERTO;
+}
+
 // ---------------------------------------------------------------- entry
 
 int lumbra_ejecuta(const char *nombre, void *planos, int16_t modo, const char *directorio, void *datos,
@@ -522,7 +579,7 @@ int lumbra_ejecuta(const char *nombre, void *planos, int16_t modo, const char *d
     r->cancelada = e.cancelado;
     if (hecha && (modo == BATCH_NO || modo == BATCH_IMPRIMIR)) {
         if (!idx_existe_fichero(en(e.dir, LUMBRA_CONTORNO).c_str()) || !lee_edi(e, CIERTO)) {
-            aviso_interno("%s", CIERTO, "#307#");
+            aviso_interno("#307#", CIERTO);
         } else if (s_dialogo == NULL) {
             anota(e, "Diálogo de composición e impresión de planos no disponible en esta versión");
         } else if (s_dialogo(nombre, e.sp, e.dir.c_str(), modo, planos, datos, cambia_escala, mueve_texto)) {
@@ -530,7 +587,11 @@ int lumbra_ejecuta(const char *nombre, void *planos, int16_t modo, const char *d
         }
     }
     r->avisos = e.aviso;
-    if (!e.aviso.empty()) aviso_interno("%s", CIERTO, e.aviso.c_str());
+    if (!e.aviso.empty()) {   // the catalog's texts expanded, the rest shown as it is
+        char *t = msg_expande_entorno(e.aviso.c_str());
+        aviso_interno("%s", FALSO, t != NULL ? t : e.aviso.c_str());
+        if (t != NULL) msg_libera(t);
+    }
     if (directorio == NULL) lumbra_borra_composicion(e.dir.c_str());
     return 0;
 }
@@ -554,7 +615,11 @@ static int16_t composicion_de_planos(const char *nombre, const texto_var_t *, in
                                      imprplan_mueve_texto_t mueve_texto, const char *carpeta, void *datos,
                                      BOOL sinEtiquetas)
 {
-    lumbra_Lanzar(NULL, nombre, NULL, modo, mueve_texto, carpeta, datos, (uint16_t)(sinEtiquetas ? 1 : 0), NULL, NULL);
+    // the plans run names its folder with the separator at the end
+    std::string d = carpeta != NULL ? carpeta : "";
+    while (d.size() > 1 && (d.back() == '/' || d.back() == '\\')) d.pop_back();
+    lumbra_Lanzar(NULL, nombre, NULL, modo, mueve_texto, carpeta != NULL ? d.c_str() : NULL, datos,
+                  (uint16_t)(sinEtiquetas ? 1 : 0), NULL, NULL);
     return 0;
 }
 

@@ -64,6 +64,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "plat_base.h"
 #include "plat_ventana.h"
@@ -106,6 +107,30 @@ BOOL lumbra_restaura_copias(const char *directorio);
 void lumbra_borra_composicion(const char *directorio);
 // The inputs copied into the directory; FALSO when one cannot be copied.
 BOOL lumbra_copia_ficheros_entrada(const char *directorio);
+
+// A saved composition as a reader sees it (callers and tests that check
+// what a run left): per distribution its peripheral and sheets, per sheet
+// its size value, size (cm), history file and drawings (the first piece's
+// plot file and place, family and index).
+struct lumbra_dibujo_leido_t {
+    std::string fichero;
+    double x, y;
+    uint32_t familia, indice;
+};
+struct lumbra_hoja_leida_t {
+    int32_t formato;
+    std::string nombre_formato;
+    double ancho, alto;
+    std::string historico;
+    std::vector<lumbra_dibujo_leido_t> dibujos;
+};
+struct lumbra_distribucion_leida_t {
+    uint16_t periferico;
+    std::vector<lumbra_hoja_leida_t> hojas;
+};
+// FALSO (*error names the file and line) when it cannot be read.
+BOOL lumbra_lee_composicion(const char *directorio, std::vector<lumbra_distribucion_leida_t> *composicion,
+                            std::string *error);
 
 // The composition dialog and printing, registered by their library; NULL:
 // not available.  Called with the composition read back, its directory and

@@ -24,6 +24,7 @@
 #include "planos.h"
 #include "polidibu.h"
 #include "prueba_composicion.h"
+#include "prueba_composicion_leida.h"
 #include "prueba_perifericos.h"
 #include "prueba_unidad.h"
 #include "superpla.h"
@@ -99,39 +100,7 @@ protected:
     }
 };
 
-// The composition of the directory read back with the library's readers.
-struct Leida {
-    lista_perifericos_t perif = {0, nullptr};
-    std::vector<formarray_t *> entradas;
-    superfam_perifericos_t por_periferico;
-    array_t *falsos = nullptr;
-    tablarray_t *tablas = nullptr;
-    SuperPlano *sp = superpla_crea();
-    std::string error;
-    bool ok = false;
-    explicit Leida(const fs::path &dir)
-    {
-        perif_lee_perifericos(&perif);
-        lista_formatos_t *l = fmtl_lee();
-        for (int32_t i = 0; i < fmtl_num_entradas(l); i++) entradas.push_back(formarray_crea(l, i));
-        fmtl_libera(&l);
-        for (uint16_t p = 0; p < perif.numero; p++) por_periferico.push_back(entradas[perif.lista[p].formato]);
-        if (!superfor_lee_falsos(&falsos, dir.c_str(), &error)) return;
-        superpla_entorno_t e = {&por_periferico, &falsos, nullptr, dir.c_str(), nullptr, nullptr, nullptr};
-        FILE *f = fopen((dir / "LUMBRA.EDI").c_str(), "rb");
-        if (f == nullptr) return;
-        ok = superpla_lee(sp, f, &tablas, e, nullptr, &error);
-        fclose(f);
-    }
-    ~Leida()
-    {
-        superpla_destruye(&sp);
-        superfor_destruye(&falsos);
-        tablarray_libera(&tablas);
-        for (formarray_t *&f : entradas) formarray_destruye(&f);
-        perif_libera_perifericos(&perif);
-    }
-};
+typedef prueba_composicion_leida Leida;
 
 TEST_F(Composicion, LaListaSeComponeSeLeeDeNuevoYUnaSegundaLlamadaLaConserva)
 {
@@ -274,7 +243,7 @@ TEST_F(Composicion, UnaComposicionDanyadaSeGuardaAparteYSeHaceDeNuevo)
     const std::string actual = UnidadPrueba::lee(dir / "LUMBRA.EDI");
     Leida otra(dir);
     ASSERT_TRUE(otra.ok);
-    superpla_entorno_t e = {&otra.por_periferico, &otra.falsos, otra.tablas, dir.c_str(), nullptr, nullptr, nullptr};
+    const superpla_entorno_t e = otra.entorno(dir);
     fs::remove(dir / "LUMBRA.EDI");
     ASSERT_TRUE(superpla_graba(otra.sp, e));
     EXPECT_EQ(UnidadPrueba::lee(dir / "LUMBRA.EDI"), actual);

@@ -2,8 +2,9 @@
 // list of a floor plan of groups 1 and 2 on the DXF device, produced by the
 // plans run of the main program's table.  Each group's floor sheet is drawn
 // into the job's temporary folder under its drawing name and entered into
-// the composition list; the composition itself is not in this version (the
-// run says so) and the run's plot files are deleted after it.  The test
+// the composition list, the sheets are composed into the job's folder, and
+// the run's plot files are deleted after it; composing the unchanged job
+// again keeps the composition.  The test
 // keeps a hard link to every plot file the run creates (an inotify watch on
 // the folder) so that the sheets can be read back after the run.
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "lumbra.h"
 #include "planos.h"
 #include "prueba_fpl.h"
 #include "prueba_perifericos.h"
@@ -150,7 +152,8 @@ TEST_F(TrabexPlanosComponer, LaPlantaDeCadaGrupoEnSuFicheroDeDibujoYEnLaLista)
         creados = captura.nombres;
     }
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
-    EXPECT_NE(r.ficheros[MENSAJES].find("Composici\xA2n de planos no disponible"), std::string::npos)
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("Composici\xA2n de planos terminada"), std::string::npos)
         << r.ficheros[MENSAJES];
 
     // each group's sheet under its drawing name (plan 1, groups 1 and 2), complete,
@@ -193,6 +196,48 @@ TEST_F(TrabexPlanosComponer, LaPlantaDeCadaGrupoEnSuFicheroDeDibujoYEnLaLista)
         }
     }
     EXPECT_EQ(dibujos, 2);
+
+    // the composition, in the job's folder, read back with the composition's
+    // readers: one distribution on the DXF device, each floor sheet on a
+    // sheet once, inside its size, apart from the other; one history a sheet
+    const std::filesystem::path comp = unidad.en("usr/VELK/Q8W/DATOS");
+    for (const char *f : {"LUMBRA.EDI", "FORMATFA.LSO", "CONTORNO.IDX", "CONTORNO.DAT", "DIBUJOS.LST"})
+        EXPECT_TRUE(std::filesystem::exists(comp / f)) << f;
+    std::set<std::string> historicos;
+    for (const auto &e : std::filesystem::directory_iterator(comp))
+        if (e.path().extension() == ".his") historicos.insert(e.path().filename().string());
+    {
+        std::vector<lumbra_distribucion_leida_t> leida;
+        std::string error;
+        ASSERT_TRUE(lumbra_lee_composicion("/usr/VELK/Q8W/DATOS", &leida, &error)) << error;
+        ASSERT_EQ(leida.size(), 1u);
+        EXPECT_EQ(leida[0].periferico, 2);
+        EXPECT_EQ(historicos.size(), leida[0].hojas.size());
+        std::set<std::string> vistos;
+        for (const lumbra_hoja_leida_t &h : leida[0].hojas) {
+            EXPECT_GT(h.ancho, 0.0);
+            EXPECT_EQ(historicos.count(h.historico), 1u) << h.historico;
+            for (const lumbra_dibujo_leido_t &d : h.dibujos) {
+                ASSERT_GE(d.fichero.size(), 12u);
+                vistos.insert(d.fichero.substr(d.fichero.size() - 12));
+                EXPECT_GE(d.x, 0.0);
+                EXPECT_GE(d.y, 0.0);
+                EXPECT_LE(d.x, h.ancho);
+                EXPECT_LE(d.y, h.alto);
+            }
+        }
+        EXPECT_EQ(vistos, (std::set<std::string>{"PL01GR01.FPL", "PL01GR02.FPL"}));
+    }
+
+    // the unchanged job composed again keeps the composition
+    r = compone();
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+    std::set<std::string> despues;
+    for (const auto &e : std::filesystem::directory_iterator(comp))
+        if (e.path().extension() == ".his") despues.insert(e.path().filename().string());
+    EXPECT_EQ(despues, historicos);
+    EXPECT_EQ(r.ficheros[MENSAJES].find("Composici\xA2n de planos terminada"), std::string::npos)
+        << r.ficheros[MENSAJES];
 }
 
 // No output device: the run says so and draws nothing; the job's list stays.
