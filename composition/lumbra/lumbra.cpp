@@ -222,6 +222,16 @@ struct ejecucion_t {
     }
 };
 
+std::string lumbra_texto(uint16_t n, const std::string &valor)
+{
+    char *t = msg_copia_texto_entorno(n, 0);
+    std::string s = t != NULL ? t : "#" + std::to_string(n) + "#";
+    if (t != NULL) msg_libera_copia(t);
+    const size_t p = s.find("%s");
+    if (p != std::string::npos) s.replace(p, 2, valor);
+    return s;
+}
+
 static void anota(ejecucion_t &e, const std::string &t)
 {
     if (t.empty()) return;
@@ -368,7 +378,7 @@ static BOOL reparte_y_graba(ejecucion_t &e, superfamilia_t *s, uint16_t opcion, 
     if (!ok) {   // cancelled or not written: the previous composition comes back
         borra(d, his);
         lumbra_restaura_copias(e.dir.c_str());
-        if (!e.cancelado) anota(e, "No se ha podido guardar la composición en " + e.dir);
+        if (!e.cancelado) anota(e, lumbra_texto(2541, e.dir));
         return FALSO;
     }
     borra(d, his_copia);
@@ -395,7 +405,7 @@ static BOOL lee_edi(ejecucion_t &e, BOOL avisar_falsos)
     if (ok) ok = superpla_lee(e.sp, f, &e.tablas, e.entorno(), &usa_falso, &error);
     fclose(f);
     if (!ok) {
-        anota(e, error + "; la composición se hace de nuevo y la anterior se guarda como " LUMBRA_EDI_GUARDADO);
+        anota(e, lumbra_texto(2542, error));
         std::error_code ec;
         std::filesystem::rename(r, en(e.dir_sis, LUMBRA_EDI_GUARDADO), ec);
         return FALSO;
@@ -552,26 +562,26 @@ int lumbra_ejecuta(const char *nombre, void *planos, int16_t modo, const char *d
     lumbra_resultado_t *r = resultado != NULL ? resultado : &nada;
     *r = lumbra_resultado_t();
     if (modo != BATCH_NO && modo != BATCH_COMPONER && modo != BATCH_IMPRIMIR) {
-        aviso_interno("Modo de composición %d desconocido: no se compone", FALSO, (int)modo);
+        aviso_interno("#2544#", CIERTO, (int)modo);
         r->rechazada = CIERTO;
         return 0;
     }
     if (nombre == NULL || nombre[0] == '\0') {
-        aviso_interno("%s", FALSO, "La composición no tiene nombre: no se compone");
+        aviso_interno("#2545#", CIERTO);
         r->rechazada = CIERTO;
         return 0;
     }
     ejecucion_t e;
     e.dir = lumbra_directorio(directorio);
     if (e.dir.empty()) {
-        aviso_interno("Directorio de composición no válido: %s", FALSO, directorio != NULL ? directorio : "");
+        aviso_interno("#2546#", CIERTO, directorio != NULL ? directorio : "");
         r->rechazada = CIERTO;
         return 0;
     }
     e.dir_sis = sistema(e.dir);
     if (lumbra_restaura_copias(e.dir.c_str())) {
         r->recuperada = CIERTO;
-        anota(e, "Se ha recuperado la composición anterior de " + e.dir + ", que una parada había dejado a medias");
+        anota(e, lumbra_texto(2540, e.dir));
     }
     BOOL parada = FALSO;
     const BOOL hecha = compone(e, modo, opcion, r, &parada);
@@ -581,16 +591,16 @@ int lumbra_ejecuta(const char *nombre, void *planos, int16_t modo, const char *d
         if (!idx_existe_fichero(en(e.dir, LUMBRA_CONTORNO).c_str()) || !lee_edi(e, CIERTO)) {
             aviso_interno("#307#", CIERTO);
         } else if (s_dialogo == NULL) {
-            anota(e, "Diálogo de composición e impresión de planos no disponible en esta versión");
+            anota(e, "#2543#");
         } else if (s_dialogo(nombre, e.sp, e.dir.c_str(), modo, planos, datos, cambia_escala, mueve_texto)) {
-            if (!graba(e)) anota(e, "No se ha podido guardar la composición en " + e.dir);
+            if (!graba(e)) anota(e, lumbra_texto(2541, e.dir));
         }
     }
-    r->avisos = e.aviso;
     if (!e.aviso.empty()) {   // the catalog's texts expanded, the rest shown as it is
         char *t = msg_expande_entorno(e.aviso.c_str());
-        aviso_interno("%s", FALSO, t != NULL ? t : e.aviso.c_str());
+        r->avisos = t != NULL ? t : e.aviso;
         if (t != NULL) msg_libera(t);
+        aviso_interno("%s", FALSO, r->avisos.c_str());
     }
     if (directorio == NULL) lumbra_borra_composicion(e.dir.c_str());
     return 0;

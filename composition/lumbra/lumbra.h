@@ -101,6 +101,9 @@ int lumbra_ejecuta(const char *nombre, void *planos, int16_t modo, const char *d
 // The directory of a call (NULL: LUMBRA_DIR_PLANOS), created with its
 // parents; "" when it ends in a separator or cannot be created.
 std::string lumbra_directorio(const char *directorio);
+// Text n of the environment catalog with its "%s" filled (a read error's
+// text, a path: never taken as a format).
+std::string lumbra_texto(uint16_t n, const std::string &valor = "");
 // Restores the backups that have no originals; CIERTO when it restored any.
 BOOL lumbra_restaura_copias(const char *directorio);
 // Deletes the composition's own files of the directory (see the head).

@@ -8,6 +8,7 @@
 #include "cplano.h"
 #include "dibujos.h"
 #include "formato.h"
+#include "lumbra.h"
 #include "polidibu.h"
 
 static superpla_gancho_t s_gancho = NULL;
@@ -83,8 +84,7 @@ BOOL superpla_reparte(SuperPlano *s, superfamilia_t *sf, idx_fichero_t *contorno
         const formarray_t *formatos = NULL;
         formarray_t *falsos = NULL;
         if (!superpla_formatos(s, k, e, &formatos, &falsos)) {
-            anota(e.aviso, std::string("La distribución ") + famplano_descripcion(f->datos) +
-                               " no tiene tamaños de hoja; no se compone");
+            anota(e.aviso, lumbra_texto(2547, famplano_descripcion(f->datos)));
             continue;
         }
         if (formarray_num_formatos(falsos) == 0) formarray_copia_margenes(falsos, formatos);
@@ -115,7 +115,7 @@ BOOL superpla_actualiza_dibujos(SuperPlano *s, const superfamilia_t *sf, std::st
     for (const famiarray_t *f : sf->famiarrays)
         if (f != NULL) dist.push_back(f);
     if (dist.size() != s->planoarrays.size()) {
-        anota(aviso, "La composición guardada no tiene las distribuciones de la lista");
+        anota(aviso, "#2548#");
         return FALSO;
     }
     for (size_t k = 0; k < s->planoarrays.size(); k++) {
@@ -126,7 +126,7 @@ BOOL superpla_actualiza_dibujos(SuperPlano *s, const superfamilia_t *sf, std::st
                 const familia_t *fam = d->familia < f->familias.size() ? f->familias[d->familia] : NULL;
                 const dibujos_t *nuevo = fam != NULL && d->indice < fam->dibujos.size() ? fam->dibujos[d->indice] : NULL;
                 if (nuevo == NULL || dibujos_devuelve_num_poligs(nuevo) == 0) {
-                    anota(aviso, "Un dibujo de la composición guardada ya no está en la lista");
+                    anota(aviso, "#2549#");
                     return FALSO;
                 }
                 if (dibujos_devuelve_num_poligs(d) > dibujos_devuelve_num_poligs(nuevo))
@@ -146,7 +146,7 @@ BOOL superpla_actualiza_dibujos(SuperPlano *s, const superfamilia_t *sf, std::st
                         distintos = datotabl_distintos((const datotabl_t *)arr_GetPuntero(a, t),
                                                        (const datotabl_t *)arr_GetPuntero(b, t));
                     if (distintos) {
-                        anota(aviso, "Los datos de tabla de un dibujo han cambiado");
+                        anota(aviso, "#2550#");
                         return FALSO;
                     }
                 }
@@ -183,7 +183,7 @@ static BOOL recoloca(planarray_t *a, uint32_t i, const planarray_llenado_t &c)
             a->planos[k]->marcado = k != i && planarray_plano_admite_familia(a, k, d->familia) ? 1 : 0;
         uint32_t k = PLANARRAY_NINGUNO;
         if (!planarray_mete_dibujo(a, cajetin, d, c, &k)) {
-            anota(c.aviso, "Un dibujo que ya no cabe en su hoja no cabe en ninguna otra; se deja fuera");
+            anota(c.aviso, "#2551#");
             dibujos_destruye(&d);
         } else if (k < a->planos.size()) {
             planarray_reduce_formato(a, k, FALSO, c, NULL);

@@ -29,6 +29,7 @@
 #include "prueba_unidad.h"
 #include "superpla.h"
 #include "tablaray.h"
+#include "velkconf.h"
 #include "velkperi.h"
 
 namespace {
@@ -54,13 +55,17 @@ protected:
     UnidadPrueba unidad;
     fs::path dir = unidad.en("usr/VELK/OBRAS/COMPO");
 
+    int32_t idioma = 0;
     void SetUp() override
     {
+        idioma = Internacional.idioma;
+        Internacional.idioma = 1;   // the drive's own Spanish catalogs
         prueba_instala_perifericos(unidad);
         prueba_escribe_fuente_composicion(unidad);
         fs::create_directories(dir);
         escribe_lista("VELK3D/PRUEBA");
     }
+    void TearDown() override { Internacional.idioma = idioma; }
     void escribe_lista(const std::string &obra, double crece = 0.0)
     {
         prueba_distribucion_lst d;
@@ -261,7 +266,7 @@ TEST_F(Composicion, UnaListaSinNadaDejaLaAnterior)
         const lumbra_resultado_t r = compone();
         EXPECT_FALSE(r.compuesta);
         EXPECT_FALSE(r.conservada);
-        EXPECT_NE(r.avisos.find("#308#"), std::string::npos) << r.avisos;
+        EXPECT_NE(r.avisos.find("nada que componer"), std::string::npos) << r.avisos;
         EXPECT_EQ(UnidadPrueba::lee(dir / "LUMBRA.EDI"), edi);
         EXPECT_EQ(historicos(), his);
     }
