@@ -52,9 +52,10 @@
 //     out with one incident naming its plot file, the others are composed;
 //   - false-size names were each side "%3.3lf" cut to three characters, so
 //     that 1,050 x 84 cm was "10.x0.8m": each side keeps at most three
-//     significant digits with its point ("10.5x0.84m"), cut to the nine
-//     characters of a size's name by dropping the last digits of the longer
-//     side; a stored name is read as it is;
+//     significant digits with its point, and a name longer than the nine
+//     characters of a size's name drops the last digits of the longer side
+//     text (of two as long, the smaller side's): "10.5x0.8m"; a stored name
+//     is read as it is;
 //   - a compatibility matrix that is not transitive could place a family
 //     twice: a family already placed is skipped.
 // Not built: drawing the array on a channel, the spreading's animation,

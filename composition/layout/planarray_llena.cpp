@@ -67,24 +67,20 @@ static std::string lado(double v)
 
 std::string planarray_nombre_formato_falso(double ancho, double alto)
 {
-    std::string nombre;
-    if (ancho > 999.0 || alto > 999.0) {
-        const BOOL km = ancho > 99999.0 || alto > 99999.0;
-        const double div = km ? 100000.0 : 100.0;
-        nombre = lado(ancho / div) + "x" + lado(alto / div) + (km ? "Km" : "m");
-    } else {
-        nombre = std::to_string((long)ancho) + "x" + std::to_string((long)alto) + "cm";
+    if (!(ancho > 999.0 || alto > 999.0))
+        return (std::to_string((long)ancho) + "x" + std::to_string((long)alto) + "cm").substr(0, FORMATO_MAX_NOMBRE);
+    const BOOL km = ancho > 99999.0 || alto > 99999.0;
+    const double div = km ? 100000.0 : 100.0;
+    const std::string unidad = km ? "Km" : "m";
+    std::string w = lado(ancho / div), h = lado(alto / div);
+    // too long for the name's field: the longer text loses its last digit
+    // (of two as long, the smaller side's)
+    while (w.size() + 1 + h.size() + unidad.size() > FORMATO_MAX_NOMBRE && (w.size() > 1 || h.size() > 1)) {
+        std::string &x = w.size() > h.size() ? w : h.size() > w.size() ? h : ancho >= alto ? h : w;
+        x.pop_back();
+        if (!x.empty() && x.back() == '.') x.pop_back();
     }
-    if (nombre.size() > FORMATO_MAX_NOMBRE) {   // drop the unit's letters first, then digits
-        while (nombre.size() > FORMATO_MAX_NOMBRE && nombre.find('x') != std::string::npos) {
-            const size_t x = nombre.find('x');
-            const std::string a = nombre.substr(0, x), resto = nombre.substr(x + 1);
-            if (a.size() >= resto.size()) nombre = a.substr(0, a.size() - 1) + "x" + resto;
-            else nombre = a + "x" + resto.substr(0, resto.size() - 1);
-        }
-        nombre = nombre.substr(0, FORMATO_MAX_NOMBRE);
-    }
-    return nombre;
+    return (w + "x" + h + unidad).substr(0, FORMATO_MAX_NOMBRE);
 }
 
 BOOL planarray_formato_falso(planarray_t *a, dibujos_t *d, const caj_t *caj, const planarray_llenado_t &c,
