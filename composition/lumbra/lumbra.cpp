@@ -588,13 +588,19 @@ int lumbra_ejecuta(const char *nombre, void *planos, int16_t modo, const char *d
     if (parada) return 0;   // as a stop of the program: nothing more is touched
     r->cancelada = e.cancelado;
     if (hecha && (modo == BATCH_NO || modo == BATCH_IMPRIMIR)) {
-        if (!idx_existe_fichero(en(e.dir, LUMBRA_CONTORNO).c_str()) || !lee_edi(e, CIERTO)) {
+        idx_fichero_t *c = NULL;
+        if (!idx_existe_fichero(en(e.dir, LUMBRA_CONTORNO).c_str()) || !lee_edi(e, CIERTO) ||
+            (c = idx_abre(en(e.dir, LUMBRA_CONTORNO).c_str(), IDX_FICH_ESCRITURA, FALSO)) == NULL) {
             aviso_interno("#307#", CIERTO);
         } else if (s_dialogo == NULL) {
             anota(e, "#2543#");
-        } else if (s_dialogo(nombre, e.sp, e.dir.c_str(), modo, planos, datos, cambia_escala, mueve_texto)) {
-            if (!graba(e)) anota(e, lumbra_texto(2541, e.dir));
+        } else {
+            const superpla_entorno_t entorno = e.entorno();
+            const lumbra_composicion_t lc = {nombre, e.sp,  &entorno,      c,           &e.perifericos, modo,
+                                             planos, datos, cambia_escala, mueve_texto, &e.aviso};
+            if (s_dialogo(&lc) && !graba(e)) anota(e, lumbra_texto(2541, e.dir));
         }
+        if (c != NULL) idx_cierra_abierto(c);
     }
     if (!e.aviso.empty()) {   // the catalog's texts expanded, the rest shown as it is
         char *t = msg_expande_entorno(e.aviso.c_str());
@@ -621,14 +627,14 @@ int lumbra_Lanzar(plat_hwnd_t ventana, const char *nombre, void *planos, int16_t
 }
 
 // The plans run's slot: its arguments onto the entry's.
-static int16_t composicion_de_planos(const char *nombre, const texto_var_t *, int16_t modo,
+static int16_t composicion_de_planos(const char *nombre, const texto_var_t *textos, int16_t modo,
                                      imprplan_mueve_texto_t mueve_texto, const char *carpeta, void *datos,
                                      BOOL sinEtiquetas)
 {
     // the plans run names its folder with the separator at the end
     std::string d = carpeta != NULL ? carpeta : "";
     while (d.size() > 1 && (d.back() == '/' || d.back() == '\\')) d.pop_back();
-    lumbra_Lanzar(NULL, nombre, NULL, modo, mueve_texto, carpeta != NULL ? d.c_str() : NULL, datos,
+    lumbra_Lanzar(NULL, nombre, const_cast<texto_var_t *>(textos), modo, mueve_texto, carpeta != NULL ? d.c_str() : NULL, datos,
                   (uint16_t)(sinEtiquetas ? 1 : 0), NULL, NULL);
     return 0;
 }

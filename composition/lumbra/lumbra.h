@@ -136,12 +136,26 @@ BOOL lumbra_lee_composicion(const char *directorio, std::vector<lumbra_distribuc
                             std::string *error);
 
 // The composition dialog and printing, registered by their library; NULL:
-// not available.  Called with the composition read back, its directory and
-// the mode (BATCH_NO or BATCH_IMPRIMIR); CIERTO when the composition
-// changed and must be saved again.
-typedef BOOL (*lumbra_dialogo_t)(const char *nombre, SuperPlano *composicion, const char *directorio, int16_t modo,
-                                 void *planos, void *datos, lumbra_cambia_escala_t cambia_escala,
-                                 lumbra_mueve_texto_t mueve_texto);
+// not available.  Called with the composition read back (BATCH_NO or
+// BATCH_IMPRIMIR); CIERTO when the composition changed and must be saved
+// again.  *aviso gains what it has to say.
+struct superpla_entorno_t;
+struct idx_fichero_t;
+struct lista_perifericos_t;
+typedef struct lumbra_composicion_t {
+    const char *nombre;                     // the composition's name
+    SuperPlano *composicion;
+    const superpla_entorno_t *entorno;      // sizes, false sizes, tables, directory (system path)
+    idx_fichero_t *contornos;               // CONTORNO, open for writing
+    const lista_perifericos_t *perifericos;
+    int16_t modo;
+    void *planos;                           // the caller's record (the plans run: its title-block texts)
+    void *datos;
+    lumbra_cambia_escala_t cambia_escala;
+    lumbra_mueve_texto_t mueve_texto;
+    std::string *aviso;
+} lumbra_composicion_t;
+typedef BOOL (*lumbra_dialogo_t)(const lumbra_composicion_t *c);
 void lumbra_registra_dialogo(lumbra_dialogo_t dialogo);
 // LUMBRA as the plans run's composition (its slot filled with lumbra_Lanzar).
 void lumbra_registra_composicion(void);

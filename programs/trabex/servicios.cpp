@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "acciones.h"
+#include "opperife.h"
 #include "obrapath.h"
 #include "dibcp.h"
 #include "imprplanent.h"
@@ -553,6 +554,7 @@ static void registra_planos(void)
     s.selecciona_planos = planos_obra;
     sp_registra_servicios(&s);
     lumbra_registra_composicion();   // the plans run composes its sheets
+    dlgcomp_registra();              // and prints them
 }
 
 static void registra_capas(void)
