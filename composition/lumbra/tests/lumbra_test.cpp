@@ -254,6 +254,42 @@ TEST_F(Composicion, UnaComposicionDanyadaSeGuardaAparteYSeHaceDeNuevo)
     EXPECT_EQ(UnidadPrueba::lee(dir / "LUMBRA.EDI"), actual);
 }
 
+// A kept composition whose list brings a larger outline for P1 (its plot
+// file redrawn larger): the sheets stay, and the sheet where P1 now
+// overlaps is laid out again, so that nothing overlaps with the new sizes.
+TEST_F(Composicion, UnContornoQueCreceRecolocaSuHojaEnLaComposicionConservada)
+{
+    ASSERT_TRUE(compone().compuesta);
+    escribe_lista("VELK3D/PRUEBA", 20.0);   // P1 32 x 8
+    const lumbra_resultado_t r = compone();
+    EXPECT_TRUE(r.conservada) << r.avisos;
+    std::vector<lumbra_distribucion_leida_t> c;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion(DIR, &c, &error)) << error;
+    ASSERT_EQ(c.size(), 1u);
+    std::set<std::string> vistos;
+    for (const lumbra_hoja_leida_t &h : c[0].hojas) {
+        struct Caja {
+            double x0, y0, x1, y1;
+        };
+        std::vector<Caja> cajas;
+        for (const lumbra_dibujo_leido_t &d : h.dibujos) {
+            const Dibujo &x = FAMILIAS[d.familia][d.indice];
+            const double ancho = x.ancho + (x.nombre == "P1" ? 20.0 : 0.0);
+            vistos.insert(x.nombre);
+            EXPECT_LE(d.x + ancho, h.ancho - 3.0 + 1e-6) << x.nombre;
+            EXPECT_LE(d.y + x.alto, h.alto - 3.0 + 1e-6) << x.nombre;
+            for (const Caja &o : cajas)
+                EXPECT_TRUE(d.x + ancho <= o.x0 + 1e-6 || o.x1 <= d.x + 1e-6 || d.y + x.alto <= o.y0 + 1e-6 ||
+                            o.y1 <= d.y + 1e-6)
+                    << x.nombre;
+            cajas.push_back({d.x, d.y, d.x + ancho, d.y + x.alto});
+        }
+    }
+    EXPECT_EQ(vistos.size(), 5u);
+    EXPECT_FALSE(fs::exists(dir / "NEW_CONT.IDX"));
+}
+
 // A list with nothing to compose, and an empty job name: "#308#", the
 // previous composition as it was.
 TEST_F(Composicion, UnaListaSinNadaDejaLaAnterior)
