@@ -295,6 +295,7 @@ TEST_F(Composicion, UnContornoQueCreceRecolocaSuHojaEnLaComposicionConservada)
 TEST_F(Composicion, UnaListaSinNadaDejaLaAnterior)
 {
     ASSERT_TRUE(compone().compuesta);
+    UnidadPrueba::escribe(dir / "NOTAS.TXT", "del usuario");
     const std::string edi = UnidadPrueba::lee(dir / "LUMBRA.EDI");
     const std::set<std::string> his = historicos();
     for (const std::string &lista : {std::string("\n1\nX\n2\n0\n"), std::string("VELK3D/PRUEBA\n0\n")}) {
@@ -305,6 +306,7 @@ TEST_F(Composicion, UnaListaSinNadaDejaLaAnterior)
         EXPECT_NE(r.avisos.find("nada que componer"), std::string::npos) << r.avisos;
         EXPECT_EQ(UnidadPrueba::lee(dir / "LUMBRA.EDI"), edi);
         EXPECT_EQ(historicos(), his);
+        EXPECT_EQ(UnidadPrueba::lee(dir / "NOTAS.TXT"), "del usuario");
     }
 }
 
