@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -281,6 +282,65 @@ TEST_F(Llenado, UnaHojaAMedidaVuelveAUnTamanyoRealCuandoSuDibujoEncoge)
     EXPECT_EQ(claves(0), (std::vector<std::string>{"G"}));
     comprueba_hoja(0);
     familia_destruye(&f);
+}
+
+// Random lists of three families (0 and 2 going together), drawings of 2 to
+// 70 by 2 to 50 cm, some beyond A0: every drawing placed exactly once,
+// inside its sheet and over no other, the families that do not go together
+// apart, each family's drawings in their order on every sheet.
+TEST_F(Llenado, ListasAlAzarColocanCadaDibujoUnaVezSinSolapes)
+{
+    std::mt19937 azar(20270102);
+    for (int caso = 0; caso < 12; caso++) {
+        SCOPED_TRACE(caso);
+        planarray_destruye(&a);
+        a = planarray_crea();
+        matrsime_t *m = matrsime_crea();
+        matrsime_inicia(m, 3, '0');
+        matrsime_pon(m, 0, 2, CIERTO);
+        famplano_pon_dep(a->datos, m);
+        planarray_formato_minimo(a, cajetin, formatos);
+        std::vector<familia_t *> familias;
+        uint32_t total = 0;
+        for (uint32_t f = 0; f < 3; f++) {
+            familia_t *x = familia_crea();
+            caj_copia(x->caj, cajetin);
+            const int n = 1 + (int)(azar() % 8);
+            for (int i = 0; i < n; i++) {
+                const double w = 2 + (double)(azar() % 69), h = 2 + (double)(azar() % 49);
+                const std::string clave = "C" + std::to_string(caso) + "F" + std::to_string(f) + "D" + std::to_string(i);
+                x->dibujos.push_back(dibujo(clave, w, h, f, (uint32_t)i));
+                total++;
+            }
+            familias.push_back(x);
+        }
+        repartidos = 0;
+        const planarray_llenado_t c = llenado();
+        ASSERT_FALSE(planarray_reparte_familias(a, familias, c));
+        planarray_reduce_formatos(a, c);
+        EXPECT_EQ(repartidos, total);
+        uint32_t colocados = 0;
+        for (uint32_t i = 0; i < planarray_num_planos(a); i++) {
+            comprueba_hoja(i);
+            const cplano_t *p = a->planos[i];
+            colocados += cplano_num_dibujos(p);
+            std::vector<int> ultimo(3, -1);
+            bool con1 = false, con02 = false;
+            for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
+                const dibujos_t *d = cplano_dibujo(p, j);
+                EXPECT_GT((int)d->indice, ultimo[d->familia]);
+                ultimo[d->familia] = (int)d->indice;
+                (d->familia == 1 ? con1 : con02) = true;
+            }
+            EXPECT_FALSE(con1 && con02);
+        }
+        EXPECT_EQ(colocados, total);
+        for (familia_t *&x : familias) {
+            for (dibujos_t *d : x->dibujos) EXPECT_EQ(d, nullptr);
+            familia_destruye(&x);
+        }
+        EXPECT_TRUE(aviso.empty()) << aviso;
+    }
 }
 
 }   // namespace
