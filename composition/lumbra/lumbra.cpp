@@ -612,7 +612,7 @@ int lumbra_ejecuta(const char *nombre, void *planos, int16_t modo, const char *d
     return 0;
 }
 
-int lumbra_Lanzar(plat_hwnd_t ventana, const char *nombre, void *planos, int16_t modo,
+extern "C" int lumbra_Lanzar(plat_hwnd_t ventana, const char *nombre, void *planos, int16_t modo,
                   lumbra_mueve_texto_t mueve_texto, const char *directorio, void *datos, uint16_t opcion,
                   lumbra_hay_escalables_t hay_escalables, lumbra_cambia_escala_t cambia_escala)
 {

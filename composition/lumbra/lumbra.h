@@ -80,7 +80,8 @@ typedef int16_t (*lumbra_hay_escalables_t)(void *datos);
 typedef int16_t (*lumbra_cambia_escala_t)(void *nombres, void *datos, int32_t *div1, int32_t *div2);
 
 // The composition entry (see the head); the answer carries nothing.
-int lumbra_Lanzar(plat_hwnd_t ventana, const char *nombre, void *planos, int16_t modo,
+// Exported under its plain name, as the suite's programs call it.
+extern "C" int lumbra_Lanzar(plat_hwnd_t ventana, const char *nombre, void *planos, int16_t modo,
                   lumbra_mueve_texto_t mueve_texto, const char *directorio, void *datos, uint16_t opcion,
                   lumbra_hay_escalables_t hay_escalables, lumbra_cambia_escala_t cambia_escala);
 

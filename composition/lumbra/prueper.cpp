@@ -43,7 +43,7 @@ void prueper_dibuja(vplan_salida_t *s, double x0, double y0, double g)
     for (uint16_t k = 0; k < 8; k++) texto(s, (uint16_t)(336 + k), x0 + xs[k], y0 + ys[k]);
 }
 
-int lumbra_prueba_periferico(const lista_perifericos_t *lista, uint16_t indice, int sin_pregunta)
+extern "C" int lumbra_prueba_periferico(const lista_perifericos_t *lista, uint16_t indice, int sin_pregunta)
 {
     if (lista == NULL || indice >= lista->numero || lista->lista == NULL) {
         aviso_interno("#2559#", CIERTO);

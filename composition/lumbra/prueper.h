@@ -31,6 +31,7 @@ struct vplan_salida_t;
 
 // The test sheet on device indice of the list; sin_pregunta 2: an existing
 // file is replaced without a question (else it is left and said).
-int lumbra_prueba_periferico(const lista_perifericos_t *lista, uint16_t indice, int sin_pregunta);
+// Exported under its plain name.
+extern "C" int lumbra_prueba_periferico(const lista_perifericos_t *lista, uint16_t indice, int sin_pregunta);
 // The pattern on a channel with its origin and axis length.
 void prueper_dibuja(vplan_salida_t *salida, double x0, double y0, double g);

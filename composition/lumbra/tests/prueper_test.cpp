@@ -6,12 +6,15 @@
 // asked.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "lumbra.h"
 #include "prueba_composicion.h"
 #include "prueba_perifericos.h"
 #include "prueba_unidad.h"
@@ -118,6 +121,13 @@ TEST_F(PruebaPeriferico, UnIndiceFueraDeLaListaOUnaImpresoraNoEscribenNada)
     lumbra_prueba_periferico(nullptr, 0, 2);
     lumbra_prueba_periferico(&lista, 0, 2);   // a printer: not in this version
     EXPECT_FALSE(fs::exists(unidad.en("CAD")));
+}
+
+// The composition's two exports under their plain names.
+TEST(ExportacionesLumbra, LasDosConSuNombreLlano)
+{
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "lumbra_Lanzar"), reinterpret_cast<void *>(&lumbra_Lanzar));
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "lumbra_prueba_periferico"), reinterpret_cast<void *>(&lumbra_prueba_periferico));
 }
 
 }   // namespace
