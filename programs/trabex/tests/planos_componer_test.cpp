@@ -27,6 +27,7 @@
 #include "tplopc.h"
 #include "unidad_trabex.h"
 #include "velkspy.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(dat / "LPL.LPL"));
     }
 
-    ResultadoSesion compone(const char *orden = "/COMPONER")
+    ResultadoSesion compone(const char *orden = "/COMPONER", const char *ventanas = "headless")
     {
         GuionSesion g;
         g.clic_aceptar(5000).cierra().clic_aceptar(-1);
@@ -67,7 +68,7 @@ protected:
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("VELK_IMPRESORAS", prueba_perfil_impresoras(unidad));
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", orden}, {MENSAJES, ERRORES}, "headless");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", orden}, {MENSAJES, ERRORES}, ventanas);
     }
 };
 
@@ -83,13 +84,18 @@ std::vector<std::string> lineas(const std::string &texto)
     return v;
 }
 
-TEST_F(TrabexPlanosComponer, LaPlantaDeCadaGrupoEnSuFicheroDeDibujoYEnLaLista)
+// The same run on both display backends.
+class TrabexPlanosComponerVentanas : public TrabexPlanosComponer, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(TrabexPlanosComponerVentanas, LaPlantaDeCadaGrupoEnSuFicheroDeDibujoYEnLaLista)
 {
+    const char *ventanas = GetParam();
+    VENTANAS_DE_SESION(ventanas);
     prueba_instala_perifericos(unidad);
     escribe_lista();
     std::filesystem::create_directories(tmp);
     UnidadPrueba::escribe(tmp / "NOTAS.TXT", "del usuario");
-    ResultadoSesion r = compone();
+    ResultadoSesion r = compone("/COMPONER", ventanas);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
     EXPECT_NE(r.ficheros[MENSAJES].find("Composici\xA2n de planos terminada"), std::string::npos)
@@ -155,7 +161,7 @@ TEST_F(TrabexPlanosComponer, LaPlantaDeCadaGrupoEnSuFicheroDeDibujoYEnLaLista)
     }
 
     // the unchanged job composed again keeps the composition
-    r = compone();
+    r = compone("/COMPONER", ventanas);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
     std::set<std::string> despues;
     for (const auto &e : std::filesystem::directory_iterator(comp))
@@ -164,6 +170,8 @@ TEST_F(TrabexPlanosComponer, LaPlantaDeCadaGrupoEnSuFicheroDeDibujoYEnLaLista)
     EXPECT_EQ(r.ficheros[MENSAJES].find("Composici\xA2n de planos terminada"), std::string::npos)
         << r.ficheros[MENSAJES];
 }
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexPlanosComponerVentanas, ::testing::Values("headless", "x11"));
 
 // The layer names of a DXF and the entities on each, read group by group.
 std::map<std::string, int> entidades_por_capa(const std::string &texto, bool *completo)
