@@ -57,9 +57,10 @@
 // switched); the composition dialog and printing (registered through
 // lumbra_registra_dialogo by the dialog's library; until it is there
 // BATCH_NO and BATCH_IMPRIMIR compose and say once that they are not
-// available); the output-device test sheet; the exports in the suite's
-// shared library (the layers below the composition are not built
-// position-independent).
+// available); the cancel of a run (no progress window to close); joining
+// the suite's shared library velk_sesiones (the layers below the
+// composition are not built position-independent): the two exports carry
+// their plain names in this library.
 #pragma once
 
 #include <cstdint>
