@@ -23,6 +23,7 @@
 #include "superpla.h"
 #include "tablaray.h"
 #include "veassert.h"
+#include "velkdet.h"
 #include "velkdir.h"
 #include "velkfcmp.h"
 #include "velkidx.h"
@@ -639,4 +640,15 @@ static int16_t composicion_de_planos(const char *nombre, const texto_var_t *text
     return 0;
 }
 
-void lumbra_registra_composicion(void) { imprplan_registra_composicion(composicion_de_planos); }
+// The details library's slot: its sheets for viewing, in the default directory.
+static BOOL composicion_de_detalles(const char *nombre)
+{
+    lumbra_Lanzar(NULL, nombre, NULL, BATCH_NO, NULL, NULL, NULL, 1, NULL, NULL);
+    return CIERTO;
+}
+
+void lumbra_registra_composicion(void)
+{
+    imprplan_registra_composicion(composicion_de_planos);
+    det_registra_composicion(composicion_de_detalles);
+}

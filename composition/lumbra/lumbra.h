@@ -159,7 +159,8 @@ typedef struct lumbra_composicion_t {
 } lumbra_composicion_t;
 typedef BOOL (*lumbra_dialogo_t)(const lumbra_composicion_t *c);
 void lumbra_registra_dialogo(lumbra_dialogo_t dialogo);
-// LUMBRA as the plans run's composition (its slot filled with lumbra_Lanzar).
+// LUMBRA as the plans run's composition and the details library's (their
+// slots filled with lumbra_Lanzar).
 void lumbra_registra_composicion(void);
 
 // Test hook: called once the backups are taken, before the new composition

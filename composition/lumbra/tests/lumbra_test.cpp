@@ -29,7 +29,15 @@
 #include "prueba_unidad.h"
 #include "superpla.h"
 #include "tablaray.h"
+#include "imprplan.h"
+#include "prueba_informes.h"
 #include "velkconf.h"
+#include "velkdet.h"
+#include "velkdir.h"
+#include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplan_plano.h"
+#include "vplan_primitivas.h"
 #include "velkperi.h"
 
 namespace {
@@ -325,6 +333,35 @@ TEST_F(Composicion, ElDirectorioPorDefectoQuedaSinLosFicherosDeLaComposicion)
     EXPECT_TRUE(r2.compuesta);
     EXPECT_NE(r2.avisos.find("no disponible"), std::string::npos) << r2.avisos;
     EXPECT_EQ(nombres(planos), std::set<std::string>{"NOTAS.TXT"});
+}
+
+// The details library composed through the slot LUMBRA fills: its sheets
+// composed in the default directory for viewing (the dialog is said not
+// available), which is left without the composition's files.
+TEST_F(Composicion, LaBibliotecaDeDetallesSeComponeEnElDirectorioPorDefecto)
+{
+    for (const char *n : {"D1", "D2"}) {
+        const std::string ruta = std::string("/usr/VELK/PLANOS/DETAL001/") + n + ".fpl";
+        vdir_crea_ruta(ruta.c_str(), FALSO);
+        vplan_salida_t *s = vplan_crea_salida_fpl(ruta.c_str());
+        ASSERT_NE(s, nullptr);
+        char t[64];
+        snprintf(t, sizeof t, "%-50.50s", n);
+        vplan_graba_descripcion(s, t);
+        vplan_define_capa(s, 1, "D", 1, 1, 0, 0);
+        vplan_rectangulo(s, 0, 0, 0.2, 0.1);
+        vplan_cierra_salida(s);
+    }
+    lumbra_registra_composicion();
+    const std::vector<std::string> cajas = prueba_informes([] { EXPECT_TRUE(det_compone_biblioteca(0, FALSO, 2)); });
+    det_registra_composicion(nullptr);
+    imprplan_registra_composicion(nullptr);
+    std::string todo;
+    for (const std::string &c : cajas) todo += c + "\n";
+    EXPECT_NE(todo.find("planos terminada"), std::string::npos) << todo;
+    EXPECT_NE(todo.find("no disponible"), std::string::npos) << todo;
+    const fs::path planos = unidad.en("usr/VELK/TEMPORAL/PLANOS");
+    EXPECT_TRUE(!fs::exists(planos) || nombres(planos).empty());
 }
 
 // Refused arguments: a message, nothing written.
