@@ -58,6 +58,11 @@
 //     is read as it is;
 //   - a compatibility matrix that is not transitive could place a family
 //     twice: a family already placed is skipped.
+// Reading outlines again: "failing to read it is an internal error", "the
+// key must exist in the contour file" and "at least one sheet must show it"
+// stopped the run on a plot file the main program could not redraw or a
+// contour file of an older run: that drawing keeps its old outline and
+// place, one line in *aviso names it, and the others are read.
 // Not built: drawing the array on a channel, the spreading's animation,
 // dissolving the sheets' groups (the sheet's group dissolving is not
 // built), the frame highlights; in the filling, the side-by-side groups
@@ -180,6 +185,14 @@ void planarray_reduce_formatos(planarray_t *a, const planarray_llenado_t &c);
 // Every false-size sheet whose drawings now fit a real size moves to it
 // (spread when the grid is laid out again).
 void planarray_ajusta_formatos_falsos(planarray_t *a, const planarray_llenado_t &c);
+
+// --- outlines read again (planarray_recoloca.cpp) ---
+// Each plot file's outline (cm, moved to start at (0, 0)) into the first
+// visible piece that shows it on every sheet (its label fitted again, the
+// move its offsets) and into the contour file under its key (the name
+// without its drive).  The number of files read again.
+uint32_t planarray_relee_contornos(planarray_t *a, const std::vector<std::string> &ficheros, idx_fichero_t *contornos,
+                                   std::string *aviso);
 
 // Spreads every sheet in order (see above) until *cancelado (may be NULL)
 // is set; progreso may be NULL.  The number of sheets whose drawings moved.

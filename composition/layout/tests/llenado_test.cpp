@@ -31,6 +31,9 @@
 #include "tablaray.h"
 #include "velkidx.h"
 #include "velkspy.h"
+#include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
 
 namespace {
 
@@ -281,6 +284,53 @@ TEST_F(Llenado, UnaHojaAMedidaVuelveAUnTamanyoRealCuandoSuDibujoEncoge)
     EXPECT_EQ(a->planos[0]->formato_de_plano, 2);   // the smallest real size that takes it
     EXPECT_EQ(claves(0), (std::vector<std::string>{"G"}));
     comprueba_hoja(0);
+    familia_destruye(&f);
+}
+
+// A plot file redrawn larger is read again into its piece and the contour
+// file (cm from the plot file's metres, moved to start at 0, 0, the move as
+// the piece's offsets); a plot file that is not there and one the
+// composition does not hold keep their outlines, each named once.
+TEST_F(Llenado, LosContornosSeLeenDeNuevoDeSusFicherosDeDibujo)
+{
+    const std::string fpl = "/usr/VELK/PLANOS/D0.FPL";
+    planarray_formato_minimo(a, cajetin, formatos);
+    familia_t *f = familia_crea();
+    caj_copia(f->caj, cajetin);
+    f->dibujos = {dibujo(fpl, 10, 8, 0, 0), dibujo("/usr/VELK/PLANOS/D1.FPL", 10, 8, 0, 1)};
+    std::vector<familia_t *> familias = {f};
+    ASSERT_FALSE(planarray_reparte_familias(a, familias, llenado()));
+    ASSERT_EQ(planarray_num_planos(a), 1u);
+
+    std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS"));
+    for (const std::string &r : {fpl, std::string("/usr/VELK/PLANOS/OTRO.FPL")}) {
+        vplan_salida_t *s = vplan_crea_salida_fpl(r.c_str());
+        ASSERT_NE(s, nullptr);
+        vplan_define_capa(s, 1, "D", 1, 1, 0, 0);
+        vplan_pon_capa(s, 1);
+        vplan_rectangulo(s, 0.05, 0.02, 0.35, 0.14);   // 30 x 12 cm from (5, 2)
+        vplan_cierra_salida(s);
+    }
+    std::string aviso2;
+    EXPECT_EQ(planarray_relee_contornos(a, {fpl, "/usr/VELK/PLANOS/NOHAY.FPL", "/usr/VELK/PLANOS/OTRO.FPL"}, contornos,
+                                        &aviso2),
+              1u);
+    EXPECT_EQ(aviso2, "El contorno de /usr/VELK/PLANOS/NOHAY.FPL no se puede leer; el dibujo queda como estaba\n"
+                      "El contorno de /usr/VELK/PLANOS/OTRO.FPL no es de esta composicion; el dibujo queda como estaba");
+    char *clave = idx_clave_rellena(contornos, fpl.c_str());
+    array_t *p = nullptr;
+    ASSERT_TRUE(polig_lee_idx(contornos, clave, &p, nullptr));
+    mem_free(clave);
+    double x0, y0, x1, y1;
+    polig_limites(p, &x0, &y0, &x1, &y1);
+    arr_Destruir(p);
+    EXPECT_NEAR(x0, 0.0, 1e-6);
+    EXPECT_NEAR(y0, 0.0, 1e-6);
+    EXPECT_NEAR(x1, 30.0, 1e-3);
+    EXPECT_NEAR(y1, 12.0, 1e-3);
+    const polidibu_t *q = dibujos_poligono(cplano_dibujo(a->planos[0], 0), 0);
+    EXPECT_NEAR(q->despx, -5.0, 1e-3);
+    EXPECT_NEAR(q->despy, -2.0, 1e-3);
     familia_destruye(&f);
 }
 
