@@ -15,8 +15,8 @@
 // Departures, each a fault mended: a list, index or record that is not
 // there, and a kind other than 2 or 3, were assertions and an internal
 // error: said with a message, nothing drawn.  An existing PRUEBA.DXF is
-// replaced only when the caller says so (2), as the description leaves the
-// question to the file-series dialog that is not built.
+// replaced only when the caller says so (2): the question belongs to the
+// file-series dialog, which is not built.
 // Not built: the printer kind (said not available: the printer channel's
 // page setup is the output side's, not built here), the progress window
 // (the line "#97#" is said in a message).

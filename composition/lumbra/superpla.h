@@ -34,8 +34,8 @@
 //   - LUMBRA.EDI was written "wt" in place: it is written to LUMBRA.TMP in
 //     the same directory, flushed, and renamed over the old file;
 //   - a distribution's sheets are kept with its false sizes by compacting
-//     both (the description left open which false sizes an array that
-//     moved up a slot should use);
+//     both: an array that moved up a slot past an empty distribution would
+//     otherwise be bound to another distribution's false sizes;
 //   - the refresh of a kept composition ended on an assertion when a placed
 //     drawing's family or drawing was missing from the new reading: it
 //     answers FALSO and the caller composes afresh.  It also answers FALSO
