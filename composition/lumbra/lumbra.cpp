@@ -162,6 +162,19 @@ BOOL lumbra_restaura_copias(const char *directorio)
             borra(d, contorno_copia);
         }
     }
+    // histories moved aside by a run stopped before it moved LUMBRA.EDI:
+    // each comes back unless a history of its name is there
+    std::error_code ec;
+    for (const auto &p : ficheros(d, his_copia)) {
+        std::filesystem::path q = p;
+        q.replace_extension(".his");
+        if (std::filesystem::exists(q, ec)) {
+            std::filesystem::remove(p, ec);
+        } else {
+            std::filesystem::rename(p, q, ec);
+            restaurada = CIERTO;
+        }
+    }
     if (hay(d, contorno_copia)) {
         if (!hay(d, contorno_idx) || !hay(d, contorno_dat)) {
             borra(d, contorno);

@@ -221,6 +221,14 @@ TEST_F(Composicion, UnaParadaTrasLasCopiasNoPierdeLaComposicion)
     EXPECT_EQ(historicos(), his);
     EXPECT_FALSE(fs::exists(dir / "LUMBRA.ED$"));
     EXPECT_FALSE(fs::exists(dir / "CONTORNO.id_"));
+
+    // stopped after the histories were moved aside, before LUMBRA.EDI was:
+    // they come back and the composition is kept
+    for (const std::string &h : his) fs::rename(dir / h, dir / (h.substr(0, h.size() - 3) + "hi$"));
+    const lumbra_resultado_t r2 = compone();
+    EXPECT_TRUE(r2.recuperada);
+    EXPECT_TRUE(r2.conservada) << r2.avisos;
+    EXPECT_EQ(historicos(), his);
 }
 
 // Damaged composition files: said by file and line, kept as LUMBRA.ED~,
