@@ -598,10 +598,10 @@ int lumbra_ejecuta(const char *nombre, void *planos, int16_t modo, const char *d
         anota(e, lumbra_texto(2540, e.dir));
     }
     BOOL parada = FALSO;
-    const BOOL hecha = compone(e, modo, opcion, r, &parada);
+    compone(e, modo, opcion, r, &parada);
     if (parada) return 0;   // as a stop of the program: nothing more is touched
     r->cancelada = e.cancelado;
-    if (hecha && (modo == BATCH_NO || modo == BATCH_IMPRIMIR)) {
+    if (!e.cancelado && (modo == BATCH_NO || modo == BATCH_IMPRIMIR)) {   // the composition the directory holds
         idx_fichero_t *c = NULL;
         if (!idx_existe_fichero(en(e.dir, LUMBRA_CONTORNO).c_str()) || !lee_edi(e, CIERTO) ||
             (c = idx_abre(en(e.dir, LUMBRA_CONTORNO).c_str(), IDX_FICH_ESCRITURA, FALSO)) == NULL) {
