@@ -212,6 +212,7 @@ BOOL lumbra_copia_ficheros_entrada(const char *directorio)
 
 // ---------------------------------------------------------------- run state
 
+namespace {
 struct ejecucion_t {
     std::string dir, dir_sis;
     lista_perifericos_t perifericos = {0, NULL};
@@ -235,6 +236,7 @@ struct ejecucion_t {
         return {&por_periferico, &falsos, tablas, dir_sis.c_str(), NULL, &cancelado, &aviso};
     }
 };
+}   // namespace
 
 std::string lumbra_texto(uint16_t n, const std::string &valor)
 {
