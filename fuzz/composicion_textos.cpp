@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
             break;
         }
         case 4: {
-            contorno_t *c = contorno_crea();
+            contorno_rotulo_t *c = contorno_crea();
             contorno_lee(c, &t);
             contorno_destruye(&c);
             break;

@@ -63,7 +63,7 @@
 #include "velkidx.h"
 
 struct polidibu_t {
-    contorno_t *contorno;
+    contorno_rotulo_t *contorno;
     interior_t *interior;
     uint16_t oculto;
     double x, y;

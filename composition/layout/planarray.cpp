@@ -59,8 +59,7 @@ static rejilla_hojas_t hojas(const planarray_t *a, const formarray_t *formatos, 
     return h;
 }
 
-// Lays the grid out again and gives every sheet its origin.
-static void rehace_rejilla(planarray_t *a, const formarray_t *formatos, const formarray_t *falsos)
+void planarray_rehace_rejilla(planarray_t *a, const formarray_t *formatos, const formarray_t *falsos)
 {
     rejilla_origenes_t origenes;
     if (!rejilla_calcula(a->rejilla, hojas(a, formatos, falsos), &origenes)) return;
@@ -97,7 +96,7 @@ cplano_t *planarray_nuevo_plano(planarray_t *a, int32_t formato, const caj_t *ca
         p->origen_x = x;
         p->origen_y = y;
     } else {
-        rehace_rejilla(a, formatos, falsos);
+        planarray_rehace_rejilla(a, formatos, falsos);
         *rehecha = CIERTO;
     }
     return p;
@@ -127,7 +126,7 @@ BOOL planarray_borra_plano(planarray_t *a, uint32_t i, const formarray_t *format
         rejilla_origenes_t nada;
         rejilla_calcula(a->rejilla, {}, &nada);   // the grid of no sheets is empty
     } else if (rehacer) {
-        rehace_rejilla(a, formatos, falsos);
+        planarray_rehace_rejilla(a, formatos, falsos);
     }
     return rehacer;
 }
@@ -137,7 +136,7 @@ void planarray_borra_vacios(planarray_t *a, BOOL *cambiado, const formarray_t *f
     BOOL alguno = FALSO;
     for (size_t k = a->planos.size(); k-- > 0;)
         if (cplano_esta_vacio(a->planos[k]) && planarray_borra_plano(a, (uint32_t)k, formatos, falsos)) alguno = CIERTO;
-    if (alguno && !a->planos.empty()) rehace_rejilla(a, formatos, falsos);
+    if (alguno && !a->planos.empty()) planarray_rehace_rejilla(a, formatos, falsos);
     if (cambiado != NULL) *cambiado = alguno;
 }
 
@@ -163,7 +162,7 @@ BOOL planarray_plano_en_punto(const planarray_t *a, double x, double y, uint32_t
     return CIERTO;
 }
 
-static BOOL van_juntas(const planarray_t *a, uint32_t f1, uint32_t f2)
+BOOL planarray_familias_van_juntas(const planarray_t *a, uint32_t f1, uint32_t f2)
 {
     if (f1 == f2) return CIERTO;
     const matrsime_t *m = a->datos->dep;
@@ -176,7 +175,7 @@ BOOL planarray_plano_admite_familia(const planarray_t *a, uint32_t i, uint32_t f
     assert(i < a->planos.size());
     const cplano_t *p = a->planos[i];
     for (uint32_t k = 0; k < cplano_num_dibujos(p); k++)
-        if (!van_juntas(a, cplano_dibujo(p, k)->familia, familia)) return FALSO;
+        if (!planarray_familias_van_juntas(a, cplano_dibujo(p, k)->familia, familia)) return FALSO;
     return CIERTO;
 }
 
@@ -186,7 +185,7 @@ BOOL planarray_plano_tiene_familia(const planarray_t *a, uint32_t i, uint32_t fa
     const cplano_t *p = a->planos[i];
     if (cplano_num_dibujos(p) == 0) return CIERTO;
     for (uint32_t k = 0; k < cplano_num_dibujos(p); k++)
-        if (van_juntas(a, cplano_dibujo(p, k)->familia, familia)) return CIERTO;
+        if (planarray_familias_van_juntas(a, cplano_dibujo(p, k)->familia, familia)) return CIERTO;
     return FALSO;
 }
 

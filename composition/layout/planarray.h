@@ -32,10 +32,43 @@
 // progress report stays the caller's (ending it, or asking it whether its
 // window was closed, frees the caller's record); the caller ends it.  A
 // listed sheet past the array is skipped and reported (was unchecked).
+//
+// Automatic filling (planarray_llena.cpp): the families of a distribution
+// in order, each with the sheets that accept it marked (every drawing of a
+// family that goes with it, or none); each drawing goes on the last marked
+// sheet of a real size that takes it, else on a new sheet that starts at
+// the default size (the smallest that holds the title block when the
+// default does not) and grows size by size; where no real size holds it a
+// false size is made to measure (the drawing's boxes side by side or one
+// above the other, whichever is squarer, beside the title block and its
+// table rows, the false sizes' margins added, times 1.1).  At the end every
+// sheet moves to the smallest real size that still holds its drawings.
+// The arguments the filling shares travel in one record
+// (planarray_llenado_t) rather than in each call's list.
+// Departures, each a fault mended:
+//   - "a drawing that fits no sheet cannot occur" was an assertion that a
+//     drawing with a degenerate outline (an empty or broken plot file, an
+//     outline missing from the contour file) reached: such a drawing is left
+//     out with one incident naming its plot file, the others are composed;
+//   - false-size names were each side "%3.3lf" cut to three characters, so
+//     that 1,050 x 84 cm was "10.x0.8m": each side keeps at most three
+//     significant digits with its point, and a name longer than the nine
+//     characters of a size's name drops the last digits of the longer side
+//     text (of two as long, the smaller side's): "10.5x0.8m"; a stored name
+//     is read as it is;
+//   - a compatibility matrix that is not transitive could place a family
+//     twice: a family already placed is skipped.
+// Reading outlines again: "failing to read it is an internal error", "the
+// key must exist in the contour file" and "at least one sheet must show it"
+// stopped the run on a plot file the main program could not redraw or a
+// contour file of an older run: that drawing keeps its old outline and
+// place, one line in *aviso names it, and the others are read.
 // Not built: drawing the array on a channel, the spreading's animation,
 // dissolving the sheets' groups (the sheet's group dissolving is not
-// built), the frame highlights, the automatic filling and the re-placing
-// after contour changes (the composition run's issue builds them).
+// built), the frame highlights; in the filling, the side-by-side groups
+// (a drawing laid beside the previous one is placed as a drawing of its
+// own), the re-placing after contour or scale changes but for the false
+// sizes' check.
 #pragma once
 
 #include <cstdint>
@@ -104,6 +137,62 @@ BOOL planarray_plano_admite_familia(const planarray_t *a, uint32_t i, uint32_t f
 // Some drawing of sheet i is of a family that goes with familia, or it has none.
 BOOL planarray_plano_tiene_familia(const planarray_t *a, uint32_t i, uint32_t familia);
 uint32_t planarray_num_marcados(const planarray_t *a);
+// Whether families f1 and f2 share sheets (the same family always does).
+BOOL planarray_familias_van_juntas(const planarray_t *a, uint32_t f1, uint32_t f2);
+// Lays the grid out again and gives every sheet its origin.
+void planarray_rehace_rejilla(planarray_t *a, const formarray_t *formatos, const formarray_t *falsos);
+
+// --- automatic filling ---
+// What every step of the filling of one array shares.
+struct planarray_llenado_t {
+    idx_fichero_t *contornos;       // open for writing
+    const tablarray_t *tablas;      // may be NULL
+    const formarray_t *formatos;    // the array's real sizes
+    formarray_t *falsos;            // its false sizes: grow with new ones
+    uint32_t *contador;             // names the history files
+    const char *directorio;         // of the history files
+    progreso_t *progreso;           // may be NULL
+    const BOOL *cancelado;          // the caller's stop, may be NULL
+    uint32_t *repartidos;           // drawings distributed so far, may be NULL
+    uint32_t total;                 // drawings of the composition (progress texts)
+    std::string *aviso;             // incidents appended, may be NULL
+};
+// Places every family (NULL slots skipped); CIERTO when stopped by the
+// caller's cancel flag.  Drawings placed leave the families (their slots
+// NULL); drawings left out stay there, reported.
+BOOL planarray_reparte_familias(planarray_t *a, std::vector<familia_t *> &familias, const planarray_llenado_t &c);
+void planarray_reparte_familia(planarray_t *a, familia_t *f, const planarray_llenado_t &c);
+// One drawing on the last marked sheet of a real size that takes it, or on a
+// new sheet; CIERTO (the sheet's index in *indice, may be NULL) when placed.
+BOOL planarray_mete_dibujo(planarray_t *a, const caj_t *caj, dibujos_t *d, const planarray_llenado_t &c,
+                           uint32_t *indice);
+// A false size made to measure given to the last sheet, the drawing placed
+// on it; *rehecha when the grid was laid out again.  FALSO when the
+// drawing's outline cannot be measured or does not fit even so.
+BOOL planarray_formato_falso(planarray_t *a, dibujos_t *d, const caj_t *caj, const planarray_llenado_t &c,
+                             BOOL *rehecha);
+// The name of a false size of ancho x alto centimetres (at most 9 characters).
+std::string planarray_nombre_formato_falso(double ancho, double alto);
+// A fresh sheet of size formato with the sheet's number and title block and
+// copies of its drawings placed again in order; FALSO (*nuevo NULL, its
+// history file deleted) when one does not fit.
+BOOL planarray_copia_plano_en(const cplano_t *p, int32_t formato, const planarray_llenado_t &c, cplano_t **nuevo);
+// Sheet i to the smallest real size that holds its drawings (with
+// modo_falsos, a false-size sheet to a real size); the size it ends with.
+int32_t planarray_reduce_formato(planarray_t *a, uint32_t i, BOOL modo_falsos, const planarray_llenado_t &c,
+                                 BOOL *rehecha);
+void planarray_reduce_formatos(planarray_t *a, const planarray_llenado_t &c);
+// Every false-size sheet whose drawings now fit a real size moves to it
+// (spread when the grid is laid out again).
+void planarray_ajusta_formatos_falsos(planarray_t *a, const planarray_llenado_t &c);
+
+// --- outlines read again (planarray_recoloca.cpp) ---
+// Each plot file's outline (cm, moved to start at (0, 0)) into the first
+// visible piece that shows it on every sheet (its label fitted again, the
+// move its offsets) and into the contour file under its key (the name
+// without its drive).  The number of files read again.
+uint32_t planarray_relee_contornos(planarray_t *a, const std::vector<std::string> &ficheros, idx_fichero_t *contornos,
+                                   std::string *aviso);
 
 // Spreads every sheet in order (see above) until *cancelado (may be NULL)
 // is set; progreso may be NULL.  The number of sheets whose drawings moved.

@@ -29,16 +29,16 @@ static void pon_cadena(char **destino, const char *valor)
 
 // ---------------------------------------------------------------- contour labels
 
-contorno_t *contorno_crea(void)
+contorno_rotulo_t *contorno_crea(void)
 {
-    contorno_t *c = new contorno_t;
+    contorno_rotulo_t *c = new contorno_rotulo_t;
     c->bandera = 1;
     c->nombre = NULL;
     c->x = c->y = c->altura = c->longitud = 0.0;
     return c;
 }
 
-void contorno_destruye(contorno_t **c)
+void contorno_destruye(contorno_rotulo_t **c)
 {
     if (c == NULL || *c == NULL) return;
     if ((*c)->nombre != NULL) cad_libera((*c)->nombre);
@@ -46,9 +46,9 @@ void contorno_destruye(contorno_t **c)
     *c = NULL;
 }
 
-void contorno_pon_nombre(contorno_t *c, const char *nombre) { pon_cadena(&c->nombre, nombre); }
+void contorno_pon_nombre(contorno_rotulo_t *c, const char *nombre) { pon_cadena(&c->nombre, nombre); }
 
-void contorno_copia(contorno_t *destino, const contorno_t *origen)
+void contorno_copia(contorno_rotulo_t *destino, const contorno_rotulo_t *origen)
 {
     if (destino == origen) return;
     destino->bandera = origen->bandera;
@@ -62,7 +62,7 @@ void contorno_copia(contorno_t *destino, const contorno_t *origen)
 #define CONTORNO_INTENTOS 100   // the last try, counting from 0
 #define CONTORNO_PASO 0.25       // what a grows by from one try to the next
 
-void contorno_ajusta(contorno_t *c, const array_t *poli)
+void contorno_ajusta(contorno_rotulo_t *c, const array_t *poli)
 {
     if (c == NULL) return;
     c->altura = c->longitud = 0.0;
@@ -125,7 +125,7 @@ void contorno_ajusta(contorno_t *c, const array_t *poli)
     c->longitud = L * altura;
 }
 
-void contorno_dibuja(const contorno_t *c, vplan_salida_t *salida, int16_t modo, double x1, double y1, double x2,
+void contorno_dibuja(const contorno_rotulo_t *c, vplan_salida_t *salida, int16_t modo, double x1, double y1, double x2,
                      double y2)
 {
     ASERTO_TEXTO(salida != NULL, "salida");
@@ -149,7 +149,7 @@ void contorno_dibuja(const contorno_t *c, vplan_salida_t *salida, int16_t modo, 
     }
 }
 
-void contorno_graba(const contorno_t *c, FILE *f)
+void contorno_graba(const contorno_rotulo_t *c, FILE *f)
 {
     ctxt_graba_double(f, c->x);
     ctxt_graba_double(f, c->y);
@@ -160,7 +160,7 @@ void contorno_graba(const contorno_t *c, FILE *f)
     ctxt_graba_nombre(f, c->nombre != NULL ? c->nombre : "");
 }
 
-BOOL contorno_lee(contorno_t *c, ctxt_t *t)
+BOOL contorno_lee(contorno_rotulo_t *c, ctxt_t *t)
 {
     std::vector<std::string> v;
     double x, y, altura, longitud;

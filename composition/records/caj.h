@@ -1,7 +1,10 @@
 // caj.h - contour labels of drawing polygons and title blocks of sheets.
 //
-// contorno_t is the name text of a drawing polygon, placed at a point of the
-// polygon's own coordinates with a height and a length; caj_t is the
+// contorno_rotulo_t is the name text of a drawing polygon, placed at a
+// point of the polygon's own coordinates with a height and a length (the
+// record "contorno" under a longer name: contorno_t is the job's and the
+// geometry's contour record, and a program that holds the composition and
+// the job had two definitions of one name); caj_t is the
 // rectangle a family reserves at the lower right of its sheets, with the
 // plot file drawn inside it, if any.  Both are kept as text inside the
 // composition list and the composition file.
@@ -49,7 +52,7 @@
 
 #define CAJ_VACIO "<VACIO>"
 
-struct contorno_t {
+struct contorno_rotulo_t {
     int16_t bandera;    // 1 when created and after every reading
     char *nombre;       // owned, or NULL
     double x, y;        // lower-left corner of the label, in the polygon's coordinates
@@ -63,20 +66,20 @@ struct caj_t {
 };
 
 // --- contour labels ---
-contorno_t *contorno_crea(void);
-void contorno_destruye(contorno_t **c);
-void contorno_pon_nombre(contorno_t *c, const char *nombre);   // a copy, or none
-void contorno_copia(contorno_t *destino, const contorno_t *origen);
+contorno_rotulo_t *contorno_crea(void);
+void contorno_destruye(contorno_rotulo_t **c);
+void contorno_pon_nombre(contorno_rotulo_t *c, const char *nombre);   // a copy, or none
+void contorno_copia(contorno_rotulo_t *destino, const contorno_rotulo_t *origen);
 // Fits the label's text into the outline polygon: x, y, altura and
 // longitud; altura and longitud 0 when it never fits (or has no text).
-void contorno_ajusta(contorno_t *c, const array_t *poli);
+void contorno_ajusta(contorno_rotulo_t *c, const array_t *poli);
 // Draws the text at (x2 + x1 + x, y2 + y1 + y), nothing when altura is not
 // positive.  modo (screen only) 0 normal in colour 0, 1 exclusive or in
 // colour 4, 2 normal in colour 4.
-void contorno_dibuja(const contorno_t *c, vplan_salida_t *salida, int16_t modo, double x1, double y1, double x2,
+void contorno_dibuja(const contorno_rotulo_t *c, vplan_salida_t *salida, int16_t modo, double x1, double y1, double x2,
                      double y2);
-void contorno_graba(const contorno_t *c, FILE *fichero);
-BOOL contorno_lee(contorno_t *c, ctxt_t *t);
+void contorno_graba(const contorno_rotulo_t *c, FILE *fichero);
+BOOL contorno_lee(contorno_rotulo_t *c, ctxt_t *t);
 
 // --- title blocks ---
 caj_t *caj_crea(double ancho, double alto, const char *nombre);   // the name copied

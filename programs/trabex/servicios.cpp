@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "acciones.h"
+#include "opperife.h"
 #include "obrapath.h"
 #include "dibcp.h"
 #include "imprplanent.h"
@@ -51,6 +52,7 @@
 #include "placas.h"
 #include "geoobra.h"
 #include "linmens.h"
+#include "lumbra.h"
 #include "listchor.h"
 #include "lstarm2d.h"
 #include "lpant.h"
@@ -570,6 +572,8 @@ static void registra_planos(void)
     s.nombre_fichero_fpl = ruta_plano_obra;
     s.selecciona_planos = planos_obra;
     sp_registra_servicios(&s);
+    lumbra_registra_composicion();   // the plans run composes its sheets
+    dlgcomp_registra();              // and prints them
 }
 
 static void registra_capas(void)

@@ -196,7 +196,7 @@ TEST(ListaDeDibujos, LaEtiquetaDeCadaPiezaCabeEnSuContorno)
         double altura;
     } esperado[] = {{8.0 / 3.45}, {20.0 / 40.25}};
     for (uint32_t i = 0; i < 2; i++) {
-        const contorno_t *c = dibujos_poligono(d, i)->contorno;
+        const contorno_rotulo_t *c = dibujos_poligono(d, i)->contorno;
         EXPECT_NEAR(c->altura, esperado[i].altura, 1e-9) << i;
         EXPECT_NEAR(c->longitud, 4.0 * esperado[i].altura, 1e-9) << i;
         EXPECT_NEAR(c->x, 0.0, 1e-3) << i;

@@ -100,7 +100,7 @@ TEST(Cajetines, RellenoDelRectanguloSoloConFichero)
 
 TEST(Contornos, FormaDeTextoYDanyados)
 {
-    contorno_t *c = contorno_crea();
+    contorno_rotulo_t *c = contorno_crea();
     EXPECT_EQ(c->bandera, 1);
     contorno_pon_nombre(c, "Planta 1ª");
     c->x = 2.5;
@@ -113,7 +113,7 @@ TEST(Contornos, FormaDeTextoYDanyados)
     rewind(f);
     ctxt_t t;
     ASSERT_TRUE(ctxt_abre(&t, f, "LUMBRA.EDI"));
-    contorno_t *d = contorno_crea();
+    contorno_rotulo_t *d = contorno_crea();
     d->bandera = 0;
     ASSERT_TRUE(contorno_lee(d, &t)) << t.error;
     EXPECT_EQ(d->bandera, 1);
@@ -122,7 +122,7 @@ TEST(Contornos, FormaDeTextoYDanyados)
     EXPECT_DOUBLE_EQ(d->longitud, 12.0);
     ctxt_cierra(&t);
     fclose(f);
-    contorno_t *e = contorno_crea();
+    contorno_rotulo_t *e = contorno_crea();
     contorno_copia(e, d);
     EXPECT_STREQ(e->nombre, "Planta 1ª");
     EXPECT_DOUBLE_EQ(e->x, 2.5);
@@ -145,7 +145,7 @@ TEST(Contornos, FormaDeTextoYDanyados)
         ctxt_cierra(&t);
         fclose(g);
     }
-    for (contorno_t **k : {&c, &d, &e}) contorno_destruye(k);
+    for (contorno_rotulo_t **k : {&c, &d, &e}) contorno_destruye(k);
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ protected:
     caj_t *cajetin = NULL;
     array_t *dibujo = NULL;
     interior_t *interior = NULL;
-    contorno_t *etiqueta = NULL;
+    contorno_rotulo_t *etiqueta = NULL;
     double x = 0, y = 0;
 };
 
@@ -219,7 +219,7 @@ TEST_F(HojaDibujada, LaEtiquetaCabeEnElContorno)
     EXPECT_NEAR(etiqueta->x, 0.0, 1e-3);
     EXPECT_NEAR(etiqueta->y, 0.0, 1e-3);
     // A thin outline that no height fits leaves nothing to draw.
-    contorno_t *c = contorno_crea();
+    contorno_rotulo_t *c = contorno_crea();
     contorno_pon_nombre(c, "UN NOMBRE MUY LARGO");
     array_t *fino = prueba_rectangulo(0, 0, 10, 0.00005);
     contorno_ajusta(c, fino);

@@ -2,27 +2,23 @@
 // list of a floor plan of groups 1 and 2 on the DXF device, produced by the
 // plans run of the main program's table.  Each group's floor sheet is drawn
 // into the job's temporary folder under its drawing name and entered into
-// the composition list; the composition itself is not in this version (the
-// run says so) and the run's plot files are deleted after it.  The test
-// keeps a hard link to every plot file the run creates (an inotify watch on
-// the folder) so that the sheets can be read back after the run.
+// the composition list, the sheets are composed into the job's folder, and
+// the run's plot files are deleted after it; composing the unchanged job
+// again keeps the composition.  "/IMPRIMIR" sends the sheets to the DXF
+// device, whose files show what the plot files held.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <sys/inotify.h>
-#include <unistd.h>
-
-#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "lumbra.h"
 #include "planos.h"
-#include "prueba_fpl.h"
 #include "prueba_perifericos.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
@@ -31,55 +27,9 @@
 #include "tplopc.h"
 #include "unidad_trabex.h"
 #include "velkspy.h"
+#include "ventanas_sesion.h"
 
 namespace {
-
-// Hard links to every file created in a folder while it lives.
-class Captura {
-public:
-    Captura(const std::filesystem::path &carpeta, const std::filesystem::path &destino)
-        : carpeta_(carpeta), destino_(destino)
-    {
-        std::filesystem::create_directories(destino_);
-        fd_ = inotify_init1(IN_NONBLOCK);
-        if (fd_ >= 0) inotify_add_watch(fd_, carpeta_.c_str(), IN_CREATE | IN_MOVED_TO);
-        hilo_ = std::thread([this] { vigila(); });
-    }
-    ~Captura()
-    {
-        fin_ = true;
-        hilo_.join();
-        if (fd_ >= 0) close(fd_);
-    }
-    bool vigilando() const { return fd_ >= 0; }
-    std::set<std::string> nombres;
-
-private:
-    void vigila()
-    {
-        alignas(inotify_event) char buf[8192];
-        while (!fin_) {
-            pollfd p = {fd_, POLLIN, 0};
-            if (poll(&p, 1, 20) <= 0) continue;
-            const ssize_t n = read(fd_, buf, sizeof buf);
-            for (ssize_t i = 0; i < n;) {
-                const inotify_event *e = reinterpret_cast<const inotify_event *>(buf + i);
-                if (e->len > 0) {
-                    const std::filesystem::path de = carpeta_ / e->name, a = destino_ / e->name;
-                    std::error_code ec;
-                    std::filesystem::remove(a, ec);
-                    std::filesystem::create_hard_link(de, a, ec);
-                    if (!ec) nombres.insert(e->name);
-                }
-                i += (ssize_t)sizeof(inotify_event) + e->len;
-            }
-        }
-    }
-    std::filesystem::path carpeta_, destino_;
-    int fd_ = -1;
-    std::atomic<bool> fin_{false};
-    std::thread hilo_;
-};
 
 class TrabexPlanosComponer : public UnidadEjemplo {
 protected:
@@ -110,7 +60,7 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(dat / "LPL.LPL"));
     }
 
-    ResultadoSesion compone()
+    ResultadoSesion compone(const char *orden = "/COMPONER", const char *ventanas = "headless")
     {
         GuionSesion g;
         g.clic_aceptar(5000).cierra().clic_aceptar(-1);
@@ -118,7 +68,7 @@ protected:
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("VELK_IMPRESORAS", prueba_perfil_impresoras(unidad));
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/COMPONER"}, {MENSAJES, ERRORES}, "headless");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", orden}, {MENSAJES, ERRORES}, ventanas);
     }
 };
 
@@ -134,43 +84,27 @@ std::vector<std::string> lineas(const std::string &texto)
     return v;
 }
 
-TEST_F(TrabexPlanosComponer, LaPlantaDeCadaGrupoEnSuFicheroDeDibujoYEnLaLista)
+// The same run on both display backends.
+class TrabexPlanosComponerVentanas : public TrabexPlanosComponer, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(TrabexPlanosComponerVentanas, LaPlantaDeCadaGrupoEnSuFicheroDeDibujoYEnLaLista)
 {
+    const char *ventanas = GetParam();
+    VENTANAS_DE_SESION(ventanas);
     prueba_instala_perifericos(unidad);
     escribe_lista();
     std::filesystem::create_directories(tmp);
     UnidadPrueba::escribe(tmp / "NOTAS.TXT", "del usuario");
-    ResultadoSesion r;
-    std::set<std::string> creados;
-    {
-        Captura captura(tmp, unidad.en("CAPTURA"));
-        ASSERT_TRUE(captura.vigilando());
-        r = compone();
-        usleep(100000);   // the last events read
-        creados = captura.nombres;
-    }
+    ResultadoSesion r = compone("/COMPONER", ventanas);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
-    EXPECT_NE(r.ficheros[MENSAJES].find("Composici\xA2n de planos no disponible"), std::string::npos)
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("Composici\xA2n de planos terminada"), std::string::npos)
         << r.ficheros[MENSAJES];
 
-    // each group's sheet under its drawing name (plan 1, groups 1 and 2), complete,
-    // with the floor's columns and beams on their layers
-    for (const char *nombre : {"PL01GR01.FPL", "PL01GR02.FPL"}) {
-        SCOPED_TRACE(nombre);
-        ASSERT_EQ(creados.count(nombre), 1u) << r.ficheros[MENSAJES];
-        const prueba_fpl_t f = prueba_lee_fpl((std::string("/CAPTURA/") + nombre).c_str());
-        EXPECT_TRUE(f.completo);
-        int pilares = 0, vigas = 0;
-        for (const auto &[numero, capa] : f.capas) {
-            if (capa == "Pilares") pilares = f.lineas_de(numero);
-            if (capa == "Vigas") vigas = f.lineas_de(numero);
-        }
-        EXPECT_GT(pilares, 0);
-        EXPECT_GT(vigas, 0);
-        // deleted after the composition; the user's file stays
-        EXPECT_FALSE(std::filesystem::exists(tmp / nombre));
-    }
-    EXPECT_EQ(creados.size(), 2u);
+    // each group's sheet was drawn under its drawing name (plan 1, groups 1
+    // and 2) and deleted after the composition; the user's file stays
+    // (what the sheets hold is read from the printed sheets below)
+    for (const char *nombre : {"PL01GR01.FPL", "PL01GR02.FPL"}) EXPECT_FALSE(std::filesystem::exists(tmp / nombre));
     EXPECT_EQ(UnidadPrueba::lee(tmp / "NOTAS.TXT"), "del usuario");
 
     // the composition list: the run's name, the DXF device's section with
@@ -193,6 +127,111 @@ TEST_F(TrabexPlanosComponer, LaPlantaDeCadaGrupoEnSuFicheroDeDibujoYEnLaLista)
         }
     }
     EXPECT_EQ(dibujos, 2);
+
+    // the composition, in the job's folder, read back with the composition's
+    // readers: one distribution on the DXF device, each floor sheet on a
+    // sheet once, inside its size, apart from the other; one history a sheet
+    const std::filesystem::path comp = unidad.en("usr/VELK/Q8W/DATOS");
+    for (const char *f : {"LUMBRA.EDI", "FORMATFA.LSO", "CONTORNO.IDX", "CONTORNO.DAT", "DIBUJOS.LST"})
+        EXPECT_TRUE(std::filesystem::exists(comp / f)) << f;
+    std::set<std::string> historicos;
+    for (const auto &e : std::filesystem::directory_iterator(comp))
+        if (e.path().extension() == ".his") historicos.insert(e.path().filename().string());
+    {
+        std::vector<lumbra_distribucion_leida_t> leida;
+        std::string error;
+        ASSERT_TRUE(lumbra_lee_composicion("/usr/VELK/Q8W/DATOS", &leida, &error)) << error;
+        ASSERT_EQ(leida.size(), 1u);
+        EXPECT_EQ(leida[0].periferico, 2);
+        EXPECT_EQ(historicos.size(), leida[0].hojas.size());
+        std::set<std::string> vistos;
+        for (const lumbra_hoja_leida_t &h : leida[0].hojas) {
+            EXPECT_GT(h.ancho, 0.0);
+            EXPECT_EQ(historicos.count(h.historico), 1u) << h.historico;
+            for (const lumbra_dibujo_leido_t &d : h.dibujos) {
+                ASSERT_GE(d.fichero.size(), 12u);
+                vistos.insert(d.fichero.substr(d.fichero.size() - 12));
+                EXPECT_GE(d.x, 0.0);
+                EXPECT_GE(d.y, 0.0);
+                EXPECT_LE(d.x, h.ancho);
+                EXPECT_LE(d.y, h.alto);
+            }
+        }
+        EXPECT_EQ(vistos, (std::set<std::string>{"PL01GR01.FPL", "PL01GR02.FPL"}));
+    }
+
+    // the unchanged job composed again keeps the composition
+    r = compone("/COMPONER", ventanas);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+    std::set<std::string> despues;
+    for (const auto &e : std::filesystem::directory_iterator(comp))
+        if (e.path().extension() == ".his") despues.insert(e.path().filename().string());
+    EXPECT_EQ(despues, historicos);
+    EXPECT_EQ(r.ficheros[MENSAJES].find("Composici\xA2n de planos terminada"), std::string::npos)
+        << r.ficheros[MENSAJES];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexPlanosComponerVentanas, ::testing::Values("headless", "x11"));
+
+// The layer names of a DXF and the entities on each, read group by group.
+std::map<std::string, int> entidades_por_capa(const std::string &texto, bool *completo)
+{
+    const std::vector<std::string> l = lineas(texto);
+    std::map<std::string, int> capas;
+    bool en_entidades = false, en_entidad = false;
+    *completo = false;
+    for (size_t i = 0; i + 1 < l.size(); i += 2) {
+        const int codigo = std::atoi(l[i].c_str());
+        const std::string &v = l[i + 1];
+        if (codigo == 2 && v == "ENTITIES") en_entidades = true;
+        if (codigo == 0) {
+            if (v == "ENDSEC") en_entidades = false;
+            if (v == "EOF") *completo = true;
+            en_entidad = en_entidades && v != "SEQEND" && v != "VERTEX";
+        }
+        if (codigo == 8 && en_entidad) {
+            capas[v]++;
+            en_entidad = false;
+        }
+    }
+    return capas;
+}
+
+// "/IMPRIMIR": the sheets composed and sent to the DXF device, one file a
+// sheet in the composition's folder inside the device's DXF directory; each
+// holds what its floor sheet's plot file drew on the layer the list's key
+// shows (the column axes), read from the real output once the run is over.
+TEST_F(TrabexPlanosComponer, LasHojasImpresasEnSusFicherosDxfConSusDibujos)
+{
+    prueba_instala_perifericos(unidad);
+    escribe_lista();
+    ResultadoSesion r = compone("/IMPRIMIR");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    std::vector<lumbra_distribucion_leida_t> leida;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion("/usr/VELK/Q8W/DATOS", &leida, &error)) << error;
+    ASSERT_EQ(leida.size(), 1u);
+    const size_t hojas = leida[0].hojas.size();
+    ASSERT_GE(hojas, 1u);
+    const std::filesystem::path cad = unidad.en("CAD/VELK3D/EJEMPLO");
+    int ejes = 0, delDibujo = 0;
+    for (size_t n = 1; n <= hojas; n++) {
+        SCOPED_TRACE(n);
+        const std::filesystem::path f = cad / ("FILE" + std::to_string(n) + ".DXF");
+        ASSERT_TRUE(std::filesystem::exists(f)) << r.ficheros[MENSAJES];
+        bool completo = false;
+        const std::map<std::string, int> capas = entidades_por_capa(UnidadPrueba::lee(f), &completo);
+        EXPECT_TRUE(completo);
+        for (const auto &[capa, cuenta] : capas) {
+            if (capa == "Ejes_de_pilares") ejes += cuenta;
+            if (capa != "DEFECTO") delDibujo += cuenta;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(cad / ("FILE" + std::to_string(hojas + 1) + ".DXF")));
+    EXPECT_GT(ejes, 0);
+    EXPECT_GE(delDibujo, ejes);
+    for (const char *nombre : {"PL01GR01.FPL", "PL01GR02.FPL"}) EXPECT_FALSE(std::filesystem::exists(tmp / nombre));
 }
 
 // No output device: the run says so and draws nothing; the job's list stays.

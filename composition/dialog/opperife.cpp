@@ -1,0 +1,124 @@
+// opperife.cpp - the composition's sheets sent to their peripheral.
+#include "opperife.h"
+
+#include <strings.h>
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+
+#include "ayuda.h"
+#include "cplano.h"
+#include "planarray.h"
+#include "planos.h"
+#include "superpla.h"
+#include "velkdir.h"
+#include "velkperi.h"
+#include "vplan.h"
+#include "vplan_atributos.h"
+
+static void anota(const lumbra_composicion_t *c, const std::string &t)
+{
+    if (c->aviso == NULL) return;
+    if (!c->aviso->empty()) *c->aviso += "\n";
+    *c->aviso += t;
+}
+
+static std::string sistema(const std::string &ruta)
+{
+    char s[VELK_MAX_PATH];
+    vdir_ruta_sistema(ruta.c_str(), s, sizeof s);
+    return s;
+}
+
+// The number n of a name FILE<n>.DXF (any case); 0 for any other name.
+static uint32_t numero_de_serie(const std::string &nombre)
+{
+    if (nombre.size() < 9 || strncasecmp(nombre.c_str(), "FILE", 4) != 0) return 0;
+    const size_t p = nombre.rfind('.');
+    if (p == std::string::npos || p <= 4 || strcasecmp(nombre.c_str() + p, ".DXF") != 0) return 0;
+    uint32_t n = 0;
+    for (size_t i = 4; i < p; i++) {
+        if (!isdigit((unsigned char)nombre[i]) || n > 9999) return 0;
+        n = n * 10 + (uint32_t)(nombre[i] - '0');
+    }
+    return n;
+}
+
+static BOOL saca_dxf(const lumbra_composicion_t *c, const planarray_t *a, const formarray_t *formatos,
+                     const formarray_t *falsos, const periferico_t *perif, std::vector<std::string> *escritos)
+{
+    if (!ayuda_nombre_composicion_valido(c->nombre)) {
+        anota(c, lumbra_texto(2553, c->nombre != NULL ? c->nombre : ""));
+        return FALSO;
+    }
+    std::string base = perif->dxf.directorio;
+    while (!base.empty() && (base.back() == '/' || base.back() == '\\')) base.pop_back();
+    const std::string carpeta = base + "/" + c->nombre;
+    vdir_crea_directorios(carpeta.c_str());
+    if (!vdir_existe_fichero(carpeta.c_str())) {
+        anota(c, lumbra_texto(2552, carpeta));
+        return FALSO;
+    }
+    const int32_t divisor = 100 * (int32_t)(perif->dxf.divEscala >= 1.0 ? perif->dxf.divEscala : 1.0);
+    const texto_var_t *textos = static_cast<const texto_var_t *>(c->planos);
+    const int16_t base_num = (int16_t)(a->base_numeracion > 0 ? a->base_numeracion : 0);
+    const uint32_t n = planarray_num_planos(a);
+    for (uint32_t k = 0; k < n; k++) {
+        const std::string ruta = ayuda_nombre_fichero(carpeta, "FILE", k + 1, "DXF");
+        vplan_salida_t *s = ruta.empty() ? NULL
+                                         : vplan_crea_salida_dxf(ruta.c_str(), divisor, perif->dxf.phi,
+                                                                 perif->dxf.tipoLetra, perif->dxf.paraAutocad,
+                                                                 perif->dxf.juegoCaracteres == 1);
+        BOOL ok = s != NULL;
+        if (ok) {
+            vplan_define_capa(s, 0, "DEFECTO", 1, 7, 0, 0);   // what the sheet's own lines go on
+            vplan_pon_capa(s, 0);
+            ok = cplano_dibuja(a->planos[k], s, c->contornos, perif->marco != 0, perif->limites != 0, textos, base_num,
+                               c->entorno->tablas, formatos, falsos);
+            vplan_cierra_salida(s);
+        }
+        if (!ok) {
+            anota(c, lumbra_texto(2554, ruta.empty() ? carpeta : ruta));
+            return FALSO;
+        }
+        if (escritos != NULL) escritos->push_back(sistema(ruta));
+    }
+    // the rest of an earlier, longer series goes once this one is whole
+    std::error_code ec;
+    for (const auto &e : std::filesystem::directory_iterator(sistema(carpeta), ec)) {
+        const uint32_t m = numero_de_serie(e.path().filename().string());
+        if (e.is_regular_file(ec) && m > n) std::filesystem::remove(e.path(), ec);
+    }
+    return CIERTO;
+}
+
+BOOL opperife_saca_todos(const lumbra_composicion_t *c, uint32_t k, std::vector<std::string> *escritos)
+{
+    if (c == NULL || c->composicion == NULL || k >= c->composicion->planoarrays.size()) return FALSO;
+    const planarray_t *a = c->composicion->planoarrays[k];
+    const formarray_t *formatos = NULL;
+    formarray_t *falsos = NULL;
+    const uint16_t p = a->datos->periferico;
+    if (c->perifericos == NULL || p >= c->perifericos->numero ||
+        !superpla_formatos(c->composicion, k, *c->entorno, &formatos, &falsos)) {
+        anota(c, "#2556#");
+        return FALSO;
+    }
+    const periferico_t *perif = &c->perifericos->lista[p];
+    if (perif->tipo == PT_DXF) return saca_dxf(c, a, formatos, falsos, perif, escritos);
+    anota(c, "#2555#");
+    return FALSO;
+}
+
+BOOL dlgcomp_ejecuta_lote(const lumbra_composicion_t *c)
+{
+    if (c->modo == BATCH_IMPRIMIR) {
+        opperife_saca_todos(c, 0, NULL);
+    } else {
+        anota(c, "#2543#");
+    }
+    return FALSO;
+}
+
+void dlgcomp_registra(void) { lumbra_registra_dialogo(dlgcomp_ejecuta_lote); }

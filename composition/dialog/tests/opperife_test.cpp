@@ -1,0 +1,184 @@
+// Tests of the sheets sent to DXF files in the batch print mode: a list
+// composed on the installation's DXF device comes out as FILE1.DXF ..
+// FILEn.DXF in the composition's folder inside the device's DXF directory,
+// one complete DXF a sheet with its drawing's plot file in it; a longer
+// earlier series loses only its files past the new one; composition names
+// that would lead out of the DXF directory are refused before any folder
+// exists.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ayuda.h"
+#include "lumbra.h"
+#include "opperife.h"
+#include "planos.h"
+#include "prueba_composicion.h"
+#include "prueba_perifericos.h"
+#include "prueba_unidad.h"
+#include "velkconf.h"
+#include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The layer names of a DXF's LAYER table and its entity kinds, read group
+// by group (code line, value line).
+struct DxfLeido {
+    std::set<std::string> capas, entidades;
+    bool completo = false;
+};
+DxfLeido lee_dxf(const std::string &texto)
+{
+    DxfLeido d;
+    std::vector<std::string> l;
+    size_t p = 0;
+    while (p < texto.size()) {
+        size_t q = texto.find('\n', p);
+        if (q == std::string::npos) q = texto.size();
+        std::string s = texto.substr(p, q - p);
+        if (!s.empty() && s.back() == '\r') s.pop_back();
+        l.push_back(s);
+        p = q + 1;
+    }
+    bool en_entidades = false;
+    std::string tipo;
+    for (size_t i = 0; i + 1 < l.size(); i += 2) {
+        const int codigo = std::atoi(l[i].c_str());
+        const std::string &v = l[i + 1];
+        if (codigo == 0) tipo = v;
+        if (codigo == 2 && v == "ENTITIES") en_entidades = true;
+        if (codigo == 0 && v == "ENDSEC") en_entidades = false;
+        if (codigo == 0 && en_entidades && v != "SEQEND" && v != "VERTEX") d.entidades.insert(v);
+        if (codigo == 2 && tipo == "LAYER") d.capas.insert(v);
+        if (codigo == 0 && v == "EOF") d.completo = true;
+    }
+    return d;
+}
+
+class SalidaDxf : public ::testing::Test {
+protected:
+    UnidadPrueba unidad;
+    int32_t idioma = 0;
+    const fs::path cad = unidad.en("CAD/PRUEBA");
+    void SetUp() override
+    {
+        idioma = Internacional.idioma;
+        Internacional.idioma = 1;
+        prueba_instala_perifericos(unidad);
+        prueba_escribe_fuente_composicion(unidad);
+        fs::create_directories(unidad.en("usr/VELK/OBRAS/COMPO"));
+        dlgcomp_registra();
+        // two drawings too large to share an A3 sheet, each with a plot file
+        prueba_distribucion_lst d;
+        d.descripcion = "Fichero DXF";
+        d.periferico = "2";
+        prueba_familia_lst f;
+        f.caj_ancho = 10;
+        f.caj_alto = 4;
+        for (const char *n : {"UNO", "DOS"}) {
+            const std::string fpl = std::string("/usr/VELK/PLANOS/") + n + ".FPL";
+            escribe_fpl(fpl);
+            f.dibujos.push_back(prueba_dibujo_lst(n, 20, 15, n[0] == 'U' ? 1 : 2, fpl));
+        }
+        d.familias.push_back(f);
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"), "VELK3D/PRUEBA\n" + prueba_texto_lista({d}));
+    }
+    void TearDown() override
+    {
+        lumbra_registra_dialogo(nullptr);
+        Internacional.idioma = idioma;
+    }
+    // A plot file of one rectangle on the layer "Muros".
+    static void escribe_fpl(const std::string &ruta)
+    {
+        vplan_salida_t *s = vplan_crea_salida_fpl(ruta.c_str());
+        ASSERT_NE(s, nullptr);
+        vplan_define_capa(s, 1, "Muros", 1, 7, 0, 0);
+        vplan_pon_capa(s, 1);
+        vplan_rectangulo(s, 0.0, 0.0, 0.20, 0.15);
+        vplan_cierra_salida(s);
+    }
+    lumbra_resultado_t imprime(const char *nombre = "PRUEBA")
+    {
+        lumbra_resultado_t r;
+        lumbra_ejecuta(nombre, nullptr, BATCH_IMPRIMIR, "/usr/VELK/OBRAS/COMPO", nullptr, 1, nullptr, nullptr, nullptr,
+                       &r);
+        return r;
+    }
+};
+
+TEST_F(SalidaDxf, CadaHojaEnSuFicheroDxfYUnaSerieAnteriorSinLosQueSobran)
+{
+    fs::create_directories(cad);
+    UnidadPrueba::escribe(cad / "FILE7.DXF", "viejo");
+    UnidadPrueba::escribe(cad / "NOTAS.DXF", "del usuario");
+    const lumbra_resultado_t r = imprime();
+    ASSERT_TRUE(r.compuesta) << r.avisos;
+    ASSERT_GE(r.hojas, 1u);
+    for (uint32_t n = 1; n <= r.hojas; n++) {
+        SCOPED_TRACE(n);
+        const fs::path f = cad / ("FILE" + std::to_string(n) + ".DXF");
+        ASSERT_TRUE(fs::exists(f)) << r.avisos;
+        const DxfLeido d = lee_dxf(UnidadPrueba::lee(f));
+        EXPECT_TRUE(d.completo);
+        EXPECT_EQ(d.capas.count("Muros"), 1u);   // the drawing's plot file drawn on the sheet
+        EXPECT_FALSE(d.entidades.empty());
+        // and by ezdxf: no structure error, nothing its auditor reports
+        const std::string orden = "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+                                  "sys.exit(1 if d.audit().has_errors else 0)\" '" + f.string() + "'";
+        EXPECT_EQ(std::system(orden.c_str()), 0) << f;
+    }
+    EXPECT_FALSE(fs::exists(cad / ("FILE" + std::to_string(r.hojas + 1) + ".DXF")));
+    EXPECT_FALSE(fs::exists(cad / "FILE7.DXF"));   // the longer earlier series, once this one was whole
+    EXPECT_EQ(UnidadPrueba::lee(cad / "NOTAS.DXF"), "del usuario");
+}
+
+// Names that would leave the DXF directory: refused, no folder made.
+TEST_F(SalidaDxf, UnNombreQueSaleDeLaCarpetaSeRechazaSinCrearNada)
+{
+    struct Caso {
+        const char *nombre;
+        bool vale;
+    } casos[] = {
+        {"PRUEBA", true},      {"VELK3D/EJEMPLO", true}, {"VELK3D\\EJEMPLO", true}, {"..", false},
+        {"../FUERA", false},   {"A/../B", false},        {"C:X", false},            {"A//B", false},
+        {"/RAIZ", false},      {"", false},              {"NOMBRELARGO9", false},   {"LPT1", false},
+        {"A/B/C/D/E/F/G/H/I/J/K/L/M/N/O/P/Q/R/S/T/U/V/W/X/Y", true},
+        {"A/B/C/D/E/F/G/H/I/J/K/L/M/N/O/P/Q/R/S/T/U/V/W/X/Y/", false},
+    };
+    for (const Caso &c : casos) EXPECT_EQ(ayuda_nombre_composicion_valido(c.nombre), c.vale ? CIERTO : FALSO) << c.nombre;
+
+    const std::set<std::string> antes = [&] {
+        std::set<std::string> s;
+        for (const auto &e : fs::recursive_directory_iterator(unidad.en(""))) s.insert(e.path().string());
+        return s;
+    }();
+    const lumbra_resultado_t r = imprime("../FUERA");
+    EXPECT_NE(r.avisos.find("no vale como carpeta de salida: ../FUERA"), std::string::npos) << r.avisos;
+    for (const auto &e : fs::recursive_directory_iterator(unidad.en(""))) {
+        const std::string p = e.path().string();
+        if (p.find("FUERA") != std::string::npos || p.find("/CAD") != std::string::npos) {
+            EXPECT_EQ(antes.count(p), 1u) << p;
+        }
+    }
+}
+
+TEST(NombresDeSalida, UnFicheroDeLaSerie)
+{
+    EXPECT_EQ(ayuda_nombre_fichero("/CAD/X", "FILE", 12, "DXF"), "/CAD/X/FILE12.DXF");
+    EXPECT_EQ(ayuda_nombre_fichero("/CAD/X", "PLAN", 9999, "DXF"), "/CAD/X/PLAN9999.DXF");
+    EXPECT_EQ(ayuda_nombre_fichero("/CAD/X", "PLANO", 9999, "DXF"), "");   // 9 characters
+    EXPECT_EQ(ayuda_nombre_fichero("/CAD/X", "FILE", 10000, "DXF"), "");
+    EXPECT_EQ(ayuda_nombre_fichero("/CAD/X", "A/B", 1, "DXF"), "");
+    EXPECT_EQ(ayuda_nombre_fichero("/CAD/X", "LPT", 1, "DXF"), "");      // LPT1, a device
+}
+
+}   // namespace
