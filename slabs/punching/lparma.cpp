@@ -137,15 +137,37 @@ struct corte_plano_t {
     int lado;    // the side of the contour it lies on
 };
 
-bool dentro(const double *caja, double x, double y)
+// Where the segment a-b first crosses a side of the outline, as a part of
+// it (0..1); a side along it does not count.  FALSO when it crosses none.
+bool cruce_borde(const lp_lado_borde_t *lados, int numLados, double ax, double ay, double bx, double by, double *u)
 {
-    return x >= caja[0] - 1e-9 && y >= caja[1] - 1e-9 && x <= caja[2] + 1e-9 && y <= caja[3] + 1e-9;
+    const double dx = bx - ax, dy = by - ay;
+    bool hay = false;
+    for (int i = 0; i < numLados; i++) {
+        const lp_lado_borde_t &l = lados[i];
+        const double ex = l.x2 - l.x1, ey = l.y2 - l.y1;
+        const double den = dx * ey - dy * ex;
+        if (std::fabs(den) < 1e-12 * (std::hypot(dx, dy) * std::hypot(ex, ey) + 1e-300)) continue;
+        const double t = ((l.x1 - ax) * ey - (l.y1 - ay) * ex) / den;
+        const double w = ((l.x1 - ax) * dy - (l.y1 - ay) * dx) / den;
+        if (t < -1e-9 || t > 1 + 1e-9 || w < -1e-9 || w > 1 + 1e-9) continue;
+        if (!hay || t < *u) *u = std::max(0.0, t), hay = true;
+    }
+    return hay;
+}
+
+// The distance from p to the side l.
+double a_lado(const lp_lado_borde_t &l, double x, double y)
+{
+    const double ex = l.x2 - l.x1, ey = l.y2 - l.y1, e2 = ex * ex + ey * ey;
+    const double t = e2 > 0 ? std::clamp(((x - l.x1) * ex + (y - l.y1) * ey) / e2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (l.x1 + t * ex), y - (l.y1 + t * ey));
 }
 
 // From the cut q along the contour (forward, or back towards the sides'
-// starts) at most 'largo': the point where it leaves the slab's box.
-bool salida(const lp_contorno_t *k, const double *caja, const corte_plano_t &q, bool adelante, double largo,
-            double *x, double *y)
+// starts) at most 'largo': the point where it leaves the slab's outline.
+bool salida(const lp_contorno_t *k, const lp_lado_borde_t *lados, int numLados, const corte_plano_t &q, bool adelante,
+            double largo, double *x, double *y)
 {
     const int n = k->numPuntos;
     const bool abierto = k->abierto_o_cerrado == 'A';
@@ -156,14 +178,9 @@ bool salida(const lp_contorno_t *k, const double *caja, const corte_plano_t &q, 
         if (abierto && (v < 0 || v >= n)) return false;
         v = (v % n + n) % n;
         const double bx = k->punto[v].x, by = k->punto[v].y;
-        if (!dentro(caja, bx, by)) {
-            double u = 1.0;
+        double u;
+        if (cruce_borde(lados, numLados, ax, ay, bx, by, &u)) {
             const double dx = bx - ax, dy = by - ay;
-            if (bx < caja[0]) u = std::min(u, (caja[0] - ax) / dx);
-            if (by < caja[1]) u = std::min(u, (caja[1] - ay) / dy);
-            if (bx > caja[2]) u = std::min(u, (caja[2] - ax) / dx);
-            if (by > caja[3]) u = std::min(u, (caja[3] - ay) / dy);
-            u = std::max(0.0, u);
             if (andado + u * std::hypot(dx, dy) >= largo) return false;
             *x = ax + u * dx, *y = ay + u * dy;
             return true;
@@ -175,9 +192,23 @@ bool salida(const lp_contorno_t *k, const double *caja, const corte_plano_t &q, 
     return false;
 }
 
+// The slab's box as an outline, counter-clockwise, every side free.
+std::vector<lp_lado_borde_t> lados_de_caja(const double *caja)
+{
+    const double x0 = caja[0], y0 = caja[1], x1 = caja[2], y1 = caja[3];
+    return {{x0, y0, x1, y0, CIERTO}, {x1, y0, x1, y1, CIERTO}, {x1, y1, x0, y1, CIERTO}, {x0, y1, x0, y0, CIERTO}};
+}
+
 }   // namespace
 
 int lp_trozos_en_la_losa(const lp_contorno_t *k, double pasoMaximo, const double *caja, lp_contornos_t *trozos)
+{
+    const std::vector<lp_lado_borde_t> lados = caja != NULL ? lados_de_caja(caja) : std::vector<lp_lado_borde_t>{};
+    return lp_trozos_en_el_borde(k, pasoMaximo, lados.data(), (int)lados.size(), trozos);
+}
+
+int lp_trozos_en_el_borde(const lp_contorno_t *k, double pasoMaximo, const lp_lado_borde_t *borde, int numBorde,
+                          lp_contornos_t *trozos)
 {
     const bool abierto = k->abierto_o_cerrado == 'A';
     const int lados = abierto ? k->numPuntos - 1 : k->numPuntos;
@@ -236,18 +267,18 @@ int lp_trozos_en_la_losa(const lp_contorno_t *k, double pasoMaximo, const double
     for (const std::pair<size_t, size_t> &t : tramos) {
         if (t.second < 2) continue;
         // The run's cuts, carried on to the free edge where the contour
-        // leaves the slab's box within a cell of its end cuts.
+        // leaves the slab's outline within a cell of its end cuts.
         std::vector<corte_plano_t> r;
         for (size_t j = 0; j < t.second; j++) r.push_back(v[(t.first + j) % v.size()]);
-        if (caja != NULL) {
+        if (numBorde > 0) {
             double x, y;
             const double largo = 0.999 * pasoMaximo;
-            if (salida(k, caja, r.front(), false, largo, &x, &y) && std::hypot(x - r.front().x, y - r.front().y) > 1e-9) {
+            if (salida(k, borde, numBorde, r.front(), false, largo, &x, &y) && std::hypot(x - r.front().x, y - r.front().y) > 1e-9) {
                 corte_plano_t e = r.front();
                 e.x = x, e.y = y;
                 r.insert(r.begin(), e);
             }
-            if (salida(k, caja, r.back(), true, largo, &x, &y) && std::hypot(x - r.back().x, y - r.back().y) > 1e-9) {
+            if (salida(k, borde, numBorde, r.back(), true, largo, &x, &y) && std::hypot(x - r.back().x, y - r.back().y) > 1e-9) {
                 corte_plano_t e = r.back();
                 e.x = x, e.y = y;
                 r.push_back(e);
@@ -278,6 +309,11 @@ int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie)
     const double distancia = a->distancia[0] + (superficie > 0 ? superficie * a->distancia[1] : 0.0);
     const double *caja = a->cajaLosa;
     const bool conCaja = caja[2] > caja[0] && caja[3] > caja[1];
+    // The free edges: the slab's outline, or its box when none was given.
+    const std::vector<lp_lado_borde_t> ladosCaja =
+        a->numBordeLosa > 0 || !conCaja ? std::vector<lp_lado_borde_t>{} : lados_de_caja(caja);
+    const lp_lado_borde_t *lados = a->numBordeLosa > 0 ? a->bordeLosa : ladosCaja.data();
+    const int numLados = a->numBordeLosa > 0 ? a->numBordeLosa : (int)ladosCaja.size();
     lp_refuerzos_t refuerzos;
     std::vector<BOOL> cara;   // per item: the support's face failed
     for (int n = 0; n < copia->numContornos; n++) {
@@ -292,25 +328,69 @@ int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie)
         d.bo = longitud(k);
         lp_calcula_limites(k);
         const bool cerrado = k->abierto_o_cerrado != 'A';
-        // A piece with both ends on the slab's box is the surface of a
-        // support standing on the edge (written into the slab's outline).
-        const auto en_caja = [&](const lp_punto_t &p) {
-            return std::fabs(p.x - caja[0]) < 1e-6 || std::fabs(p.y - caja[1]) < 1e-6 || std::fabs(p.x - caja[2]) < 1e-6 ||
-                   std::fabs(p.y - caja[3]) < 1e-6;
+        // A piece with both ends on a free side of the slab's outline is the
+        // surface of a support standing on the edge (written into the
+        // outline).
+        const auto en_borde = [&](const lp_punto_t &p) {
+            for (int i = 0; i < numLados; i++)
+                if (lados[i].libre && a_lado(lados[i], p.x, p.y) < 1e-6) return true;
+            return false;
         };
-        const bool deBorde = !cerrado && conCaja && en_caja(k->punto[0]) && en_caja(k->punto[k->numPuntos - 1]);
+        const bool deBorde = !cerrado && en_borde(k->punto[0]) && en_borde(k->punto[k->numPuntos - 1]);
+        // The free sides the surface reaches: it crosses one and passes
+        // beyond its line, or (the piece) ends on it.
+        const int lineas = cerrado ? k->numPuntos : k->numPuntos - 1;
+        std::vector<int> alcanzados;
+        for (int i = 0; i < numLados; i++) {
+            const lp_lado_borde_t &l = lados[i];
+            const double largo = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+            if (!l.libre || !(largo > 0)) continue;
+            const double nx = -(l.y2 - l.y1) / largo, ny = (l.x2 - l.x1) / largo;   // into the slab
+            bool pasa = false, cruza = false;
+            for (int j = 0; j < k->numPuntos; j++)
+                if ((k->punto[j].x - l.x1) * nx + (k->punto[j].y - l.y1) * ny < -1e-9) pasa = true;
+            for (int j = 0; j < lineas && pasa && !cruza; j++) {
+                const lp_punto_t &p = k->punto[j], &q = k->punto[(j + 1) % k->numPuntos];
+                double u;
+                const lp_lado_borde_t uno[1] = {l};
+                cruza = cruce_borde(uno, 1, p.x, p.y, q.x, q.y, &u);
+            }
+            const bool acaba = deBorde && (a_lado(l, k->punto[0].x, k->punto[0].y) < 1e-6 ||
+                                           a_lado(l, k->punto[k->numPuntos - 1].x, k->punto[k->numPuntos - 1].y) < 1e-6);
+            if ((pasa && cruza) || acaba) alcanzados.push_back(i);
+        }
         // The support inside a closed contour, or behind such a piece: its
-        // box less the band each side; a side of the box past the slab's (or
-        // reaching it, for the piece) is a free edge, and the support's side
-        // there reaches the edge.
-        const double margen = deBorde ? -1e-6 : 1e-9;
-        const bool fuera[4] = {conCaja && k->xmin < caja[0] - margen, conCaja && k->ymin < caja[1] - margen,
-                               conCaja && k->xmax > caja[2] + margen, conCaja && k->ymax > caja[3] + margen};
+        // box, in the frame of the first free edge it reaches (u along it,
+        // v into the slab), less the band each side; a free edge cuts the
+        // box at its line, and the support's side there reaches the edge.
+        double tx = 1, ty = 0;
+        if (!alcanzados.empty()) {
+            const lp_lado_borde_t &l = lados[alcanzados[0]];
+            const double largo = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+            tx = (l.x2 - l.x1) / largo, ty = (l.y2 - l.y1) / largo;
+        }
+        const double nx = -ty, ny = tx;
+        double umin = HUGE_VAL, vmin = HUGE_VAL, umax = -HUGE_VAL, vmax = -HUGE_VAL;
+        for (int j = 0; j < k->numPuntos; j++) {
+            const double u = k->punto[j].x * tx + k->punto[j].y * ty, v = k->punto[j].x * nx + k->punto[j].y * ny;
+            umin = std::min(umin, u), umax = std::max(umax, u), vmin = std::min(vmin, v), vmax = std::max(vmax, v);
+        }
+        bool fuera[4] = {false, false, false, false};   // umin, vmin, umax, vmax cut by an edge
+        double corte[4] = {umin, vmin, umax, vmax};
+        for (int i : alcanzados) {
+            const lp_lado_borde_t &l = lados[i];
+            const double largo = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+            const double mx = -(l.y2 - l.y1) / largo, my = (l.x2 - l.x1) / largo;   // into the slab
+            const double mu = mx * tx + my * ty, mv = mx * nx + my * ny;
+            // the edge's line in the frame, the slab on its inner side
+            const int eje = std::fabs(mu) > std::fabs(mv) ? (mu > 0 ? 0 : 2) : (mv > 0 ? 1 : 3);
+            if (fuera[eje]) continue;
+            fuera[eje] = true;
+            corte[eje] = eje % 2 == 0 ? l.x1 * tx + l.y1 * ty : l.x1 * nx + l.y1 * ny;
+        }
         const int bordes = fuera[0] + fuera[1] + fuera[2] + fuera[3];
-        const double lx = (fuera[2] ? caja[2] : k->xmax) - (fuera[0] ? caja[0] : k->xmin) -
-                          distancia * (2 - fuera[0] - fuera[2]);
-        const double ly = (fuera[3] ? caja[3] : k->ymax) - (fuera[1] ? caja[1] : k->ymin) -
-                          distancia * (2 - fuera[1] - fuera[3]);
+        const double lx = corte[2] - corte[0] - distancia * (2 - fuera[0] - fuera[2]);
+        const double ly = corte[3] - corte[1] - distancia * (2 - fuera[1] - fuera[3]);
         // c1 along the free edge at an edge support.
         const bool bordeEnX = fuera[1] || fuera[3];
         const double c1 = bordes == 1 && bordeEnX ? lx : bordes == 1 ? ly : lx;
@@ -324,7 +404,7 @@ int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie)
         // Off the slab's nodes (beyond a free edge, over an opening) a
         // contour is no perimeter: what lies on the slab goes on in pieces.
         lp_contornos_t *trozos = lp_crea_contornos(copia->canto);
-        const int piezas = lp_trozos_en_la_losa(k, a->pasoMaximo, conCaja ? caja : NULL, trozos);
+        const int piezas = lp_trozos_en_el_borde(k, a->pasoMaximo, lados, numLados, trozos);
         lp_contornos_t uno{1, k, copia->canto};
         lp_contornos_t *objetivo = piezas > 0 ? trozos : &uno;
         if (piezas < 0) {

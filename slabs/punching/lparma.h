@@ -52,23 +52,25 @@
 //     which the slab results read here do not give apart; the node shears
 //     carry it in their spread.  Code 3 keeps them too: its table gives no
 //     factor.
-// Edge and corner supports: a surface whose box passes one side of the
-// slab's box (the box of its nodes in plan) crosses a free edge there, two
-// adjacent sides a corner.  The support's sides are the surface's box, cut
-// at the slab's box, less the band on each side that is not a free edge;
+// Edge and corner supports: a surface that crosses a free side of the
+// slab's outer outline (handed over with the slab; without it, the box of
+// the slab's nodes in plan) crosses a free edge there, a free side of
+// another direction too a corner.  The support's sides are the surface's
+// box in the frame of the first edge it reaches, cut at the edges, less
+// the band on each side that is not a free edge;
 // the face check takes EHE-08's u0 (edge c1 + 3d <= c1 + 2 c2, c1 along
 // the edge; corner 3d <= c1 + c2) or ACI's sections at d/2, with the shear
 // through the pieces on the slab, and the design takes the place (ACI's
 // alpha_s 30 and 20).  A column standing on the slab's edge comes in the
 // edge itself, as support sides: its surface is an open piece with both
-// ends on the slab's box, and the sides of the box it reaches are its free
-// edges, the same way.
+// ends on the slab's outline, and the free sides it reaches are its free
+// edges, the same way: an edge of an L-shaped slab's re-entrant part, or
+// of a mesh turned in plan, is a free edge like a side of the box.
 // A piece that ends on a free edge is carried from its last cut on to the
 // edge with that cut's values.
-// Not built (what is left of issues 180 and 181): a free edge that is not
-// a side of the slab's box (a re-entrant corner, a mesh turned in plan) is
-// not told from an opening; the perimeter outside a drop panel, in the
-// slab round it, is not checked (the surfaces stop at the panel's nodes);
+// Not built (what is left of issues 180 and 181): the perimeter outside a
+// drop panel, in the slab round it, is not checked (the surfaces stop at
+// the panel's nodes);
 // ACI's bo is the length of each contour or piece.
 #pragma once
 
@@ -87,6 +89,14 @@
 BOOL lp_nudos_losa(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, uint16_t mallaAbs,
                    const lc_pnz_losa_t *losa, std::vector<lp_nudo_malla_t> *nudos, const char **motivo);
 
+// A side of the slab's outer outline in plan, the slab on its left (the
+// outline counter-clockwise); libre FALSO on a support's face written into
+// the outline (a column standing on the edge), which is no free edge.
+typedef struct lp_lado_borde_t {
+    double x1, y1, x2, y2;
+    BOOL libre;
+} lp_lado_borde_t;
+
 typedef struct lp_arma_losa_t {
     const lc_geometria_t *geometria;   // the slab's mesh
     lp_comprobacion_t comprobacion;    // the check's inputs; datos the slab's design data
@@ -96,6 +106,10 @@ typedef struct lp_arma_losa_t {
     // The slab's box in plan (xmin, ymin, xmax, ymax; all 0: none): a
     // surface's box past one of its sides crosses a free edge there.
     double cajaLosa[4];
+    // The slab's outer outline (NULL, 0: its box above stands for it): its
+    // free sides are the free edges a surface may reach or cross.
+    const lp_lado_borde_t *bordeLosa;
+    int numBordeLosa;
     // Said for every line of index 255: the surface (from 0), its first
     // point in plan, CIERTO when the support's face fails.
     void (*aviso)(void *datos, int superficie, double x, double y, BOOL cara);
@@ -120,6 +134,10 @@ int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie);
 // cut's values.  0 when the contour is whole (nothing appended), the
 // pieces appended, or -1 when none of it is on the slab.
 int lp_trozos_en_la_losa(const lp_contorno_t *c, double pasoMaximo, const double *caja, lp_contornos_t *trozos);
+// The same, the pieces carried on to the sides of the slab's outline
+// (numLados of them; none: not carried).
+int lp_trozos_en_el_borde(const lp_contorno_t *c, double pasoMaximo, const lp_lado_borde_t *lados, int numLados,
+                          lp_contornos_t *trozos);
 
 // The shear through a checked contour: the trapezoid integral of its cuts'
 // shear along it (shear units x m).  FALSO on broken cuts.

@@ -125,6 +125,7 @@ struct Run {
     lp_cuadricula_t *cuadricula = nullptr;
     std::vector<lp_diametro_t> diametros;
     lp_arma_losa_t arma{};
+    std::vector<lp_lado_borde_t> borde;    // the slab's outer outline, for arma
     lp_contornos_t *setAbierto = nullptr;  // the slab's contours until the loop takes them
     // Of the slab being checked (canto_util): its effective depth, the
     // step between its surfaces (m), its base areas (cm2/m, [H, V][I, S]).
@@ -407,6 +408,26 @@ BOOL Run::prepara_armado(const lp_losa_t &losa, lp_contornos_t *set)
         arma.cajaLosa[0] = std::fmin(arma.cajaLosa[0], x), arma.cajaLosa[1] = std::fmin(arma.cajaLosa[1], y);
         arma.cajaLosa[2] = std::fmax(arma.cajaLosa[2], x), arma.cajaLosa[3] = std::fmax(arma.cajaLosa[3], y);
     }
+    // The slab's free edges from its outline as read: the sides of its
+    // counter-clockwise contours, a support's face written into them no
+    // free edge (an outline of support sides only was read as free all
+    // round).
+    borde.clear();
+    for (int n = 0; n < set->numContornos; n++) {
+        const lp_contorno_t &k = set->contorno[n];
+        double doble = 0.0;
+        for (int i = 0; i < k.numPuntos; i++) {
+            const lp_punto_t &p = k.punto[i], &q = k.punto[(i + 1) % k.numPuntos];
+            doble += p.x * q.y - q.x * p.y;
+        }
+        if (k.numPuntos < 3 || !(doble > 0)) continue;
+        for (int i = 0; i < k.numPuntos; i++) {
+            const lp_punto_t &p = k.punto[i], &q = k.punto[(i + 1) % k.numPuntos];
+            borde.push_back({p.x, p.y, q.x, q.y, (BOOL)(p.tipolado != 'P' ? CIERTO : FALSO)});
+        }
+    }
+    arma.bordeLosa = borde.data();
+    arma.numBordeLosa = (int)borde.size();
     arma.aviso = aviso_sin_armado;
     arma.datosAviso = this;
     return CIERTO;

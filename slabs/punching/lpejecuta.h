@@ -67,7 +67,13 @@
 //     at 20 cm): they are worked from the effective depth d, in whole
 //     centimetres, the options' factors capped at the code's limits (EHE-08
 //     0.5 d and 0.75 d; ACI 318-19 8.7.6.3, stirrups, d/2 and d/2; code 3
-//     as its options say, its table giving none).
+//     as its options say, its table giving none);
+//   - only the sides of the box of a slab's nodes were free edges, so a
+//     column on an edge of an L-shaped slab's re-entrant part, or on a
+//     slab turned in plan, was checked as an interior one (a longer
+//     perimeter, beta 1.15, no face check): the check is handed the slab's
+//     outline as read (its counter-clockwise contours, the faces of the
+//     columns written into them no free edge).
 #pragma once
 
 struct paso_t;

@@ -414,6 +414,65 @@ TEST_F(Losas, LosPilaresDelBordeEntranEnElContornoDeLaLosa)
     mod_libera(m);
 }
 
+// An L-shaped flat slab (5 x 4 m less its quarter x > 2.5, y > 2) on 0.30
+// m columns at its five outer corners and two standing on the edges of its
+// re-entrant part, their nodes on the edges y = 2 (x = 4) and x = 2.5 (y =
+// 3), which are no sides of the slab's box: those two are cut out of the
+// edge like any other, in halves of 0.30 x 0.15 m.  In grid units (1/6 m)
+// the slab keeps 15 x 36 - 5 x 0.81 - 2 x 1.62 = 532.71; its 'P' sides are
+// 5 x 1.8 + 2 x 3.6 = 16.2 long; every column is tied to it, and the slab
+// program builds the mesh from it with the same area.
+TEST_F(Losas, LosPilaresDelBordeDeUnaLosaEnLEntranEnSuContorno)
+{
+    grupos({1});
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {5.0, 0.0}, {5.0, 2.0}, {2.5, 4.0}, {0.0, 4.0}, {4.0, 2.0}, {2.5, 3.0}})
+        columna(x, y, 1);
+    grupos_.assign(obra()->numGrupos + 1u, nullptr);
+    grupos_[1] = planta_de_grupo(1);
+    obra()->normaHorm = 1;
+    panyo_t *pa = panyo(PANYO_LOSA, {});
+    lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+    recs[0] = l_crear();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {0.0, 4.0}, {2.5, 4.0}, {2.5, 2.0}, {5.0, 2.0}, {5.0, 0.0}})   // clockwise
+        l_insertar_cola(p_crea(x, y), recs[0]);
+    pa_asigna_recs(recs, 1, pa, FALSO);
+    pa->alto = 25;
+    modelo_t *m = nullptr;
+    prl_fichero_t f;
+    ASSERT_EQ(entrega(&m, &f), "");
+    const prl_malla_t &ma = f.grupos[1].mallas[0];
+    ASSERT_EQ(ma.losas.size(), 1u);
+    const lc_losa_prulos_t &l = ma.losas[0];
+    ASSERT_EQ(l.contornos.size(), 1u);
+    const lc_contorno_prulos_t &c = l.contornos[0];
+    EXPECT_NEAR(area(c), 532.71, 1e-6);
+    double largoP = 0;
+    for (size_t i = 0; i < c.size(); i++) {
+        const lc_punto_prulos_t &q = c[i], &r = c[(i + 1) % c.size()];
+        EXPECT_TRUE(q.tipoLado == 'E' || q.tipoLado == 'P') << i;
+        if (q.tipoLado == 'P') largoP += std::hypot(r.x - q.x, r.y - q.y);
+    }
+    EXPECT_NEAR(largoP, 16.2, 1e-6);
+    EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
+    std::map<uint32_t, size_t> enCara;
+    for (const lc_nudo_prulos_t &n : l.nudos)
+        if (n.nudo != 0) enCara[(uint32_t)n.nudo]++;
+    EXPECT_EQ(enCara.size(), 7u);   // every column tied to the slab
+    std::filesystem::create_directories(unidad.en("obra"));
+    s_primerNudoCont[0] = s_primerNudoCont[1] = 0;
+    s_areaReal = s_areaEstimada = 0;
+    s_numHipotesisFrontEstaticas = (uint16_t)f.F;
+    lc_abre_fichero_nudos("/obra", 0, CIERTO);
+    std::vector<lc_losa_malla_t> losas;
+    EXPECT_EQ(termina([&] { lc_construye_malla(&f.p, 1, 0, 0, "/obra/X.Q8E", &losas); }), -1);
+    EXPECT_NEAR(s_areaReal, 532.71, 1e-6);
+    ASSERT_EQ(losas.size(), 1u);
+    EXPECT_TRUE(losas[0].completada);
+    lc_cierra_malla();
+    lc_cierra_fichero_nudos(0);
+    mod_libera(m);
+}
+
 // The slab program's reader on a file of one mesh changed line by line:
 // each change refused.
 TEST(LectorPrulos, RechazaLoQueLaGramaticaNoAdmite)

@@ -6,6 +6,7 @@
 // left byte for byte as it was.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "armlosas.h"
@@ -611,8 +613,14 @@ TEST_F(QuellinColumna, JuntoAUnHuecoSuSombraNoLlevaBarras)
 
 // A 0.40 m column standing on the slab's edge y = 0 (x 4.8 .. 5.2), and one
 // in its corner (x, y 0 .. 0.40), written into the outer edge as runs of
-// support sides, as the slab model hands them over.  Each is punched on the
-// faces it shows to the slab, the free edge no perimeter (EHE-08 46.2).  By
+// support sides, as the slab model hands them over; and the same two on an
+// L-shaped slab (the square less its quarter x > 5, y > 5), on the edge
+// y = 5 of its re-entrant part (x 6.8 .. 7.2, y 4.6 .. 5), which is no side
+// of the slab's box, and in its corner (10, 5), which has one side on the
+// box and one off it; and a 0.40 m column turned 45 degrees, flush on the
+// edge of a slab turned as much in plan (a square of 6.36 m side standing
+// on its corner (5, 0.5)).  Each is punched on the faces it shows to the slab,
+// the free edge no perimeter (EHE-08 46.2).  By
 // hand, the first line at 0.10 m is at least the rounded offset (edge 3 x
 // 0.40 + pi 0.10 = 1.5142 m, corner 2 x 0.40 + pi 0.10 / 2 = 0.9571 m) and
 // at most the square one (1.60 m, 1.00 m).  The shear is the effective one
@@ -627,26 +635,47 @@ TEST_F(QuellinColumna, JuntoAUnHuecoSuSombraNoLlevaBarras)
 // u0 of 1.60 m at beta 1.15 would not: the face fails, its line written
 // with index 255 and said.
 struct CasoBorde {
+    const char *nombre;
     bool esquina;
     double redondo, recto, u0, beta;
+    double cx, cy, giro;                               // the column's centre, its turn (rad)
+    std::vector<std::array<double, 3>> lado;           // the slab: nx x + ny y >= c at every bar
+    std::vector<std::tuple<double, double, char>> borde;   // the outer outline
 };
 TEST_F(QuellinColumna, PilarDeBordeYDeEsquinaConSusPerimetrosReducidos)
 {
     const double c = 0.40;
-    for (const CasoBorde &k : {CasoBorde{false, 3 * c + M_PI * 0.10, 1.60, c + 3 * D, 1.40},
-                               CasoBorde{true, 2 * c + M_PI * 0.10 / 2, 1.00, 3 * D, 1.50}}) {
-        SCOPED_TRACE(k.esquina ? "esquina" : "borde");
+    const double esquinaU0 = 3 * D, bordeU0 = c + 3 * D, bordeL = 3 * c + M_PI * 0.10, esquinaL = 2 * c + M_PI * 0.10 / 2;
+    // The turned slab's edge (5, 0.5)-(9.5, 5), t along it and n into the
+    // slab; the column's face on it from A to B, its inner face 0.40 in.
+    const double r2 = std::sqrt(0.5), tx = r2, ty = r2, nx = -r2, ny = r2;
+    const double mx = 7.25, my = 2.75, ax = mx - 0.2 * tx, ay = my - 0.2 * ty, bx = mx + 0.2 * tx, by = my + 0.2 * ty;
+    const std::vector<CasoBorde> casos = {
+        {"borde", false, bordeL, 1.60, bordeU0, 1.40, 5.0, 0.2, 0.0, {{0, 1, 0}},
+         {{0, 0, 'E'}, {4.8, 0, 'P'}, {4.8, 0.4, 'P'}, {5.2, 0.4, 'P'}, {5.2, 0, 'E'}, {10, 0, 'E'}, {10, 10, 'E'},
+          {0, 10, 'E'}}},
+        {"esquina", true, esquinaL, 1.00, esquinaU0, 1.50, 0.2, 0.2, 0.0, {{0, 1, 0}, {1, 0, 0}},
+         {{0.4, 0, 'E'}, {10, 0, 'E'}, {10, 10, 'E'}, {0, 10, 'E'}, {0, 0.4, 'P'}, {0.4, 0.4, 'P'}}},
+        {"borde de la L", false, bordeL, 1.60, bordeU0, 1.40, 7.0, 4.8, 0.0, {{0, -1, -5}},
+         {{0, 0, 'E'}, {10, 0, 'E'}, {10, 5, 'E'}, {7.2, 5, 'P'}, {7.2, 4.6, 'P'}, {6.8, 4.6, 'P'}, {6.8, 5, 'E'},
+          {5, 5, 'E'}, {5, 10, 'E'}, {0, 10, 'E'}}},
+        {"esquina de la L", true, esquinaL, 1.00, esquinaU0, 1.50, 9.8, 4.8, 0.0, {{0, -1, -5}, {-1, 0, -10}},
+         {{0, 0, 'E'}, {10, 0, 'E'}, {10, 4.6, 'P'}, {9.6, 4.6, 'P'}, {9.6, 5, 'E'}, {5, 5, 'E'}, {5, 10, 'E'},
+          {0, 10, 'E'}}},
+        {"borde girado", false, bordeL, 1.60, bordeU0, 1.40, mx + 0.2 * nx, my + 0.2 * ny, M_PI / 4,
+         {{nx, ny, nx * 5 + ny * 0.5}},
+         {{5, 0.5, 'E'}, {ax, ay, 'P'}, {ax + 0.4 * nx, ay + 0.4 * ny, 'P'}, {bx + 0.4 * nx, by + 0.4 * ny, 'P'},
+          {bx, by, 'E'}, {9.5, 5, 'E'}, {5, 9.5, 'E'}, {0.5, 5, 'E'}}},
+    };
+    for (const CasoBorde &k : casos) {
+        SCOPED_TRACE(k.nombre);
         EXPECT_LE(k.u0, k.esquina ? 2 * c : 3 * c);
         for (double veces : {1.5, 4.6}) {
             SCOPED_TRACE(veces);
             columna(veces, false, 'E', false);
             Losa a = malla_.losas[0];
-            const double x0 = k.esquina ? 0.0 : 4.8;
-            if (k.esquina)
-                a.contornos = {{{0.4, 0, 'E'}, {10, 0, 'E'}, {10, 10, 'E'}, {0, 10, 'E'}, {0, 0.4, 'P'}, {0.4, 0.4, 'P'}}};
-            else
-                a.contornos = {{{0, 0, 'E'}, {4.8, 0, 'P'}, {4.8, 0.4, 'P'}, {5.2, 0.4, 'P'}, {5.2, 0, 'E'}, {10, 0, 'E'},
-                                {10, 10, 'E'}, {0, 10, 'E'}}};
+            a.contornos.assign(1, {});
+            for (const auto &[x, y, t] : k.borde) a.contornos[0].push_back({x, y, t});
             malla_.losas[0] = a;
             Losa b = a;
             b.numero = 2;
@@ -658,7 +687,9 @@ TEST_F(QuellinColumna, PilarDeBordeYDeEsquinaConSusPerimetrosReducidos)
             const std::vector<std::vector<Barra>> g = grupos_losa(1);
             ASSERT_FALSE(g.empty());
             const auto fuera = [&](const Barra &x) {   // off the column's outline
-                return std::hypot(std::max({x0 - x.x, x.x - (x0 + c), 0.0}), std::max(x.y - c, 0.0));
+                const double cg = std::cos(k.giro), sg = std::sin(k.giro);
+                const double u = (x.x - k.cx) * cg + (x.y - k.cy) * sg, v = -(x.x - k.cx) * sg + (x.y - k.cy) * cg;
+                return std::hypot(std::max(std::fabs(u) - c / 2, 0.0), std::max(std::fabs(v) - c / 2, 0.0));
             };
             const bool falla = salida.find("la cara del soporte no resiste el punzonamiento") != std::string::npos;
             if (veces > 4) {
@@ -678,9 +709,8 @@ TEST_F(QuellinColumna, PilarDeBordeYDeEsquinaConSusPerimetrosReducidos)
             double area = 0;
             for (const Barra &x : linea) {
                 EXPECT_EQ(x.indDiam, 1) << x.x << ", " << x.y;
-                EXPECT_GE(x.y, -1e-6) << x.x;   // on the slab
-                if (k.esquina) {
-                    EXPECT_GE(x.x, -1e-6) << x.y;
+                for (const std::array<double, 3> &l : k.lado) {
+                    EXPECT_GE(l[0] * x.x + l[1] * x.y, l[2] - 1e-5) << x.x << ", " << x.y;   // on the slab
                 }
                 EXPECT_GE(fuera(x), 0.10 - 0.002) << x.x << ", " << x.y;
                 EXPECT_LE(fuera(x), 0.10 * std::sqrt(2.0) + 0.002) << x.x << ", " << x.y;
