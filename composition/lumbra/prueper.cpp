@@ -56,9 +56,8 @@ extern "C" int lumbra_prueba_periferico(const lista_perifericos_t *lista, uint16
     }
     std::string dir = p->dxf.directorio;
     while (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
-    if (dir.empty()) dir = "/";
-    vdir_crea_directorios(dir.c_str());
-    const std::string ruta = (dir == "/" ? "" : dir) + "/PRUEBA.DXF";
+    vdir_crea_directorios(dir.empty() ? "/" : dir.c_str());
+    const std::string ruta = dir + "/PRUEBA.DXF";   // the root's own: "/PRUEBA.DXF"
     if (vdir_existe_fichero(ruta.c_str()) && sin_pregunta != 2) {
         aviso_interno("#2558#", CIERTO, ruta.c_str());
         return 0;

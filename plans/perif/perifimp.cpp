@@ -294,8 +294,7 @@ void perif_ruta_informe_prueba(const char *driver, char *ruta, size_t tam)
         const unsigned char c = (unsigned char)*p;
         n += (isalnum(c) && c < 128) || c == '-' || c == '_' ? (char)c : '_';
     }
-    if (n.empty()) n = "_";
-    snprintf(ruta, tam, "/usr/velk/win32/%s.txt", n.c_str());
+    snprintf(ruta, tam, "/usr/velk/win32/%s.txt", n.empty() ? "_" : n.c_str());
 }
 
 namespace {
