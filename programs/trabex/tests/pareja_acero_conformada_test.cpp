@@ -17,7 +17,7 @@
 #include <string>
 
 #include "bibperf.h"
-#include "conformado_prueba.h"
+#include "planta_acero_prueba.h"
 #include "cotas.h"
 #include "creaperf.h"
 #include "defperf.h"
@@ -51,12 +51,12 @@ enum class Pareja { canales, angulares };
 // a pair of the last of them, the cold-formed code `norma`, calculated.
 bool calcula_con_pareja(int32_t norma, Pareja cual, prueba_acero_ejemplo_t *donde, uint16_t *tipo_pieza)
 {
-    if (!conformado_prueba::lee(EJEMPLO, norma)) return false;
+    if (!planta_acero::lee(EJEMPLO, norma)) return false;
     const bool canales = cual == Pareja::canales;
-    serie_t *serie = canales ? conformado_prueba::canales_rigidizados() : conformado_prueba::angulares_rigidizados();
+    serie_t *serie = canales ? planta_acero::canales_rigidizados() : planta_acero::angulares_rigidizados();
     const uint16_t tipo = canales ? PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA : PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA;
     *tipo_pieza = tipo;
-    return conformado_prueba::calcula_en(
+    return planta_acero::calcula_en(
         serie, X_P2, Y_FILA_1,
         [tipo](array_t *series, uint16_t s) -> descpiez_t * {
             miembro_metalico_t *m = pzmetstr_crea_de_series(tipo, series, s, 2, NULL, NULL, separvar_crea(0.01, 0.01),
@@ -101,13 +101,7 @@ protected:
         const result_pilar_t *res = p.planta[d.planta].result;
         ASSERT_NE(res, nullptr);
         ASSERT_GT(res->numTramos, 0);
-        for (uint16_t t = 0; t < res->numTramos; t++) {
-            EXPECT_EQ(res->tramo[t].tipoPil, DESCPIEZ_METALICA) << t;
-            EXPECT_FALSE(res->tramo[t].insuficiente) << t;
-            ASSERT_NE(res->tramo[t].rm.perfil, nullptr) << t;
-            EXPECT_EQ(res->tramo[t].rm.perfil->indice_serie, d.serie) << t;
-            EXPECT_EQ(res->tramo[t].rm.perfil->indice_perfil, 1) << t;   // the short lips refused
-        }
+        ASSERT_NO_FATAL_FAILURE(planta_acero::tramos_con_perfil(res, d.serie, 1));   // the short lips refused
     }
     void TearDown() override
     {

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "bibperf.h"
-#include "conformado_prueba.h"
+#include "planta_acero_prueba.h"
 #include "cotas.h"
 #include "creaperf.h"
 #include "defperf.h"
@@ -53,10 +53,10 @@ enum class Serie { canales, canales_con_rigidizador, zetas, angulares };
 // 80 x 80 x 20 x 2: the first of each with lips too short).
 bool calcula_con_canales(int32_t norma, prueba_acero_ejemplo_t *donde, Serie cual = Serie::canales)
 {
-    if (!conformado_prueba::lee(EJEMPLO, norma)) return false;
+    if (!planta_acero::lee(EJEMPLO, norma)) return false;
     serie_t *serie = NULL;
     if (cual == Serie::canales) {
-        serie = conformado_prueba::canales_rigidizados();
+        serie = planta_acero::canales_rigidizados();
     } else if (cual == Serie::zetas) {
         serie = serperf_crea("ZR", "Zeta rigidizada", DEFPERF_ZETA_RIGIDIZADA_CONFORMADO);
         const char *nombres[3] = {"ZR200L10", "ZR200", "ZR250"};
@@ -70,7 +70,7 @@ bool calcula_con_canales(int32_t norma, prueba_acero_ejemplo_t *donde, Serie cua
             arr_Destruir(f);
         }
     } else if (cual == Serie::angulares) {
-        serie = conformado_prueba::angulares_rigidizados();
+        serie = planta_acero::angulares_rigidizados();
     } else {
         serie = serperf_crea("CRR", "Canal con rigidizador de alma", DEFPERF_CANAL_TECNOSTEEL_CONFORMADO);
         const char *nombres[3] = {"CRR200", "CRR250", "CRR300"};
@@ -83,7 +83,7 @@ bool calcula_con_canales(int32_t norma, prueba_acero_ejemplo_t *donde, Serie cua
             arr_Destruir(f);
         }
     }
-    return conformado_prueba::calcula_en(
+    return planta_acero::calcula_en(
         serie, X_P2, Y_FILA_1, [](array_t *series, uint16_t s) { return prueba_pieza_acero(series, s, 2); }, donde);
 }
 
@@ -118,13 +118,7 @@ protected:
         const result_pilar_t *res = p.planta[d.planta].result;
         ASSERT_NE(res, nullptr);
         ASSERT_GT(res->numTramos, 0);
-        for (uint16_t t = 0; t < res->numTramos; t++) {
-            EXPECT_EQ(res->tramo[t].tipoPil, DESCPIEZ_METALICA) << t;
-            EXPECT_FALSE(res->tramo[t].insuficiente) << t;
-            ASSERT_NE(res->tramo[t].rm.perfil, nullptr) << t;
-            EXPECT_EQ(res->tramo[t].rm.perfil->indice_serie, d.serie) << t;
-            EXPECT_EQ(res->tramo[t].rm.perfil->indice_perfil, 1) << t;   // the short lips refused
-        }
+        ASSERT_NO_FATAL_FAILURE(planta_acero::tramos_con_perfil(res, d.serie, 1));   // the short lips refused
     }
     void TearDown() override
     {

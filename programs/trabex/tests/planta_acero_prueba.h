@@ -1,11 +1,13 @@
-// conformado_prueba.h - the calculated example job with a storey of
-// cold-formed profiles, shared by the TRABEX tests of the cold-formed
-// members: the job read under a cold-formed code, the series of lipped
-// channels and lipped angles whose first profile has lips too short, and
-// the top storey of the column at a point made a member of a new series
-// with the job then calculated.  Header only; the caller links the job's
-// and the steel libraries.
+// planta_acero_prueba.h - the calculated example job with a steel storey,
+// shared by the TRABEX tests of its design: the job read under a
+// cold-formed code, the series of lipped channels and lipped angles whose
+// first profile has lips too short, the top storey of the column at a
+// point made a member of a new series with the job then calculated, and
+// the check of the storey's designed spans.  Header only; the caller
+// links the job's and the steel libraries.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
@@ -15,10 +17,11 @@
 #include "creaperf.h"
 #include "defperf.h"
 #include "obramat.h"
+#include "obtramo.h"
 #include "prueba_ejemplo_acero.h"
 #include "serperf.h"
 
-namespace conformado_prueba {
+namespace planta_acero {
 
 // The job named nombre read under the cold-formed code norma, its series
 // from the current library when it has none; false when it cannot be read.
@@ -105,4 +108,18 @@ inline bool calcula_en(serie_t *serie, double x, double y, const pieza_t &pieza,
     return true;
 }
 
-}  // namespace conformado_prueba
+// Every span of a steel storey's results designed with profile `perfil`
+// of the series `serie`, none insufficient.
+inline void tramos_con_perfil(const result_pilar_t *res, uint16_t serie, int perfil)
+{
+    ASSERT_NE(res, nullptr);
+    for (uint16_t t = 0; t < res->numTramos; t++) {
+        EXPECT_EQ(res->tramo[t].tipoPil, DESCPIEZ_METALICA) << t;
+        EXPECT_FALSE(res->tramo[t].insuficiente) << t;
+        ASSERT_NE(res->tramo[t].rm.perfil, nullptr) << t;
+        EXPECT_EQ(res->tramo[t].rm.perfil->indice_serie, serie) << t;
+        EXPECT_EQ(res->tramo[t].rm.perfil->indice_perfil, perfil) << t;
+    }
+}
+
+}  // namespace planta_acero
