@@ -104,6 +104,34 @@ void comprueba(const array_t *series, const std::vector<caso_t> &casos, size_t d
     }
 }
 
+// One timed run under a code: the first member checked once outside the
+// count, then members [0, n) timed with their allocations counted, and
+// their verdicts tallied.
+struct tanda_t {
+    int norma;
+    double ms;
+    size_t reservas;
+    int pasan, errores;
+};
+
+void mide(tanda_t &t, const array_t *series, const std::vector<caso_t> &casos, size_t n)
+{
+    std::vector<veredicto_t> v(n);
+    comprueba(series, casos, 0, 1, v);
+    s_reservas = 0;
+    s_contando = true;
+    const auto a = reloj::now();
+    comprueba(series, casos, 0, n, v);
+    const auto b = reloj::now();
+    s_contando = false;
+    t.ms = ms(a, b);
+    t.reservas = s_reservas;
+    for (const veredicto_t &x : v) {
+        t.pasan += x.r == 1;
+        t.errores += x.error != 0;
+    }
+}
+
 }  // namespace
 
 int main()
@@ -184,22 +212,10 @@ int main()
     }
     // the first 10,000 under ASD 89, with one wind combination in four
     const int ASD = 10000;
-    std::vector<veredicto_t> asd((size_t)ASD);
-    DatMater.normaAceroLam = 3;
-    comprueba(series, casos, 0, 1, asd);
-    s_reservas = 0;
-    s_contando = true;
-    const auto t4 = reloj::now();
-    comprueba(series, casos, 0, (size_t)ASD, asd);
-    const auto t5 = reloj::now();
-    s_contando = false;
-    const size_t reservas_asd = s_reservas;
+    tanda_t asd{3, 0, 0, 0, 0};
+    DatMater.normaAceroLam = asd.norma;
+    mide(asd, series, casos, (size_t)ASD);
     DatMater.normaAceroLam = 1;
-    int pasan_asd = 0, errores_asd = 0;
-    for (const veredicto_t &v : asd) {
-        pasan_asd += v.r == 1;
-        errores_asd += v.error != 0;
-    }
 
     // 5,000 cold-formed members under AISI and MV-110: each of twelve
     // single profiles, 2 mm sheet, r 3 mm, the forces a tenth of the rolled
@@ -246,28 +262,10 @@ int main()
         for (int j = 0; j < COMBINACIONES; j++)
             for (int k = 0; k < 6; k++) c.f[j][k] = casos[(size_t)i].f[j][k] * (k == 3 ? 0.01 : 0.02);
     }
-    struct conformado_t {
-        int norma;
-        double ms;
-        size_t reservas;
-        int pasan, errores;
-    } conformados[2] = {{2, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};
-    for (conformado_t &k : conformados) {
-        std::vector<veredicto_t> v((size_t)CONFORMADOS);
+    tanda_t conformados[2] = {{2, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};
+    for (tanda_t &k : conformados) {
         DatMater.normaAceroConf = k.norma;
-        comprueba(series_conf, casos_conf, 0, 1, v);
-        s_reservas = 0;
-        s_contando = true;
-        const auto a = reloj::now();
-        comprueba(series_conf, casos_conf, 0, casos_conf.size(), v);
-        const auto b = reloj::now();
-        s_contando = false;
-        k.ms = ms(a, b);
-        k.reservas = s_reservas;
-        for (const veredicto_t &x : v) {
-            k.pasan += x.r == 1;
-            k.errores += x.error != 0;
-        }
+        mide(k, series_conf, casos_conf, casos_conf.size());
     }
 
     // 5,000 pairs of cold-formed profiles chord by chord under AISI and
@@ -292,23 +290,10 @@ int main()
         for (int j = 0; j < COMBINACIONES; j++)
             for (int k = 0; k < 6; k++) c.f[j][k] = 2.0 * casos_conf[(size_t)i].f[j][k];
     }
-    conformado_t pares[2] = {{2, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};
-    for (conformado_t &k : pares) {
-        std::vector<veredicto_t> v((size_t)CONFORMADOS);
+    tanda_t pares[2] = {{2, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};
+    for (tanda_t &k : pares) {
         DatMater.normaAceroConf = k.norma;
-        comprueba(series_conf, casos_par, 0, 1, v);
-        s_reservas = 0;
-        s_contando = true;
-        const auto a = reloj::now();
-        comprueba(series_conf, casos_par, 0, casos_par.size(), v);
-        const auto b = reloj::now();
-        s_contando = false;
-        k.ms = ms(a, b);
-        k.reservas = s_reservas;
-        for (const veredicto_t &x : v) {
-            k.pasan += x.r == 1;
-            k.errores += x.error != 0;
-        }
+        mide(k, series_conf, casos_par, casos_par.size());
     }
 
     // 1,000 slender welded members under LRFD 86 and NBR 8800, a tenth of
@@ -341,54 +326,18 @@ int main()
         for (int j = 0; j < COMBINACIONES; j++)
             for (int k = 0; k < 6; k++) c.f[j][k] = 4.0 * casos[(size_t)i].f[j][k];
     }
-    struct esbelto_t {
-        int norma;
-        double ms;
-        size_t reservas;
-        int pasan, errores;
-    } esbeltos[2] = {{2, 0, 0, 0, 0}, {4, 0, 0, 0, 0}};
-    for (esbelto_t &k : esbeltos) {
-        std::vector<veredicto_t> v((size_t)ESBELTOS);
+    tanda_t esbeltos[2] = {{2, 0, 0, 0, 0}, {4, 0, 0, 0, 0}};
+    for (tanda_t &k : esbeltos) {
         DatMater.normaAceroLam = k.norma;
-        comprueba(series_esb, casos_esb, 0, 1, v);
-        s_reservas = 0;
-        s_contando = true;
-        const auto a = reloj::now();
-        comprueba(series_esb, casos_esb, 0, casos_esb.size(), v);
-        const auto b = reloj::now();
-        s_contando = false;
-        k.ms = ms(a, b);
-        k.reservas = s_reservas;
-        for (const veredicto_t &x : v) {
-            k.pasan += x.r == 1;
-            k.errores += x.error != 0;
-        }
+        mide(k, series_esb, casos_esb, casos_esb.size());
     }
     DatMater.normaAceroLam = 1;
 
     // the same 10,000 under LRFD 86 and NBR 8800
-    struct lrfd_t {
-        int norma;
-        double ms;
-        size_t reservas;
-        int pasan, errores;
-    } lrfd[2] = {{2, 0, 0, 0, 0}, {4, 0, 0, 0, 0}};
-    for (lrfd_t &l : lrfd) {
-        std::vector<veredicto_t> v((size_t)ASD);
+    tanda_t lrfd[2] = {{2, 0, 0, 0, 0}, {4, 0, 0, 0, 0}};
+    for (tanda_t &l : lrfd) {
         DatMater.normaAceroLam = l.norma;
-        comprueba(series, casos, 0, 1, v);
-        s_reservas = 0;
-        s_contando = true;
-        const auto a = reloj::now();
-        comprueba(series, casos, 0, (size_t)ASD, v);
-        const auto b = reloj::now();
-        s_contando = false;
-        l.ms = ms(a, b);
-        l.reservas = s_reservas;
-        for (const veredicto_t &x : v) {
-            l.pasan += x.r == 1;
-            l.errores += x.error != 0;
-        }
+        mide(l, series, casos, (size_t)ASD);
     }
     DatMater.normaAceroLam = 1;
 
@@ -403,23 +352,23 @@ int main()
     std::printf("4 threads: %.1f ms, %d members with another answer than on one thread\n", ms(t2, t3), distintos);
 
     std::printf("%d members x %d combinations under ASD 89: %.1f ms (aim 500), allocations %zu; pass %d, refused %d\n",
-                ASD, COMBINACIONES, ms(t4, t5), reservas_asd, pasan_asd, errores_asd);
+                ASD, COMBINACIONES, asd.ms, asd.reservas, asd.pasan, asd.errores);
 
-    for (const lrfd_t &l : lrfd)
+    for (const tanda_t &l : lrfd)
         std::printf("%d members x %d combinations under %s: %.1f ms (aim 1000), allocations %zu; pass %d, refused %d\n",
                     ASD, COMBINACIONES, l.norma == 2 ? "LRFD 86" : "NBR 8800", l.ms, l.reservas, l.pasan, l.errores);
 
-    for (const conformado_t &k : conformados)
+    for (const tanda_t &k : conformados)
         std::printf("%d cold-formed members x %d combinations under %s: %.1f ms (aim 2000), allocations %zu "
                     "(%.2f a member; aim none a combination); pass %d, refused %d\n",
                     CONFORMADOS, COMBINACIONES, k.norma == 2 ? "AISI" : "MV-110", k.ms, k.reservas,
                     (double)k.reservas / CONFORMADOS, k.pasan, k.errores);
-    for (const conformado_t &k : pares)
+    for (const tanda_t &k : pares)
         std::printf("%d cold-formed pairs x %d combinations under %s: %.1f ms (aim 2000), allocations %zu "
                     "(%.2f a member; aim none a combination); pass %d, refused %d\n",
                     CONFORMADOS, COMBINACIONES, k.norma == 2 ? "AISI" : "MV-110", k.ms, k.reservas,
                     (double)k.reservas / CONFORMADOS, k.pasan, k.errores);
-    for (const esbelto_t &k : esbeltos)
+    for (const tanda_t &k : esbeltos)
         std::printf("%d slender welded members x %d combinations under %s: %.1f ms (aim 100, a tenth of 1000), "
                     "allocations %zu; pass %d, refused %d\n",
                     ESBELTOS, COMBINACIONES, k.norma == 2 ? "LRFD 86" : "NBR 8800", k.ms, k.reservas, k.pasan,
@@ -437,5 +386,5 @@ int main()
     arr_SetPuntero(DatMater.aceros_laminados, 0, NULL);
     arr_Destruir(DatMater.aceros_laminados);
     DatMater.aceros_laminados = NULL;
-    return distintos == 0 && reservas == 0 && reservas_asd == 0 ? 0 : 1;
+    return distintos == 0 && reservas == 0 && asd.reservas == 0 ? 0 : 1;
 }

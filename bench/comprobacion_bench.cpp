@@ -25,6 +25,7 @@
 #include "planta.h"
 #include "poligon.h"
 #include "prueba_obra.h"
+#include "prueba_planta.h"
 #include "tabarmlo.h"
 #include "textuni.h"
 #include "velkmsg.h"
@@ -49,21 +50,7 @@ void lineas_de_pilares(obra_t *o, int lado)
 {
     for (int j = 0; j < lado; j++)
         for (int i = 0; i < lado; i++) {
-            o->pilar = (pilar_t *)mem_realloc(o->pilar, (o->numPilares + 1u) * sizeof(pilar_t));
-            pilar_t *p = &o->pilar[o->numPilares];
-            memset(p, 0, sizeof *p);
-            p->ref = cad_formato("P%u", o->numPilares + 1u);
-            p->cimentacion_o_apeo = 'C';
-            p->gpi = 0;
-            p->gpf = 1;
-            obra_plantas_de_grupos(o, 0, 1, &p->primeraPlanta, &p->numPlantas);
-            p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
-            for (uint16_t k = 0; k < p->numPlantas; k++) {
-                p->planta[k].pieza = descpiez_crea_hormigon_rectangular(0.4, 0.4);
-                p->planta[k].tramos.numTramos = 1;
-                p->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
-            }
-            p->punto = prueba_anyade_punto(o->puntos, i * PASO, j * PASO);
+            prueba_linea_pilar(o, i * PASO, j * PASO, 1, [] { return descpiez_crea_hormigon_rectangular(0.4, 0.4); });
             o->numPilares++;
         }
 }

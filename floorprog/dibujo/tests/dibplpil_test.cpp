@@ -45,21 +45,10 @@ protected:
         const uint16_t s = prueba_anyade_serie_por_defecto(&vdefObra.datosRes.series_perfiles, DEFPERF_DOBLETE_LAMINADA, "I");
         obra_t *o = &vdefObra;
         for (int k = 0; k < 2; k++) {
-            o->pilar = (pilar_t *)mem_realloc(o->pilar, (o->numPilares + 1u) * sizeof(pilar_t));
-            pilar_t *p = &o->pilar[o->numPilares];
-            memset(p, 0, sizeof *p);
-            p->ref = cad_formato("P%u", o->numPilares + 1u);
-            p->cimentacion_o_apeo = 'C';
-            p->gpi = 0;
-            p->gpf = 1;
-            obra_plantas_de_grupos(o, p->gpi, p->gpf, &p->primeraPlanta, &p->numPlantas);
-            p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
-            for (uint16_t f = 0; f < p->numPlantas; f++) {
-                p->planta[f].pieza = k == 0 ? prueba_pieza_acero(vdefObra.datosRes.series_perfiles, s, 0) : descpiez_crea_hormigon_rectangular(0.3, 0.3);
-                p->planta[f].tramos.numTramos = 1;
-                p->planta[f].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
-            }
-            p->punto = prueba_anyade_punto(o->puntos, 4.0 + 3 * k, 2.0);
+            prueba_linea_pilar(o, 4.0 + 3 * k, 2.0, 1, [&] {
+                return k == 0 ? prueba_pieza_acero(vdefObra.datosRes.series_perfiles, s, 0)
+                              : descpiez_crea_hormigon_rectangular(0.3, 0.3);
+            });
             o->numPilares++;
         }
         // P1's plate, 0.40 x 0.40 x 0.025 with four bolts d 20 at (+-0.15, +-0.15)

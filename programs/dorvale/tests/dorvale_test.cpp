@@ -21,6 +21,7 @@
 #include "ldib.h"
 #include "losacont.h"
 #include "losals.h"
+#include "datos_losas_prueba.h"
 #include "momento_nudo_losa.h"
 #include "obra.h"
 #include "obrafich.h"
@@ -872,13 +873,8 @@ TEST_F(Dorvale, ConMallavarLasMallasFormanBloquesQueElSolverResuelve)
     // slab library gives the cell's node numbers
     c = corre("MALLAVAR=1", "", MARNEK_PROGRAMA, "");
     ASSERT_EQ(c.codigo, 0) << c.salida << toma("usr/VELK/TEMPORAL/MARNEK.ERR");
-    lc_fichero_ls_t *ali = lc_abre_fichero_ls(EJEMPLO, "ali", "rb"), *idx = lc_abre_fichero_ls(EJEMPLO, "idx", "rb");
-    ASSERT_NE(ali, nullptr);
-    ASSERT_NE(idx, nullptr);
     lc_datos_losas_t d{};
-    ASSERT_TRUE(lc_lee_datos_losas(ali, idx, &d));
-    lc_cierra_fichero_ls(ali);
-    lc_cierra_fichero_ls(idx);
+    ASSERT_TRUE(prueba_lee_datos_losas(EJEMPLO, &d));
     const std::string des = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.des");
     const uint64_t NH = (uint64_t)d.numHipotesisFrontEstaticas + d.numModos;
     EXPECT_EQ(des.size(), (uint64_t)d.primerRegistroPlantasMalla[d.numMallas] * NH * 24);
@@ -948,14 +944,8 @@ TEST_F(Dorvale, ElLectorDeLasPlantasLeeLosResultadosDeLasLosasDelCalculo)
         ASSERT_EQ(c.codigo, 0) << p << c.salida << toma("usr/VELK/TEMPORAL/MARNEK.ERR");
     }
 
-    lc_fichero_ls_t *ali = lc_abre_fichero_ls(EJEMPLO, "ali", "rb"), *idx = lc_abre_fichero_ls(EJEMPLO, "idx", "rb");
-    ASSERT_NE(ali, nullptr);
-    ASSERT_NE(idx, nullptr);
     lc_datos_losas_t d{};
-    const bool leida = lc_lee_datos_losas(ali, idx, &d);
-    lc_cierra_fichero_ls(ali);
-    lc_cierra_fichero_ls(idx);
-    ASSERT_TRUE(leida);
+    ASSERT_TRUE(prueba_lee_datos_losas(EJEMPLO, &d));
     const std::string des = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.des"), esf = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.esf");
     const uint64_t NH = (uint64_t)d.numHipotesisFrontEstaticas + d.numModos;
     // the reader opens a job's slab results once the reinforcement step has

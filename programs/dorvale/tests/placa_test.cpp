@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "losals.h"
+#include "datos_losas_prueba.h"
 #include "obra.h"
 #include "obrafich.h"
 #include "prueba_placa.h"
@@ -299,14 +300,8 @@ TEST_F(PlacaCamino, LasReaccionesDeLosBordesSumanLasCargas)
         std::string error;
         calcula(p, &error);
         ASSERT_EQ(error, "");
-        lc_fichero_ls_t *ali = lc_abre_fichero_ls(EJEMPLO, "ali", "rb"), *idx = lc_abre_fichero_ls(EJEMPLO, "idx", "rb");
-        ASSERT_NE(ali, nullptr);
-        ASSERT_NE(idx, nullptr);
         lc_datos_losas_t d{};
-        const bool leida = lc_lee_datos_losas(ali, idx, &d);
-        lc_cierra_fichero_ls(ali);
-        lc_cierra_fichero_ls(idx);
-        ASSERT_TRUE(leida);
+        ASSERT_TRUE(prueba_lee_datos_losas(EJEMPLO, &d));
         const uint64_t NH = (uint64_t)d.numHipotesisFrontEstaticas + d.numModos, NHS = d.numHipotesisFrontEstaticas;
         const uint32_t nudos = d.primerRegistroMalla[1], primero = d.numNudosContMalla[1], tam = d.tamRegistroNudo;
         std::vector<uint64_t> bloque(nudos);
@@ -372,14 +367,8 @@ TEST_F(PlacaCamino, LaRecuperacionIndependienteDaLosEsfuerzosDeLasBarras)
     const Placa r = calcula(p, &error, "SALIDA=1");
     ASSERT_EQ(error, "");
     ASSERT_GT(r.E, 0);
-    lc_fichero_ls_t *ali = lc_abre_fichero_ls(EJEMPLO, "ali", "rb"), *idx = lc_abre_fichero_ls(EJEMPLO, "idx", "rb");
-    ASSERT_NE(ali, nullptr);
-    ASSERT_NE(idx, nullptr);
     lc_datos_losas_t d{};
-    const bool leida = lc_lee_datos_losas(ali, idx, &d);
-    lc_cierra_fichero_ls(ali);
-    lc_cierra_fichero_ls(idx);
-    ASSERT_TRUE(leida);
+    ASSERT_TRUE(prueba_lee_datos_losas(EJEMPLO, &d));
     const unsigned NHS = d.numHipotesisFrontEstaticas, NH = NHS + d.numModos;
     lc_libera_datos_losas(&d);
     const std::filesystem::path barras = unidad.en("cad/debug/EJEMPLO/BARRAS.000");

@@ -97,6 +97,54 @@ protected:
             if (vdefObra.pilar[i].ref != NULL && strcmp(vdefObra.pilar[i].ref, ref) == 0) return i;
         return UINT16_MAX;
     }
+    // P2's top storey (column ip) a member of the first profile of the
+    // series, the job saved and calculated by the driver, then read back
+    // with its results under the code
+    void calcula_con_pieza(uint16_t ip, array_t *series, uint16_t serie, int norma)
+    {
+        {
+            pilar_t &p = vdefObra.pilar[ip];
+            ASSERT_GT(p.numPlantas, 1);
+            planta_pilar_t &pl = p.planta[p.numPlantas - 1];
+            descpiez_libera(pl.pieza, series);
+            pl.pieza = prueba_pieza_acero(series, serie, 0);
+        }
+        obra_graba(&vdefObra);
+        obra_libera(&vdefObra);
+        {
+            EntornoPrueba e("VELKTEST", "1");
+            ASSERT_EQ(plat_proceso_ejecuta(unidad.en("usr/VELK/win32/drumel").c_str(), nullptr), 0);
+        }
+        std::string registro;
+        for (char c : UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG")))
+            if (c != '\r') registro += c == '\n' ? '/' : c == '\t' ? ',' : c;
+        ASSERT_EQ(registro, "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/")
+            << UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"))
+            << UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        lee();
+        ASSERT_TRUE(vdefObra.con_resultados);
+        ASSERT_EQ(DatMater.normaAceroLam, norma);
+    }
+    // TRABEX's re-design of the columns (the calculation row's second
+    // option), the job saved on closing and read back
+    void redisena_en_trabex()
+    {
+        obra_libera(&vdefObra);
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);
+        prepara_sesion(unidad, g);
+        ResultadoSesion rs;
+        {
+            EntornoPrueba entorno("VELKTEST", "1");
+            entorno.pon("MENUPRUEBA", "1");
+            rs = prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_PROGRAMA, "EJEMPLO", "/G:2"},
+                                         {ERRORES, MENSAJES}, "headless");
+        }
+        ASSERT_EQ(rs.codigo, 0) << rs.ficheros[ERRORES] << rs.ficheros[MENSAJES];
+        EXPECT_EQ(rs.ficheros[MENSAJES].find("no disponible"), std::string::npos) << rs.ficheros[MENSAJES];
+        lee();
+    }
     // The road under a rolled code: P2's top storey the smallest IPE of
     // the job's series, the job calculated by the driver, each span of the
     // storey checked by hand (comprueba) for every profile of the series;
@@ -129,29 +177,7 @@ protected:
         ASSERT_NE(serie, UINT16_MAX) << "no IPE series";
         const uint16_t ip = pilar("P2");
         ASSERT_NE(ip, UINT16_MAX);
-        {
-            pilar_t &p = vdefObra.pilar[ip];
-            ASSERT_GT(p.numPlantas, 1);
-            planta_pilar_t &pl = p.planta[p.numPlantas - 1];
-            descpiez_libera(pl.pieza, series);
-            pl.pieza = prueba_pieza_acero(series, serie, 0);
-        }
-        obra_graba(&vdefObra);
-        obra_libera(&vdefObra);
-    
-        {
-            EntornoPrueba e("VELKTEST", "1");
-            ASSERT_EQ(plat_proceso_ejecuta(unidad.en("usr/VELK/win32/drumel").c_str(), nullptr), 0);
-        }
-        std::string registro;
-        for (char c : UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG")))
-            if (c != '\r') registro += c == '\n' ? '/' : c == '\t' ? ',' : c;
-        ASSERT_EQ(registro, "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/")
-            << UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"))
-            << UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        lee();
-        ASSERT_TRUE(vdefObra.con_resultados);
-        ASSERT_EQ(DatMater.normaAceroLam, norma);
+        ASSERT_NO_FATAL_FAILURE(calcula_con_pieza(ip, series, serie, norma));
         series = vdefObra.datosRes.series_perfiles;
         const pilar_t *p = &vdefObra.pilar[ip];
         const uint16_t planta = (uint16_t)(p->numPlantas - 1);
@@ -262,21 +288,7 @@ protected:
             if (ipl == planta && r != NULL && r->rm.perfil != NULL) kondra.push_back((uint16_t)r->rm.perfil->indice_perfil);
         }
         ASSERT_FALSE(kondra.empty());
-        obra_libera(&vdefObra);
-        GuionSesion g;
-        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
-        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);
-        prepara_sesion(unidad, g);
-        ResultadoSesion rs;
-        {
-            EntornoPrueba entorno("VELKTEST", "1");
-            entorno.pon("MENUPRUEBA", "1");
-            rs = prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_PROGRAMA, "EJEMPLO", "/G:2"},
-                                         {ERRORES, MENSAJES}, "headless");
-        }
-        ASSERT_EQ(rs.codigo, 0) << rs.ficheros[ERRORES] << rs.ficheros[MENSAJES];
-        EXPECT_EQ(rs.ficheros[MENSAJES].find("no disponible"), std::string::npos) << rs.ficheros[MENSAJES];
-        lee();
+        ASSERT_NO_FATAL_FAILURE(redisena_en_trabex());
         p = &vdefObra.pilar[ip];
         std::vector<uint16_t> trabex;
         for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {

@@ -64,6 +64,18 @@ protected:
                                        {ERRORES, MENSAJES}, ventanas);
     }
 
+    // The calculation row's session (guion_calcula closed saving, as the
+    // tests keep it) through the launcher: it ends with exit code 0 and the
+    // driver runs the whole road, every program 0; its result in *r.
+    void calcula_con_sesion(const GuionSesion &sesion, ResultadoSesion *r)
+    {
+        *r = corre_lanzador(sesion, "headless", true);
+        ASSERT_EQ(r->codigo, 0) << r->ficheros[ERRORES] << r->ficheros[MENSAJES];
+        ASSERT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,0,/quellin,0,/kirvo,0,"
+                              "/kondra,0,/fin,0/")
+            << r->ficheros[MENSAJES];
+    }
+
     // The driver's run record, its lines joined by "/" and its fields by ",".
     std::string registro() const
     {

@@ -6,10 +6,18 @@
 // stand on it.  Header only.
 #pragma once
 
+#include <array>
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "esfpil.h"
+#include "obcmb.h"
+#include "obtramo.h"
 #include "plat_proceso.h"
 #include "sesion_obra_nueva.h"
+#include "vdefobra.h"
+#include "velkfrnt.h"
 
 class LosaPilarInterior : public TrabexEdificioNuevo {
 protected:
@@ -64,6 +72,36 @@ protected:
                                        {"-k", "10", "280", unidad.en("usr/VELK/win32/ostrum").string(),
                                         "\"P\\usr\\velk\\win32\\trabex.exe\"", std::string("F") + PAR_FIRMA_LANZADOR},
                                        {ERRORES, MENSAJES}, ventanas);
+    }
+    // N of each hypothesis (the dead load [0], the live load [1]) at the
+    // foot [0] and the top [1] of each of a column's three storeys.
+    typedef std::array<std::array<std::array<double, 2>, 2>, 3> axiles_t;
+
+    // The calculated job read back, its two hypotheses (the dead load and
+    // the live load) in *nh; the caller frees it.
+    static void lee_calculada(uint16_t *nh)
+    {
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(NUEVA);
+        ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+        ASSERT_TRUE(vdefObra.calculada);
+        *nh = obcmb_numHipFrontTotal(vdefObra.datosCalc);
+        ASSERT_EQ(*nh, 2) << "the dead load and the live load";
+    }
+    // The column's N from the solver's forces (e: the job's force file).
+    static void axiles(FILE *e, uint16_t nh, const pilar_t *pil, axiles_t *N)
+    {
+        for (uint16_t t = 0; t < 3; t++) {
+            const calc_tramo_t *ct = obtramo_calculo(pil, t);
+            ASSERT_NE(ct, nullptr);
+            std::vector<double> v(6u * nh);
+            for (int extremo = 0; extremo < 2; extremo++) {
+                const uint16_t punto = extremo == 0 ? 0 : (uint16_t)(ct->numPuntosEsf - 1);
+                ASSERT_TRUE(fr_lee_valores_punto(nh, punto, 6, ct->numPuntosEsf, ct->posEsfuerzos, v.data(), e));
+                (*N)[t][extremo][0] = v[0], (*N)[t][extremo][1] = v[6];
+            }
+        }
     }
     std::string registro() const
     {

@@ -21,6 +21,7 @@
 #include "fobra.h"
 #include "obra.h"
 #include "obtramo.h"
+#include "planta_acero_prueba.h"
 #include "prueba_ejemplo_acero.h"
 #include "prueba_sesion.h"
 #include "prueba_sesion_captura.h"
@@ -128,13 +129,7 @@ TEST_F(TrabexPerfilCalculado, UnaPlantaDeAceroSeDimensionaYSuDialogoDeArmadoSeAb
     EXPECT_EQ(perfil->indice_perfil, 0);   // the smallest of the series passes forces of 0
     const result_pilar_t *res = p.planta[d.planta].result;
     ASSERT_NE(res, nullptr);
-    for (uint16_t t = 0; t < res->numTramos; t++) {
-        EXPECT_EQ(res->tramo[t].tipoPil, DESCPIEZ_METALICA) << t;
-        EXPECT_FALSE(res->tramo[t].insuficiente) << t;
-        ASSERT_NE(res->tramo[t].rm.perfil, nullptr) << t;
-        EXPECT_EQ(res->tramo[t].rm.perfil->indice_serie, d.serie) << t;
-        EXPECT_EQ(res->tramo[t].rm.perfil->indice_perfil, 0) << t;
-    }
+    ASSERT_NO_FATAL_FAILURE(planta_acero::tramos_con_perfil(res, d.serie, 0));
     for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
         ASSERT_NE(vdefObra.pilar[i].result, nullptr) << i;
         EXPECT_EQ(vdefObra.pilar[i].result->valor_resultado, 0.5) << i;
@@ -172,13 +167,7 @@ TEST_F(TrabexPerfilCalculado, ConLaNormaDeTensionesAdmisiblesLaPlantaDeAceroTien
     const result_pilar_t *res = p.planta[d.planta].result;
     ASSERT_NE(res, nullptr);
     ASSERT_GT(res->numTramos, 0);
-    for (uint16_t t = 0; t < res->numTramos; t++) {
-        EXPECT_EQ(res->tramo[t].tipoPil, DESCPIEZ_METALICA) << t;
-        EXPECT_FALSE(res->tramo[t].insuficiente) << t;
-        ASSERT_NE(res->tramo[t].rm.perfil, nullptr) << t;
-        EXPECT_EQ(res->tramo[t].rm.perfil->indice_serie, d.serie) << t;
-        EXPECT_EQ(res->tramo[t].rm.perfil->indice_perfil, 0) << t;
-    }
+    ASSERT_NO_FATAL_FAILURE(planta_acero::tramos_con_perfil(res, d.serie, 0));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "bibperf.h"
+#include "planta_acero_prueba.h"
 #include "cotas.h"
 #include "creaperf.h"
 #include "defperf.h"
@@ -52,23 +53,10 @@ enum class Serie { canales, canales_con_rigidizador, zetas, angulares };
 // 80 x 80 x 20 x 2: the first of each with lips too short).
 bool calcula_con_canales(int32_t norma, prueba_acero_ejemplo_t *donde, Serie cual = Serie::canales)
 {
-    if (!prueba_lee_obra(EJEMPLO)) return false;
-    if (vdefObra.datosRes.series_perfiles == NULL || arr_GetNumElementos(vdefObra.datosRes.series_perfiles) == 0)
-        bibperf_series_obra(&vdefObra.datosRes.series_perfiles, NULL, NULL, NULL);
-    if (vdefObra.normaAceroConf != norma) obra_cambia_norma_acero_conf(&vdefObra, norma);
-    array_t *series = vdefObra.datosRes.series_perfiles;
+    if (!planta_acero::lee(EJEMPLO, norma)) return false;
     serie_t *serie = NULL;
     if (cual == Serie::canales) {
-        serie = serperf_crea("CR", "Canal rigidizada", DEFPERF_CANAL_RIGIDIZADO_CONFORMADO);
-        const char *nombres[3] = {"CR150L10", "CR150", "CR200"};
-        const double cantos[3] = {0.15, 0.15, 0.20}, labios[3] = {0.010, 0.02, 0.02};
-        for (int k = 0; k < 3; k++) {
-            array_t *d = NULL, *f = NULL;
-            creaperf_crea_canal_rigidizado_conformado(cantos[k], 0.06, labios[k], 0.002, 0.003, &d, &f);
-            serperf_anyade_perfil(serie, nombres[k], d, f);
-            arr_Destruir(d);
-            arr_Destruir(f);
-        }
+        serie = planta_acero::canales_rigidizados();
     } else if (cual == Serie::zetas) {
         serie = serperf_crea("ZR", "Zeta rigidizada", DEFPERF_ZETA_RIGIDIZADA_CONFORMADO);
         const char *nombres[3] = {"ZR200L10", "ZR200", "ZR250"};
@@ -82,17 +70,7 @@ bool calcula_con_canales(int32_t norma, prueba_acero_ejemplo_t *donde, Serie cua
             arr_Destruir(f);
         }
     } else if (cual == Serie::angulares) {
-        serie = serperf_crea("LR", "Angular rigidizado", DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO);
-        const char *nombres[3] = {"LR60L10", "LR60", "LR80"};
-        const double lados[3] = {0.06, 0.06, 0.08}, labios[3] = {0.010, 0.02, 0.02};
-        for (int k = 0; k < 3; k++) {
-            array_t *d = NULL, *f = NULL;
-            creaperf_crea_angular_rigidizado_conformado(lados[k], lados[k], labios[k], labios[k], 0.002, 0.003, &d,
-                                                        &f);
-            serperf_anyade_perfil(serie, nombres[k], d, f);
-            arr_Destruir(d);
-            arr_Destruir(f);
-        }
+        serie = planta_acero::angulares_rigidizados();
     } else {
         serie = serperf_crea("CRR", "Canal con rigidizador de alma", DEFPERF_CANAL_TECNOSTEEL_CONFORMADO);
         const char *nombres[3] = {"CRR200", "CRR250", "CRR300"};
@@ -105,30 +83,8 @@ bool calcula_con_canales(int32_t norma, prueba_acero_ejemplo_t *donde, Serie cua
             arr_Destruir(f);
         }
     }
-    arr_AnyadirPuntero(series, serie);
-    prueba_acero_ejemplo_t d;
-    d.serie = (uint16_t)(arr_GetNumElementos(series) - 1);
-    bool con_pilar = false;
-    for (uint16_t i = 0; i < vdefObra.numPilares && !con_pilar; i++) {
-        double px = 0, py = 0;
-        cota_xy_punto(vdefObra.pilar[i].punto, &vdefObra.puntos->PunBase, &px, &py);
-        if (std::fabs(px - X_P2) < 1e-6 && std::fabs(py - Y_FILA_1) < 1e-6 && vdefObra.pilar[i].numPlantas > 1) {
-            d.pilar = i;
-            con_pilar = true;
-        }
-    }
-    if (!con_pilar) {
-        obra_libera(&vdefObra);
-        return false;
-    }
-    pilar_t &p = vdefObra.pilar[d.pilar];
-    d.planta = (uint16_t)(p.numPlantas - 1);
-    descpiez_libera(p.planta[d.planta].pieza, series);
-    p.planta[d.planta].pieza = prueba_pieza_acero(series, d.serie, 2);
-    prueba_calcula_obra_abierta([](uint16_t, uint16_t, uint16_t) { return prueba_conjunto_t{{5.0, 0.1, 0.1}}; });
-    obra_libera(&vdefObra);
-    *donde = d;
-    return true;
+    return planta_acero::calcula_en(
+        serie, X_P2, Y_FILA_1, [](array_t *series, uint16_t s) { return prueba_pieza_acero(series, s, 2); }, donde);
 }
 
 class TrabexPerfilConformado : public UnidadEjemplo, public testing::WithParamInterface<int32_t> {
@@ -162,13 +118,7 @@ protected:
         const result_pilar_t *res = p.planta[d.planta].result;
         ASSERT_NE(res, nullptr);
         ASSERT_GT(res->numTramos, 0);
-        for (uint16_t t = 0; t < res->numTramos; t++) {
-            EXPECT_EQ(res->tramo[t].tipoPil, DESCPIEZ_METALICA) << t;
-            EXPECT_FALSE(res->tramo[t].insuficiente) << t;
-            ASSERT_NE(res->tramo[t].rm.perfil, nullptr) << t;
-            EXPECT_EQ(res->tramo[t].rm.perfil->indice_serie, d.serie) << t;
-            EXPECT_EQ(res->tramo[t].rm.perfil->indice_perfil, 1) << t;   // the short lips refused
-        }
+        ASSERT_NO_FATAL_FAILURE(planta_acero::tramos_con_perfil(res, d.serie, 1));   // the short lips refused
     }
     void TearDown() override
     {

@@ -43,6 +43,7 @@
 #include "lcpnz.h"
 #include "losals.h"
 #include "plat_proceso.h"
+#include "pnz_prueba.h"
 #include "losa_pilar_interior.h"
 #include "sesion_obra_nueva.h"
 #include "obcmb.h"
@@ -51,16 +52,6 @@
 #include "velkconf.h"
 
 namespace {
-
-double area_poligono(const std::vector<lc_pnz_punto_t> &p)
-{
-    double a = 0;
-    for (size_t i = 0; i < p.size(); i++) {
-        const lc_pnz_punto_t &u = p[i], &v = p[(i + 1) % p.size()];
-        a += u.x * v.y - v.x * u.y;
-    }
-    return std::fabs(a) / 2;
-}
 
 class PesoLosa : public LosaPilarInterior {};
 
@@ -80,26 +71,16 @@ TEST_P(PesoLosa, LaLosaMacizaPesaEnLaCargaPermanente)
 
     // the slabs' area: group 1's mesh and the roof's, each its outer edge
     // less P5's section
-    lc_fichero_ls_t *f = lc_abre_fichero_ls(NUEVA, "pnz", "rb");
-    ASSERT_NE(f, nullptr);
-    uint32_t pos = 0;
     lc_pnz_cabecera_t cab{};
-    ASSERT_TRUE(lc_lee_pnz_cabecera(f, &pos, &cab));
+    std::vector<lc_pnz_losa_t> losas;
+    ASSERT_NO_FATAL_FAILURE(pnz_losas(NUEVA, &cab, &losas));
     std::vector<double> areas;
-    for (char k = lc_lee_pnz_registro(f, &pos); k == 'M' || k == 'L'; k = lc_lee_pnz_registro(f, &pos)) {
-        if (k == 'M') {
-            uint16_t grupo = 0;
-            ASSERT_TRUE(lc_lee_pnz_malla(f, &pos, &grupo));
-            continue;
-        }
-        lc_pnz_losa_t l{};
-        ASSERT_TRUE(lc_lee_pnz_losa(f, &pos, &l));
+    for (const lc_pnz_losa_t &l : losas) {
         EXPECT_NEAR(l.canto, 0.25, 1e-9);
         ASSERT_EQ(l.contornos.size(), 2u) << "the outer edge and the middle column";
-        EXPECT_NEAR(area_poligono(l.contornos[1]), 0.09, 1e-6);
-        areas.push_back(area_poligono(l.contornos[0]) - area_poligono(l.contornos[1]));
+        EXPECT_NEAR(pnz_area(l.contornos[1]), 0.09, 1e-6);
+        areas.push_back(pnz_area(l.contornos[0]) - pnz_area(l.contornos[1]));
     }
-    lc_cierra_fichero_ls(f);
     ASSERT_EQ(areas.size(), 2u);
     const double area = 2 * areas[0] + areas[1];   // two floors of group 1, the roof
     EXPECT_GT(area, 3 * 7.0 * 7.0) << "the slab spans between the edge beams";
@@ -107,30 +88,16 @@ TEST_P(PesoLosa, LaLosaMacizaPesaEnLaCargaPermanente)
 
     // N of each hypothesis at the foot [0] and the top [1] of each storey
     // of every column
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica(NUEVA);
-    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    ASSERT_TRUE(vdefObra.calculada);
-    const uint16_t nh = obcmb_numHipFrontTotal(vdefObra.datosCalc);
-    ASSERT_EQ(nh, 2) << "the dead load and the live load";
+    uint16_t nh = 0;
+    ASSERT_NO_FATAL_FAILURE(lee_calculada(&nh));
     ASSERT_EQ(vdefObra.numPilares, 9);
-    std::vector<std::array<std::array<std::array<double, 2>, 2>, 3>> N(9);
+    std::vector<axiles_t> N(9);
     FILE *e = esfpil_abre_fichero_esfuerzos(vdefObra.nombre);
     ASSERT_NE(e, nullptr);
     for (int p = 0; p < 9; p++) {
         const pilar_t *pil = &vdefObra.pilar[p];
         ASSERT_EQ(obtramo_num_tramos(pil), 3) << pil->ref;
-        for (uint16_t t = 0; t < 3; t++) {
-            const calc_tramo_t *ct = obtramo_calculo(pil, t);
-            ASSERT_NE(ct, nullptr);
-            std::vector<double> v(6u * nh);
-            for (int extremo = 0; extremo < 2; extremo++) {
-                const uint16_t punto = extremo == 0 ? 0 : (uint16_t)(ct->numPuntosEsf - 1);
-                ASSERT_TRUE(fr_lee_valores_punto(nh, punto, 6, ct->numPuntosEsf, ct->posEsfuerzos, v.data(), e));
-                N[p][t][extremo][0] = v[0], N[p][t][extremo][1] = v[6];
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(axiles(e, nh, pil, &N[(size_t)p])) << pil->ref;
     }
     lc_fclose(e);
     EXPECT_STREQ(vdefObra.pilar[4].ref, "P5");

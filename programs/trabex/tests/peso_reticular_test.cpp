@@ -20,21 +20,12 @@
 
 #include "camino_trabex.h"
 #include "lcpnz.h"
+#include "pnz_prueba.h"
 #include "losals.h"
 #include "losanud.h"
 #include "sesion_obra_nueva.h"
 
 namespace {
-
-double area_poligono(const std::vector<lc_pnz_punto_t> &p)
-{
-    double a = 0;
-    for (size_t i = 0; i < p.size(); i++) {
-        const lc_pnz_punto_t &u = p[i], &v = p[(i + 1) % p.size()];
-        a += u.x * v.y - v.x * u.y;
-    }
-    return std::fabs(a) / 2;
-}
 
 class PesoReticular : public CaminoTrabex {};
 
@@ -42,16 +33,11 @@ TEST_F(PesoReticular, ElReticularYSuAbacoPesanCadaUnoSobreSuContorno)
 {
     GuionSesion g = guion_calcula();
     g.cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre_lanzador(sesion_guardada(g, "calculo.log"), "headless", true);
-    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    ASSERT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,0,/quellin,0,/kirvo,0,"
-                          "/kondra,0,/fin,0/")
-        << r.ficheros[MENSAJES];
-    lc_fichero_ls_t *f = lc_abre_fichero_ls(OBRA_CAMINO, "pnz", "rb");
-    ASSERT_NE(f, nullptr);
-    uint32_t pos = 0;
+    ResultadoSesion r;
+    ASSERT_NO_FATAL_FAILURE(calcula_con_sesion(sesion_guardada(g, "calculo.log"), &r));
     lc_pnz_cabecera_t cab{};
-    ASSERT_TRUE(lc_lee_pnz_cabecera(f, &pos, &cab));
+    std::vector<lc_pnz_losa_t> losas;
+    ASSERT_NO_FATAL_FAILURE(pnz_losas(OBRA_CAMINO, &cab, &losas));
     const std::string nod = UnidadPrueba::lee(datos / "EJEMPLO.TMP" / "LS.nod");
     ASSERT_GT(nod.size(), (size_t)LC_CABECERA_NUDOS);
     // the load the slab model gathered on nodes [desde, hasta) of a mesh in
@@ -71,24 +57,16 @@ TEST_F(PesoReticular, ElReticularYSuAbacoPesanCadaUnoSobreSuContorno)
     const double qReticular = 2.5 * (0.05 + 0.25 * (0.15 + 0.15 - 0.15 * 0.15)), qAbaco = 2.5 * 0.30;
     double reticular = 0, abaco = 0, pesoReticular = 0, pesoAbaco = 0;
     int reticulares = 0, abacos = 0;
-    for (char k = lc_lee_pnz_registro(f, &pos); k == 'M' || k == 'L'; k = lc_lee_pnz_registro(f, &pos)) {
-        if (k == 'M') {
-            uint16_t grupo = 0;
-            ASSERT_TRUE(lc_lee_pnz_malla(f, &pos, &grupo));
-            continue;
-        }
-        lc_pnz_losa_t l{};
-        ASSERT_TRUE(lc_lee_pnz_losa(f, &pos, &l));
+    for (const lc_pnz_losa_t &l : losas) {
         if (l.tipo != 'R' && l.tipo != 'A') continue;
         ASSERT_FALSE(l.contornos.empty());
         EXPECT_NEAR(l.canto, 0.30, 1e-9) << l.tipo;   // the drop panel as deep as its waffle
-        double a = area_poligono(l.contornos[0]);
-        for (size_t c = 1; c < l.contornos.size(); c++) a -= area_poligono(l.contornos[c]);
+        double a = pnz_area(l.contornos[0]);
+        for (size_t c = 1; c < l.contornos.size(); c++) a -= pnz_area(l.contornos[c]);
         (l.tipo == 'R' ? reticular : abaco) += a;
         (l.tipo == 'R' ? pesoReticular : pesoAbaco) += carga(l.primerNudoMalla, l.primerNudo, l.finNudos);
         (l.tipo == 'R' ? reticulares : abacos)++;
     }
-    lc_cierra_fichero_ls(f);
     ASSERT_EQ(reticulares, 1);
     ASSERT_EQ(abacos, 1);
     EXPECT_NEAR(abaco, 0.96 * 0.71, 0.02);

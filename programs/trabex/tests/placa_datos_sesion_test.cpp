@@ -50,7 +50,6 @@ const int16_t CALCULAR_PLACA = 23, ANCHOS_DEFECTO = 24, ANCHO_X = 26;
 
 class TrabexDatosPlaca : public SesionPlacaP2 {
 protected:
-    uint16_t plantas = 0;
     double ancho_x_perfil = 0.0, ancho_y_perfil = 0.0;
 
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
@@ -64,26 +63,11 @@ protected:
         array_t *series = NULL;
         p2_de_acero(&series);
         if (HasFatalFailure()) return;
-        pilar_t &p = vdefObra.pilar[pilar];
-        plantas = p.numPlantas;
         double ax = 0, ay = 0, dx = 0, dy = 0;
-        datancl_dimensiones_perfil(p.planta[0].pieza, NULL, series, CIERTO, &ax, &ay, &dx, &dy);
+        datancl_dimensiones_perfil(vdefObra.pilar[pilar].planta[0].pieza, NULL, series, CIERTO, &ax, &ay, &dx, &dy);
         ancho_x_perfil = ax;
         ancho_y_perfil = ay;
-        datancl_libera(p.dat_placa_anclaje);
-        p.dat_placa_anclaje = datancl_crea(NULL, CIERTO, 0., 0.);
-        prueba_calcula_obra_abierta([](uint16_t, uint16_t, uint16_t) { return prueba_conjunto_t{{5.0, 0.1, 0.1}}; });
-        obra_libera(&vdefObra);
-    }
-    // Up to the start's plate button of P2 (the start's row below the floors).
-    GuionSesion hasta_los_datos() const
-    {
-        GuionSesion g;
-        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);           // every column designed
-
-        g.registro(en_menu(1)).menu(20, 51).clic_en_planta(5.5, 0.0);   // P2's reinforcement
-        g.clic_item(ARMADO, (int16_t)(99 + 18 * plantas + 12));
-        return g;
+        sin_placa_y_calcula();
     }
     const datancl_t *datos_leidos()
     {
@@ -98,7 +82,7 @@ TEST_P(TrabexDatosPlaca, UnAnchoDeLaZonaDeAnclajeCambiadoQuedaEnLaObra)
     VENTANAS_DE_SESION(GetParam());
     prepara();
     if (HasFatalFailure()) return;
-    GuionSesion g = hasta_los_datos();
+    GuionSesion g = hasta_la_placa();
     g.clic_item(DATOS_PLACA, ANCHOS_DEFECTO);
     g.clic_item(DATOS_PLACA, ANCHO_X).tecla_item(DATOS_PLACA, ANCHO_X, PLAT_VK_END);
     for (int i = 0; i < 10; i++) g.tecla_item(DATOS_PLACA, ANCHO_X, PLAT_VK_BACK);
@@ -125,7 +109,7 @@ TEST_P(TrabexDatosPlaca, CancelarDejaLosDatosComoEstaban)
     VENTANAS_DE_SESION(GetParam());
     prepara();
     if (HasFatalFailure()) return;
-    GuionSesion g = hasta_los_datos();
+    GuionSesion g = hasta_la_placa();
     g.clic_item(DATOS_PLACA, ANCHOS_DEFECTO);
     g.clic_item(DATOS_PLACA, ANCHO_X).tecla_item(DATOS_PLACA, ANCHO_X, PLAT_VK_END);
     for (int i = 0; i < 10; i++) g.tecla_item(DATOS_PLACA, ANCHO_X, PLAT_VK_BACK);
@@ -150,7 +134,7 @@ TEST_P(TrabexDatosPlaca, LaPlacaPedidaSeDimensionaAlMomento)
     VENTANAS_DE_SESION(GetParam());
     prepara();
     if (HasFatalFailure()) return;
-    GuionSesion g = hasta_los_datos();
+    GuionSesion g = hasta_la_placa();
     g.clic_item(DATOS_PLACA, CALCULAR_PLACA);
     g.clic_aceptar(DATOS_PLACA);
     g.clic_aceptar(ARMADO).clic_aceptar(-1);   // kept: "yes"
@@ -183,7 +167,7 @@ TEST_P(TrabexDatosPlaca, LosGruposGuardadosConElPilarDeAceroNoVuelvenACambiar)
     VENTANAS_DE_SESION(GetParam());
     prepara();
     if (HasFatalFailure()) return;
-    GuionSesion g = hasta_los_datos();
+    GuionSesion g = hasta_la_placa();
     g.clic_cancelar(DATOS_PLACA);
     g.clic_cancelar(ARMADO);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);   // ended; the groups saved
@@ -206,7 +190,7 @@ TEST_P(TrabexDatosPlaca, ElListadoDeDatosDeObraDaLosMaterialesDeLaPlaca)
     VENTANAS_DE_SESION(GetParam());
     prepara();
     if (HasFatalFailure()) return;
-    GuionSesion g = hasta_los_datos();
+    GuionSesion g = hasta_la_placa();
     g.clic_item(DATOS_PLACA, CALCULAR_PLACA);
     g.clic_aceptar(DATOS_PLACA);
     g.clic_aceptar(ARMADO).clic_aceptar(-1);   // kept: "yes"

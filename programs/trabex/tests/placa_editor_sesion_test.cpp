@@ -46,8 +46,6 @@ const int16_t LENGUETAS = 3, ESPESOR = 11, ANCHO_X = 7, ANCHO_Y = 9, RIG_X = 24,
 
 class TrabexEditorPlaca : public SesionPlacaP2 {
 protected:
-    uint16_t plantas = 0;
-
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
     {
         return SesionEjemplo::corre(g, ventanas, SESION_MENUS_DE_PRUEBA | SESION_CON_LIMITE);
@@ -57,20 +55,12 @@ protected:
         array_t *series = NULL;
         p2_de_acero(&series);
         if (HasFatalFailure()) return;
-        pilar_t &p = vdefObra.pilar[pilar];
-        plantas = p.numPlantas;
-        datancl_libera(p.dat_placa_anclaje);
-        p.dat_placa_anclaje = datancl_crea(NULL, CIERTO, 0., 0.);
-        prueba_calcula_obra_abierta([](uint16_t, uint16_t, uint16_t) { return prueba_conjunto_t{{5.0, 0.1, 0.1}}; });
-        obra_libera(&vdefObra);
+        sin_placa_y_calcula();
     }
     // P2's start plate button, with its plate asked for and dimensioned.
     GuionSesion con_placa() const
     {
-        GuionSesion g;
-        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);           // every column designed
-        g.registro(en_menu(1)).menu(20, 51).clic_en_planta(5.5, 0.0);   // P2's reinforcement
-        g.clic_item(ARMADO, (int16_t)(99 + 18 * plantas + 12));
+        GuionSesion g = hasta_la_placa();
         g.clic_item(DATOS_PLACA, CALCULAR_PLACA);
         g.clic_aceptar(DATOS_PLACA);
         return g;

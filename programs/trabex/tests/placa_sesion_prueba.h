@@ -11,6 +11,7 @@
 #include "array.h"
 #include "bibperf.h"
 #include "cotas.h"
+#include "datancl.h"
 #include "obra.h"
 #include "piezas.h"
 #include "prueba_ejemplo_calculado.h"
@@ -23,7 +24,9 @@
 class SesionPlacaP2 : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
     static constexpr const char *EJEMPLO_PLACA = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+    static constexpr int16_t ARMADO_PILAR = 4173;   // the column's reinforcement dialog
     int pilar = -1;
+    uint16_t plantas = 0;   // P2's storeys
 
     void TearDown() override
     {
@@ -56,9 +59,30 @@ protected:
         ASSERT_GE(indice_serie, 0) << "no HEB series in the current library";
         ASSERT_GE(pilar, 0);
         pilar_t &p = vdefObra.pilar[pilar];
+        plantas = p.numPlantas;
         for (uint16_t k = 0; k < p.numPlantas; k++) {
             descpiez_libera(p.planta[k].pieza, *series);
             p.planta[k].pieza = prueba_pieza_acero(*series, (uint16_t)indice_serie, 0);
         }
+    }
+    // P2's start without a plate (its plate data made, no plate), the job
+    // calculated with every set (5, 0.1, 0.1) and freed.
+    void sin_placa_y_calcula()
+    {
+        pilar_t &p = vdefObra.pilar[pilar];
+        datancl_libera(p.dat_placa_anclaje);
+        p.dat_placa_anclaje = datancl_crea(NULL, CIERTO, 0., 0.);
+        prueba_calcula_obra_abierta([](uint16_t, uint16_t, uint16_t) { return prueba_conjunto_t{{5.0, 0.1, 0.1}}; });
+        obra_libera(&vdefObra);
+    }
+    // Every column designed, then up to the start's plate button of P2
+    // (the start's row below the storeys of its reinforcement dialog).
+    GuionSesion hasta_la_placa() const
+    {
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);           // every column designed
+        g.registro(en_menu(1)).menu(20, 51).clic_en_planta(5.5, 0.0);   // P2's reinforcement
+        g.clic_item(ARMADO_PILAR, (int16_t)(99 + 18 * plantas + 12));
+        return g;
     }
 };

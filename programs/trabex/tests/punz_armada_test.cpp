@@ -59,6 +59,7 @@
 #include "obramat.h"
 #include "obtramo.h"
 #include "plat_proceso.h"
+#include "pnz_prueba.h"
 #include "sesion_ejemplo.h"
 #include "sesion_obra_nueva.h"
 #include "tabarmlo.h"
@@ -201,55 +202,31 @@ TEST_P(PunzArmada, ElPilarInteriorSeArmaComoPideElCodigoYLaPlantaDibujaYEditaSus
     EXPECT_EQ(c.ficheros[MENSAJES].find("Error:"), std::string::npos) << c.ficheros[MENSAJES];
 
     // fck from the mesh record of LS.pnz, each slab 20 cm
-    lc_fichero_ls_t *f = lc_abre_fichero_ls(NUEVA, "pnz", "rb");
-    ASSERT_NE(f, nullptr);
-    uint32_t pos = 0;
     lc_pnz_cabecera_t cab{};
-    ASSERT_TRUE(lc_lee_pnz_cabecera(f, &pos, &cab));
+    std::vector<lc_pnz_losa_t> registros;
+    ASSERT_NO_FATAL_FAILURE(pnz_losas(NUEVA, &cab, &registros));
     ASSERT_EQ(cab.norma, 1);
     int losas = 0;
     double fck = 0;
-    for (char k = lc_lee_pnz_registro(f, &pos); k == 'M' || k == 'L'; k = lc_lee_pnz_registro(f, &pos)) {
-        if (k == 'M') {
-            uint16_t grupo = 0;
-            ASSERT_TRUE(lc_lee_pnz_malla(f, &pos, &grupo));
-            continue;
-        }
-        lc_pnz_losa_t l{};
-        ASSERT_TRUE(lc_lee_pnz_losa(f, &pos, &l));
+    for (const lc_pnz_losa_t &l : registros) {
         EXPECT_NEAR(l.canto, 0.20, 1e-9);
         fck = 1.5 * lc_pnz_fcd(&l) * 9.80665 / 1000;   // t/m2 to N/mm2
         losas++;
     }
-    lc_cierra_fichero_ls(f);
     ASSERT_EQ(losas, 2) << "group 1's mesh and the roof's";
     EXPECT_NEAR(fck, 25, 0.1) << "HA-25";
     const double fcd = fck / 1.5, fyd = 400 / 1.15;
 
     // Fsd of each floor
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica(NUEVA);
-    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    ASSERT_TRUE(vdefObra.calculada);
-    const uint16_t nh = obcmb_numHipFrontTotal(vdefObra.datosCalc);
-    ASSERT_EQ(nh, 2) << "the dead load and the live load";
+    uint16_t nh = 0;
+    ASSERT_NO_FATAL_FAILURE(lee_calculada(&nh));
     const pilar_t *p5 = &vdefObra.pilar[4];
     ASSERT_STREQ(p5->ref, "P5");
     ASSERT_EQ(obtramo_num_tramos(p5), 3);
-    double N[3][2][2] = {};
+    axiles_t N{};
     FILE *e = esfpil_abre_fichero_esfuerzos(vdefObra.nombre);
     ASSERT_NE(e, nullptr);
-    for (uint16_t t = 0; t < 3; t++) {
-        const calc_tramo_t *ct = obtramo_calculo(p5, t);
-        ASSERT_NE(ct, nullptr);
-        std::vector<double> v(6u * nh);
-        for (int extremo = 0; extremo < 2; extremo++) {
-            const uint16_t punto = extremo == 0 ? 0 : (uint16_t)(ct->numPuntosEsf - 1);
-            ASSERT_TRUE(fr_lee_valores_punto(nh, punto, 6, ct->numPuntosEsf, ct->posEsfuerzos, v.data(), e));
-            N[t][extremo][0] = v[0], N[t][extremo][1] = v[6];
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(axiles(e, nh, p5, &N));
     lc_fclose(e);
     double Fsd[3];
     for (int planta = 0; planta < 3; planta++) {

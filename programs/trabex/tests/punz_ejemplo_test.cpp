@@ -63,11 +63,8 @@ protected:
     {
         GuionSesion g = guion_calcula();
         g.cierra().clic_aceptar(-1);
-        ResultadoSesion r = corre_lanzador(sesion_guardada(g, "calculo.log"), "headless", true);
-        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-        ASSERT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,0,/quellin,0,/kirvo,0,"
-                              "/kondra,0,/fin,0/")
-            << r.ficheros[MENSAJES];
+        ResultadoSesion r;
+        ASSERT_NO_FATAL_FAILURE(calcula_con_sesion(sesion_guardada(g, "calculo.log"), &r));
         mensajes = r.ficheros[MENSAJES];
     }
 

@@ -44,6 +44,7 @@
 #include "lcpnz.h"
 #include "losals.h"
 #include "plat_proceso.h"
+#include "pnz_prueba.h"
 #include "losa_pilar_interior.h"
 #include "sesion_obra_nueva.h"
 #include "obcmb.h"
@@ -75,22 +76,9 @@ TEST_P(PunzInterior, LaLosaSobreUnPilarInteriorSeCompruebaAPunzonamientoComoAMan
 
     // LS.pnz: a slab a mesh (group 1's floors, the roof), each with its
     // outer edge and P5's outline, 0.30 m square about (4, 4)
-    lc_fichero_ls_t *f = lc_abre_fichero_ls(NUEVA, "pnz", "rb");
-    ASSERT_NE(f, nullptr);
-    uint32_t pos = 0;
     lc_pnz_cabecera_t cab{};
-    ASSERT_TRUE(lc_lee_pnz_cabecera(f, &pos, &cab));
     std::vector<lc_pnz_losa_t> losas;
-    for (char k = lc_lee_pnz_registro(f, &pos); k == 'M' || k == 'L'; k = lc_lee_pnz_registro(f, &pos)) {
-        if (k == 'M') {
-            uint16_t grupo = 0;
-            ASSERT_TRUE(lc_lee_pnz_malla(f, &pos, &grupo));
-            continue;
-        }
-        losas.emplace_back();
-        ASSERT_TRUE(lc_lee_pnz_losa(f, &pos, &losas.back()));
-    }
-    lc_cierra_fichero_ls(f);
+    ASSERT_NO_FATAL_FAILURE(pnz_losas(NUEVA, &cab, &losas));
     ASSERT_EQ(losas.size(), 2u);
     double fck = 0;
     for (const lc_pnz_losa_t &l : losas) {
@@ -108,31 +96,17 @@ TEST_P(PunzInterior, LaLosaSobreUnPilarInteriorSeCompruebaAPunzonamientoComoAMan
     EXPECT_NEAR(fck, 25, 0.1) << "HA-25";
 
     // Fsd of each floor from the solver's forces of P5
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica(NUEVA);
-    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    ASSERT_TRUE(vdefObra.calculada);
-    const uint16_t nh = obcmb_numHipFrontTotal(vdefObra.datosCalc);
-    ASSERT_EQ(nh, 2) << "the dead load and the live load";
+    uint16_t nh = 0;
+    ASSERT_NO_FATAL_FAILURE(lee_calculada(&nh));
     ASSERT_EQ(vdefObra.numPilares, 9);
     const pilar_t *p5 = &vdefObra.pilar[4];
     EXPECT_STREQ(p5->ref, "P5");
     ASSERT_EQ(obtramo_num_tramos(p5), 3);
     // N of each hypothesis at the foot [0] and the top [1] of each storey
-    double N[3][2][2] = {};
+    axiles_t N{};
     FILE *e = esfpil_abre_fichero_esfuerzos(vdefObra.nombre);
     ASSERT_NE(e, nullptr);
-    for (uint16_t t = 0; t < 3; t++) {
-        const calc_tramo_t *ct = obtramo_calculo(p5, t);
-        ASSERT_NE(ct, nullptr);
-        std::vector<double> v(6u * nh);
-        for (int extremo = 0; extremo < 2; extremo++) {
-            const uint16_t punto = extremo == 0 ? 0 : (uint16_t)(ct->numPuntosEsf - 1);
-            ASSERT_TRUE(fr_lee_valores_punto(nh, punto, 6, ct->numPuntosEsf, ct->posEsfuerzos, v.data(), e));
-            N[t][extremo][0] = v[0], N[t][extremo][1] = v[6];
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(axiles(e, nh, p5, &N));
     lc_fclose(e);
     obra_libera(&vdefObra);
     const double c1 = 300, dMenor = 200, dMayor = 220;   // mm
