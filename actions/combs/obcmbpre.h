@@ -11,7 +11,9 @@
 // factors.  What a point changes is left to obcmb_aplica_combinados: the
 // linear modal factors of the component each entry of a dynamic
 // combination maximises (they follow the point's modal values), then the
-// amplification of those factors, then the sums.
+// amplification of those factors, then the sums.  The linearisation is the
+// service's own arithmetic, with the modes ordered by a stable insertion
+// sort (the same order) instead of a selection at each step.
 //
 //     obcmb_preparada_t
 //       entrada[0 .. numero-1]     one a combination, or num_esf for one

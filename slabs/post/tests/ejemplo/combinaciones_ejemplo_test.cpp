@@ -90,6 +90,10 @@ TEST_F(CombinacionesEjemplo, LaTablaPreparadaDaLasEntradasDelServicioBitABit)
     std::vector<double> datos(H * 5), valores((size_t)numero * 5);
     for (int punto = 0; punto < 300; punto++) {
         for (double &x : datos) x = valor(azar);
+        if (punto == 1)
+            for (size_t h = 0; h < H; h++) datos[h * 5 + 4] = 0.;   // no twisting moment: every mode ties
+        if (punto == 2)
+            for (size_t h = F; h < H; h++) datos[h * 5 + 2] = 1e-3 * (double)(h % 2);   // half the modes tie
         EsfComb e{};
         obcmb_esfuerzos_combinados(d, o.sismo, 5, datos.data(), &coefs, &e);
         ASSERT_EQ(e.numero, numero);
