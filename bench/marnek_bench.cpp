@@ -35,16 +35,17 @@
 //
 // Measured (optimised build, a machine of 15 cores shared with other
 // builds, the example job's 4 static hypotheses and 9 modes): MARNEK
-// 2.90 s for 1 group (58,081 nodes; best of 3), 6.36 s for 2, 11.28 s for
-// 4, 14.6 s for 5 (one run): time ~ n^0.98, linear; some 2.9 s a group, so
-// about 57 s for the 20 groups, twice the aim.  Over half of MARNEK's time
-// is the combination service's work for every node and floor (the modal
-// factors and hypothesis tables set up anew at each call); forming each
-// bar's stiffness once rather than once a floor and hypothesis took 1 group
-// from 4.24 s to 2.90 s.  MARNEK's peak memory 62 MB; LS.des 72 MB for 4
-// groups (3.4 % of 2^31 - 1).  The solver before it: 34 s and 1.1 GB for
-// 1 group, 169 s and 3.9 GB for 4, 205 s and 5.0 GB for 5, 92 % of the
-// road TAKRA to MARNEK (183 s for 4 groups).
+// 1.27 s for 1 group (58,081 nodes; best of 3), 2.41 s for 2, 4.58 s for
+// 4 (best of 2): time ~ n^0.93, linear; some 1.15 s a group, so about 23 s
+// for the 20 groups, under the aim.  Run back to back, the step before the
+// envelopes combined through a table prepared once a mesh took 3.00 s and
+// 6.09 s for 1 and 2 groups (11.28 s for 4): the combination service set
+// up the combinations' factors anew for every node and floor.  Forming
+// each bar's stiffness once rather than once a floor and hypothesis had
+// taken 1 group from 4.24 s to 2.90 s before that.  MARNEK's peak memory
+// 62 MB; LS.des 72 MB for 4 groups (3.4 % of 2^31 - 1).  The solver before
+// it: 34 to 50 s and 1.1 GB for 1 group, 169 to 195 s and 3.9 GB for 4,
+// 205 s and 5.0 GB for 5, 92 to 96 % of the road TAKRA to MARNEK.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -12,6 +12,7 @@
 #include "lcrechazo.h"
 #include "lcretal.h"
 #include "losanud.h"
+#include "obcmbpre.h"
 #include "plat_proceso.h"
 #include "velkspy.h"
 #include "velkio.h"
@@ -761,17 +762,19 @@ void lpos_momentos_diseno(double Mx, double My, double Mxy, BOOL torsion, double
     m[0] = xp, m[1] = yp, m[2] = xn, m[3] = yn;
 }
 
-void lpos_envolvente_nudo(const datosCalc_t *dc, const datsismo_t *sismo, const CoefsComb *coefs, uint16_t NP,
-                          uint16_t NH, const double *esf, BOOL torsion, double env[6])
+// The envelope of one node over its NP floors, through a table prepared
+// once for the mesh; valores holds an entry's values for every entry.
+// false when no combination gives an entry (the caller frees, then refuses).
+static bool envolvente_nudo(const obcmb_preparada_t *tabla, uint16_t NP, uint16_t NH, const double *esf,
+                            BOOL torsion, double *valores, double env[6])
 {
     bool primera = true;
     double q2 = -1;
     for (int i = 0; i < 6; i++) env[i] = 0;
     for (uint16_t p = 0; p < NP; p++) {
-        EsfComb ec{};
-        obcmb_esfuerzos_combinados(dc, sismo, 5, esf + (size_t)p * NH * 5, coefs, &ec);
-        for (uint16_t k = 0; k < ec.numero; k++) {
-            const double *v = ec.comb[k].esf;
+        const uint16_t numero = obcmb_aplica_combinados(tabla, esf + (size_t)p * NH * 5, valores);
+        for (uint16_t k = 0; k < numero; k++) {
+            const double *v = valores + (size_t)k * 5;
             double m[4];
             lpos_momentos_diseno(v[2], v[3], v[4], torsion, m);
             if (primera) {
@@ -784,9 +787,25 @@ void lpos_envolvente_nudo(const datosCalc_t *dc, const datsismo_t *sismo, const 
             const double q = v[0] * v[0] + v[1] * v[1];
             if (q > q2) q2 = q, env[4] = fabs(v[0]), env[5] = fabs(v[1]);
         }
-        obcmb_libera_esf_comb(&ec);
     }
-    if (primera) lc_rechaza(LC_RECHAZO_FICHERO, "No hay combinaciones de hormig\xA2n para las envolventes de las losas");
+    return !primera;
+}
+
+static void sin_combinaciones(void)
+{
+    lc_rechaza(LC_RECHAZO_FICHERO, "No hay combinaciones de hormig\xA2n para las envolventes de las losas");
+}
+
+void lpos_envolvente_nudo(const datosCalc_t *dc, const datsismo_t *sismo, const CoefsComb *coefs, uint16_t NP,
+                          uint16_t NH, const double *esf, BOOL torsion, double env[6])
+{
+    obcmb_preparada_t tabla{};
+    const uint16_t numero = obcmb_prepara_combinados(dc, sismo, 5, coefs, &tabla);
+    std::vector<double> valores((size_t)numero * 5 + 1);
+    const bool hay = envolvente_nudo(&tabla, NP, NH, esf, torsion, valores.data(), env);
+    obcmb_libera_preparada(&tabla);
+    valores = std::vector<double>();
+    if (!hay) sin_combinaciones();
 }
 
 void lpos_envolventes(const lpos_malla_t *m, const datosCalc_t *dc, const datsismo_t *sismo, const CoefsComb *coefs,
@@ -794,10 +813,19 @@ void lpos_envolventes(const lpos_malla_t *m, const datosCalc_t *dc, const datsis
 {
     if (m->numNudos == 0) return;
     const size_t n = (size_t)m->NP * m->NH * 5;
+    // the combinations' factors set up once for the mesh, not at every node
+    obcmb_preparada_t tabla{};
+    const uint16_t numero = obcmb_prepara_combinados(dc, sismo, 5, coefs, &tabla);
+    std::vector<double> valores((size_t)numero * 5 + 1);
     lc_fseek64(env, (int64_t)(((uint64_t)m->datos->primerRegistroMalla[m->malla]) * 24), SEEK_SET);
     for (uint32_t r = 0; r < m->numNudos; r++) {
         double e[6];
-        lpos_envolvente_nudo(dc, sismo, coefs, m->NP, m->NH, m->esf + r * n, torsion, e);
+        if (!envolvente_nudo(&tabla, m->NP, m->NH, m->esf + r * n, torsion, valores.data(), e)) {
+            obcmb_libera_preparada(&tabla);
+            valores = std::vector<double>();
+            sin_combinaciones();
+        }
         graba_floats(env, e, 6);
     }
+    obcmb_libera_preparada(&tabla);
 }
