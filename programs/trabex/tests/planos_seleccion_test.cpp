@@ -78,7 +78,9 @@ protected:
     {
         ResultadoSesion r = corre(sesion(true), ventanas);
         ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
-        EXPECT_NE(r.ficheros[MENSAJES].find("Composici\xA2n de planos no disponible"), std::string::npos)
+        // accepted in the floor mode, the plans go to the composition, whose dialog is the one part missing
+        EXPECT_NE(r.ficheros[MENSAJES].find("Di\xA0logo de composici\xA2n e impresi\xA2n de planos no disponible"),
+                  std::string::npos)
             << r.ficheros[MENSAJES];
         // the list as the dialog saved it
         const std::string texto = UnidadPrueba::lee(dat / "LPL.LPL");
