@@ -174,9 +174,9 @@ TEST_F(SalidaDxf, LaHojaEnElDxfASuTamanyoRealEnLasUnidadesDelDispositivo)
     EXPECT_NEAR(hoja.ancho, 42.0, 1e-6);
     EXPECT_NEAR(marco_x, 36.0, 1e-4);
     EXPECT_NEAR(marco_y, 23.7, 1e-4);
-    // the plot file's rectangle, 0.20 x 0.15 sheet units, keeps its size
-    EXPECT_NEAR(muros_x, 0.20, 1e-6);
-    EXPECT_NEAR(muros_y, 0.15, 1e-6);
+    // the plot file's rectangle, 0.20 x 0.15 m on paper: 20 x 15 cm
+    EXPECT_NEAR(muros_x, 20.0, 1e-4);
+    EXPECT_NEAR(muros_y, 15.0, 1e-4);
 }
 
 // Names that would leave the DXF directory: refused, no folder made.
