@@ -14,6 +14,7 @@
 #include "superpla.h"
 #include "velkdir.h"
 #include "velkperi.h"
+#include "vpldxf.h"
 #include "vplan.h"
 #include "vplan_atributos.h"
 
@@ -60,16 +61,20 @@ static BOOL saca_dxf(const lumbra_composicion_t *c, const planarray_t *a, const 
         anota(c, lumbra_texto(2552, carpeta));
         return FALSO;
     }
-    const int32_t divisor = 100 * (int32_t)(perif->dxf.divEscala >= 1.0 ? perif->dxf.divEscala : 1.0);
+    // The sheet is drawn in centimetres; the device's factor is its DXF units
+    // a metre (1 metres, 100 centimetres, 1000 millimetres), as on its test
+    // sheet, so every length is divided by 100 / factor.
+    const double factor = perif->dxf.divEscala >= 1.0 ? perif->dxf.divEscala : 1.0;
     const texto_var_t *textos = static_cast<const texto_var_t *>(c->planos);
     const int16_t base_num = (int16_t)(a->base_numeracion > 0 ? a->base_numeracion : 0);
     const uint32_t n = planarray_num_planos(a);
     for (uint32_t k = 0; k < n; k++) {
         const std::string ruta = ayuda_nombre_fichero(carpeta, "FILE", k + 1, "DXF");
         vplan_salida_t *s = ruta.empty() ? NULL
-                                         : vplan_crea_salida_dxf(ruta.c_str(), divisor, perif->dxf.phi,
+                                         : vplan_crea_salida_dxf(ruta.c_str(), 1, perif->dxf.phi,
                                                                  perif->dxf.tipoLetra, perif->dxf.paraAutocad,
                                                                  perif->dxf.juegoCaracteres == 1);
+        if (s != NULL && s->dxf != NULL) s->dxf->divEscalaDxf = 100.0 / factor;
         BOOL ok = s != NULL;
         if (ok) {
             vplan_define_capa(s, 0, "DEFECTO", 1, 7, 0, 0);   // what the sheet's own lines go on

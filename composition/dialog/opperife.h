@@ -4,13 +4,18 @@
 // In BATCH_IMPRIMIR every sheet of the composition's first distribution is
 // sent.  A DXF peripheral writes one DXF file a sheet into the folder named
 // as the composition inside the peripheral's DXF directory: FILE<n>.DXF, n
-// one more than the sheet's place, each drawn at a scale divisor of 100 x
-// the peripheral's factor (the sheet in centimetres, the file in its units)
+// one more than the sheet's place, each drawn at its real size in the
+// peripheral's units (factor 1 metres, 100 centimetres, 1000 millimetres)
 // with the sheet's size, title block, table and drawings.  Files of that
 // form left from an earlier run with more sheets are removed once every
 // sheet of this run was written, never before and never another file.
 //
 // Departures, each a fault mended:
+//   - the sheets' DXF channel divided the sheet's centimetres by 100 x the
+//     factor, so a 42 cm sheet came out 0.0042 units wide at factor 100 and
+//     a larger factor gave a smaller drawing; it divides by 100 / factor,
+//     the factor's meaning on the device's test sheet (0.42 m, 42 cm,
+//     420 mm);
 //   - a composition name that would lead out of the DXF directory is refused
 //     before any folder is made (ayuda.h);
 //   - a channel that could not be opened, a sheet that could not be drawn,

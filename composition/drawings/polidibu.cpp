@@ -296,7 +296,7 @@ BOOL polidibu_dibuja_interior(const polidibu_t *p, vplan_salida_t *salida, array
     arr_Destruir(poli);
     if (vplan_salida(salida) == SALIDA_PANTALLA && !en_ventana(x0, y0, x1, y1)) return CIERTO;
     const uint32_t n = interior_dibuja(p->interior, salida, p->x + p->despx, p->y + p->despy, dx, dy, claves, FALSO,
-                                       NULL, familia_base, num_familia, filas_tabla, 1.0, 0.0, 1.0, CIERTO, 0, textos);
+                                       NULL, familia_base, num_familia, filas_tabla, 1.0, 0.0, 1.0, FALSO, 0, textos);
     if (faltan != NULL) *faltan = n;
     return CIERTO;
 }

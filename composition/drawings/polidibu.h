@@ -28,6 +28,10 @@
 // the "C" form.
 //
 // Departures, each a fault mended:
+//   - a piece's plot file was inserted in its own units on the sheet, which
+//     is in centimetres, while the plans draw in metres on paper (and enter
+//     their outlines in centimetres): every drawing came out 100 times too
+//     small inside its place; its coordinates are multiplied by 100;
 //   - a failed read left a half-read piece: the piece is read into a new
 //     record and is left as it was on any read error (t->error names the
 //     file and line);

@@ -257,7 +257,15 @@ uint32_t interior_dibuja(const interior_t *interior, vplan_salida_t *salida, dou
             const uint32_t k = i * nc + j;
             const char *nombre = arr_GetCADENA(interior->NombreficherosGraficos, k);
             if (nombre == NULL || nombre[0] == 0) continue;
-            if (con_claves) arr_AnyadirUShort(claves, arr_GetUShort(interior->claves_num, k));
+            if (con_claves) {
+                const uint16_t clave = arr_GetUShort(interior->claves_num, k);
+                if (clave == 0) {
+                    // no layer chosen: the whole plot file (layers 1 to 253)
+                    for (uint16_t capa = 1; capa <= 253; capa++) arr_AnyadirUShort(claves, capa);
+                } else {
+                    arr_AnyadirUShort(claves, clave);
+                }
+            }
             array_t *veces = arr_Crear(0, elem_U_SHORT, 0);
             arr_AnyadirUShort(veces, arr_GetUShort(interior->num_de_veces, k));
             if (!vplan_inserta_fichero_grafico(salida, nombre, izquierda[j], abajo[i], claves, totales,

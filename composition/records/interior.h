@@ -41,6 +41,10 @@
 //     left it there, so that the layer filter of a cell let through the
 //     layers of the cells before it; each cell is drawn with the caller's
 //     list and its own key, and the list is put back after each cell;
+//   - a cell of key 0 showed layer 0 of its plot file alone, and the plans
+//     enter every plot file with key 0, so a floor sheet lost its columns,
+//     beams and every other named layer: key 0 means the whole plot file
+//     (every layer drawn); another key still shows layer 0 and that layer;
 //   - the names are an elem_CADENA array (owned strings, NULL for an empty
 //     cell) rather than pointers to strings freed by hand.
 //
@@ -111,7 +115,8 @@ void interior_indice_fpl(const interior_t *interior, double x, double y, double 
 // --- drawing ---
 // Draws every cell with a name through the channel, the grid's lower-left
 // corner at (x1 + x2, y1 + y2).  claves (elem_U_SHORT): the layers drawn
-// besides 0, with each cell's own key added for that cell.  On the screen,
+// besides 0, with each cell's own key added for that cell (key 0: all of
+// the cell's layers).  On the screen,
 // a selected drawing is drawn in normal mode in colour 0, any other in
 // mode modo in colour 7.  The rest goes to vplan_inserta_fichero_grafico.
 // Answers the number of cells whose plot file was not there.

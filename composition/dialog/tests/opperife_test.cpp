@@ -7,6 +7,7 @@
 // exists.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -139,6 +140,43 @@ TEST_F(SalidaDxf, CadaHojaEnSuFicheroDxfYUnaSerieAnteriorSinLosQueSobran)
     EXPECT_FALSE(fs::exists(cad / ("FILE" + std::to_string(r.hojas + 1) + ".DXF")));
     EXPECT_FALSE(fs::exists(cad / "FILE7.DXF"));   // the longer earlier series, once this one was whole
     EXPECT_EQ(UnidadPrueba::lee(cad / "NOTAS.DXF"), "del usuario");
+}
+
+// The test device's factor is 100 (centimetres): a sheet's DXF is at its
+// real size in centimetres: its frame is the format less its margins, and a
+// drawing keeps its size on the sheet.
+TEST_F(SalidaDxf, LaHojaEnElDxfASuTamanyoRealEnLasUnidadesDelDispositivo)
+{
+    const lumbra_resultado_t r = imprime();
+    ASSERT_TRUE(r.compuesta) << r.avisos;
+    std::vector<lumbra_distribucion_leida_t> leida;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion("/usr/VELK/OBRAS/COMPO", &leida, &error)) << error;
+    ASSERT_EQ(leida.size(), 1u);
+    ASSERT_GE(leida[0].hojas.size(), 1u);
+    const lumbra_hoja_leida_t &hoja = leida[0].hojas[0];
+    const fs::path f = cad / "FILE1.DXF";
+    ASSERT_TRUE(fs::exists(f)) << r.avisos;
+    const fs::path medidas = unidad.en("medidas.txt");
+    const std::string orden =
+        "/usr/bin/python3 -c \"import sys, ezdxf; from ezdxf import bbox; d = ezdxf.readfile(sys.argv[1]); "
+        "m = d.modelspace(); "
+        "c = [bbox.extents(m.query('*[layer==\\\"' + n + '\\\"]')) for n in ('DEFECTO', 'Muros')]; "
+        "open(sys.argv[2], 'w').write(' '.join('%.6f %.6f' % (b.size.x, b.size.y) for b in c)); "
+        "sys.exit(1 if d.audit().has_errors else 0)\" '" + f.string() + "' '" + medidas.string() + "'";
+    ASSERT_EQ(std::system(orden.c_str()), 0) << f;
+    double marco_x = 0, marco_y = 0, muros_x = 0, muros_y = 0;
+    ASSERT_EQ(std::sscanf(UnidadPrueba::lee(medidas).c_str(), "%lf %lf %lf %lf", &marco_x, &marco_y, &muros_x,
+                          &muros_y), 4);
+    // a DIN A3 sheet, 420 x 297 mm with 30 mm margins: 42 x 29.7 cm, its
+    // frame (42 - 2 x 3) x (29.7 - 2 x 3) = 36 x 23.7 cm
+    EXPECT_EQ(hoja.nombre_formato, "A3");
+    EXPECT_NEAR(hoja.ancho, 42.0, 1e-6);
+    EXPECT_NEAR(marco_x, 36.0, 1e-4);
+    EXPECT_NEAR(marco_y, 23.7, 1e-4);
+    // the plot file's rectangle, 0.20 x 0.15 m on paper: 20 x 15 cm
+    EXPECT_NEAR(muros_x, 20.0, 1e-4);
+    EXPECT_NEAR(muros_y, 15.0, 1e-4);
 }
 
 // Names that would leave the DXF directory: refused, no folder made.

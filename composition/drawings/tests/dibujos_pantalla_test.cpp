@@ -40,12 +40,12 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/OBRA"));
-        // The piece's plot file: one line across its 10 x 8 outline, 1 above
-        // its lower edge.
+        // The piece's plot file, in metres on paper: one line across its
+        // 10 x 8 cm outline, 1 cm above its lower edge.
         vplan_salida_t *s = vplan_crea_salida_fpl(FPL);
         vplan_define_capa(s, 0, "CERO", 1, 7, 0, 0);
         vplan_pon_capa(s, 0);
-        vplan_linea(s, 1, 1, 9, 1);
+        vplan_linea(s, 0.01, 0.01, 0.09, 0.01);
         vplan_cierra_salida(s);
         idx_crea_fichero(CONTORNOS, 40);
         contornos = idx_abre_exigiendo(CONTORNOS, IDX_FICH_ESCRITURA, FALSO);

@@ -712,7 +712,9 @@ TEST_F(Hoja, DibujadaEnUnaSalidaConSuCajetinYSusDibujosEnSuSitio)
     // Off the screen a piece in contour view is drawn in full too.
     const std::string todas = disp.todas();
     EXPECT_NE(todas.find("linea 11.2 0.5 12.2 0.5\n"), std::string::npos) << todas;
-    EXPECT_NE(todas.find("linea 5 10 6 10\n"), std::string::npos) << todas;
+    // the drawing's plot file is in metres on paper: its 1 m line is 100 cm
+    // on the sheet (the title block's is drawn in the sheet's units)
+    EXPECT_NE(todas.find("linea 5 10 105 10\n"), std::string::npos) << todas;
     vplan_cierra_salida(salida);
 
     // Picks in the composition view, the sheet at x 100.

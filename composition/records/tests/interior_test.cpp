@@ -316,6 +316,32 @@ TEST_F(InteriorDibujado, CadaCeldaConLasCapasDeSuClave)
     interior_libera(&in);
 }
 
+// Key 0, the key the plans enter every plot file with: the cell shows all of
+// its layers, not layer 0 alone; the caller's list is put back.
+TEST_F(InteriorDibujado, UnaCeldaDeClaveCeroConTodasSusCapas)
+{
+    const char *a = "/usr/VELK/PLANOS/OBRA/A.FPL";
+    celda(a);
+    interior_t *in = rejilla(1, 1, {a}, {8}, {10}, {0});
+    ASSERT_NE(in, nullptr);
+    array_t *claves = cortos({});
+    vplan_salida_t *h = vplan_crea_salida_fpl("/usr/VELK/PLANOS/OBRA/HOJA.FPL");
+    EXPECT_EQ(interior_dibuja(in, h, 20, 10, 0, 0, claves, FALSO, NULL, 0, 0, 0, 1, 0, 1, CIERTO, 0, NULL), 0u);
+    vplan_cierra_salida(h);
+    EXPECT_EQ(arr_GetNumElementos(claves), 0u);
+    arr_Destruir(claves);
+    const prueba_fpl_t f = prueba_lee_fpl("/usr/VELK/PLANOS/OBRA/HOJA.FPL");
+    ASSERT_TRUE(f.completo);
+    // lines at y 0 (layer 0), 3 (layer 3) and 5 (layer 5), moved to (20, 10)
+    const std::vector<std::pair<double, double>> esperados = {{20, 10}, {20, 13}, {20, 15}};
+    ASSERT_EQ(f.lineas.size(), esperados.size());
+    for (size_t k = 0; k < esperados.size(); k++) {
+        EXPECT_NEAR(f.lineas[k][0], esperados[k].first, 1e-5) << k;
+        EXPECT_NEAR(f.lineas[k][1], esperados[k].second, 1e-5) << k;
+    }
+    interior_libera(&in);
+}
+
 TEST_F(InteriorDibujado, UnaCeldaSinFicheroNoSeDibujaPeroCuenta)
 {
     const char *a = "/usr/VELK/PLANOS/OBRA/A.FPL";

@@ -197,10 +197,36 @@ std::map<std::string, int> entidades_por_capa(const std::string &texto, bool *co
     return capas;
 }
 
+// The extents of each layer's entities of a DXF, by ezdxf (which must read
+// the file with no audit error).
+struct Caja {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+std::map<std::string, Caja> cajas_por_capa(const std::filesystem::path &dxf, const std::filesystem::path &salida)
+{
+    const std::string orden =
+        "/usr/bin/python3 -c \"import sys, ezdxf; from ezdxf import bbox; d = ezdxf.readfile(sys.argv[1]); "
+        "m = d.modelspace(); c = {}; "
+        "[c.setdefault(e.dxf.layer, []).append(e) for e in m]; "
+        "f = open(sys.argv[2], 'w'); "
+        "[f.write('%s %.6f %.6f %.6f %.6f\\n' % ((n,) + tuple(b.extmin)[:2] + tuple(b.extmax)[:2])) "
+        "for n, b in ((n, bbox.extents(v)) for n, v in c.items()) if b.has_data]; f.close(); "
+        "sys.exit(1 if d.audit().has_errors else 0)\" '" + dxf.string() + "' '" + salida.string() + "'";
+    std::map<std::string, Caja> r;
+    EXPECT_EQ(std::system(orden.c_str()), 0) << dxf;
+    std::istringstream in(UnidadPrueba::lee(salida));
+    std::string capa;
+    Caja c;
+    while (in >> capa >> c.x0 >> c.y0 >> c.x1 >> c.y1) r[capa] = c;
+    return r;
+}
+
 // "/IMPRIMIR": the sheets composed and sent to the DXF device, one file a
 // sheet in the composition's folder inside the device's DXF directory; each
-// holds what its floor sheet's plot file drew on the layer the list's key
-// shows (the column axes), read from the real output once the run is over.
+// holds what its floor sheet's plot file drew (the list's key 0: all of its
+// layers), the columns and beams at their places at the
+// plan's scale, in the device's units; read from the real output once the
+// run is over (ezdxf reads each file with no audit error).
 TEST_F(TrabexPlanosComponer, LasHojasImpresasEnSusFicherosDxfConSusDibujos)
 {
     prueba_instala_perifericos(unidad);
@@ -215,7 +241,7 @@ TEST_F(TrabexPlanosComponer, LasHojasImpresasEnSusFicherosDxfConSusDibujos)
     const size_t hojas = leida[0].hojas.size();
     ASSERT_GE(hojas, 1u);
     const std::filesystem::path cad = unidad.en("CAD/VELK3D/EJEMPLO");
-    int ejes = 0, delDibujo = 0;
+    int ejes = 0, delDibujo = 0, pilares = 0, vigas = 0;
     for (size_t n = 1; n <= hojas; n++) {
         SCOPED_TRACE(n);
         const std::filesystem::path f = cad / ("FILE" + std::to_string(n) + ".DXF");
@@ -225,12 +251,40 @@ TEST_F(TrabexPlanosComponer, LasHojasImpresasEnSusFicherosDxfConSusDibujos)
         EXPECT_TRUE(completo);
         for (const auto &[capa, cuenta] : capas) {
             if (capa == "Ejes_de_pilares") ejes += cuenta;
+            if (capa == "Pilares") pilares += cuenta;
+            if (capa == "Vigas") vigas += cuenta;
             if (capa != "DEFECTO") delDibujo += cuenta;
+        }
+        // where they lie, by ezdxf (the device's factor 100: centimetres)
+        const std::map<std::string, Caja> cajas = cajas_por_capa(f, unidad.en("cajas.txt"));
+        ASSERT_EQ(cajas.count("DEFECTO"), 1u);   // the sheet's frame
+        const Caja &marco = cajas.at("DEFECTO");
+        for (const char *capa : {"Pilares", "Vigas"}) {
+            SCOPED_TRACE(capa);
+            ASSERT_EQ(cajas.count(capa), 1u);
+            const Caja &c = cajas.at(capa);
+            // inside the frame, on the column axes, and at the plan's 1:50
+            // on paper: the example's floor, over 10 m across, is more than
+            // 20 cm wide on the sheet (not 100 times less)
+            EXPECT_GE(c.x0, marco.x0);
+            EXPECT_GE(c.y0, marco.y0);
+            EXPECT_LE(c.x1, marco.x1);
+            EXPECT_LE(c.y1, marco.y1);
+            ASSERT_EQ(cajas.count("Ejes_de_pilares"), 1u);
+            const Caja &ejes_caja = cajas.at("Ejes_de_pilares");
+            EXPECT_GE(c.x0, ejes_caja.x0);
+            EXPECT_GE(c.y0, ejes_caja.y0);
+            EXPECT_LE(c.x1, ejes_caja.x1);
+            EXPECT_LE(c.y1, ejes_caja.y1);
+            EXPECT_GT(c.x1 - c.x0, 20.0);
+            EXPECT_GT(c.y1 - c.y0, 20.0);
         }
     }
     EXPECT_FALSE(std::filesystem::exists(cad / ("FILE" + std::to_string(hojas + 1) + ".DXF")));
     EXPECT_GT(ejes, 0);
     EXPECT_GE(delDibujo, ejes);
+    EXPECT_GT(pilares, 0);
+    EXPECT_GT(vigas, 0);
     for (const char *nombre : {"PL01GR01.FPL", "PL01GR02.FPL"}) EXPECT_FALSE(std::filesystem::exists(tmp / nombre));
 }
 
