@@ -30,24 +30,13 @@ static double correlacion(const coefpart_datos_modo_t *dm, uint16_t a, uint16_t 
     return dm[mayor].coef_simultaneidad_modo[menor];
 }
 
-double obcmb_linealiza_modos(const double *valores, double *factores, uint16_t numModos,
-                             const coefpart_datos_modo_t *datos_modo)
+// The factors of the modes taken in the order given (orden: decreasing
+// contribution), the first with its sign: the root of the quadratic
+// combination grows by each mode's share.  Answers the combined value.
+double obcmb_factores_en_orden(const double *valores, double *factores, const uint16_t *orden, uint16_t n,
+                               const coefpart_datos_modo_t *dm)
 {
-    ASERTO_PUNTERO(datos_modo);
-    if (datos_modo == NULL || valores == NULL || factores == NULL || numModos == 0) return 0.;
-    if (!modos_admitidos(numModos)) return 0.;
-    const uint16_t n = numModos;
-    uint16_t orden[NUM_MAX_MODOS];
-    BOOL colocado[NUM_MAX_MODOS] = {};
-    double r[NUM_MAX_MODOS], f[NUM_MAX_MODOS], v[NUM_MAX_MODOS];
-    for (uint16_t j = 0; j < n; j++) r[j] = fabs(valores[j] * factores[j]);
-    for (uint16_t i = 0; i < n; i++) {
-        int mejor = -1;
-        for (uint16_t j = 0; j < n; j++)
-            if (!colocado[j] && (mejor < 0 || r[j] > r[mejor])) mejor = j;
-        orden[i] = (uint16_t)mejor;
-        colocado[mejor] = CIERTO;
-    }
+    double f[NUM_MAX_MODOS], v[NUM_MAX_MODOS];
     double suma = 0., raiz = 0., anterior = 0., signo = 1.;
     for (uint16_t i = 0; i < n; i++) {
         const uint16_t a = orden[i];
@@ -61,13 +50,13 @@ double obcmb_linealiza_modos(const double *valores, double *factores, uint16_t n
             continue;
         }
         for (uint16_t k = 0; k < i; k++) {
-            const double rho = correlacion(datos_modo, a, orden[k]);
+            const double rho = correlacion(dm, a, orden[k]);
             if (rho != 0.) {
                 ASERTO(rho > 0.);
                 suma += 2. * rho * fabs(v[i] * v[k]);
             }
         }
-        ASERTO(correlacion(datos_modo, a, a) == 1.);
+        ASERTO(correlacion(dm, a, a) == 1.);
         suma += q;
         const double nueva = sqrt(suma);
         double fi = (nueva - raiz) / v[i];
@@ -91,6 +80,27 @@ double obcmb_linealiza_modos(const double *valores, double *factores, uint16_t n
     }
     for (uint16_t i = 0; i < n; i++) factores[orden[i]] *= f[i];
     return signo * raiz;
+}
+
+double obcmb_linealiza_modos(const double *valores, double *factores, uint16_t numModos,
+                             const coefpart_datos_modo_t *datos_modo)
+{
+    ASERTO_PUNTERO(datos_modo);
+    if (datos_modo == NULL || valores == NULL || factores == NULL || numModos == 0) return 0.;
+    if (!modos_admitidos(numModos)) return 0.;
+    const uint16_t n = numModos;
+    uint16_t orden[NUM_MAX_MODOS];
+    BOOL colocado[NUM_MAX_MODOS] = {};
+    double r[NUM_MAX_MODOS];
+    for (uint16_t j = 0; j < n; j++) r[j] = fabs(valores[j] * factores[j]);
+    for (uint16_t i = 0; i < n; i++) {
+        int mejor = -1;
+        for (uint16_t j = 0; j < n; j++)
+            if (!colocado[j] && (mejor < 0 || r[j] > r[mejor])) mejor = j;
+        orden[i] = (uint16_t)mejor;
+        colocado[mejor] = CIERTO;
+    }
+    return obcmb_factores_en_orden(valores, factores, orden, n, datos_modo);
 }
 
 BOOL obcmb_factores_modales(const datosCalc_t *d, const datsismo_t *sismo, const CoefsComb *coefs, uint16_t comb,

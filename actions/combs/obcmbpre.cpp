@@ -99,23 +99,17 @@ uint16_t obcmb_prepara_combinados(const datosCalc_t *d, const datsismo_t *sismo,
 
 /* ---------------------------------------------------------------- linearisation */
 
-// obcmb_linealiza_modos (obcmbmod.cpp) step for step, with the modes put in
-// order of decreasing contribution by a stable insertion sort rather than
-// by repeated selection: the same order (the first of equal ones first),
-// so the same factors, at a fraction of the cost on every point.  A NaN
-// contribution, which has no order, goes through the service itself.
-static double correlacion(const coefpart_datos_modo_t *dm, uint16_t a, uint16_t b)
-{
-    const uint16_t mayor = a > b ? a : b, menor = a > b ? b : a;
-    if (dm[mayor].coef_simultaneidad_modo == NULL) return a == b ? 1. : 0.;
-    return dm[mayor].coef_simultaneidad_modo[menor];
-}
-
+// obcmb_linealiza_modos (obcmbmod.cpp) with the modes put in order of
+// decreasing contribution by a stable insertion sort rather than by
+// repeated selection: the same order (the first of equal ones first), and
+// the same factors through the service's own obcmb_factores_en_orden, at a
+// fraction of the cost on every point.  A NaN contribution, which has no
+// order, goes through the service itself.
 static void linealiza_modos(const double *valores, double *factores, uint16_t n, const coefpart_datos_modo_t *dm)
 {
     if (n == 0) return;
     uint16_t orden[NUM_MAX_MODOS];
-    double r[NUM_MAX_MODOS], f[NUM_MAX_MODOS], v[NUM_MAX_MODOS];
+    double r[NUM_MAX_MODOS];
     for (uint16_t j = 0; j < n; j++) {
         r[j] = fabs(valores[j] * factores[j]);
         if (std::isnan(r[j])) {
@@ -128,48 +122,7 @@ static void linealiza_modos(const double *valores, double *factores, uint16_t n,
         for (; i > 0 && r[j] > r[orden[i - 1]]; i--) orden[i] = orden[i - 1];
         orden[i] = j;
     }
-    double suma = 0., raiz = 0., anterior = 0., signo = 1.;
-    for (uint16_t i = 0; i < n; i++) {
-        const uint16_t a = orden[i];
-        v[i] = valores[a] * factores[a];
-        ASERTO(fabs(v[i]) < 1e100);
-        const double q = v[i] * v[i];
-        if (q <= DBL_MIN || (i > 0 && 1e-10 * suma >= q)) {
-            f[i] = i == 0 ? 1. : 0.;
-            if (i == 0) signo = v[i] < 0. ? -1. : 1.;
-            anterior = v[i];
-            continue;
-        }
-        for (uint16_t k = 0; k < i; k++) {
-            const double rho = correlacion(dm, a, orden[k]);
-            if (rho != 0.) {
-                ASERTO(rho > 0.);
-                suma += 2. * rho * fabs(v[i] * v[k]);
-            }
-        }
-        ASERTO(correlacion(dm, a, a) == 1.);
-        suma += q;
-        const double nueva = sqrt(suma);
-        double fi = (nueva - raiz) / v[i];
-        raiz = nueva;
-        if (i == 0) {
-            if (fabs(fabs(fi) - 1.) >= 1e-7) {
-                aviso_interno("El factor del modo %hu es demasiado diferente de 1. (%.10lf)\n(valor=%g  "
-                              "raiz_suma_cuadrados=%g)",
-                              FALSO, (unsigned short)i, fi, v[i], raiz);
-                ASERTO(fabs(fabs(fi) - 1.) < 1e-7);
-            }
-            signo = fi < 0. ? -1. : 1.;
-            fi = 1.;
-        } else {
-            ASERTO(fabs(fi) <= 1.00001);
-            fi *= signo;
-            ASERTO(fabs(v[i]) <= 1.0000001 * fabs(anterior));
-        }
-        f[i] = fi;
-        anterior = v[i];
-    }
-    for (uint16_t i = 0; i < n; i++) factores[orden[i]] *= f[i];
+    obcmb_factores_en_orden(valores, factores, orden, n, dm);
 }
 
 // obcmb_linealiza_modos_datos for component pesimo of a point's data.

@@ -85,6 +85,10 @@ BOOL obcmb_comb_front_con_modos(const datosCalc_t *datosCalc, const CoefsComb *c
 // --- modal linearisation (obcmbmod.cpp) ---
 double obcmb_linealiza_modos(const double *valores, double *factores, uint16_t numModos,
                              const coefpart_datos_modo_t *datos_modo);
+// The linearisation's factors once the modes are in order of decreasing
+// contribution (orden, n entries): the combined value.
+double obcmb_factores_en_orden(const double *valores, double *factores, const uint16_t *orden, uint16_t n,
+                               const coefpart_datos_modo_t *dm);
 // Sets the modal factors of combination comb of a real table into factor
 // (modal entries F..F + numModos - 1); FALSO when the combination has none.
 BOOL obcmb_factores_modales(const datosCalc_t *datosCalc, const datsismo_t *sismo, const CoefsComb *coefs,
