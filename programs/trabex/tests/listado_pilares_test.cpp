@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "celdas_listado.h"
 #include "acerolam.h"
 #include "convers.h"
 #include "datcalc.h"
@@ -73,27 +74,6 @@ const int16_t FILA_OBRA = CJ_CAPITULO_PRIMER, FILA_MATERIALES = CJ_CAPITULO_PRIM
               FILA_ARMADOS = CJ_CAPITULO_PRIMER + 3, FILA_HIPOTESIS = CJ_CAPITULO_PRIMER + 4,
               FILA_ARRANQUES = CJ_CAPITULO_PRIMER + 5, FILA_PESIMOS = CJ_CAPITULO_PRIMER + 6,
               FILA_MEDICION = CJ_CAPITULO_PRIMER + 7;
-
-// The cells of a compressed listing's tables, (row, column, line) -> text.
-std::map<std::tuple<int, int, int>, std::string> celdas(const std::string &listado)
-{
-    std::map<std::tuple<int, int, int>, std::string> c;
-    std::vector<std::string> ls;
-    size_t p = 0;
-    while (p < listado.size()) {
-        size_t q = listado.find('\n', p);
-        if (q == std::string::npos) q = listado.size();
-        std::string x = listado.substr(p, q - p);
-        while (!x.empty() && (x.back() == '\r' || x.back() == '\t')) x.pop_back();
-        ls.push_back(x);
-        p = q + 1;
-    }
-    auto numero = [](const std::string &t) { return !t.empty() && isdigit((unsigned char)t[0]); };
-    for (size_t i = 0; i + 5 < ls.size(); i++)
-        if ((ls[i] == "T" || ls[i] == "N") && numero(ls[i + 2]) && numero(ls[i + 3]) && numero(ls[i + 4]))
-            c[{std::stoi(ls[i + 2]), std::stoi(ls[i + 3]), std::stoi(ls[i + 4])}] = ls[i + 5];
-    return c;
-}
 
 TEST_F(TrabexListadoPilares, LosCapitulosMarcadosEnElDialogoLleganAlFichero)
 {

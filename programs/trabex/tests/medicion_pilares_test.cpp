@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "celdas_listado.h"
 #include "formato.h"
 #include "pantallas_ejemplo.h"
 #include "prueba_ejemplo_calculado.h"
@@ -31,27 +32,6 @@ const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 // The chapter dialog's rows (577, 901, 902, 1081, 1122, 1123, 1124, 1503).
 const int16_t FILA_MATERIALES = CJ_CAPITULO_PRIMER + 1, FILA_ARMADOS = CJ_CAPITULO_PRIMER + 3,
               FILA_MEDICION = CJ_CAPITULO_PRIMER + 7;
-
-// The cells of a compressed listing's tables, (row, column, line) -> text.
-std::map<std::tuple<int, int, int>, std::string> celdas(const std::string &listado)
-{
-    std::map<std::tuple<int, int, int>, std::string> c;
-    std::vector<std::string> ls;
-    size_t p = 0;
-    while (p < listado.size()) {
-        size_t q = listado.find('\n', p);
-        if (q == std::string::npos) q = listado.size();
-        std::string x = listado.substr(p, q - p);
-        while (!x.empty() && (x.back() == '\r' || x.back() == '\t')) x.pop_back();
-        ls.push_back(x);
-        p = q + 1;
-    }
-    auto numero = [](const std::string &t) { return !t.empty() && isdigit((unsigned char)t[0]); };
-    for (size_t i = 0; i + 5 < ls.size(); i++)
-        if ((ls[i] == "T" || ls[i] == "N") && numero(ls[i + 2]) && numero(ls[i + 3]) && numero(ls[i + 4]))
-            c[{std::stoi(ls[i + 2]), std::stoi(ls[i + 3]), std::stoi(ls[i + 4])}] = ls[i + 5];
-    return c;
-}
 
 double numero(const std::string &t) { return std::stod(t.substr(t.find_first_not_of(' '))); }
 
