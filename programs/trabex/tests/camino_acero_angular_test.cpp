@@ -141,19 +141,7 @@ TEST_F(CaminoAceroAngular, ElAngularDemasiadoEsbeltoSeRechazaYSeEligeElSiguiente
         const calc_tramo_t *c = obtramo_calculo(p, t);
         ASSERT_NE(c, nullptr);
         std::vector<fuerzas_t> combs;
-        FILE *f = lc_fopen(EHP, "rb", "camino_acero_angular", __LINE__);
-        ASSERT_NE(f, nullptr);
-        for (uint16_t e = 0; e < c->numPuntosEsf; e++) {
-            std::vector<double> v(6u * nh);
-            ASSERT_TRUE(fr_lee_valores_punto(nh, e, 6, c->numPuntosEsf, c->posEsfuerzos, v.data(), f));
-            for (uint16_t j = 0; j < coefs.numero; j++) {
-                fuerzas_t s{};
-                for (int k = 0; k < 6; k++)
-                    for (uint16_t h = 0; h < nh; h++) s[(size_t)k] += coefs.coef[j * nh + h] * v[6u * h + k];
-                combs.push_back(s);
-            }
-        }
-        lc_fclose(f);
+        ASSERT_NO_FATAL_FAILURE(combinaciones_del_tramo(c, nh, coefs, &combs));
         double Lx = 0, Ly = 0, L = 0;
         obtramo_longitudes_pandeo(&vdefObra, p, t, &Lx, &Ly, &L);
         ASSERT_GT(L, 2.0);

@@ -73,7 +73,6 @@ typedef std::function<mano_t(const seccion_t &, const std::vector<fuerzas_t> &, 
 
 class Camino : public UnidadEjemplo {
 protected:
-protected:
     void SetUp() override
     {
         UnidadEjemplo::SetUp();
@@ -151,6 +150,27 @@ protected:
     // KONDRA's choice the lightest that passes, the one before it fails;
     // with propio the column design's own check gives the hand ratio; and
     // TRABEX's re-design of the columns gives the storey the same.
+    // Every combination of coefs at every force point of span c, from the
+    // solver's forces per hypothesis (nh of them) in EHP.
+    static void combinaciones_del_tramo(const calc_tramo_t *c, uint16_t nh, const CoefsComb &coefs,
+                                        std::vector<fuerzas_t> *combs)
+    {
+        FILE *f = lc_fopen(EHP, "rb", "camino_acero", __LINE__);
+        ASSERT_NE(f, nullptr);
+        for (uint16_t e = 0; e < c->numPuntosEsf; e++) {
+            std::vector<double> v(6u * nh);
+            const bool leido = fr_lee_valores_punto(nh, e, 6, c->numPuntosEsf, c->posEsfuerzos, v.data(), f);
+            if (!leido) lc_fclose(f);
+            ASSERT_TRUE(leido);
+            for (uint16_t j = 0; j < coefs.numero; j++) {
+                fuerzas_t s{};
+                for (int k = 0; k < 6; k++)
+                    for (uint16_t h = 0; h < nh; h++) s[(size_t)k] += coefs.coef[j * nh + h] * v[6u * h + k];
+                combs->push_back(s);
+            }
+        }
+        lc_fclose(f);
+    }
     void camino(int norma, const comprobador_t &comprueba, bool propio)
     {
         ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_SIN_SISMO));
@@ -214,19 +234,7 @@ protected:
             ASSERT_NE(c, nullptr);
             // every combination at every force point of the span
             std::vector<fuerzas_t> combs;
-            FILE *f = lc_fopen(EHP, "rb", "camino_acero", __LINE__);
-            ASSERT_NE(f, nullptr);
-            for (uint16_t e = 0; e < c->numPuntosEsf; e++) {
-                std::vector<double> v(6u * nh);
-                ASSERT_TRUE(fr_lee_valores_punto(nh, e, 6, c->numPuntosEsf, c->posEsfuerzos, v.data(), f));
-                for (uint16_t j = 0; j < coefs.numero; j++) {
-                    fuerzas_t s{};
-                    for (int k = 0; k < 6; k++)
-                        for (uint16_t h = 0; h < nh; h++) s[(size_t)k] += coefs.coef[j * nh + h] * v[6u * h + k];
-                    combs.push_back(s);
-                }
-            }
-            lc_fclose(f);
+            ASSERT_NO_FATAL_FAILURE(combinaciones_del_tramo(c, nh, coefs, &combs));
             double Lx = 0, Ly = 0, L = 0;
             obtramo_longitudes_pandeo(&vdefObra, p, t, &Lx, &Ly, &L);
             // the free height between the floors' depths, the buckling
