@@ -22,15 +22,7 @@
 
 int main()
 {
-    BancoUnidad &unidad = banco_unidad();   // the drive the building is written on
-    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"CONFIG", "BRALDEN"});
-    Internacional.idioma = 1;
-    Internacional.norma = 1;
-    dmater_lee_datmater(1, 1);
-    if (DatMater.numSeries < 1 || DatMater.serie[0].numDiams < 6) {
-        fprintf(stderr, "vestrin: no se leen los materiales instalados\n");
-        return 1;
-    }
+    if (!vestrin_banco::abre_unidad("vestrin")) return 1;   // the drive the building is written on
     bool bien = true;
     double ms20 = 0.0;
     for (int plantas : {5, 10, 20}) {

@@ -32,15 +32,7 @@ static int sin_barras(void *, char, char, uint16_t, int, lc_trozo_t *, const lc_
 
 int main()
 {
-    BancoUnidad &unidad = banco_unidad();   // the drive the building is written on
-    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"CONFIG", "BRALDEN"});
-    Internacional.idioma = 1;
-    Internacional.norma = 1;
-    dmater_lee_datmater(1, 1);
-    if (DatMater.numSeries < 1 || DatMater.serie[0].numDiams < 6) {
-        fprintf(stderr, "vestrin_leyes: no se leen los materiales instalados\n");
-        return 1;
-    }
+    if (!vestrin_banco::abre_unidad("vestrin_leyes")) return 1;   // the drive the building is written on
     lb_pon_arma_trozo(sin_barras, NULL);
     bool bien = true;
     double ms20 = 0.0;

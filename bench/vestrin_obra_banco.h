@@ -123,4 +123,21 @@ inline int corre(const char *obra)
     return r;
 }
 
+// The build's drive copied in (its CONFIG and BRALDEN folders) and the
+// installed EHE-08 materials read: false, said under the bench's name,
+// when they are not there.
+inline bool abre_unidad(const char *banco)
+{
+    BancoUnidad &unidad = banco_unidad();
+    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"CONFIG", "BRALDEN"});
+    Internacional.idioma = 1;
+    Internacional.norma = 1;
+    dmater_lee_datmater(1, 1);
+    if (DatMater.numSeries < 1 || DatMater.serie[0].numDiams < 6) {
+        fprintf(stderr, "%s: no se leen los materiales instalados\n", banco);
+        return false;
+    }
+    return true;
+}
+
 }   // namespace vestrin_banco
