@@ -32,7 +32,10 @@
 
 #include "camino_acero_prueba.h"
 #include "creaperf.h"
+#include "acerolam.h"
 #include "defperf.h"
+#include "presilla.h"
+#include "separvar.h"
 #include "errnmet.h"
 #include "formato.h"
 #include "prueba_ejemplo_acero_fuerzas.h"
@@ -329,6 +332,127 @@ TEST_F(ListadoAcero, ConLrfdSinEstabilidadGlobalLaLeyendaDiceQueFaltaB2)
     for (const celda_acero_t &c : celdas) {
         EXPECT_EQ(c.razon, 0.0);
         EXPECT_EQ(c.combinacion, 1u);
+    }
+}
+
+// ASD 89 on the job without its seismic action (the one-way variant
+// without its shear wall, no road run): P2's top storey a member of the
+// smallest UPN (two of them back to back 20 cm apart with battens every
+// 30 cm, generic plates), 3 t of compression in the dead-load hypothesis at
+// every force point of its spans, designed and listed from TRABEX.  Each combination j of the rolled-steel table gives the member
+// gamma_j 3 t, gamma_j the combination's factor of that hypothesis; with
+// wind or seismic hypotheses in it the allowable stresses rise by a third
+// (the ratio x 0.75).
+class ListadoAceroAsd : public ListadoAcero {
+protected:
+    const int ASD = 3;
+    const double N = 3.0;
+    prueba_acero_ejemplo_t d;
+    // each combination's factor of the dead-load hypothesis and whether it
+    // takes the one-third increase, from the saved job's tables
+    std::vector<double> gamma;
+    std::vector<bool> aumento;
+
+    void calcula(const char *serie, const prueba_miembro_acero_t &miembro)
+    {
+        const char *const OBRA_EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+        ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA_EJEMPLO, PRUEBA_UNIDIR_SIN_SISMO));
+        ASSERT_TRUE(prueba_calcula_ejemplo_con_miembro(
+            OBRA_EJEMPLO, X_P2, Y_FILA_1, serie, 0, miembro,
+            [](uint16_t, uint16_t, uint16_t) { return prueba_conjunto_t{{5.0, 0.1, 0.1}}; }, &d, ASD))
+            << "no " << serie << " series, or no P2";
+        ASSERT_TRUE(prueba_axil_planta_acero(OBRA_EJEMPLO, d, 0, N));
+        ASSERT_TRUE(prueba_lee_obra(OBRA_EJEMPLO));
+        ASSERT_EQ(vdefObra.normaAceroLam, ASD);
+        const datosCalc_t *dc = vdefObra.datosCalc;
+        ASSERT_EQ(obcmb_numHipRealDinamicas(dc), 0);
+        CoefsComb frente{}, real{};
+        ASSERT_GT(obcmb_crea_coefs_comb_front(CMB_ACERO_LAM, dc, vdefObra.sismo, &frente), 0);
+        ASSERT_EQ(obcmb_crea_coefs_comb(CMB_ACERO_LAM, &real), frente.numero);
+        for (uint16_t j = 0; j < frente.numero; j++) {
+            gamma.push_back(frente.coef[(size_t)j * frente.numHipTotal + 0]);
+            bool v = false;
+            for (uint16_t k = 0; k < dc->numHipotesisRealEstaticas; k++) {
+                const uint16_t h = obcmb_hip_real(dc, FALSO, k);
+                const int nat = obcmb_naturaleza_hipotesis(dc, h, NULL);
+                if (std::fabs(real.coef[(size_t)j * real.numHipTotal + h] * dc->coefH[k]) > 1e-5 && (nat == 3 || nat == 4))
+                    v = true;
+            }
+            aumento.push_back(v);
+        }
+        obcmb_libera_coefs_comb(&frente);
+        obcmb_libera_coefs_comb(&real);
+        obra_libera(&vdefObra);
+    }
+    // The governing combination (1 on) and ratio for a member whose ratio
+    // under the whole force is r1.
+    std::pair<unsigned, double> pesima(double r1) const
+    {
+        unsigned k = 0;
+        double r = -1.0;
+        for (size_t j = 0; j < gamma.size(); j++) {
+            const double rj = gamma[j] * r1 * (aumento[j] ? 0.75 : 1.0);
+            if (rj > r) r = rj, k = (unsigned)j + 1;
+        }
+        return {k, r};
+    }
+};
+
+TEST_F(ListadoAceroAsd, DosUpnConPresillasSeCompruebanPorCordonesComoAMano)
+{
+    ASSERT_NO_FATAL_FAILURE(calcula("UPN", [](array_t *series, uint16_t s, uint16_t k) {
+        return pzmetstr_crea_de_series(PIEZAMET_DOBLE_EN_I_CON_PRESILLAS, series, s, k, NULL, NULL,
+                                       separvar_crea(0.20, 0.20), NULL, NULL, NULL, NULL,
+                                       presilla_crea(PRESILLA_GENERICA, USHRT_MAX, FALSO, 0, 0.30), NULL, NULL);
+    }));
+    ResultadoSesion r;
+    const std::string l = lista_pilares(unidad, dat, true, &r);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+
+    // the storey's spans designed with the pair of the profile stored, each
+    // chord by hand: half the force on one UPN, the pair's slenderness about
+    // the chords' common strong axis (the free axis, 20 cm apart, is
+    // stiffer), Fa by E2-1 (Q 1: a compact UPN), fa / Fa
+    const char *const OBRA_EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+    ASSERT_TRUE(prueba_lee_obra(OBRA_EJEMPLO));
+    const pilar_t *p = &vdefObra.pilar[d.pilar];
+    EXPECT_EQ(descpiez_piezamet(p->planta[d.planta].pieza)->tipo_pieza, PIEZAMET_DOBLE_EN_I_CON_PRESILLAS);
+    array_t *series = vdefObra.datosRes.series_perfiles;
+    const double fy = acerolam_limite_elastico_kp_cm2(vdefObra.acero_perfiles_lam_pilares.indice), E = 2100000.0;
+    std::vector<std::pair<unsigned, double>> mano;
+    for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+        int ipl = 0;
+        obtramo_planta_y_tramo(p, t, &ipl, NULL);
+        if (ipl != (int)d.planta) continue;
+        const tramo_result_t *res = obtramo_resultado(p, t);
+        ASSERT_FALSE(res->insuficiente) << t;
+        miembro_metalico_t *m = prueba_miembro_de_serie(series, d.serie, (uint16_t)res->rm.perfil->indice_perfil);
+        const double A = pzmetopr_dato_real(m, series, 13) * 1e4, Iy = pzmetopr_dato_real(m, series, 14) * 1e8,
+                     Iz = pzmetopr_dato_real(m, series, 15) * 1e8;
+        pzmetstr_libera(m);
+        ASSERT_GT(Iy, Iz);
+        double Lx = 0, Ly = 0, L = 0;
+        obtramo_longitudes_pandeo(&vdefObra, p, t, &Lx, &Ly, &L);
+        ASSERT_NEAR(Lx, Ly, 1e-9);
+        const double iy = std::sqrt(Iy / A), iz = std::sqrt(Iz / A);
+        ASSERT_GT(std::sqrt(Iz / A + 10.0 * 10.0), iy);   // the free axis, whatever the centroid's offset
+        const double lambda = Lx * 100.0 / iy;
+        ASSERT_LT(30.0 / iz, std::min(lambda, 50.0));      // the chord between battens
+        const double Cc = std::sqrt(2.0 * PI2 * E / fy);
+        ASSERT_LT(lambda, Cc);
+        const double c = lambda / Cc, Fa = fy * (1.0 - c * c / 2.0) / (5.0 / 3.0 + 3.0 / 8.0 * c - c * c * c / 8.0);
+        mano.push_back(pesima(N * 1000.0 / 2.0 / A / Fa));
+    }
+    ASSERT_FALSE(mano.empty());
+    const std::vector<celda_acero_t> celdas = celdas_acero(l);
+    ASSERT_EQ(celdas.size(), mano.size()) << l;
+    for (size_t i = 0; i < celdas.size(); i++) {
+        const std::pair<unsigned, double> &m = mano[mano.size() - 1 - i];   // the listing: top down
+        EXPECT_NEAR(celdas[i].razon, m.second, 0.0005 + 1e-9) << i;
+        EXPECT_EQ(celdas[i].combinacion, m.first) << i;
+        EXPECT_GT(m.second, 0.01);
     }
 }
 
