@@ -97,7 +97,7 @@ using entrada_cordon_t =
 
 int16_t pareja(double separacion, double espaciado, const seccion_t &s, double m, bool coseno_1_negativo,
                double Imin, const compmet_contexto_t *c, const compmet2_presillas_t *presillas,
-               const entrada_cordon_t &cordon, double *razon, int *error, int *pesima)
+               const entrada_cordon_t &cordon, double *razon, int *error, int *pesima, bool automatico = false)
 {
     const bool bien = c != NULL && s.A > 0.0 && s.Iy > 0.0 && s.Iz > 0.0 && s.It > 0.0 && separacion >= 0.0 &&
                       separacion <= 1000.0 && espaciado >= 0.0 && m > 0.0;
@@ -105,6 +105,23 @@ int16_t pareja(double separacion, double espaciado, const seccion_t &s, double m
     if (!bien) {
         sin_veredicto(razon, error, pesima);
         return 0;
+    }
+    // AISI's connections of two channels (AISI 1986 D1.1): no further apart
+    // than L rcy / (2 r1), r1 the pair's radius of gyration about the axis
+    // perpendicular to the webs, rcy one channel's about its axis parallel
+    // to the web, L the buckling length in that plane; beyond it the member
+    // is refused as the rolled codes' E4 refuses it
+    const bool aisi = DatMater.normaAceroConf == 2 || DatMater.normaAceroConf == 3;
+    if (aisi && Imin <= 0.0 && espaciado > 0.0) {
+        const double r1 = std::sqrt(s.Iy / s.A), rcy = std::sqrt(s.Iz / s.A);
+        const double maxima = c->longitud_pandeo_xz * rcy / (2.0 * r1);
+        if (automatico && maxima > 0.0) espaciado = std::min(espaciado, maxima);
+        if (espaciado > maxima * (1.0 + 1e-12)) {
+            if (razon != NULL) *razon = 100.0;
+            if (error != NULL) *error = 40;
+            if (pesima != NULL) *pesima = 0;
+            return 0;
+        }
     }
     const compmet2_chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz,
                                                   int *er, int *pe) -> int16_t {
@@ -410,7 +427,7 @@ int16_t compmet_comprueba_omega_curvada_conformada(double h, double b, double a,
 int16_t compmet2_comprueba_doble_canal_conformada(int16_t enfrentadas, double separacion, double espaciado, double h,
                                                   double b, double e, double r, const compmet_contexto_t *c,
                                                   double *razon, int *error, int *pesima,
-                                                  const compmet2_presillas_t *presillas)
+                                                  const compmet2_presillas_t *presillas, BOOL espaciado_automatico)
 {
     seccion_t s{};
     double yg = 0, Ys, Iw, Avy, Avz;
@@ -423,13 +440,13 @@ int16_t compmet2_comprueba_doble_canal_conformada(int16_t enfrentadas, double se
                        false, true, &cc, rz, er, pe, true, 0, &d);
     };
     return pareja(separacion, espaciado, s, separacion / 2.0 + (enfrentadas == 1 ? b - cy : cy), enfrentadas == 1,
-                  0.0, c, presillas, cordon, razon, error, pesima);
+                  0.0, c, presillas, cordon, razon, error, pesima, espaciado_automatico != FALSO);
 }
 
 int16_t compmet2_comprueba_doble_canal_rigidizada(int16_t enfrentadas, double separacion, double espaciado, double h,
                                                   double b, double a, double e, double r,
                                                   const compmet_contexto_t *c, double *razon, int *error,
-                                                  int *pesima, const compmet2_presillas_t *presillas)
+                                                  int *pesima, const compmet2_presillas_t *presillas, BOOL espaciado_automatico)
 {
     seccion_t s{};
     double yg = 0, Ys, Iw, Avy, Avz;
@@ -442,7 +459,7 @@ int16_t compmet2_comprueba_doble_canal_rigidizada(int16_t enfrentadas, double se
                        h / 2.0, false, true, &cc, rz, er, pe, true, 0, &d);
     };
     return pareja(separacion, espaciado, s, separacion / 2.0 + (enfrentadas == 1 ? b - cy : cy), enfrentadas == 1,
-                  0.0, c, presillas, cordon, razon, error, pesima);
+                  0.0, c, presillas, cordon, razon, error, pesima, espaciado_automatico != FALSO);
 }
 
 int16_t compmet2_comprueba_doble_canal_rigidizadores_intermedios(int16_t enfrentadas, double separacion,
@@ -450,7 +467,7 @@ int16_t compmet2_comprueba_doble_canal_rigidizadores_intermedios(int16_t enfrent
                                                                  double ai, double b, double a, double e, double r,
                                                                  const compmet_contexto_t *c, double *razon,
                                                                  int *error, int *pesima,
-                                                                 const compmet2_presillas_t *presillas)
+                                                                 const compmet2_presillas_t *presillas, BOOL espaciado_automatico)
 {
     seccion_t s{};
     double yg = 0, Ys, Iw, Avy, Avz;
@@ -463,7 +480,7 @@ int16_t compmet2_comprueba_doble_canal_rigidizadores_intermedios(int16_t enfrent
                        false, true, &cc, rz, er, pe, true, 0, &d);
     };
     return pareja(separacion, espaciado, s, separacion / 2.0 + (enfrentadas == 1 ? b - cy : cy), enfrentadas == 1,
-                  0.0, c, presillas, cordon, razon, error, pesima);
+                  0.0, c, presillas, cordon, razon, error, pesima, espaciado_automatico != FALSO);
 }
 
 int16_t compmet2_comprueba_doble_angular_conformado(int16_t enfrentadas, double separacion, double espaciado,

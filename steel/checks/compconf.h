@@ -14,7 +14,13 @@
 // - MV-110 receives the flexural-torsional buckling lengths too (mv110.h).
 // - Pairs: under MV-110 a tied pair takes the ideal slenderness and the
 //   bow and tie-shear moments of the rolled pairs under MV-103 (compmet2.h);
-//   under AISI the pair's own slenderness with the 50 rule alone.  The
+//   under AISI the pair's own slenderness with the 50 rule, and two
+//   channels tied at connections further apart than L rcy / (2 r1) (AISI
+//   1986 D1.1; L the buckling length about the axis perpendicular to the
+//   webs, the rule's unbraced length in that plane) refused with error 40,
+//   as the rolled codes' E4 refuses a chord too slender; a spacing the
+//   program chose itself (automatic ties, espaciado_automatico) is brought
+//   within that limit instead.  The
 //   chord given coseno -1 is the other's mirror image across the gap: only
 //   its Vy and Mz turn (a half turn would also turn My and Vz, and an angle
 //   is not alike above and below).  Each chord keeps its flexural-torsional
@@ -108,17 +114,20 @@ int16_t compmet_comprueba_omega_curvada_conformada(double h, double b, double a,
 int16_t compmet2_comprueba_doble_canal_conformada(int16_t enfrentadas, double separacion, double espaciado, double h,
                                                   double b, double e, double r, const compmet_contexto_t *c,
                                                   double *razon, int *error, int *pesima,
-                                                  const compmet2_presillas_t *presillas = NULL);
+                                                  const compmet2_presillas_t *presillas = NULL,
+                                                  BOOL espaciado_automatico = FALSO);
 int16_t compmet2_comprueba_doble_canal_rigidizada(int16_t enfrentadas, double separacion, double espaciado, double h,
                                                   double b, double a, double e, double r,
                                                   const compmet_contexto_t *c, double *razon, int *error,
-                                                  int *pesima, const compmet2_presillas_t *presillas = NULL);
+                                                  int *pesima, const compmet2_presillas_t *presillas = NULL,
+                                                  BOOL espaciado_automatico = FALSO);
 int16_t compmet2_comprueba_doble_canal_rigidizadores_intermedios(int16_t enfrentadas, double separacion,
                                                                  double espaciado, double h, double hp, double bi,
                                                                  double ai, double b, double a, double e, double r,
                                                                  const compmet_contexto_t *c, double *razon,
                                                                  int *error, int *pesima,
-                                                                 const compmet2_presillas_t *presillas = NULL);
+                                                                 const compmet2_presillas_t *presillas = NULL,
+                                                  BOOL espaciado_automatico = FALSO);
 int16_t compmet2_comprueba_doble_angular_conformado(int16_t enfrentadas, double separacion, double espaciado,
                                                     double a, double b, double e, double r,
                                                     const compmet_contexto_t *c, double *razon, int *error,

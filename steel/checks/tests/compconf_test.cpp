@@ -68,10 +68,13 @@ TEST_F(ParejasConformadas, EsbeltezDeLaParejaEnSuLimite)
     };
     const double a = 20, l1 = a / iz;
     ASSERT_LT(l1, 50.0);
+    // AISI's ties within L rcy / (2 r1) of the 50 cm plane
+    const double a_aisi = 5;
+    ASSERT_LT(a_aisi, 50 * iz / (2 * std::sqrt(Iy / A)));
     const Caso casos[] = {
         {"AISI de espaldas", 2, 0, 0, 0, 150 * i_pareja(cy)},
         {"AISI enfrentadas a 4 cm", 3, 1, 4, 0, 150 * i_pareja(2 + b - cy)},
-        {"AISI atadas", 2, 0, 2, a, 150 * i_pareja(1 + cy)},
+        {"AISI atadas", 2, 0, 2, a_aisi, 150 * i_pareja(1 + cy)},
         {"MV-110 atadas: esbeltez ideal", 1, 0, 2, a, std::sqrt(150 * 150 - l1 * l1) * i_pareja(1 + cy)},
         {"MV-110 sin atar: la pareja de su momento", 4, 1, 4, 0, 150 * i_pareja(2 + b - cy)},
         {"MV-110 ataduras a 60 radios: cada perfil solo", 1, 0, 2, 60 * iz, 150 * iz},
@@ -98,6 +101,55 @@ TEST_F(ParejasConformadas, EsbeltezDeLaParejaEnSuLimite)
     }
     // the single channel at the first case's length is far beyond it
     EXPECT_GT(casos[0].L / iz, 1.25 * 150);
+}
+
+// AISI 1986 D1.1: two channels tied no further apart than
+// smax = L rcy / (2 r1), r1 = sqrt(Iy / A) of the pair about the axis
+// perpendicular to the webs (each channel's strong axis), rcy = sqrt(Iz /
+// A) of one channel, L the 50 cm buckling length in that plane.  Just past
+// smax the pair is refused with error 40 (ratio 100, no forces asked), back
+// to back and toe to toe; just before, it is checked; MV-110 has no such
+// rule; automatic ties three times smax apart are brought within it and
+// checked.
+TEST_F(ParejasConformadas, UnionesDeDosCanalesAisiNoMasSeparadasQueLRcyEntreDosR1)
+{
+    const double h = 10, b = 5, e = 0.2, r = 0.2;
+    double A, Iy, Iz, It, yg, Ys, Iw, Avy, Avz;
+    calconf_CSC(h, b, e, r, &A, &Iy, &Iz, &It, &yg, &Ys, &Iw, &Avy, &Avz);
+    const double smax = 50.0 * std::sqrt(Iz / A) / (2.0 * std::sqrt(Iy / A));
+    ASSERT_GT(smax, 5.0);
+    ASSERT_LT(smax, 20.0);
+    struct Caso {
+        int norma;
+        int16_t enfrentadas;
+        double k;
+        int error;
+        BOOL automatico = FALSO;   // the program's own spacing: brought within smax
+    };
+    const Caso casos[] = {{2, 0, 0.998, 0},         {2, 0, 1.002, 40}, {3, 1, 0.998, 0}, {3, 1, 1.002, 40},
+                          {1, 0, 1.002, 0},         {4, 1, 1.002, 0},  {2, 0, 3.0, 0, CIERTO},
+                          {3, 1, 3.0, 0, CIERTO}};
+    for (const Caso &c : casos) {
+        DatMater.normaAceroConf = c.norma;
+        Fuerzas f{{{-0.5, 0, 0, 0, 0, 0}}};
+        const compmet_contexto_t ctx = contexto(100.0, &f);
+        double razon = -1;
+        int error = -1, pesima = -1;
+        const int16_t v = compmet2_comprueba_doble_canal_conformada(c.enfrentadas, 2.0, c.k * smax, h, b, e, r, &ctx,
+                                                                    &razon, &error, &pesima, NULL, c.automatico);
+        const std::string caso = "norma " + std::to_string(c.norma) + " x" + std::to_string(c.k) +
+                                 (c.automatico ? " automatica" : "");
+        EXPECT_EQ(error, c.error) << caso;
+        if (c.error == 40) {
+            EXPECT_EQ(v, 0) << caso;
+            EXPECT_EQ(razon, 100.0) << caso;
+            EXPECT_EQ(f.llamadas, 0) << caso;
+        } else {
+            EXPECT_EQ(v, 1) << caso;
+            EXPECT_GT(razon, 0.0) << caso;
+            EXPECT_LT(razon, 1.0) << caso;
+        }
+    }
 }
 
 // The same channels back to back, no gap, under MV-110 at 3 m in
