@@ -34,9 +34,11 @@
 //   (its product of inertia 2 (Iyz + A my mz) is not 0), not about y and z;
 //   each chord takes the pair's bending stress (both moments through the
 //   pair's product of inertia) and bends in the pair's planes.
-// Not built: the bow and tie-shear moments of a tied pair whose chords lie
-//   apart along both axes (the angles in a box or a cross take the ideal
-//   slenderness under MV-110, not those moments).
+// - Two angles in a box or a cross under MV-110, tied: the ideal
+//   slenderness (about the minor principal axis, which runs through both
+//   chords: on the safe side) and the bow and tie-shear moments about the
+//   major one, the free axis (compmet2_cordon_en_cajon_t), as the pairs
+//   apart along one axis take them about theirs.
 #pragma once
 
 #include <cstdint>
@@ -160,6 +162,36 @@ int16_t compmet2_comprueba_angulares_rigidizados_en_cajon(double separacion, dou
 BOOL compmet2_prepara_cordon_en_cajon(int cordon, int16_t en_cajon, double A, double Iy, double Iz, double Iyz,
                                       double my, double mz, const void *datos, mv103_fuerzas_t fuerzas,
                                       compmet2_datos_cordon_t *r);
+
+// The bow and tie-shear moments of that pair under MV-110 (MV-103's
+// built-up rules, EN 1993-1-1 6.4), about the pair's free axis: both
+// chords' centroids lie on the diagonal through the pair's centre, which is
+// its minor principal axis (bending about it splits nothing between the
+// chords), so the ties work for bending about the major principal axis.
+// In compression M = (N e0 + M_I) / (1 - N/Ncr - N/Sv), M_I the
+// first-order moment about that axis, e0 = L/500, Ncr = pi^2 E I1 / L^2
+// with I1 the pair's major principal second moment, Sv the stiff-tie bound
+// 2 pi^2 E Ich / a^2 with Ich one angle's about an axis parallel to it; M
+// takes the place of M_I in the pair's moments (each
+// chord its axial share by the pair's stress, both moments through the
+// product of inertia), the ties' shear pi M / L adds to the pair's shears
+// along the axis's normal, and each chord bends in its panel by V a / 4
+// about that axis, of either sign (signo_panel).
+typedef struct {
+    compmet2_datos_cordon_t cordon;   // the chord's share (compmet2_prepara_cordon_en_cajon)
+    double coseno_eje, seno_eje;      // the major principal axis: its y and z components
+    // e0 and the panel in m, Ncr and Sv in t, the length in m
+    double excentricidad, carga_critica, rigidez_cortante, longitud, panel, signo_panel;
+} compmet2_cordon_en_cajon_t;
+
+// The bow's data of a chord whose share r->cordon is prepared: L the
+// member's buckling length and a the ties' spacing (cm), the angle's A, Iy,
+// Iz, Iyz and my, mz as above, E in kp/cm2.  FALSO on bad data.
+BOOL compmet2_prepara_arco_en_cajon(double L, double a, double A, double Iy, double Iz, double Iyz, double my,
+                                    double mz, double E, compmet2_cordon_en_cajon_t *r);
+// The chord's forces (the forces callback of a check) of such a record.
+void compmet2_fuerzas_cordon_en_cajon(const void *datos, int i, double *axil, double *cortante_y, double *cortante_z,
+                                      double *torsor, double *flector_y, double *flector_z, int16_t *incremento);
 
 // Two channels with a web stiffener flange tip to flange tip at separacion
 // (cm), closed by two plates platabanda thick (0: none) and welded of the
