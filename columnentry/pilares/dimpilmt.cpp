@@ -194,8 +194,8 @@ BOOL dimpilmt_comprueba_pieza(const miembro_metalico_t *pieza, BOOL traspuesta, 
     const double rel = v.relacion;
     const int error = v.error;
     const uint16_t pesima = v.pesima;
-    const combs_pilar_t *combs = s_servicios.tipo_material(pieza) == DATMATER_CONFORMADO ? combsAceroConfPil : combsAceroLamPil;
     const dimpilmt_servicios_t &s = s_servicios;
+    const combs_pilar_t *combs = s.tipo_material(pieza) == DATMATER_CONFORMADO ? combsAceroConfPil : combsAceroLamPil;
     if (cumple) {
         if (informe) {
             ASERTO(pesima < combs->numCombs);

@@ -137,8 +137,8 @@ static BOOL comprueba_perfil_con_disenyo(obra_t *obra, pilar_t *pilar, uint16_t 
     s_acero.hay = CIERTO;
     s_acero.relacion = v.relacion;
     s_acero.error = v.error;
-    s_acero.combinacion =
-        por_punto > 0 ? combinacion_de_entrada(obra, conf != NULL ? s_tabla_conf : s_tabla_lam, (uint16_t)(v.pesima % por_punto)) : 0;
+    const CoefsComb *tabla = conf != NULL ? s_tabla_conf : s_tabla_lam;
+    s_acero.combinacion = por_punto > 0 ? combinacion_de_entrada(obra, tabla, (uint16_t)(v.pesima % por_punto)) : 0;
     if (v.error != 0) return FALSO;
     const double *e = combs->comb[v.pesima];
     esf[0] = esf[3] = e[0];
