@@ -91,25 +91,23 @@ void dimpilmt_factores_momento(const double *m, uint16_t n, BOOL traslacional, d
 
 // ---------------------------------------------------------------- the member check
 
-BOOL dimpilmt_comprueba_pieza(const miembro_metalico_t *pieza, BOOL traspuesta, const combs_pilar_t *combsAceroConfPil,
-                              const combs_pilar_t *combsAceroLamPil, const obra_t *obra, double Lx, double Ly,
-                              double altura, double *relacion, BOOL mostrar_error, double *Axil_Pesimo,
-                              double *Mx_Pesimo, double *My_Pesimo, double *Axil_Referencia, double *Mx_Referencia,
-                              double *My_Referencia)
+// The member check of the span's combined forces: the verdict record
+// filled (hecho FALSO when no check ran).
+static void verifica(const miembro_metalico_t *pieza, BOOL traspuesta, const combs_pilar_t *combsAceroConfPil,
+                     const combs_pilar_t *combsAceroLamPil, const obra_t *obra, double Lx, double Ly, double altura,
+                     dimpilmt_veredicto_t *v)
 {
+    *v = dimpilmt_veredicto_t{};
     ASERTO_PUNTERO(pieza);
     ASERTO_PUNTERO(obra);
-    const BOOL informe = Axil_Pesimo != NULL;
-    ASERTO((Mx_Pesimo != NULL) == informe && (My_Pesimo != NULL) == informe && (Axil_Referencia != NULL) == informe &&
-           (Mx_Referencia != NULL) == informe && (My_Referencia != NULL) == informe);
-    if (!dimpilmt_servicios_disponibles()) return FALSO;
+    if (pieza == NULL || obra == NULL || !dimpilmt_servicios_disponibles()) return;
     const dimpilmt_servicios_t &s = s_servicios;
     const BOOL conformado = s.tipo_material(pieza) == DATMATER_CONFORMADO ? CIERTO : FALSO;
     const combs_pilar_t *combs = conformado ? combsAceroConfPil : combsAceroLamPil;
     ASERTO(conformado ? combsAceroLamPil == NULL : combsAceroConfPil == NULL);
     ASERTO(conformado ? obra->normaAceroConf == DatMater.normaAceroConf : obra->normaAceroLam == DatMater.normaAceroLam);
     ASERTO_PUNTERO(combs);
-    if (combs == NULL) return FALSO;
+    if (combs == NULL) return;
     const uint16_t indAcero = conformado ? obra->acero_perfiles_conf_pilares.indice : obra->acero_perfiles_lam_pilares.indice;
 
     BOOL cumple = FALSO;
@@ -164,6 +162,40 @@ BOOL dimpilmt_comprueba_pieza(const miembro_metalico_t *pieza, BOOL traspuesta, 
         }
         if (error != 0) cumple = FALSO;
     }
+    v->hecho = CIERTO;
+    v->cumple = cumple;
+    v->relacion = rel;
+    v->error = error;
+    v->pesima = pesima;
+}
+
+void dimpilmt_veredicto_pieza(const miembro_metalico_t *pieza, BOOL traspuesta, const combs_pilar_t *combsAceroConfPil,
+                              const combs_pilar_t *combsAceroLamPil, const obra_t *obra, double Lx, double Ly,
+                              double altura, dimpilmt_veredicto_t *veredicto)
+{
+    ASERTO_PUNTERO(veredicto);
+    if (veredicto == NULL) return;
+    verifica(pieza, traspuesta, combsAceroConfPil, combsAceroLamPil, obra, Lx, Ly, altura, veredicto);
+}
+
+BOOL dimpilmt_comprueba_pieza(const miembro_metalico_t *pieza, BOOL traspuesta, const combs_pilar_t *combsAceroConfPil,
+                              const combs_pilar_t *combsAceroLamPil, const obra_t *obra, double Lx, double Ly,
+                              double altura, double *relacion, BOOL mostrar_error, double *Axil_Pesimo,
+                              double *Mx_Pesimo, double *My_Pesimo, double *Axil_Referencia, double *Mx_Referencia,
+                              double *My_Referencia)
+{
+    const BOOL informe = Axil_Pesimo != NULL;
+    ASERTO((Mx_Pesimo != NULL) == informe && (My_Pesimo != NULL) == informe && (Axil_Referencia != NULL) == informe &&
+           (Mx_Referencia != NULL) == informe && (My_Referencia != NULL) == informe);
+    dimpilmt_veredicto_t v{};
+    verifica(pieza, traspuesta, combsAceroConfPil, combsAceroLamPil, obra, Lx, Ly, altura, &v);
+    if (!v.hecho) return FALSO;
+    const BOOL cumple = v.cumple;
+    const double rel = v.relacion;
+    const int error = v.error;
+    const uint16_t pesima = v.pesima;
+    const dimpilmt_servicios_t &s = s_servicios;
+    const combs_pilar_t *combs = s.tipo_material(pieza) == DATMATER_CONFORMADO ? combsAceroConfPil : combsAceroLamPil;
     if (cumple) {
         if (informe) {
             ASERTO(pesima < combs->numCombs);

@@ -113,6 +113,25 @@ BOOL dimpilmt_comprueba_pieza(const miembro_metalico_t *pieza, BOOL traspuesta, 
                               double *Mx_Pesimo, double *My_Pesimo, double *Axil_Referencia, double *Mx_Referencia,
                               double *My_Referencia);
 
+// What the member check found for a span, as the column listing shows it:
+// whether it passes, the governing ratio, the error code of a check that
+// could not be made (0: made) and the governing entry of the combination
+// record (its index in the record's entries); hecho FALSO when no check ran
+// (services missing, no combinations).
+typedef struct {
+    BOOL hecho;
+    BOOL cumple;
+    double relacion;
+    int error;
+    uint16_t pesima;
+} dimpilmt_veredicto_t;
+
+// dimpilmt_comprueba_pieza with its full verdict and no message.
+void dimpilmt_veredicto_pieza(const miembro_metalico_t *pieza, BOOL traspuesta, const combs_pilar_t *combsAceroConfPil,
+                              const combs_pilar_t *combsAceroLamPil, const struct obra_t *obra, double Lx, double Ly,
+                              double altura, dimpilmt_veredicto_t *veredicto);
+
+
 // ---- the base plate of a column start
 struct descpiez_t;
 typedef struct datancl_t datancl_t;

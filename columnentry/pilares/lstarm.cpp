@@ -14,11 +14,14 @@
 #include "dgedarm.h"
 #include "dgtcomun.h"
 #include "dimenpil.h"
+#include "dimpilmt.h"
+#include "estab.h"
 #include "esfpil.h"
 #include "geoobra.h"
 #include "obtramo.h"
 #include "piezas.h"
 #include "pilhilos.h"
+#include "pzmetstr.h"
 #include "tabrec.h"
 #include "veassert.h"
 #include "velkconf.h"
@@ -28,12 +31,29 @@
 #include "velkstr.h"
 
 #define ENTPIL2 "/usr/VELK/Q8W/ENTPIL2"
+// a steel span's ratio and governing combination, the legend's line on it,
+// and the legend's line on sway effects under LRFD 86 and NBR 8800
+#define LSTARM_TEXTO_APROVECHAMIENTO 9871
+#define LSTARM_TEXTO_LEYENDA_ACERO 9872
+#define LSTARM_TEXTO_SIN_B2 9873
 
 static uint16_t s_capitulo = 1;
 // the last span check's forces, each thread's own (the table's columns are
 // checked on worker threads, pilhilos.h)
 static thread_local double s_memo[6];
 static thread_local BOOL s_hay_memo;
+// the last steel span's verdict, each thread's own: its ratio, the number
+// of its governing combination (1 on; 0 not known) and the error of a
+// check that could not be made
+struct veredicto_acero_t {
+    BOOL hay;
+    double relacion;
+    uint16_t combinacion;
+    int error;
+};
+static thread_local veredicto_acero_t s_acero;
+// the steel combination tables of the column table being written
+static CoefsComb *s_tabla_conf = NULL, *s_tabla_lam = NULL;
 
 static const char *E(uint16_t n) { return msg_texto(ENTPIL2, n); }
 
@@ -61,6 +81,72 @@ static BOOL comprueba_con_disenyo(planta_pilar_t *planta_inf, planta_pilar_t *pl
     return CIERTO;
 }
 
+// The number (1 on) of the combination of table t whose entries hold entry
+// j of a force point (a combination with dynamic hypotheses has six); 0
+// when it is not found.
+static uint16_t combinacion_de_entrada(const obra_t *obra, const CoefsComb *t, uint16_t j)
+{
+    if (t == NULL || obra->datosCalc == NULL) return 0;
+    uint32_t e = 0;
+    for (uint16_t k = 0; k < t->numero; k++) {
+        e += obcmb_comb_con_dinamicas(obra->datosCalc, t, k) ? 6u : 1u;
+        if (j < e) return (uint16_t)(k + 1);
+    }
+    return 0;
+}
+
+// The member check of a steel span as the design makes it: the floor
+// piece's member with the record's series profile (the member as it is for
+// an independent profile or an insuficiente record), "use the needed
+// profile" off meanwhile.  Its verdict goes to the steel memo; on a check
+// that could be made, the governing entry's N, Mx, My into esf (pesimo and
+// reference alike).
+static BOOL comprueba_perfil_con_disenyo(obra_t *obra, pilar_t *pilar, uint16_t tramo, planta_pilar_t *planta,
+                                         tramo_result_t *res, combs_pilar_t *conf, combs_pilar_t *lam, double esf[6])
+{
+    if (planta == NULL || descpiez_tipo(planta->pieza) != DESCPIEZ_METALICA) return FALSO;
+    if ((conf == NULL) == (lam == NULL)) return FALSO;
+    // without the steel subsystem the cells stay empty, with no message:
+    // the design has said it once already
+    const dimpilmt_servicios_t *sv = dimpilmt_servicios();
+    if (sv->tipo_material == NULL || sv->comprueba_pieza == NULL || sv->texto_error == NULL ||
+        sv->perfiles_candidatos == NULL || sv->pieza_con_perfil == NULL || sv->perfil == NULL)
+        return FALSO;
+    const miembro_metalico_t *m = descpiez_piezamet(planta->pieza);
+    ASERTO_PUNTERO(m);
+    if (m == NULL) return FALSO;
+    miembro_metalico_t *propio = NULL;
+    const descr_perfil_t *perfil = res->insuficiente ? NULL : res->rm.perfil;
+    if (perfil != NULL && perfil->tipo_datos_perfil == DESCPERF_DE_SERIES) {
+        propio = sv->pieza_con_perfil(m, obra->datosRes.series_perfiles, perfil->indice_perfil);
+        if (propio == NULL) return FALSO;
+    }
+    opcPil_t *opc = obra->datosRes.opcPil;
+    const BOOL colocar = opc != NULL ? opc->perfil_necesario_como_calculo : FALSO;
+    if (opc != NULL) opc->perfil_necesario_como_calculo = FALSO;
+    double Lx = 0.0, Ly = 0.0, h = 0.0;
+    dimenpil_geometria_tramo(obra, pilar, tramo, &Lx, &Ly, &h, NULL, NULL);
+    dimpilmt_veredicto_t v{};
+    dimpilmt_veredicto_pieza(propio != NULL ? propio : m, descpiez_traspuesta(planta->pieza), conf, lam, obra, Lx, Ly,
+                             h, &v);
+    if (opc != NULL) opc->perfil_necesario_como_calculo = colocar;
+    if (propio != NULL) pzmetstr_libera(propio);
+    const combs_pilar_t *combs = conf != NULL ? conf : lam;
+    if (!v.hecho || v.pesima >= combs->numCombs) return FALSO;
+    const uint16_t por_punto = combs->numPuntos > 0 ? (uint16_t)(combs->numCombs / combs->numPuntos) : combs->numCombs;
+    s_acero.hay = CIERTO;
+    s_acero.relacion = v.relacion;
+    s_acero.error = v.error;
+    const CoefsComb *tabla = conf != NULL ? s_tabla_conf : s_tabla_lam;
+    s_acero.combinacion = por_punto > 0 ? combinacion_de_entrada(obra, tabla, (uint16_t)(v.pesima % por_punto)) : 0;
+    if (v.error != 0) return FALSO;
+    const double *e = combs->comb[v.pesima];
+    esf[0] = esf[3] = e[0];
+    esf[1] = esf[4] = e[4];
+    esf[2] = esf[5] = e[5];
+    return CIERTO;
+}
+
 // The brief warnings of the column's floor index indPlanta.
 static char *avisos_con_disenyo(obra_t *obra, pilar_t *pilar, uint16_t indPlanta)
 {
@@ -71,6 +157,7 @@ static lstarm_servicios_t servicios_propios(void)
 {
     lstarm_servicios_t s{};
     s.comprueba_tramo = comprueba_con_disenyo;
+    s.comprueba_perfil = comprueba_perfil_con_disenyo;
     s.texto_avisos_planta = avisos_con_disenyo;
     return s;
 }
@@ -228,6 +315,7 @@ void lstarm_esfuerzos_tramo(planta_pilar_t *planta_inf, planta_pilar_t *planta_s
                             pilar_t *pilar, uint16_t tramo)
 {
     s_hay_memo = FALSO;
+    s_acero = veredicto_acero_t{};
     ASERTO_TEXTO(res_inf != NULL, "pilarTramo != NULL");
     if (res_inf == NULL) return;
     double esf[6] = {};
@@ -279,7 +367,24 @@ static void celda(listado_t *l, int32_t justif, uint16_t fila, uint16_t col, uin
     cad_libera(texto);
 }
 
-static void cabecera_pilares(listado_t *l, uint16_t subcapitulo)
+// Whether a storey of some column is a steel member.
+static BOOL con_pilares_metalicos(const obra_t *obra)
+{
+    for (uint16_t p = 0; p < obra->numPilares; p++)
+        for (uint16_t k = 0; k < obra->pilar[p].numPlantas; k++)
+            if (descpiez_tipo(obra->pilar[p].planta[k].pieza) == DESCPIEZ_METALICA) return CIERTO;
+    return FALSO;
+}
+
+// Whether the combinations of the job carry the global-stability
+// amplification of its horizontal hypotheses (the solver gave its results).
+static BOOL con_amplificacion_estabilidad(const obra_t *obra)
+{
+    const estab_global_t *e = obra->datosCalc != NULL ? obra->datosCalc->estab_global : NULL;
+    return estab_hay_ampliacion(e) && e->hay_resultados ? CIERTO : FALSO;
+}
+
+static void cabecera_pilares(listado_t *l, const obra_t *obra, uint16_t subcapitulo)
 {
     vlist_inicia_bloque_filas(l, 10);
     vlist_printf(l, E(1056), (int)s_capitulo, (int)subcapitulo);
@@ -292,6 +397,16 @@ static void cabecera_pilares(listado_t *l, uint16_t subcapitulo)
     // legend has a number of its own.
     for (uint16_t n : {1898, 1133, 1134, 1132, 1129, 1130, 1131, 1438, 1439, 1440, 1441, 1138})
         vlist_printf(l, "%s", E(n));
+    // the lines on what the design's own steel check writes in the table
+    if (s_servicios.comprueba_perfil == comprueba_perfil_con_disenyo && con_pilares_metalicos(obra)) {
+        vlist_printf(l, "%s", E(LSTARM_TEXTO_LEYENDA_ACERO));
+        // LRFD 86 and NBR 8800 amplify the sway moments by B2; the forces of
+        // a linear calculation hold it only through the global-stability
+        // amplification of the horizontal hypotheses
+        const int32_t norma = obra->normaAceroLam;
+        if ((norma == 2 || norma == 4) && !con_amplificacion_estabilidad(obra))
+            vlist_printf(l, "%s", E(LSTARM_TEXTO_SIN_B2));
+    }
     vlist_printf(l, "\n");
     vlist_printf(l, "%s", E(1139));
     vlist_printf(l, "        N: %s    Mx,My: %s", conv_texto_unidad(6), conv_texto_unidad(7));
@@ -336,6 +451,7 @@ static tramo_result_t *resultado_de(const pilar_t *pilar, uint16_t t)
 struct esf_tramo_t {
     BOOL hay;
     double esf[6];
+    veredicto_acero_t acero;
 };
 
 // The column table while it is written.
@@ -357,10 +473,12 @@ static void calcula_pilar(obra_t *obra, uint16_t p, FILE *fEsf, FILE *fEnv, void
             const uint16_t t = (uint16_t)(primero + num - 1 - linea);
             esf_tramo_t e{};
             s_hay_memo = FALSO;
+            s_acero = veredicto_acero_t{};
             if (resultado_de(pilar, t) != NULL && fEsf != NULL && fEnv != NULL &&
                 obtramo2_procesa_tramo(obra, pilar, t, fEsf, fEnv, lstarm_esfuerzos_tramo) &&
                 lstarm_memo_esfuerzos(e.esf))
                 e.hay = CIERTO;
+            e.acero = s_acero;
             v.push_back(e);
         }
     }
@@ -396,11 +514,27 @@ static void escribe_pilar(obra_t *obra, uint16_t p, void *datos)
             double ci = 0, cs = 0;
             obtramo_cotas(obra, pilar, t, NULL, &ci, &cs, NULL);   // the span's levels, as the reinforcement dialog lists them
             vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 3, linea, "%5.2f/%-5.2f", ci, cs);
+            // a steel span's ties cell gives its ratio and governing
+            // combination, its remarks why it could not be checked
+            const veredicto_acero_t *acero =
+                visita < esf.size() && esf[visita].acero.hay && r != NULL && r->tipoPil == DESCPIEZ_METALICA
+                    ? &esf[visita].acero
+                    : NULL;
             if (r != NULL) {
                 celda(l, VELKLIST_IZQUIERDA, fila, 4, linea, lstarm_texto_barras(obra, pl, r));
-                celda(l, VELKLIST_DERECHA, fila, 5, linea, lstarm_texto_estribos(obra, r));
+                if (acero != NULL && acero->error == 0 && !r->insuficiente)
+                    celda(l, VELKLIST_DERECHA, fila, 5, linea,
+                          cad_formato(E(LSTARM_TEXTO_APROVECHAMIENTO), acero->relacion, (unsigned)acero->combinacion));
+                else
+                    celda(l, VELKLIST_DERECHA, fila, 5, linea, lstarm_texto_estribos(obra, r));
             }
-            vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 6, linea, avisos != NULL ? avisos : " ");
+            const char *error = acero != NULL && acero->error != 0 && dimpilmt_servicios()->texto_error != NULL
+                                    ? dimpilmt_servicios()->texto_error(acero->error)
+                                    : NULL;
+            if (error != NULL)
+                vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 6, linea, "%s.", error);
+            else
+                vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 6, linea, avisos != NULL ? avisos : " ");
             double Lx, Ly, L;
             obtramo_longitudes_pandeo(obra, pilar, t, &Lx, &Ly, &L);
             vlist_celda_numero(l, VELKLIST_DERECHA, fila, 7, linea, L, 2);
@@ -423,7 +557,7 @@ static void escribe_pilar(obra_t *obra, uint16_t p, void *datos)
 void lstarm_armados_pilares(listado_t *l, obra_t *obra, uint16_t subcapitulo)
 {
     ASERTO(obra->calculada);
-    cabecera_pilares(l, subcapitulo);
+    cabecera_pilares(l, obra, subcapitulo);
     vlist_inicia_tabla(l, 0, 2, 0, 2, 0);
     vlist_linea_horizontal_completa(l, 0);
     for (uint16_t c = 0; c <= 7; c++) vlist_linea_vertical_completa(l, c);
@@ -432,14 +566,30 @@ void lstarm_armados_pilares(listado_t *l, obra_t *obra, uint16_t subcapitulo)
     FILE *fEsf = esfpil_abre_fichero_esfuerzos(obra->nombre);
     FILE *fEnv = esfpil_abre_fichero_pesimos(obra->nombre);
     tabla_armados_t d{l, 2, std::vector<std::vector<esf_tramo_t>>(obra->numPilares)};
+    // the steel spans' combined forces from the steel tables, filled on
+    // first use and freed with the table
+    CoefsComb conf = {}, lam = {};
+    const BOOL acero = con_pilares_metalicos(obra);
+    if (acero) {
+        obtramo2_pon_coefs_acero(&conf, &lam);
+        s_tabla_conf = &conf;
+        s_tabla_lam = &lam;
+    }
     // the columns over the cores with the design's own check and warnings
     // only: a check registered from outside may not be safe on several threads
     const lstarm_servicios_t propios = servicios_propios();
+    // (the steel member check is the steel subsystem's: on the calling thread)
     const BOOL en_hilos = s_servicios.comprueba_tramo == propios.comprueba_tramo &&
-                                  s_servicios.comprueba_perfil == propios.comprueba_perfil
+                                  s_servicios.comprueba_perfil == propios.comprueba_perfil && !acero
                               ? CIERTO
                               : FALSO;
     pilhilos_por_pilares(obra, fEsf, fEnv, en_hilos, calcula_pilar, escribe_pilar, &d);
+    if (acero) {
+        obtramo2_pon_coefs_acero(NULL, NULL);
+        s_tabla_conf = s_tabla_lam = NULL;
+        for (CoefsComb *c : {&conf, &lam})
+            if (c->numero > 0) obcmb_libera_coefs_comb(c);
+    }
     vlist_linea_horizontal_completa(l, d.fila);
     vlist_termina_tabla(l);
     if (fEsf != NULL) lc_fclose(fEsf);

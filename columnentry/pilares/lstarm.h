@@ -18,7 +18,18 @@
 // reinforcement (dimenpil.h) and the floor's warnings are the design's brief
 // warnings text (dgedarm.h): the table of lstarm_servicios_t starts with
 // them, and registering NULL puts them back.  The member check of a steel
-// span, the name of a steel member and the shear-wall results are modules
+// span is the column design's (dimpilmt.h), as its table also starts with:
+// a steel span's ties cell gives the ratio of its stored profile and the
+// number of the governing combination of the steel table (text 9871), its
+// forces cells that combination's N, Mx and My, and a span the check could
+// not be made for gives the check's error text and a period in its remarks
+// cell; without the steel subsystem's services these cells stay empty.  A
+// job with steel storeys adds a legend line on that cell (9872) and, under
+// LRFD 86 or NBR 8800 (rolled codes 2, 4) without the global-stability
+// amplification of its horizontal hypotheses, a line saying the steel
+// forces leave the sway moments unamplified (9873, see lrfd86.h).  The
+// spans of a job with steel storeys are checked on the calling thread.
+// The name of a steel member and the shear-wall results are modules
 // not in the suite yet, reached through the other slots; an empty slot
 // leaves its cells empty (a force never shown that was not computed) or,
 // for the warnings, " ".

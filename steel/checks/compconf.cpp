@@ -97,7 +97,7 @@ using entrada_cordon_t =
 
 int16_t pareja(double separacion, double espaciado, const seccion_t &s, double m, bool coseno_1_negativo,
                double Imin, const compmet_contexto_t *c, const compmet2_presillas_t *presillas,
-               const entrada_cordon_t &cordon, double *razon, int *error, int *pesima)
+               const entrada_cordon_t &cordon, double *razon, int *error, int *pesima, bool automatico = false)
 {
     const bool bien = c != NULL && s.A > 0.0 && s.Iy > 0.0 && s.Iz > 0.0 && s.It > 0.0 && separacion >= 0.0 &&
                       separacion <= 1000.0 && espaciado >= 0.0 && m > 0.0;
@@ -105,6 +105,23 @@ int16_t pareja(double separacion, double espaciado, const seccion_t &s, double m
     if (!bien) {
         sin_veredicto(razon, error, pesima);
         return 0;
+    }
+    // AISI's connections of two channels (AISI 1986 D1.1): no further apart
+    // than L rcy / (2 r1), r1 the pair's radius of gyration about the axis
+    // perpendicular to the webs, rcy one channel's about its axis parallel
+    // to the web, L the buckling length in that plane; beyond it the member
+    // is refused as the rolled codes' E4 refuses it
+    const bool aisi = DatMater.normaAceroConf == 2 || DatMater.normaAceroConf == 3;
+    if (aisi && Imin <= 0.0 && espaciado > 0.0) {
+        const double r1 = std::sqrt(s.Iy / s.A), rcy = std::sqrt(s.Iz / s.A);
+        const double maxima = c->longitud_pandeo_xz * rcy / (2.0 * r1);
+        if (automatico && maxima > 0.0) espaciado = std::min(espaciado, maxima);
+        if (espaciado > maxima * (1.0 + 1e-12)) {
+            if (razon != NULL) *razon = 100.0;
+            if (error != NULL) *error = 40;
+            if (pesima != NULL) *pesima = 0;
+            return 0;
+        }
     }
     const compmet2_chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz,
                                                   int *er, int *pe) -> int16_t {
@@ -168,30 +185,39 @@ int16_t angulares_en_cajon(int16_t en_cajon, double separacion, double espaciado
     int16_t resultado = 1;
     double razon_max = -1.0;
     int error_max = 0, pesima_max = 0;
+    // tied and acting together under MV-110: the bow about the free axis
+    const double L = std::max(c->longitud_pandeo_xy, c->longitud_pandeo_xz);
+    const bool con_arco = espanyola && espaciado > 0.0 && espaciado / i_c2 <= compmet_esbeltez_maxima_cordon() && L > 0.0;
     for (int k = 1; k <= 2; ++k) {
         // chord 1 lies as the section is given (in the box at the corner of
         // negative y and z, in the cross at positive), chord 2 is it turned
         // half a revolution
-        compmet2_datos_cordon_t r;
-        if (!compmet2_prepara_cordon_en_cajon(k, en_cajon, A, s.Iy, s.Iz, s.Iyz, my, mz, c->datos, c->fuerzas, &r)) {
+        compmet2_cordon_en_cajon_t r{};
+        if (!compmet2_prepara_cordon_en_cajon(k, en_cajon, A, s.Iy, s.Iz, s.Iyz, my, mz, c->datos, c->fuerzas,
+                                              &r.cordon) ||
+            (con_arco && !compmet2_prepara_arco_en_cajon(L, espaciado, A, s.Iy, s.Iz, s.Iyz, my, mz, c->E, &r))) {
             sin_veredicto(razon, error, pesima);
             return 0;
         }
         compmet_contexto_t cc = *c;
         cc.datos = &r;
-        cc.fuerzas = compmet2_fuerzas_cordon;
+        cc.fuerzas = compmet2_fuerzas_cordon_en_cajon;
         cc.longitud_pandeo_xy = espaciado;
         const double lateral = k == 1 ? c->lateral_inf : c->lateral_sup;
         if (lateral > 0.00001) cc.longitud_pandeo_xz = lateral;
         cc.lateral_sup = cc.lateral_inf = lateral >= 0.0001 ? espaciado : 0.0;
         if (k == 1) std::swap(cc.cbsup, cc.cbinf);
-        double rz = 0.0;
-        int er = 0, pe = 0;
-        if (!cordon(cc, esbelteces_dadas_t{xy, xz, axil}, &rz, &er, &pe)) resultado = 0;
-        if (rz > razon_max || std::isnan(rz)) {
-            razon_max = std::isnan(rz) ? 100.0 : rz;
-            error_max = er;
-            pesima_max = pe;
+        // the panel moment of either sign (an angle is not alike on both sides)
+        for (int vez = r.panel > 0.0 ? 2 : 1; vez > 0; --vez) {
+            r.signo_panel = vez == 2 ? -1.0 : 1.0;
+            double rz = 0.0;
+            int er = 0, pe = 0;
+            if (!cordon(cc, esbelteces_dadas_t{xy, xz, axil}, &rz, &er, &pe)) resultado = 0;
+            if (rz > razon_max || std::isnan(rz)) {
+                razon_max = std::isnan(rz) ? 100.0 : rz;
+                error_max = er;
+                pesima_max = pe;
+            }
         }
     }
     if (razon != NULL) *razon = razon_max;
@@ -225,6 +251,89 @@ BOOL compmet2_prepara_cordon_en_cajon(int cordon, int16_t en_cajon, double A, do
     r->factor_flector_z = Iy_p * Iz / D;
     r->factor_flector_z_por_y = Iyz_p * Iz / D;
     return CIERTO;
+}
+
+BOOL compmet2_prepara_arco_en_cajon(double L, double a, double A, double Iy, double Iz, double Iyz, double my,
+                                    double mz, double E, compmet2_cordon_en_cajon_t *r)
+{
+    ASERTO_PUNTERO(r);
+    if (r == NULL) return FALSO;
+    const double Iy_p = 2.0 * (Iy + A * mz * mz), Iz_p = 2.0 * (Iz + A * my * my), Iyz_p = 2.0 * (Iyz + A * my * mz);
+    // the second moment about the axis of direction (cos t, sin t) in y, z:
+    // cos^2 Iy + sin^2 Iz - 2 sin cos Iyz, extreme at tan 2t = 2 Iyz / (Iz -
+    // Iy); the chords lie along the minor axis (the diagonal through both
+    // centroids), so the ties work for bending about the major one
+    auto momento = [](double Iy_, double Iz_, double Iyz_, double co, double se) {
+        return co * co * Iy_ + se * se * Iz_ - 2.0 * co * se * Iyz_;
+    };
+    const double t0 = 0.5 * std::atan2(2.0 * Iyz_p, Iz_p - Iy_p), t1 = t0 + 0.5 * M_PI;
+    const double t = momento(Iy_p, Iz_p, Iyz_p, std::cos(t0), std::sin(t0)) >=
+                             momento(Iy_p, Iz_p, Iyz_p, std::cos(t1), std::sin(t1))
+                         ? t0
+                         : t1;
+    r->coseno_eje = std::cos(t);
+    r->seno_eje = std::sin(t);
+    const double I1 = momento(Iy_p, Iz_p, Iyz_p, r->coseno_eje, r->seno_eje);
+    const double Ich = momento(Iy, Iz, Iyz, r->coseno_eje, r->seno_eje);
+    compmet2_datos_cordon_t d{};
+    if (!compmet2_imperfeccion_cordon(L, a, I1, Ich, E, &d)) return FALSO;
+    r->excentricidad = d.excentricidad;
+    r->carga_critica = d.carga_critica;
+    r->rigidez_cortante = d.rigidez_cortante;
+    r->longitud = d.longitud;
+    r->panel = d.panel;
+    r->signo_panel = 1.0;
+    return CIERTO;
+}
+
+namespace {
+// The pair's forces as the bow leaves them, for the chord's own share.
+struct fuerzas_fijas_t {
+    double N, Vy, Vz, T, My, Mz;
+    int16_t inc;
+};
+void fuerzas_fijas(const void *d, int, double *N, double *Vy, double *Vz, double *T, double *My, double *Mz,
+                   int16_t *inc)
+{
+    const fuerzas_fijas_t *f = static_cast<const fuerzas_fijas_t *>(d);
+    *N = f->N, *Vy = f->Vy, *Vz = f->Vz, *T = f->T, *My = f->My, *Mz = f->Mz;
+    *inc = f->inc;
+}
+}  // namespace
+
+void compmet2_fuerzas_cordon_en_cajon(const void *datos, int i, double *axil, double *cortante_y, double *cortante_z,
+                                      double *torsor, double *flector_y, double *flector_z, int16_t *incremento)
+{
+    const compmet2_cordon_en_cajon_t *r = static_cast<const compmet2_cordon_en_cajon_t *>(datos);
+    fuerzas_fijas_t f{};
+    r->cordon.fuerzas(r->cordon.datos, i, &f.N, &f.Vy, &f.Vz, &f.T, &f.My, &f.Mz, &f.inc);
+    const double co = r->coseno_eje, se = r->seno_eje;
+    double V = 0.0;
+    if (r->longitud > 0.0 && f.N < 0.0) {
+        const double Nc = -f.N;
+        double divisor = 1.0 - Nc / r->carga_critica - Nc / r->rigidez_cortante;
+        // at or past the member's critical load: a force no chord carries
+        if (divisor < 1e-6) divisor = 1e-6;
+        const double MI = f.My * co + f.Mz * se;
+        const double M = (MI + std::copysign(Nc * r->excentricidad, MI)) / divisor;
+        f.My += (M - MI) * co;
+        f.Mz += (M - MI) * se;
+        V = M_PI * std::fabs(M) / r->longitud;
+        // the shear that goes with bending about the axis lies along its
+        // normal (-sin, cos) in y, z: added on the side of the pair's own
+        f.Vy += std::copysign(V * std::fabs(se), f.Vy);
+        f.Vz += std::copysign(V * std::fabs(co), f.Vz);
+    }
+    compmet2_datos_cordon_t c = r->cordon;
+    c.fuerzas = fuerzas_fijas;
+    c.datos = &f;
+    c.longitud = 0.0;
+    c.panel = 0.0;
+    compmet2_fuerzas_cordon(&c, i, axil, cortante_y, cortante_z, torsor, flector_y, flector_z, incremento);
+    // each chord's panel moment V a / 4 about the axis (its sign both ways)
+    const double Mp = r->signo_panel * 0.25 * V * r->panel;
+    *flector_y += Mp * co;
+    *flector_z += Mp * se;
 }
 
 BOOL modmetal_norma_conformada_construida(void)
@@ -410,7 +519,7 @@ int16_t compmet_comprueba_omega_curvada_conformada(double h, double b, double a,
 int16_t compmet2_comprueba_doble_canal_conformada(int16_t enfrentadas, double separacion, double espaciado, double h,
                                                   double b, double e, double r, const compmet_contexto_t *c,
                                                   double *razon, int *error, int *pesima,
-                                                  const compmet2_presillas_t *presillas)
+                                                  const compmet2_presillas_t *presillas, BOOL espaciado_automatico)
 {
     seccion_t s{};
     double yg = 0, Ys, Iw, Avy, Avz;
@@ -423,13 +532,13 @@ int16_t compmet2_comprueba_doble_canal_conformada(int16_t enfrentadas, double se
                        false, true, &cc, rz, er, pe, true, 0, &d);
     };
     return pareja(separacion, espaciado, s, separacion / 2.0 + (enfrentadas == 1 ? b - cy : cy), enfrentadas == 1,
-                  0.0, c, presillas, cordon, razon, error, pesima);
+                  0.0, c, presillas, cordon, razon, error, pesima, espaciado_automatico != FALSO);
 }
 
 int16_t compmet2_comprueba_doble_canal_rigidizada(int16_t enfrentadas, double separacion, double espaciado, double h,
                                                   double b, double a, double e, double r,
                                                   const compmet_contexto_t *c, double *razon, int *error,
-                                                  int *pesima, const compmet2_presillas_t *presillas)
+                                                  int *pesima, const compmet2_presillas_t *presillas, BOOL espaciado_automatico)
 {
     seccion_t s{};
     double yg = 0, Ys, Iw, Avy, Avz;
@@ -442,7 +551,7 @@ int16_t compmet2_comprueba_doble_canal_rigidizada(int16_t enfrentadas, double se
                        h / 2.0, false, true, &cc, rz, er, pe, true, 0, &d);
     };
     return pareja(separacion, espaciado, s, separacion / 2.0 + (enfrentadas == 1 ? b - cy : cy), enfrentadas == 1,
-                  0.0, c, presillas, cordon, razon, error, pesima);
+                  0.0, c, presillas, cordon, razon, error, pesima, espaciado_automatico != FALSO);
 }
 
 int16_t compmet2_comprueba_doble_canal_rigidizadores_intermedios(int16_t enfrentadas, double separacion,
@@ -450,7 +559,7 @@ int16_t compmet2_comprueba_doble_canal_rigidizadores_intermedios(int16_t enfrent
                                                                  double ai, double b, double a, double e, double r,
                                                                  const compmet_contexto_t *c, double *razon,
                                                                  int *error, int *pesima,
-                                                                 const compmet2_presillas_t *presillas)
+                                                                 const compmet2_presillas_t *presillas, BOOL espaciado_automatico)
 {
     seccion_t s{};
     double yg = 0, Ys, Iw, Avy, Avz;
@@ -463,7 +572,7 @@ int16_t compmet2_comprueba_doble_canal_rigidizadores_intermedios(int16_t enfrent
                        false, true, &cc, rz, er, pe, true, 0, &d);
     };
     return pareja(separacion, espaciado, s, separacion / 2.0 + (enfrentadas == 1 ? b - cy : cy), enfrentadas == 1,
-                  0.0, c, presillas, cordon, razon, error, pesima);
+                  0.0, c, presillas, cordon, razon, error, pesima, espaciado_automatico != FALSO);
 }
 
 int16_t compmet2_comprueba_doble_angular_conformado(int16_t enfrentadas, double separacion, double espaciado,

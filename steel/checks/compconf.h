@@ -14,7 +14,13 @@
 // - MV-110 receives the flexural-torsional buckling lengths too (mv110.h).
 // - Pairs: under MV-110 a tied pair takes the ideal slenderness and the
 //   bow and tie-shear moments of the rolled pairs under MV-103 (compmet2.h);
-//   under AISI the pair's own slenderness with the 50 rule alone.  The
+//   under AISI the pair's own slenderness with the 50 rule, and two
+//   channels tied at connections further apart than L rcy / (2 r1) (AISI
+//   1986 D1.1; L the buckling length about the axis perpendicular to the
+//   webs, the rule's unbraced length in that plane) refused with error 40,
+//   as the rolled codes' E4 refuses a chord too slender; a spacing the
+//   program chose itself (automatic ties, espaciado_automatico) is brought
+//   within that limit instead.  The
 //   chord given coseno -1 is the other's mirror image across the gap: only
 //   its Vy and Mz turn (a half turn would also turn My and Vz, and an angle
 //   is not alike above and below).  Each chord keeps its flexural-torsional
@@ -28,9 +34,11 @@
 //   (its product of inertia 2 (Iyz + A my mz) is not 0), not about y and z;
 //   each chord takes the pair's bending stress (both moments through the
 //   pair's product of inertia) and bends in the pair's planes.
-// Not built: the bow and tie-shear moments of a tied pair whose chords lie
-//   apart along both axes (the angles in a box or a cross take the ideal
-//   slenderness under MV-110, not those moments).
+// - Two angles in a box or a cross under MV-110, tied: the ideal
+//   slenderness (about the minor principal axis, which runs through both
+//   chords: on the safe side) and the bow and tie-shear moments about the
+//   major one, the free axis (compmet2_cordon_en_cajon_t), as the pairs
+//   apart along one axis take them about theirs.
 #pragma once
 
 #include <cstdint>
@@ -108,17 +116,20 @@ int16_t compmet_comprueba_omega_curvada_conformada(double h, double b, double a,
 int16_t compmet2_comprueba_doble_canal_conformada(int16_t enfrentadas, double separacion, double espaciado, double h,
                                                   double b, double e, double r, const compmet_contexto_t *c,
                                                   double *razon, int *error, int *pesima,
-                                                  const compmet2_presillas_t *presillas = NULL);
+                                                  const compmet2_presillas_t *presillas = NULL,
+                                                  BOOL espaciado_automatico = FALSO);
 int16_t compmet2_comprueba_doble_canal_rigidizada(int16_t enfrentadas, double separacion, double espaciado, double h,
                                                   double b, double a, double e, double r,
                                                   const compmet_contexto_t *c, double *razon, int *error,
-                                                  int *pesima, const compmet2_presillas_t *presillas = NULL);
+                                                  int *pesima, const compmet2_presillas_t *presillas = NULL,
+                                                  BOOL espaciado_automatico = FALSO);
 int16_t compmet2_comprueba_doble_canal_rigidizadores_intermedios(int16_t enfrentadas, double separacion,
                                                                  double espaciado, double h, double hp, double bi,
                                                                  double ai, double b, double a, double e, double r,
                                                                  const compmet_contexto_t *c, double *razon,
                                                                  int *error, int *pesima,
-                                                                 const compmet2_presillas_t *presillas = NULL);
+                                                                 const compmet2_presillas_t *presillas = NULL,
+                                                  BOOL espaciado_automatico = FALSO);
 int16_t compmet2_comprueba_doble_angular_conformado(int16_t enfrentadas, double separacion, double espaciado,
                                                     double a, double b, double e, double r,
                                                     const compmet_contexto_t *c, double *razon, int *error,
@@ -151,6 +162,36 @@ int16_t compmet2_comprueba_angulares_rigidizados_en_cajon(double separacion, dou
 BOOL compmet2_prepara_cordon_en_cajon(int cordon, int16_t en_cajon, double A, double Iy, double Iz, double Iyz,
                                       double my, double mz, const void *datos, mv103_fuerzas_t fuerzas,
                                       compmet2_datos_cordon_t *r);
+
+// The bow and tie-shear moments of that pair under MV-110 (MV-103's
+// built-up rules, EN 1993-1-1 6.4), about the pair's free axis: both
+// chords' centroids lie on the diagonal through the pair's centre, which is
+// its minor principal axis (bending about it splits nothing between the
+// chords), so the ties work for bending about the major principal axis.
+// In compression M = (N e0 + M_I) / (1 - N/Ncr - N/Sv), M_I the
+// first-order moment about that axis, e0 = L/500, Ncr = pi^2 E I1 / L^2
+// with I1 the pair's major principal second moment, Sv the stiff-tie bound
+// 2 pi^2 E Ich / a^2 with Ich one angle's about an axis parallel to it; M
+// takes the place of M_I in the pair's moments (each
+// chord its axial share by the pair's stress, both moments through the
+// product of inertia), the ties' shear pi M / L adds to the pair's shears
+// along the axis's normal, and each chord bends in its panel by V a / 4
+// about that axis, of either sign (signo_panel).
+typedef struct {
+    compmet2_datos_cordon_t cordon;   // the chord's share (compmet2_prepara_cordon_en_cajon)
+    double coseno_eje, seno_eje;      // the major principal axis: its y and z components
+    // e0 and the panel in m, Ncr and Sv in t, the length in m
+    double excentricidad, carga_critica, rigidez_cortante, longitud, panel, signo_panel;
+} compmet2_cordon_en_cajon_t;
+
+// The bow's data of a chord whose share r->cordon is prepared: L the
+// member's buckling length and a the ties' spacing (cm), the angle's A, Iy,
+// Iz, Iyz and my, mz as above, E in kp/cm2.  FALSO on bad data.
+BOOL compmet2_prepara_arco_en_cajon(double L, double a, double A, double Iy, double Iz, double Iyz, double my,
+                                    double mz, double E, compmet2_cordon_en_cajon_t *r);
+// The chord's forces (the forces callback of a check) of such a record.
+void compmet2_fuerzas_cordon_en_cajon(const void *datos, int i, double *axil, double *cortante_y, double *cortante_z,
+                                      double *torsor, double *flector_y, double *flector_z, int16_t *incremento);
 
 // Two channels with a web stiffener flange tip to flange tip at separacion
 // (cm), closed by two plates platabanda thick (0: none) and welded of the

@@ -32,9 +32,19 @@
 //   first form took +B with the stem's depth for both signs;
 // - a flat bar's lateral buckling for My < 0 takes the bottom fibre's
 //   length and Cb, as every other kind does for the fibre it compresses;
-// - sway frames: only B1 amplifies the moments (LRFD 86 H1 asks B2 Mlt as
-//   well); the forces do not tell Mnt from Mlt, so nothing is added here
-//   until the calculation settles how the sway moments are amplified.
+// - sway frames (LRFD 86 H1: Mu = B1 Mnt + B2 Mlt for a frame free to
+//   sway, unless the forces come from a second-order analysis): the
+//   forces of a linear calculation do not tell Mnt from Mlt, and the check
+//   gets them combined.  B2 is the job's global-stability amplification:
+//   with that option the combination multiplies the factors of the
+//   horizontal (wind and static seismic) hypotheses and of the amplified
+//   modes by 1 / (1 - theta), theta the combination's ratio of
+//   gravitational to overturning moments, before the steel span's forces
+//   reach this check (obcmbtab.h, estab_amplifica: the storey form of B2 =
+//   1 / (1 - sum Pu Doh / (sum H L)) taken for the whole building).  Here
+//   B1 amplifies the whole moment, so the sway part gets B1 B2 Mlt >=
+//   B2 Mlt: on the safe side.  Without the option the forces are first
+//   order, and the column listing says so under this check's two codes.
 //
 // - Slender sections (an I's web above 970/sqrt(Fy), a channel's above
 //   253/sqrt(Fy), a box's walls above 238/sqrt(Fy - 16.5), an unequal I's

@@ -280,6 +280,11 @@ int16_t conformados_por_cordones(const miembro_metalico_t *pieza, const array_t 
         ASERTO_TEXTO(FALSO, "espaciado > 0");   // ties declared without a spacing
         return 0;
     }
+    // ties at the program's own spacing (compconf.h: AISI brings it within its limit)
+    const BOOL automatica = (pieza->presillas != NULL && pieza->presillas->separacion_automatica) ||
+                                    (pieza->union_generica != NULL && pieza->union_generica->tipo == UNIONGEN_AUTOMATICA)
+                                ? CIERTO
+                                : FALSO;
     // toe to toe (flag 1) or back to back (0)
     const int16_t enfrentadas = p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS ||
                                         p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA ||
@@ -289,10 +294,10 @@ int16_t conformados_por_cordones(const miembro_metalico_t *pieza, const array_t 
     switch (t) {
     case DEFPERF_CANAL_SIMPLE_CONFORMADO:
         return compmet2_comprueba_doble_canal_conformada(enfrentadas, s, espaciado, cm(D_H), cm(D_B), e, r, &c, razon,
-                                                         error, pesima, &chapa);
+                                                         error, pesima, &chapa, automatica);
     case DEFPERF_CANAL_RIGIDIZADO_CONFORMADO:
         return compmet2_comprueba_doble_canal_rigidizada(enfrentadas, s, espaciado, cm(D_H), cm(D_B), cm(D_RIG), e, r,
-                                                         &c, razon, error, pesima, &chapa);
+                                                         &c, razon, error, pesima, &chapa, automatica);
     case DEFPERF_CANAL_TECNOSTEEL_CONFORMADO:
         if (p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
             (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO && canales_soldados(pieza)))
@@ -302,7 +307,7 @@ int16_t conformados_por_cordones(const miembro_metalico_t *pieza, const array_t 
                 cm(D_BI), cm(D_AI), cm(D_B), cm(D_RIG), e, r, &c, razon, error, pesima);
         return compmet2_comprueba_doble_canal_rigidizadores_intermedios(enfrentadas, s, espaciado, cm(D_H), cm(D_HP),
                                                                         cm(D_BI), cm(D_AI), cm(D_B), cm(D_RIG), e, r,
-                                                                        &c, razon, error, pesima, &chapa);
+                                                                        &c, razon, error, pesima, &chapa, automatica);
     case DEFPERF_ANGULAR_SIMETRICO_CONFORMADO:
     case DEFPERF_ANGULAR_CONFORMADO: {
         const bool igual = t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO;

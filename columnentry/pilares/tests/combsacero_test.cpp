@@ -130,6 +130,36 @@ TEST_F(CombinacionesAcero, CadaPuntoSeCombinaConCadaFilaDeLaTabla)
     obtramo2_libera_combs_pilar(c);
 }
 
+// With the global-stability results of the job the sway moments of a
+// steel span come amplified (the B2 of LRFD 86 H1 taken as the job's
+// 1 / (1 - theta)): the wind hypothesis's factor of each combination times
+// 1 / (1 - theta), theta = 0.1 x the first gravity hypothesis's factor +
+// 0.2 x the second's; a combination without wind is left as it is.
+TEST_F(CombinacionesAcero, ConEstabilidadGlobalElVientoLlegaAmplificado)
+{
+    resultados_estab(d_->estab_global, {{0.1}, {0.2}});
+    FILE *f = esfpil_abre_fichero_esfuerzos(o.nombre);
+    ASSERT_NE(f, nullptr);
+    calc_tramo_t tramo{};
+    tramo.numPuntosEsf = 2;
+    combs_pilar_t *c = obtramo2_combs_pilar(&lam_, f, d_, NULL, &tramo);
+    lc_fclose(f);
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->numCombs, 6);
+    const double a = 1.0 / (1.0 - 0.1 * 1.0);   // rows 2 and 3: gravity 1 and 0
+    const double coef[3][3] = {{1.35, 1.5, 0}, {1, 0, 1.5 * a}, {1, 0, -1.5 * a}};
+    for (int p = 0; p < 2; p++)
+        for (int j = 0; j < 3; j++)
+            for (int k = 0; k < 6; k++) {
+                double esperado = 0;
+                for (int h = 0; h < 3; h++) esperado += coef[j][h] * valor(p, h, k);
+                EXPECT_NEAR(c->comb[3 * p + j][k], esperado, 1e-9) << "entrada " << 3 * p + j << " valor " << k;
+            }
+    // e.g. point 1, gravity + opposite wind, N: 101 - 1.5 x 121 / 0.9
+    EXPECT_NEAR(c->comb[5][0], 101.0 - 1.5 * 121.0 / 0.9, 1e-9);
+    obtramo2_libera_combs_pilar(c);
+}
+
 TEST_F(CombinacionesAcero, ElTramoMetalicoRecibeLasDeSuMaterial)
 {
     static miembro_prueba_t laminado{DATMATER_LAMINADO}, conformado{DATMATER_CONFORMADO};

@@ -7,9 +7,11 @@
 // mirrored chord; the hat given by its overall width.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "calconf.h"
 #include "compconf.h"
@@ -68,10 +70,13 @@ TEST_F(ParejasConformadas, EsbeltezDeLaParejaEnSuLimite)
     };
     const double a = 20, l1 = a / iz;
     ASSERT_LT(l1, 50.0);
+    // AISI's ties within L rcy / (2 r1) of the 50 cm plane
+    const double a_aisi = 5;
+    ASSERT_LT(a_aisi, 50 * iz / (2 * std::sqrt(Iy / A)));
     const Caso casos[] = {
         {"AISI de espaldas", 2, 0, 0, 0, 150 * i_pareja(cy)},
         {"AISI enfrentadas a 4 cm", 3, 1, 4, 0, 150 * i_pareja(2 + b - cy)},
-        {"AISI atadas", 2, 0, 2, a, 150 * i_pareja(1 + cy)},
+        {"AISI atadas", 2, 0, 2, a_aisi, 150 * i_pareja(1 + cy)},
         {"MV-110 atadas: esbeltez ideal", 1, 0, 2, a, std::sqrt(150 * 150 - l1 * l1) * i_pareja(1 + cy)},
         {"MV-110 sin atar: la pareja de su momento", 4, 1, 4, 0, 150 * i_pareja(2 + b - cy)},
         {"MV-110 ataduras a 60 radios: cada perfil solo", 1, 0, 2, 60 * iz, 150 * iz},
@@ -98,6 +103,127 @@ TEST_F(ParejasConformadas, EsbeltezDeLaParejaEnSuLimite)
     }
     // the single channel at the first case's length is far beyond it
     EXPECT_GT(casos[0].L / iz, 1.25 * 150);
+}
+
+// Two L 60 x 60 x 3 (r 3 mm) heel to heel in a cross and at opposite
+// corners of a box, 1 cm apart, tied every 30 cm, 2 t of compression over
+// 2 m under MV-110: both chords' centroids lie on the diagonal through the
+// pair's centre (its minor principal axis), so the bow acts about the major
+// axis (equal legs: the other diagonal), I1 = (Iy + Iz)/2 + sqrt(((Iy -
+// Iz)/2)^2 + Iyz^2) of the pair, each chord d = (my + mz)/sqrt(2) from it.
+// By hand M = N e0 / (1 - N/Ncr - N/Sv), e0 = L/500, Ncr = pi^2 E I1 / L^2,
+// Sv = 2 pi^2 E Ich / a^2 with Ich one angle's about that diagonal; the
+// chords carry N/2 + M d A / I1 and N/2 - M d A / I1, and the panel moment
+// V a / 4 (V = pi M / L) turns with its sign.
+TEST_F(ParejasConformadas, CruzYCajonAtadosLlevanElArcoAlrededorDelEjeLibre)
+{
+    const double a = 6, b = 6, e = 0.3, r = 0.3, sep = 1.0, esp = 30.0, L = 200.0, E = 2000000.0, N = 2.0;
+    double A, Iy, Iz, Iyz, It, yg, zg, Ys, Zs, Iw, Avy, Avz;
+    calconf_LC(a, b, e, r, &A, &Iy, &Iz, &Iyz, &It, &yg, &zg, &Ys, &Zs, &Iw, &Avy, &Avz);
+    ASSERT_NEAR(Iy, Iz, 1e-9 * Iy);
+    const double cy = b / 2 + yg, cz = a / 2 + zg;
+    for (int16_t en_cajon : {0, 1}) {
+        SCOPED_TRACE(en_cajon ? "cajon" : "cruz");
+        const double my = en_cajon == 1 ? (b + e + sep) / 2 - cy : sep / 2 + cy;
+        const double mz = en_cajon == 1 ? (a + e + sep) / 2 - cz : sep / 2 + cz;
+        const double Iy_p = 2 * (Iy + A * mz * mz), Iz_p = 2 * (Iz + A * my * my), Iyz_p = 2 * (Iyz + A * my * mz);
+        ASSERT_GT(Iyz_p, 0.0);   // the minor axis the diagonal (1, 1): the chords' own
+        const double I1 = (Iy_p + Iz_p) / 2 + std::sqrt((Iy_p - Iz_p) * (Iy_p - Iz_p) / 4 + Iyz_p * Iyz_p);
+        const double Ich = (Iy + Iz) / 2 + Iyz;   // about the diagonal (1, -1)
+        const double d = (my + mz) / std::sqrt(2.0);
+        const double pi2 = M_PI * M_PI, Nc = N * 1000, Ncr = pi2 * E * I1 / (L * L), Sv = 2 * pi2 * E * Ich / (esp * esp);
+        const double M = Nc * L / 500 / (1 - Nc / Ncr - Nc / Sv);   // kp cm
+        const double dN = M * d * A / I1 / 1000;                    // t
+        const double V = M_PI * M / L / 1000, panel = V * esp / 4 / 100;   // t, t m
+        Fuerzas f{{{-N, 0, 0, 0, 0, 0}}};
+        std::vector<double> axiles;
+        for (int k = 1; k <= 2; k++) {
+            compmet2_cordon_en_cajon_t rec{};
+            ASSERT_TRUE(compmet2_prepara_cordon_en_cajon(k, en_cajon, A, Iy, Iz, Iyz, my, mz, &f, fuerzas, &rec.cordon));
+            ASSERT_TRUE(compmet2_prepara_arco_en_cajon(L, esp, A, Iy, Iz, Iyz, my, mz, E, &rec));
+            double ax[2], Vy, Vz, T, My[2], Mz[2];
+            int16_t inc;
+            for (int vez = 0; vez < 2; vez++) {
+                rec.signo_panel = vez == 0 ? 1.0 : -1.0;
+                compmet2_fuerzas_cordon_en_cajon(&rec, 0, &ax[vez], &Vy, &Vz, &T, &My[vez], &Mz[vez], &inc);
+            }
+            EXPECT_NEAR(ax[0], ax[1], 1e-12);
+            axiles.push_back(ax[0]);
+            EXPECT_NEAR(std::hypot(My[0] - My[1], Mz[0] - Mz[1]), 2 * panel, 1e-9) << k;
+        }
+        std::sort(axiles.begin(), axiles.end());
+        // compression negative: the more compressed chord first
+        EXPECT_NEAR(axiles[0], -N / 2 - dN, 1e-9);
+        EXPECT_NEAR(axiles[1], -N / 2 + dN, 1e-9);
+        EXPECT_GT(dN, 0.01 * N);
+        // the member's check takes it: each chord checked with the panel
+        // moment of both signs asks for the forces twice as often as the
+        // untied pair's
+        DatMater.normaAceroConf = 1;
+        int llamadas[2] = {0, 0};
+        for (int atada = 0; atada < 2; atada++) {
+            Fuerzas g{{{-N, 0, 0, 0, 0, 0}}};
+            compmet_contexto_t ctx = contexto(L, &g);
+            ctx.longitud_pandeo_xz = L;
+            double razon = -1;
+            int error = -1, pesima = -1;
+            compmet2_comprueba_angulares_en_cajon(en_cajon, sep, atada ? esp : 0.0, a, b, e, r, &ctx, &razon, &error,
+                                                  &pesima);
+            EXPECT_EQ(error, 0);
+            llamadas[atada] = g.llamadas;
+        }
+        EXPECT_GT(llamadas[0], 0);
+        EXPECT_EQ(llamadas[1], 2 * llamadas[0]);
+    }
+}
+
+// AISI 1986 D1.1: two channels tied no further apart than
+// smax = L rcy / (2 r1), r1 = sqrt(Iy / A) of the pair about the axis
+// perpendicular to the webs (each channel's strong axis), rcy = sqrt(Iz /
+// A) of one channel, L the 50 cm buckling length in that plane.  Just past
+// smax the pair is refused with error 40 (ratio 100, no forces asked), back
+// to back and toe to toe; just before, it is checked; MV-110 has no such
+// rule; automatic ties three times smax apart are brought within it and
+// checked.
+TEST_F(ParejasConformadas, UnionesDeDosCanalesAisiNoMasSeparadasQueLRcyEntreDosR1)
+{
+    const double h = 10, b = 5, e = 0.2, r = 0.2;
+    double A, Iy, Iz, It, yg, Ys, Iw, Avy, Avz;
+    calconf_CSC(h, b, e, r, &A, &Iy, &Iz, &It, &yg, &Ys, &Iw, &Avy, &Avz);
+    const double smax = 50.0 * std::sqrt(Iz / A) / (2.0 * std::sqrt(Iy / A));
+    ASSERT_GT(smax, 5.0);
+    ASSERT_LT(smax, 20.0);
+    struct Caso {
+        int norma;
+        int16_t enfrentadas;
+        double k;
+        int error;
+        BOOL automatico = FALSO;   // the program's own spacing: brought within smax
+    };
+    const Caso casos[] = {{2, 0, 0.998, 0},         {2, 0, 1.002, 40}, {3, 1, 0.998, 0}, {3, 1, 1.002, 40},
+                          {1, 0, 1.002, 0},         {4, 1, 1.002, 0},  {2, 0, 3.0, 0, CIERTO},
+                          {3, 1, 3.0, 0, CIERTO}};
+    for (const Caso &c : casos) {
+        DatMater.normaAceroConf = c.norma;
+        Fuerzas f{{{-0.5, 0, 0, 0, 0, 0}}};
+        const compmet_contexto_t ctx = contexto(100.0, &f);
+        double razon = -1;
+        int error = -1, pesima = -1;
+        const int16_t v = compmet2_comprueba_doble_canal_conformada(c.enfrentadas, 2.0, c.k * smax, h, b, e, r, &ctx,
+                                                                    &razon, &error, &pesima, NULL, c.automatico);
+        const std::string caso = "norma " + std::to_string(c.norma) + " x" + std::to_string(c.k) +
+                                 (c.automatico ? " automatica" : "");
+        EXPECT_EQ(error, c.error) << caso;
+        if (c.error == 40) {
+            EXPECT_EQ(v, 0) << caso;
+            EXPECT_EQ(razon, 100.0) << caso;
+            EXPECT_EQ(f.llamadas, 0) << caso;
+        } else {
+            EXPECT_EQ(v, 1) << caso;
+            EXPECT_GT(razon, 0.0) << caso;
+            EXPECT_LT(razon, 1.0) << caso;
+        }
+    }
 }
 
 // The same channels back to back, no gap, under MV-110 at 3 m in
