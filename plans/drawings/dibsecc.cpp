@@ -44,6 +44,13 @@ void dibsecc_opciones(opcDib_t *opc, double E, double f_b)
     opc->paso_rama = 0.0004;
     opc->alto_nota = 0.0025;
     opc->ancho_nota = 0.8 * opc->alto_nota;
+    opc->desplaz_rotulo = 0.003;
+    opc->alto_rotulo = 0.0025;
+    opc->ancho_rotulo = 0.8 * opc->alto_rotulo;
+    opc->desplaz_leyenda = 0.001;
+    opc->alto_leyenda = 0.0025;
+    opc->ancho_leyenda = 0.8 * opc->alto_leyenda;
+    opc->dibujarLongitudBarras = CIERTO;
     opc->exageracion = f_b;
     for (int i = 0; i < OPCDIB_NUM_CAPAS; i++) dcpcapa_inicializa(&opc->capa[i], 0, NULL);
 }

@@ -70,6 +70,12 @@ typedef struct opcDib_t {
     double gancho_cerco, gancho_rama;    // hook lengths (m)
     double paso_cerco, paso_rama;        // displacement steps of listed ties and legs (drawing units)
     double alto_nota, ancho_nota;  // notes under the section
+    double desplaz_rotulo;         // leader offset of face and corner labels (drawing units)
+    double alto_rotulo, ancho_rotulo;    // section labels
+    double desplaz_leyenda;        // gap between the section and its legend (drawing units)
+    double alto_leyenda, ancho_leyenda;  // section legend
+    BOOL dibujarLongitudBarras;    // the legend shows the length of straight bars
+    BOOL con_despiece_en_detalle, con_despiece_en_tabla;   // the bar table in the detail / in the composition
     double exageracion;            // f_b: bar diameters are drawn this many times thicker
     opcCapa_t capa[OPCDIB_NUM_CAPAS];
 } opcDib_t;
