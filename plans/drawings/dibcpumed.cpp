@@ -360,6 +360,22 @@ static void libera(pildib_barras_t *l)
     delete l;
 }
 
+const lista_barras_t *dibcpumed_lista(const pildib_barras_t *barras) { return barras != NULL ? &barras->lista : NULL; }
+
+BOOL dibcpumed_pieza(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, const descpiez_t **pieza,
+                     const tramo_result_t **resultado, const planta_pilar_t **planta)
+{
+    pieza_med_t m{};
+    if (obra == NULL || grupo == NULL || !pieza_med(obra, grupo, t, &m)) return FALSO;
+    int ip;
+    uint16_t tr;
+    obtramo_planta_y_tramo(m.p, m.ultimo, &ip, &tr);
+    if (pieza != NULL) *pieza = m.pl;
+    if (resultado != NULL) *resultado = m.r;
+    if (planta != NULL) *planta = m.p->planta != NULL && m.p->numPlantas > 0 ? &m.p->planta[ip < 0 ? 0 : ip] : NULL;
+    return CIERTO;
+}
+
 lstmedpl_servicios_t dibcpumed_servicios(void)
 {
     lstmedpl_servicios_t s{};

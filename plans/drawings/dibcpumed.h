@@ -26,6 +26,7 @@
 // the options' largest offset ratio over the slab depth).
 #pragma once
 
+#include "dibcpu.h"
 #include "lstmedpl.h"
 #include "pildib.h"
 
@@ -36,3 +37,12 @@ lstmedpl_servicios_t dibcpumed_servicios(void);
 void dibcpumed_agrupa(uint16_t *num, pildib_grupo_t **grupos, obra_t *obra, uint16_t plinic, uint16_t plfin,
                       int modo_batch);
 void dibcpumed_libera_grupos(uint16_t num, pildib_grupo_t *grupos);
+
+// The list a bar list holds (the detail drawing labels its sections from it).
+const lista_barras_t *dibcpumed_lista(const pildib_barras_t *barras);
+// The section, the design result and the floor's column record of stretch t
+// of a column group: the piece its bars are measured from.  FALSO for a
+// wall, a stretch out of the group, or a result that is missing,
+// insufficient or not drawable.
+BOOL dibcpumed_pieza(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, const struct descpiez_t **pieza,
+                     const tramo_result_t **resultado, const planta_pilar_t **planta);

@@ -60,6 +60,11 @@ void dibsecc_libera_opciones(opcDib_t *opc)
     for (int i = 0; i < OPCDIB_NUM_CAPAS; i++) dcpcapa_libera(&opc->capa[i]);
 }
 
+void dibsecc_reinicia_capas(opcDib_t *opc)
+{
+    for (int i = 0; i < OPCDIB_NUM_CAPAS; i++) dcpcapa_reinicia(&opc->capa[i]);
+}
+
 static void activa(vplan_salida_t *s, const opcDib_t *opc, int slot)
 {
     dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[slot]));

@@ -84,6 +84,8 @@ typedef struct opcDib_t {
 // every layer slot the layer "0".  dibsecc_libera_opciones frees the names.
 void dibsecc_opciones(opcDib_t *opc, double E, double f_b);
 void dibsecc_libera_opciones(opcDib_t *opc);
+// Marks every layer slot undefined, for a new output channel.
+void dibsecc_reinicia_capas(opcDib_t *opc);
 
 // Why a piece's reinforcement cannot be drawn (0: it can).
 enum {
