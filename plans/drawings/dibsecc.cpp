@@ -630,9 +630,9 @@ dibsecc_estado_t dibcpu_dibuja_armado_seccion(vplan_salida_t *s, const descpiez_
                     cerrados++;
                 } else {
                     if (lista != NULL) {
-                        int q;
-                        BOOL esq;
-                        unsigned i, h;
+                        int q = 0;
+                        BOOL esq = FALSO;
+                        unsigned i = 0, h = 0;
                         resuelve(&rr, tc.barra[0], &q, &esq, &i, &h);
                         const double ex = q % 2 == 0 ? 0.0 : -opc->paso_rama, ey = q % 2 == 0 ? opc->paso_rama : 0.0;
                         l.dx = ex * co - ey * se;
