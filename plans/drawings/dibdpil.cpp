@@ -13,6 +13,7 @@
 #include "dibcp.h"
 #include "dibcpumed.h"
 #include "dibsrot.h"
+#include "dibtbar.h"
 #include "obranom.h"
 #include "piezas.h"
 #include "tplcaj.h"
@@ -69,17 +70,25 @@ char **dibdpil_parte_nombres(const char *nombres, uint16_t ancho, uint16_t *numL
     return r;
 }
 
-// The entry of the list that took the bars of diameter ind (the first
-// longitudinal one), DIBSROT_SIN_ENTRADA when none did.
-static uint16_t entrada(const lista_barras_t *l, uint8_t n, uint16_t ind)
+// The entry of the list that took this piece's bars of diameter ind (the
+// first longitudinal one), DIBSROT_SIN_ENTRADA when none did.
+static uint16_t entrada(const lista_barras_t *l, const std::vector<uint32_t> &pp, uint8_t n, uint16_t ind)
 {
     if (n == 0 || l == NULL) return DIBSROT_SIN_ENTRADA;
-    for (int i = 0; i < l->numbarras && i < DIBSROT_SIN_ENTRADA; i++) {
+    for (int i = 0; i < l->numbarras && i < DIBSROT_SIN_ENTRADA && (size_t)i < pp.size(); i++) {
         const int t = l->barra[i].tipo;
-        if ((t == BARRA_RECTA || t == BARRA_PATA || t == BARRA_TRANSICION) && l->barra[i].indDiam == ind)
+        if ((t == BARRA_RECTA || t == BARRA_PATA || t == BARRA_TRANSICION) && l->barra[i].indDiam == ind && pp[i] > 0)
             return (uint16_t)i;
     }
     return DIBSROT_SIN_ENTRADA;
+}
+
+// The pieces of every entry of the list.
+static std::vector<uint32_t> piezas(const lista_barras_t *l)
+{
+    std::vector<uint32_t> v;
+    for (int i = 0; l != NULL && i < l->numbarras; i++) v.push_back(dibcpu_num_piezas_barra(&l->barra[i]));
+    return v;
 }
 
 static double ancho_pieza(const descpiez_t *pl, const obra_t *obra, const opcDib_t *opc)
@@ -103,8 +112,11 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
     if (s == NULL || obra == NULL || g == NULL || !g->es_pilar || g->numpil_o_pant == 0) return e;
     const lstmedpl_servicios_t srv = dibcpumed_servicios();
     const pilar_t *p = &obra->pilar[g->indice[0]];
-    double x = 0.0, y_min = 0.0;
+    double x = 0.0, y_min = 0.0, y_max = 0.0;
     std::vector<std::string> notas;
+    // one bar list for the whole drawing (the bar table numbers its rows);
+    // each piece labels the pieces it added
+    pildib_barras_t *l = srv.crea_barras();
     for (uint16_t t = 0; t < g->numTramos; t++) {
         const descpiez_t *pl = NULL;
         const tramo_result_t *pm = NULL;
@@ -137,25 +149,42 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
                 notas.push_back(n != NULL ? n : "");
                 cad_libera(n);
             }
-            pildib_barras_t *l = srv.crea_barras();
+            const std::vector<uint32_t> antes = piezas(dibcpumed_lista(l));
             srv.barras_verticales(l, obra, g, t, ang);
             const lista_barras_t *lista = dibcpumed_lista(l);
+            std::vector<uint32_t> pp = piezas(lista);
+            for (size_t i = 0; i < antes.size() && i < pp.size(); i++) pp[i] -= antes[i];
+            // per column: the list counts the bars of one column (veces3 the equal ones)
             uint16_t iE = DIBSROT_SIN_ENTRADA, iX = DIBSROT_SIN_ENTRADA, iY = DIBSROT_SIN_ENTRADA;
             if (pm->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
-                iE = entrada(lista, 4, pm->rr.esq.indDiam);
-                iX = entrada(lista, pm->rr.caraX.numBarras, pm->rr.caraX.indDiam);
-                iY = entrada(lista, pm->rr.caraY.numBarras, pm->rr.caraY.indDiam);
+                iE = entrada(lista, pp, 4, pm->rr.esq.indDiam);
+                iX = entrada(lista, pp, pm->rr.caraX.numBarras, pm->rr.caraX.indDiam);
+                iY = entrada(lista, pp, pm->rr.caraY.numBarras, pm->rr.caraY.indDiam);
             }
-            const int lineas = dibcpu_rotula_seccion(s, pl, pm, opc, obra, co, se, lista, iE, iX, iY, CIERTO);
+            const int lineas =
+                dibcpu_rotula_seccion(s, pl, pm, opc, obra, co, se, lista, iE, iX, iY, CIERTO, pp.data());
+            if (opc->con_despiece_en_detalle) srv.barras_horizontales(l, obra, g, t, ang);
             double xm, ym;
             dibcpu_extension_seccion(pl, opc, CIERTO, co, se, &xm, &ym);
             if (descpiez_tipo(pl) != DESCPIEZ_HORMIGON_RECTANGULAR) ym = -(w - 2.0 * HUECO_PIEZAS) / 2.0;
             y_min = std::min(y_min, ym - opc->desplaz_leyenda - opc->desplaz_rotulo - opc->alto_rotulo -
                                         lineas * 1.2 * opc->alto_leyenda);
-            srv.libera_barras(l);
         }
+        y_max = std::max(y_max, (w - 2.0 * HUECO_PIEZAS) / 2.0 + opc->cota_fin + opc->cota_texto + 3.0 * opc->alto_cota);
         x += w;
     }
+    // the bar table to the right of the pieces, its top level with theirs
+    if (opc->con_despiece_en_detalle) {
+        const lista_barras_t *lista = dibcpumed_lista(l);
+        dibtbar_columnas_t c;
+        dibcpu_columnas_tabla_barras(g->numpil_o_pant, opc, obra, lista, &c);
+        const double alto = lista->numbarras * 1.2 * opc->alto_tabla + c.alto_cabecera;
+        vplan_pon_origen(s, x + HUECO_PIEZAS, y_max - alto);
+        dibcpu_tabla_barras(s, g->numpil_o_pant, opc, obra, lista);
+        y_min = std::min(y_min, y_max - alto);
+        x += HUECO_PIEZAS + c.ancho;
+    }
+    srv.libera_barras(l);
     // the names of the equal columns and the notes under the drawing
     vplan_pon_origen(s, 0.0, 0.0);
     char *nombres = dibcpu_nombres_pil_o_pant(obra, g);

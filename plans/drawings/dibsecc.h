@@ -76,6 +76,9 @@ typedef struct opcDib_t {
     double alto_leyenda, ancho_leyenda;  // section legend
     BOOL dibujarLongitudBarras;    // the legend shows the length of straight bars
     BOOL con_despiece_en_detalle, con_despiece_en_tabla;   // the bar table in the detail / in the composition
+    BOOL sin_corchetes;            // position numbers as plain numbers, not bracketed fields
+    double sep_columnas_tabla, margen_cabecera_tabla;      // bar table (drawing units)
+    double alto_tabla, ancho_tabla;      // bar table texts
     double exageracion;            // f_b: bar diameters are drawn this many times thicker
     opcCapa_t capa[OPCDIB_NUM_CAPAS];
 } opcDib_t;

@@ -95,7 +95,7 @@ static BOOL longitudinal(int tipo)
 }
 
 int dibcpu_leyenda_barras(vplan_salida_t *s, const lista_barras_t *lista, double x, double y, const opcDib_t *opc,
-                          const obra_t *obra)
+                          const obra_t *obra, const uint32_t *piezas_pieza)
 {
     if (lista == NULL) return 0;
     const int tipo = dibcpu_tipo_rotulo(opc);
@@ -104,7 +104,8 @@ int dibcpu_leyenda_barras(vplan_salida_t *s, const lista_barras_t *lista, double
     for (int i = 0; i < lista->numbarras; i++) {
         const barra_lista_t &b = lista->barra[i];
         if (!longitudinal(b.tipo) || b.numVecesDif != 1) continue;
-        const uint32_t piezas = dibcpu_num_piezas_barra(&b);
+        const uint32_t piezas = piezas_pieza != NULL ? piezas_pieza[i] : dibcpu_num_piezas_barra(&b);
+        if (piezas == 0) continue;
         const double l = b.tipo != BARRA_RECTA || opc->dibujarLongitudBarras ? b.longitud : DBL_MAX;
         char t[TAM_LEYENDA];
         opcdib_rotulo_completo(t, sizeof t, (uint16_t)std::min<uint32_t>(piezas, 65534u), nombre_diametro(obra, b.indDiam),
@@ -118,14 +119,14 @@ int dibcpu_leyenda_barras(vplan_salida_t *s, const lista_barras_t *lista, double
 
 // Whether entry e (and the one or two after it, at a change of section)
 // holds exactly the n bars of diameter ind it labels.
-static BOOL cuenta(const lista_barras_t *l, uint16_t e, uint32_t n, uint16_t ind)
+static BOOL cuenta(const lista_barras_t *l, const uint32_t *pp, uint16_t e, uint32_t n, uint16_t ind)
 {
     if (l == NULL || e == DIBSROT_SIN_ENTRADA || e >= l->numbarras) return FALSO;
     uint32_t suma = 0;
     for (int i = e; i < l->numbarras && i < e + 3; i++) {
         const barra_lista_t &b = l->barra[i];
         if (!longitudinal(b.tipo) || b.indDiam != ind || b.numVecesDif != 1) return FALSO;
-        suma += (uint32_t)b.vecesDif[0].veces;
+        suma += pp != NULL ? pp[i] : (uint32_t)b.vecesDif[0].veces;
         if (suma == n) return CIERTO;
         if (suma > n) return FALSO;
     }
@@ -169,7 +170,7 @@ static void cara(vplan_salida_t *s, const opcDib_t *opc, const obra_t *obra, dou
 
 int dibcpu_rotula_seccion(vplan_salida_t *s, const descpiez_t *pieza, const tramo_result_t *pm, const opcDib_t *opc,
                           const obra_t *obra, double co, double se, const lista_barras_t *lista, uint16_t iEsq,
-                          uint16_t iX, uint16_t iY, BOOL con_cotas)
+                          uint16_t iX, uint16_t iY, BOOL con_cotas, const uint32_t *pp)
 {
     if (pieza == NULL || pm == NULL) return 0;
     dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
@@ -188,7 +189,7 @@ int dibcpu_rotula_seccion(vplan_salida_t *s, const descpiez_t *pieza, const tram
     }
     if (tipo == DESCPIEZ_HORMIGON_CIRCULAR) {
         const double y = -(descpiez_hdiam(pieza) / 2.0 * opc->escala + opc->desplaz_leyenda);
-        return dibcpu_leyenda_barras(s, lista, 0.0, y, opc, obra);
+        return dibcpu_leyenda_barras(s, lista, 0.0, y, opc, obra, pp);
     }
     if (tipo != DESCPIEZ_HORMIGON_RECTANGULAR || pm->tipoPil != tipo) return 0;
     const armado_rect_t &rr = pm->rr;
@@ -200,7 +201,7 @@ int dibcpu_rotula_seccion(vplan_salida_t *s, const descpiez_t *pieza, const tram
     const int patron = dibcpu_patron_diametros(&rr);
     BOOL abajo = FALSO;   // a label under the bottom face
     if (patron == 1 || patron == 4) {
-        if (cuenta(lista, iEsq, 4, rr.esq.indDiam)) {
+        if (cuenta(lista, pp, iEsq, 4, rr.esq.indDiam)) {
             double xr, yr, xb, yb;
             punto(opc, bx, by, opc->desplaz_rotulo, -opc->desplaz_rotulo, FALSO, 2, 1, co, se, &xr, &yr);
             punto(opc, bx, by, -b, b, CIERTO, 2, 1, co, se, &xb, &yb);
@@ -209,24 +210,24 @@ int dibcpu_rotula_seccion(vplan_salida_t *s, const descpiez_t *pieza, const tram
                    dibcpu_justificacion_rotulo(RAIZ_MEDIO * (co - se), RAIZ_MEDIO * (se + co), CIERTO));
         }
         const uint32_t nx = patron == 1 ? rr.caraX.numBarras : (uint32_t)rr.caraX.numBarras + rr.caraY.numBarras;
-        if (cuenta(lista, iX, nx, rr.caraX.indDiam)) {
+        if (cuenta(lista, pp, iX, nx, rr.caraX.indDiam)) {
             cara(s, opc, obra, bx, by, b, kx, FALSO, 0, co, se, lista, iX);
             abajo = CIERTO;
         }
         const uint16_t ey = patron == 4 ? iX : iY;
         const uint32_t ny = patron == 1 ? rr.caraY.numBarras : nx;
-        if (cuenta(lista, ey, ny, rr.caraY.indDiam)) cara(s, opc, obra, bx, by, b, ky, FALSO, 1, co, se, lista, ey);
+        if (cuenta(lista, pp, ey, ny, rr.caraY.indDiam)) cara(s, opc, obra, bx, by, b, ky, FALSO, 1, co, se, lista, ey);
     } else if (patron == 2) {
-        if (cuenta(lista, iEsq, rr.caraX.numBarras + 4u, rr.esq.indDiam)) {
+        if (cuenta(lista, pp, iEsq, rr.caraX.numBarras + 4u, rr.esq.indDiam)) {
             cara(s, opc, obra, bx, by, b, kx, CIERTO, 0, co, se, lista, iEsq);
             abajo = CIERTO;
         }
-        if (ky > 0 && cuenta(lista, iY, rr.caraY.numBarras, rr.caraY.indDiam))
+        if (ky > 0 && cuenta(lista, pp, iY, rr.caraY.numBarras, rr.caraY.indDiam))
             cara(s, opc, obra, bx, by, b, ky, FALSO, 1, co, se, lista, iY);
     } else if (patron == 3) {
-        if (cuenta(lista, iEsq, rr.caraY.numBarras + 4u, rr.esq.indDiam))
+        if (cuenta(lista, pp, iEsq, rr.caraY.numBarras + 4u, rr.esq.indDiam))
             cara(s, opc, obra, bx, by, b, ky, CIERTO, 1, co, se, lista, iEsq);
-        if (kx > 0 && cuenta(lista, iX, rr.caraX.numBarras, rr.caraX.indDiam)) {
+        if (kx > 0 && cuenta(lista, pp, iX, rr.caraX.numBarras, rr.caraX.indDiam)) {
             cara(s, opc, obra, bx, by, b, kx, FALSO, 0, co, se, lista, iX);
             abajo = CIERTO;
         }
@@ -235,5 +236,5 @@ int dibcpu_rotula_seccion(vplan_salida_t *s, const descpiez_t *pieza, const tram
     dibcpu_extension_seccion(pieza, opc, con_cotas, co, se, &x, &y);
     y -= opc->desplaz_leyenda;
     if (abajo) y -= opc->desplaz_rotulo + opc->alto_rotulo;
-    return dibcpu_leyenda_barras(s, lista, x, y, opc, obra);
+    return dibcpu_leyenda_barras(s, lista, x, y, opc, obra, pp);
 }

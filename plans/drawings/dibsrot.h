@@ -45,13 +45,16 @@ void dibcpu_texto_rotulo(char *texto, uint16_t tam, int tipo, uint16_t posicion,
 void dibcpu_extension_seccion(const struct descpiez_t *pieza, const opcDib_t *opc, BOOL con_cotas, double coseno,
                               double seno, double *x_medio, double *y_minimo);
 // One legend line a longitudinal entry of the list from (x, y) down; the
-// number of lines.
+// number of lines.  piezas_pieza: when the list holds the bars of several
+// pieces, the pieces of each entry that belong to this one (entries without
+// any are not listed); NULL: the entries' own counts.
 int dibcpu_leyenda_barras(vplan_salida_t *salida, const lista_barras_t *lista, double x, double y,
-                          const opcDib_t *opc, const obra_t *obra);
+                          const opcDib_t *opc, const obra_t *obra, const uint32_t *piezas_pieza);
 // The labels and the legend of one piece: iEsq, iX, iY the corner, X-face
 // and Y-face entries the piece's bars went into (DIBSROT_SIN_ENTRADA when
-// absent), con_cotas whether the section was dimensioned.  The number of
-// legend lines.
+// absent), con_cotas whether the section was dimensioned, piezas_pieza as
+// for the legend.  The number of legend lines.
 int dibcpu_rotula_seccion(vplan_salida_t *salida, const struct descpiez_t *pieza, const tramo_result_t *pm,
                           const opcDib_t *opc, const obra_t *obra, double coseno, double seno,
-                          const lista_barras_t *lista, uint16_t iEsq, uint16_t iX, uint16_t iY, BOOL con_cotas);
+                          const lista_barras_t *lista, uint16_t iEsq, uint16_t iX, uint16_t iY, BOOL con_cotas,
+                          const uint32_t *piezas_pieza);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -18,6 +19,7 @@
 
 #include "descapa.h"
 #include "obramat.h"
+#include "opcdib.h"
 #include "prueba_fpl.h"
 #include "prueba_fuentes.h"
 #include "prueba_obra.h"
@@ -60,9 +62,10 @@ protected:
         PruebaObra::TearDown();
     }
     // The sheets of floors 1..4 at 1:20; the list's text.
-    std::string hojas()
+    std::string hojas(int16_t con_tabla = 0)
     {
         desp_pil_t d{};
+        d.con_despiece_en_detalle = con_tabla;
         d.inicial = 1;
         d.final = 4;
         d.divEscalaH = d.divEscalaV = 20;
@@ -129,6 +132,33 @@ TEST_F(DespiecePilares, UnaFamiliaPorPlantaYUnDibujoPorGrupo)
     // P5's ties are its own: 10 mm at 0.15, the closed tie drawn over the
     // same corners (a drawing apart, the same section).
     EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/DESP.TMP/P0104004.FPL")));
+}
+
+TEST_F(DespiecePilares, TablaDeBarrasEnElDetalle)
+{
+    hojas(1);
+    // P1=P4, one piece of 12.00 m + the 0.40 lap: 4 corner bars of 20 and 4
+    // face bars of 16 of 1240 cm, 4960 cm a column, 9920 for both; 61 closed
+    // ties of 154 cm (9394, 18788) and 61 legs of 51 cm (3111, 6222); the
+    // labels and the legend by position number.
+    const prueba_fpl_t r = prueba_lee_fpl(fpl("P0104001").c_str());
+    ASSERT_TRUE(r.completo);
+    std::vector<std::string> t;
+    for (const auto &x : r.textos) t.push_back(x.texto);
+    auto cuenta = [&](const std::string &v) { return std::count(t.begin(), t.end(), v); };
+    EXPECT_EQ(cuenta("x 2"), 1);
+    EXPECT_EQ(cuenta("1240"), 2);
+    EXPECT_EQ(cuenta("4960"), 2);
+    EXPECT_EQ(cuenta("9920"), 2);
+    EXPECT_EQ(cuenta("154"), 1);
+    EXPECT_EQ(cuenta("9394"), 1);
+    EXPECT_EQ(cuenta("18788"), 1);
+    EXPECT_EQ(cuenta("6222"), 1);
+    EXPECT_EQ(cuenta("[1]"), 1);   // the table's first row; the labels say it with the user's prefix
+    opcdib_t od;
+    opcdib_lee(&od);
+    const std::string d20 = obra_nombre_diametro(obra_diametros_barras_pilares(&o), 6);
+    EXPECT_EQ(cuenta("4" + std::string(od.prefijo_posicion) + "[1]" + d20 + "L=1240"), 1);
 }
 
 TEST_F(DespiecePilares, NombresQueSeSostienenALaVez)

@@ -96,7 +96,7 @@ protected:
         vplan_salida_t *s = vplan_crea_salida_fpl(FPL);
         EXPECT_NE(s, nullptr);
         const int n = dibcpu_rotula_seccion(s, p->planta[0].pieza, obtramo_resultado(p, 0), &opc, &o, 1.0, 0.0,
-                                            &lista, iEsq, iX, iY, FALSO);
+                                            &lista, iEsq, iX, iY, FALSO, NULL);
         if (lineas != nullptr) *lineas = n;
         vplan_cierra_salida(s);
         return prueba_lee_fpl(FPL);
