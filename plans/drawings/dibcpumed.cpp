@@ -247,7 +247,16 @@ static void estribos(pildib_barras_t *l, obra_t *obra, const pildib_grupo_t *g, 
     const double de = diametro_mm(se, e.indDiam);
     if (de <= 0.0) return;
     ind_diam_sep_t z{};
-    if (!dibcpu_zonas_estribos_altura(m.S - m.F0, m.T - m.S, e.indDiam, e.separacion, obra->datosRes.opcPil, &z))
+    // the column options with the seismic code's confined ends, on a private copy
+    opcPil_t opc{};
+    const opcPil_t *op = obra->datosRes.opcPil;
+    if (op != NULL) {
+        opc = *op;
+        const double a = rect ? descpiez_hdim_x(m.pl) : descpiez_hdiam(m.pl);
+        const double b = rect ? descpiez_hdim_y(m.pl) : a;
+        if (dibcpu_zonas_sismicas(&opc, obra, m.S - m.F0, a, b)) op = &opc;
+    }
+    if (!dibcpu_zonas_estribos_altura(m.S - m.F0, m.T - m.S, e.indDiam, e.separacion, op, &z))
         return;
     const int k = (int)dibcpu_num_estribos(&z);
     if (k <= 0) return;

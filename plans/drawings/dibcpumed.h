@@ -18,8 +18,10 @@
 // is measured with the arrangement the column design gives it, into a
 // private copy; the job is never written.
 //
-// Not built: the seismic confinement of the tie zones (they take the
-// column options' head and foot reinforcement only), the closed ties of a
+// The tie zones take the column options' head and foot reinforcement and
+// the confined ends of the job's seismic code (dibcpu_zonas_sismicas).
+//
+// Not built: the closed ties of a
 // circular section's stored arrangement, shear-wall bars (a wall stretch
 // measures no bars), and the corner rule of the column design for a
 // transition (a corner passes when the upper section still holds it within
