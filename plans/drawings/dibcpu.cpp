@@ -1,10 +1,12 @@
 // dibcpu.cpp - the bar list of a column detail (see dibcpu.h).
 #include "dibcpu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "opccalc.h"
+#include "sismodis.h"
 #include "veassert.h"
 #include "velkspy.h"
 
@@ -400,5 +402,35 @@ BOOL dibcpu_posicion_barra_rect(double bx, double by, const armado_rect_t *rr, u
     const double a = es_esquina ? m : m + w * ratio;
     *x = esq[q][0] + a * tx + m * nx;
     *y = esq[q][1] + a * ty + m * ny;
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- seismic confinement */
+
+BOOL dibcpu_zonas_sismicas(opcPil_t *opc, const obra_t *obra, double altura, double a, double b)
+{
+    if (opc == NULL || obra == NULL || obra->sismo == NULL) return FALSO;
+    if (!std::isfinite(altura) || !(altura > 0.0) || !std::isfinite(a) || !(a > 0.0) || !std::isfinite(b) ||
+        !(b > 0.0))
+        return FALSO;
+    double l = 0.0, s = 0.0;
+    if (sismodis_zona_confinada(obra->sismo, altura, a, b, &l, &s) != 1) return FALSO;
+    opc->estribos_en_forjado = CIERTO;
+    if (!opc->refuerzo_estribos_cabeza) {
+        opc->refuerzo_estribos_cabeza = CIERTO;
+        opc->longitud_refuerzo_cabeza = l;
+        opc->separacion_refuerzo_cabeza = s;
+    } else {
+        opc->longitud_refuerzo_cabeza = std::max(opc->longitud_refuerzo_cabeza, l);
+        opc->separacion_refuerzo_cabeza = std::min(opc->separacion_refuerzo_cabeza, s);
+    }
+    if (!opc->refuerzo_estribos_pie) {
+        opc->refuerzo_estribos_pie = CIERTO;
+        opc->longitud_refuerzo_pie = l;
+        opc->separacion_refuerzo_pie = s;
+    } else {
+        opc->longitud_refuerzo_pie = std::max(opc->longitud_refuerzo_pie, l);
+        opc->separacion_refuerzo_pie = std::min(opc->separacion_refuerzo_pie, s);
+    }
     return CIERTO;
 }

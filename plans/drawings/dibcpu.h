@@ -40,9 +40,8 @@
 // the section drawing with its bar numbering drawn, ties and dimensions
 // (dibsecc), the tie shape annotations and labels, the section labels and
 // bar legend, the piece detail entry, the shear-wall stirrups
-// (dibcpu_anyade_estribo_pantalla, dibcpu_estribo_igual_barra), the stirrup
-// legend (dibcpu_rotulos_estribos, dibcpu_tipo_rotulo_barras) and the
-// seismic confinement of the tie zones (dibcpu_zonas_sismicas).  The
+// (dibcpu_anyade_estribo_pantalla, dibcpu_estribo_igual_barra) and the
+// stirrup legend (dibcpu_rotulos_estribos, dibcpu_tipo_rotulo_barras).  The
 // quantities go into dibcpu_metros_t until the plans' quantity record
 // (mediAceros) is in the tree.
 #pragma once
@@ -163,6 +162,13 @@ void dibcpu_inserta_ind_diam_sep(uint16_t *num, ind_diam_sep_t **tabla, uint16_t
 BOOL dibcpu_zonas_estribos_altura(double H, double canto, uint16_t indDiam, double s, const opcPil_t *opc,
                                   ind_diam_sep_t *z);
 uint32_t dibcpu_num_estribos(const ind_diam_sep_t *z);   // c1 + c2 + c3
+// The confined end zones of the job's seismic code for a piece of clear
+// height altura and sides a, b, on opc (the caller's private copy of the
+// column options): when the code confines the ends, ties go into the slab
+// too, and the head and then the foot reinforcement take the confined
+// length and spacing when they were off, else keep the larger length and
+// the smaller spacing.  CIERTO when the code confines them.
+BOOL dibcpu_zonas_sismicas(opcPil_t *opc, const obra_t *obra, double altura, double a, double b);
 
 // --- real bar positions and the ties of a section ---
 // The centre (m, section axes) of bar n (from 1) of a rectangular section

@@ -247,7 +247,16 @@ static void estribos(pildib_barras_t *l, obra_t *obra, const pildib_grupo_t *g, 
     const double de = diametro_mm(se, e.indDiam);
     if (de <= 0.0) return;
     ind_diam_sep_t z{};
-    if (!dibcpu_zonas_estribos_altura(m.S - m.F0, m.T - m.S, e.indDiam, e.separacion, obra->datosRes.opcPil, &z))
+    // the column options with the seismic code's confined ends, on a private copy
+    opcPil_t opc{};
+    const opcPil_t *op = obra->datosRes.opcPil;
+    if (op != NULL) {
+        opc = *op;
+        const double a = rect ? descpiez_hdim_x(m.pl) : descpiez_hdiam(m.pl);
+        const double b = rect ? descpiez_hdim_y(m.pl) : a;
+        if (dibcpu_zonas_sismicas(&opc, obra, m.S - m.F0, a, b)) op = &opc;
+    }
+    if (!dibcpu_zonas_estribos_altura(m.S - m.F0, m.T - m.S, e.indDiam, e.separacion, op, &z))
         return;
     const int k = (int)dibcpu_num_estribos(&z);
     if (k <= 0) return;
@@ -358,6 +367,22 @@ static void libera(pildib_barras_t *l)
 {
     dibcpu_libera_lista_barras(&l->lista, NULL, NULL);
     delete l;
+}
+
+const lista_barras_t *dibcpumed_lista(const pildib_barras_t *barras) { return barras != NULL ? &barras->lista : NULL; }
+
+BOOL dibcpumed_pieza(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, const descpiez_t **pieza,
+                     const tramo_result_t **resultado, const planta_pilar_t **planta)
+{
+    pieza_med_t m{};
+    if (obra == NULL || grupo == NULL || !pieza_med(obra, grupo, t, &m)) return FALSO;
+    int ip;
+    uint16_t tr;
+    obtramo_planta_y_tramo(m.p, m.ultimo, &ip, &tr);
+    if (pieza != NULL) *pieza = m.pl;
+    if (resultado != NULL) *resultado = m.r;
+    if (planta != NULL) *planta = m.p->planta != NULL && m.p->numPlantas > 0 ? &m.p->planta[ip < 0 ? 0 : ip] : NULL;
+    return CIERTO;
 }
 
 lstmedpl_servicios_t dibcpumed_servicios(void)

@@ -18,14 +18,17 @@
 // is measured with the arrangement the column design gives it, into a
 // private copy; the job is never written.
 //
-// Not built: the seismic confinement of the tie zones (they take the
-// column options' head and foot reinforcement only), the closed ties of a
+// The tie zones take the column options' head and foot reinforcement and
+// the confined ends of the job's seismic code (dibcpu_zonas_sismicas).
+//
+// Not built: the closed ties of a
 // circular section's stored arrangement, shear-wall bars (a wall stretch
 // measures no bars), and the corner rule of the column design for a
 // transition (a corner passes when the upper section still holds it within
 // the options' largest offset ratio over the slab depth).
 #pragma once
 
+#include "dibcpu.h"
 #include "lstmedpl.h"
 #include "pildib.h"
 
@@ -36,3 +39,12 @@ lstmedpl_servicios_t dibcpumed_servicios(void);
 void dibcpumed_agrupa(uint16_t *num, pildib_grupo_t **grupos, obra_t *obra, uint16_t plinic, uint16_t plfin,
                       int modo_batch);
 void dibcpumed_libera_grupos(uint16_t num, pildib_grupo_t *grupos);
+
+// The list a bar list holds (the detail drawing labels its sections from it).
+const lista_barras_t *dibcpumed_lista(const pildib_barras_t *barras);
+// The section, the design result and the floor's column record of stretch t
+// of a column group: the piece its bars are measured from.  FALSO for a
+// wall, a stretch out of the group, or a result that is missing,
+// insufficient or not drawable.
+BOOL dibcpumed_pieza(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, const struct descpiez_t **pieza,
+                     const tramo_result_t **resultado, const planta_pilar_t **planta);

@@ -10,8 +10,8 @@
 // - A job record missing (an assertion, then read) answers as a job with
 //   nothing: no results, no element, no frames.
 //
-// Not built (issue 201): slot 5 (the wall elevations' data) and slot 8 (the
-// column detail sheets).
+// Not built (issue 201): slot 5 (the wall elevations' data).  Slot 8 (the
+// column detail sheets) is dibdpil's.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 // the slots the table holds, and the floor plan sheets entered into the
 // composition list over a floor routine that draws a rectangle a group.
 #include "dibcp.h"
+#include "dibdpil.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +180,7 @@ TEST_F(TablaPrincipal, NormaDeHormigonYHuecosDeLaTabla)
     EXPECT_EQ(t->fncPlantas->pln_cambio_en_desplazamientos_de_nombre_viga, nullptr);
     EXPECT_EQ(t->fncPilares->pil_clave_obra, pil_clave_obra);
     EXPECT_EQ(t->fncPilares->pil_nombre_fichero_fpl, pil_nombre_fichero_fpl);
-    EXPECT_EQ(t->fncPilares->pil_despiece_de_pilares, nullptr);
+    EXPECT_EQ(t->fncPilares->pil_despiece_de_pilares, pil_despiece_de_pilares);
     EXPECT_EQ(t->fncMediciones->medv_existen_aceros_sin_obra, nullptr);
     EXPECT_EQ(t->fncPunzo, nullptr);
     EXPECT_EQ(t->fncEnvolventes, nullptr);

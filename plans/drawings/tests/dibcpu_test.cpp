@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "datsismo.h"
 #include "opccalc.h"
 #include "velkspy.h"
 
@@ -308,6 +309,49 @@ TEST(PosicionBarras, NumeracionDeLaSeccion)
     double x, y, dd;
     EXPECT_FALSE(dibcpu_posicion_barra_rect(0.40, 0.40, &rr, 9, 2.0, 8.0, d, &x, &y, &dd));
     EXPECT_FALSE(dibcpu_posicion_barra_rect(0.40, 0.40, &rr, 0, 2.0, 8.0, d, &x, &y, &dd));
+}
+
+}   // namespace
+
+namespace {
+
+// The seismic code's confined ends switch the zones on: NSR-10 at the
+// first ductility level, a 3.00 m clear height of a 0.40 x 0.40 column:
+// length max(3.00 / 6, 2 x 0.40, 0.45, 0.40) = 0.80 at min(0.40 / 3, 0.15);
+// zones already on keep the larger length and the smaller spacing.
+TEST(ZonasEstribos, ConfinamientoSismico)
+{
+    obra_t obra{};
+    datsismo_t sismo{};   // the record as the job keeps it, only the code and its level set
+    sismo.sismo = SIS_NSR;
+    sismo.sismo_NSR.nivel_ductilidad = 1;
+    obra.sismo = &sismo;
+    opcPil_t o{};
+    o.refuerzo_estribos_pie = CIERTO;
+    o.longitud_refuerzo_pie = 1.00;
+    o.separacion_refuerzo_pie = 0.20;
+    ASSERT_TRUE(dibcpu_zonas_sismicas(&o, &obra, 3.00, 0.40, 0.40));
+    EXPECT_TRUE(o.estribos_en_forjado);
+    EXPECT_TRUE(o.refuerzo_estribos_cabeza);
+    EXPECT_NEAR(o.longitud_refuerzo_cabeza, 0.80, 1e-12);
+    EXPECT_NEAR(o.separacion_refuerzo_cabeza, 0.40 / 3.0, 1e-12);
+    EXPECT_NEAR(o.longitud_refuerzo_pie, 1.00, 1e-12);
+    EXPECT_NEAR(o.separacion_refuerzo_pie, 0.40 / 3.0, 1e-12);
+    // The zones over 3.00 under a 0.30 slab at 0.25: foot 1.00 at 0.1333 ->
+    // 8 ties (1.0667), head 0.80 + 0.30 at 0.1333 -> 9 ties (1.20), the rest
+    // 3.30 - 2.2667 = 1.0333 at 0.25 -> 5 - 1 ties.
+    ind_diam_sep_t z{};
+    ASSERT_TRUE(dibcpu_zonas_estribos_altura(3.00, 0.30, 1, 0.25, &o, &z));
+    EXPECT_EQ(z.c1, 8u);
+    EXPECT_EQ(z.c2, 9u);
+    EXPECT_NEAR(z.l1 + z.l2 + z.l3, 3.30, 0.01);
+    // No confinement (no seismic code in force, or no record): untouched.
+    opcPil_t sin{};
+    sismo.sismo = SIS_NINGUNO;
+    EXPECT_FALSE(dibcpu_zonas_sismicas(&sin, &obra, 3.00, 0.40, 0.40));
+    EXPECT_FALSE(sin.refuerzo_estribos_cabeza || sin.estribos_en_forjado);
+    obra.sismo = NULL;
+    EXPECT_FALSE(dibcpu_zonas_sismicas(&sin, &obra, 3.00, 0.40, 0.40));
 }
 
 }   // namespace

@@ -1,0 +1,327 @@
+// dibdpil.cpp - the column detail sheets (see dibdpil.h).
+#define MODULO_FUENTE "dibdpil"
+#include "dibdpil.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "descpiez.h"
+#include "dibcp.h"
+#include "dibcpumed.h"
+#include "dibsrot.h"
+#include "dibtbar.h"
+#include "obranom.h"
+#include "piezas.h"
+#include "tplcaj.h"
+#include "tplopc.h"
+#include "tpllista.h"
+#include "veassert.h"
+#include "velkdet.h"
+#include "velkdir.h"
+#include "velkmath_envolvente.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "vplan_contorno.h"
+#include "vplan_plano.h"
+#include "vplan_primitivas.h"
+
+#define ANCHO_NOMBRES 40           // characters a line of the names under a detail
+#define HUECO_PIEZAS 0.03          // room between pieces for labels and legend (drawing units)
+
+char *dibdpil_nombre_despiece(int16_t numPlano, uint16_t planta, uint16_t g)
+{
+    char nombre[DIBCP_MAX_NOMBRE];
+    const int32_t n[3] = {numPlano, planta, (int32_t)g + 1};
+    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d%02d%03d", "P", n, 3)) return NULL;
+    return cad_duplica(nombre);
+}
+
+char *dibcpu_nombres_pil_o_pant(const obra_t *obra, const pildib_grupo_t *grupo)
+{
+    std::string s;
+    for (uint16_t i = 0; grupo != NULL && i < grupo->numpil_o_pant; i++) {
+        const uint16_t k = grupo->indice[i];
+        const char *ref = grupo->es_pilar ? (k < obra->numPilares ? obra->pilar[k].ref : NULL) : NULL;
+        if (i > 0) s += "=";
+        s += ref != NULL ? ref : "?";
+    }
+    return cad_duplica(s.c_str());
+}
+
+char **dibdpil_parte_nombres(const char *nombres, uint16_t ancho, uint16_t *numLineas)
+{
+    std::vector<std::string> v;
+    std::string t = nombres != NULL ? nombres : "";
+    if (ancho == 0) ancho = 1;
+    while (t.size() > ancho) {
+        size_t corte = t.rfind('=', ancho - 1u);
+        corte = corte == std::string::npos || corte == 0 ? ancho : corte + 1;
+        v.push_back(t.substr(0, corte));
+        t.erase(0, corte);
+    }
+    if (!t.empty() || v.empty()) v.push_back(t);
+    *numLineas = (uint16_t)v.size();
+    char **r = (char **)mem_calloc(v.size(), sizeof(char *));
+    for (size_t i = 0; i < v.size(); i++) r[i] = cad_duplica(v[i].c_str());
+    return r;
+}
+
+// The entry of the list that took this piece's bars of diameter ind (the
+// first longitudinal one), DIBSROT_SIN_ENTRADA when none did.
+static uint16_t entrada(const lista_barras_t *l, const std::vector<uint32_t> &pp, uint8_t n, uint16_t ind)
+{
+    if (n == 0 || l == NULL) return DIBSROT_SIN_ENTRADA;
+    for (int i = 0; i < l->numbarras && i < DIBSROT_SIN_ENTRADA && (size_t)i < pp.size(); i++) {
+        const int t = l->barra[i].tipo;
+        if ((t == BARRA_RECTA || t == BARRA_PATA || t == BARRA_TRANSICION) && l->barra[i].indDiam == ind && pp[i] > 0)
+            return (uint16_t)i;
+    }
+    return DIBSROT_SIN_ENTRADA;
+}
+
+// The pieces of every entry of the list.
+static std::vector<uint32_t> piezas(const lista_barras_t *l)
+{
+    std::vector<uint32_t> v;
+    for (int i = 0; l != NULL && i < l->numbarras; i++) v.push_back(dibcpu_num_piezas_barra(&l->barra[i]));
+    return v;
+}
+
+static double ancho_pieza(const descpiez_t *pl, const obra_t *obra, const opcDib_t *opc)
+{
+    double bx = 0.4, by = 0.4;
+    if (pl != NULL) {
+        const int t = descpiez_tipo(pl);
+        if (t == DESCPIEZ_HORMIGON_RECTANGULAR) bx = descpiez_hdim_x(pl), by = descpiez_hdim_y(pl);
+        else if (t == DESCPIEZ_HORMIGON_CIRCULAR) bx = by = descpiez_hdiam(pl);
+        else descpiez_propiedades(pl, obra->datosRes.series_perfiles, NULL, 0.0, NULL, NULL, NULL, NULL, NULL, NULL, &bx,
+                                  &by);
+    }
+    if (!std::isfinite(bx) || bx <= 0.0) bx = 0.4;
+    if (!std::isfinite(by) || by <= 0.0) by = 0.4;
+    return std::max(bx, by) * opc->escala + 2.0 * HUECO_PIEZAS;
+}
+
+dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, const opcDib_t *opc)
+{
+    dibdpil_estado_t e{};
+    if (s == NULL || obra == NULL || g == NULL || !g->es_pilar || g->numpil_o_pant == 0) return e;
+    const lstmedpl_servicios_t srv = dibcpumed_servicios();
+    const pilar_t *p = &obra->pilar[g->indice[0]];
+    double x = 0.0, y_min = 0.0, y_max = 0.0;
+    std::vector<std::string> notas;
+    // one bar list for the whole drawing (the bar table numbers its rows);
+    // each piece labels the pieces it added
+    pildib_barras_t *l = srv.crea_barras();
+    for (uint16_t t = 0; t < g->numTramos; t++) {
+        const descpiez_t *pl = NULL;
+        const tramo_result_t *pm = NULL;
+        const planta_pilar_t *pp = NULL;
+        const BOOL hay = dibcpumed_pieza(obra, g, t, &pl, &pm, &pp);
+        if (pl == NULL) continue;
+        const double w = ancho_pieza(pl, obra, opc);
+        vplan_pon_origen(s, x + w / 2.0, 0.0);
+        const pildib_tramo_t &y = g->tramo[t];
+        // the floors of the piece above its section
+        char *a = obra_nombre_planta(obra, y.plinic), *b = obra_nombre_planta(obra, y.plfin);
+        char *titulo = y.plinic == y.plfin ? cad_duplica(a != NULL ? a : "")
+                                           : cad_formato("%s - %s", a != NULL ? a : "", b != NULL ? b : "");
+        dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+        vplan_texto(s, titulo, 0.0, (w - 2.0 * HUECO_PIEZAS) / 2.0 + opc->cota_fin + opc->cota_texto + 2.0 * opc->alto_cota,
+                    2, opc->alto_rotulo, opc->ancho_rotulo, 1.0, 0.0, opc->letra);
+        cad_libera(titulo);
+        cad_libera(a);
+        cad_libera(b);
+        // the job keeps no plan angle of a column: sections are drawn square to the sheet
+        const double ang = 0.0, co = 1.0, se = 0.0;
+        const dibsecc_estado_t st = dibsecc_dibuja(s, pl, pm, pp, opc, obra, co, se, CIERTO, NULL, 1, 1);
+        e.secciones++;
+        if (!hay || st.motivo != DIBSECC_BIEN) {
+            e.no_dibujables++;
+        } else {
+            if (st.disposicion_completada) {
+                e.completadas++;
+                char *n = dibsecc_nota_disposicion(obra, p->ref, y.plfin);
+                notas.push_back(n != NULL ? n : "");
+                cad_libera(n);
+            }
+            const std::vector<uint32_t> antes = piezas(dibcpumed_lista(l));
+            srv.barras_verticales(l, obra, g, t, ang);
+            const lista_barras_t *lista = dibcpumed_lista(l);
+            std::vector<uint32_t> pp = piezas(lista);
+            for (size_t i = 0; i < antes.size() && i < pp.size(); i++) pp[i] -= antes[i];
+            // per column: the list counts the bars of one column (veces3 the equal ones)
+            uint16_t iE = DIBSROT_SIN_ENTRADA, iX = DIBSROT_SIN_ENTRADA, iY = DIBSROT_SIN_ENTRADA;
+            if (pm->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
+                iE = entrada(lista, pp, 4, pm->rr.esq.indDiam);
+                iX = entrada(lista, pp, pm->rr.caraX.numBarras, pm->rr.caraX.indDiam);
+                iY = entrada(lista, pp, pm->rr.caraY.numBarras, pm->rr.caraY.indDiam);
+            }
+            const int lineas =
+                dibcpu_rotula_seccion(s, pl, pm, opc, obra, co, se, lista, iE, iX, iY, CIERTO, pp.data());
+            if (opc->con_despiece_en_detalle) srv.barras_horizontales(l, obra, g, t, ang);
+            double xm, ym;
+            dibcpu_extension_seccion(pl, opc, CIERTO, co, se, &xm, &ym);
+            if (descpiez_tipo(pl) != DESCPIEZ_HORMIGON_RECTANGULAR) ym = -(w - 2.0 * HUECO_PIEZAS) / 2.0;
+            y_min = std::min(y_min, ym - opc->desplaz_leyenda - opc->desplaz_rotulo - opc->alto_rotulo -
+                                        lineas * 1.2 * opc->alto_leyenda);
+        }
+        y_max = std::max(y_max, (w - 2.0 * HUECO_PIEZAS) / 2.0 + opc->cota_fin + opc->cota_texto + 3.0 * opc->alto_cota);
+        x += w;
+    }
+    // the bar table to the right of the pieces, its top level with theirs
+    if (opc->con_despiece_en_detalle) {
+        const lista_barras_t *lista = dibcpumed_lista(l);
+        dibtbar_columnas_t c;
+        dibcpu_columnas_tabla_barras(g->numpil_o_pant, opc, obra, lista, &c);
+        const double alto = lista->numbarras * 1.2 * opc->alto_tabla + c.alto_cabecera;
+        vplan_pon_origen(s, x + HUECO_PIEZAS, y_max - alto);
+        dibcpu_tabla_barras(s, g->numpil_o_pant, opc, obra, lista);
+        y_min = std::min(y_min, y_max - alto);
+        x += HUECO_PIEZAS + c.ancho;
+    }
+    srv.libera_barras(l);
+    // the names of the equal columns and the notes under the drawing
+    vplan_pon_origen(s, 0.0, 0.0);
+    char *nombres = dibcpu_nombres_pil_o_pant(obra, g);
+    uint16_t n = 0;
+    char **lineas = dibdpil_parte_nombres(nombres, ANCHO_NOMBRES, &n);
+    double yt = y_min - 2.0 * opc->alto_leyenda;
+    dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+    for (uint16_t i = 0; i < n; i++, yt -= 1.2 * opc->alto_rotulo) {
+        vplan_texto(s, lineas[i], x / 2.0, yt, 8, opc->alto_rotulo, opc->ancho_rotulo, 1.0, 0.0, opc->letra);
+        cad_libera(lineas[i]);
+    }
+    mem_free(lineas);
+    cad_libera(nombres);
+    for (const std::string &t : notas) {
+        vplan_texto(s, t.c_str(), 0.0, yt, 7, opc->alto_nota, opc->ancho_nota, 1.0, 0.0, opc->letra);
+        yt -= 1.2 * opc->alto_nota;
+    }
+    return e;
+}
+
+/* ---------------------------------------------------------------- the sheets */
+
+// The drawing's outline from its plot file; FALSO when it holds no drawing.
+static BOOL contorno_dibujo(const char *ruta, vplan_contorno_t *c)
+{
+    vplan_inicia_contorno(c);
+    if (!vdir_existe_fichero(ruta)) return FALSO;
+    envolvente_t env;
+    mt_envolvente_inicializa(&env);
+    const BOOL ok = vplan_limites_plano(ruta, -1, 0, NULL, NULL, &env, 0, 0, NULL) != 0 && env.xmin <= env.xmax &&
+                    env.numVertices >= 3;
+    if (ok) {
+        c->xmin = env.xmin;
+        c->xmax = env.xmax;
+        c->ymin = env.ymin;
+        c->ymax = env.ymax;
+        c->numVertices = env.numVertices;
+        c->vertice = static_cast<vplan_punto_t *>(mem_malloc((size_t)env.numVertices * sizeof(vplan_punto_t)));
+        for (int32_t i = 0; i < env.numVertices; i++) c->vertice[i] = {env.vertice[i].x, env.vertice[i].y};
+    }
+    mt_envolvente_libera(&env);
+    return ok;
+}
+
+// Whether the plot file can be made (the plot writer ends the program on a
+// file it cannot open): a trial open for writing.
+static BOOL se_puede_escribir(const char *ruta)
+{
+    char sistema[VELK_MAX_PATH];
+    vdir_ruta_sistema(ruta, sistema);
+    FILE *f = fopen(sistema, "wb");
+    if (f == NULL) return FALSO;
+    fclose(f);
+    return CIERTO;
+}
+
+typedef struct {
+    std::string ruta, titulo;
+    vplan_contorno_t contorno;
+} dibujo_hecho_t;
+
+int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numPlano,
+                                FILE *lista, int32_t, void *datosPlano, const void *cajetin, const void *datosDetalles,
+                                void *, void *, int16_t *, int16_t *, int16_t, int16_t, int16_t modo, array_t *)
+{
+    if (obra == NULL || lista == NULL || datosPlano == NULL) return 0;
+    const desp_pil_t *dp = static_cast<const desp_pil_t *>(datosPlano);
+    const cajetin_plano_t *caj = static_cast<const cajetin_plano_t *>(cajetin);
+    const det_detalles_t *detalles = static_cast<const det_detalles_t *>(datosDetalles);
+    // the floors the list counted: 1..numPlantas, the ends USHRT_MAX for all
+    if (obra->numPlantas < 1) return 1;
+    uint16_t f0 = dp->inicial == USHRT_MAX ? 1 : dp->inicial, f1 = dp->final == USHRT_MAX ? obra->numPlantas : dp->final;
+    if (f0 < 1) f0 = 1;
+    if (f1 > obra->numPlantas) f1 = obra->numPlantas;
+    opcDib_t opc;
+    dibsecc_opciones(&opc, 1.0 / (dp->divEscalaH > 0 ? dp->divEscalaH : 20), 1.0);
+    opc.con_despiece_en_detalle = dp->con_despiece_en_detalle != 0;
+    opc.con_despiece_en_tabla = dp->con_despiece_en_tabla != 0;
+    BOOL primero = CIERTO, pantallas_dichas = FALSO;
+    for (uint16_t f = f0; f <= f1 && f >= f0; f++) {
+        uint16_t num = 0;
+        pildib_grupo_t *grupos = NULL;
+        dibcpumed_agrupa(&num, &grupos, obra, f, f, modo);
+        std::vector<dibujo_hecho_t> hechos;
+        for (uint16_t g = 0; g < num; g++) {
+            const pildib_grupo_t &gr = grupos[g];
+            if (!gr.es_pilar) {
+                if (!pantallas_dichas && modo == BATCH_NO) aviso_interno("#1575#", CIERTO);
+                pantallas_dichas = CIERTO;
+                continue;
+            }
+            // only the pieces that end on this floor: piece mode hands over the
+            // pieces whose last span lies in the range
+            char *nombre = dibdpil_nombre_despiece(numPlano, f, g);
+            if (nombre == NULL) continue;
+            char ruta[VELK_MAX_PATH] = "";
+            pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
+            vplan_salida_t *s = ruta[0] != '\0' && se_puede_escribir(ruta) ? vplan_crea_salida_fpl(ruta) : NULL;
+            if (s == NULL) {
+                aviso_interno("#1574#", CIERTO, ruta[0] != '\0' ? ruta : nombre);
+                cad_libera(nombre);
+                continue;
+            }
+            dibsecc_reinicia_capas(&opc);   // a new channel defines its layers again
+            dibcpu_dibuja_pilar(s, obra, &gr, &opc);
+            vplan_cierra_salida(s);
+            dibujo_hecho_t h;
+            if (!contorno_dibujo(ruta, &h.contorno)) {
+                aviso_interno("#1574#", CIERTO, ruta);
+                vplan_libera_contorno(&h.contorno);
+                cad_libera(nombre);
+                continue;
+            }
+            char *nombres = dibcpu_nombres_pil_o_pant(obra, &gr);
+            h.ruta = ruta;
+            h.titulo = nombres != NULL ? nombres : "";
+            cad_libera(nombres);
+            if (h.titulo.size() > TPL_MAX_NOMBRE_PARTE) h.titulo.resize(TPL_MAX_NOMBRE_PARTE);
+            hechos.push_back(h);
+            cad_libera(nombre);
+        }
+        dibcpumed_libera_grupos(num, grupos);
+        tpl_graba_familia(lista, (int32_t)hechos.size(), caj, NULL, NULL);
+        for (dibujo_hecho_t &h : hechos) {
+            const int32_t partes = 1 + (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
+            tpl_graba_dibujo(lista, 0, partes, h.titulo.c_str(), FALSO);
+            fputs("1\r\n", lista);
+            tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
+            tpl_graba_contorno(lista, &h.contorno, FALSO);
+            tpl_graba_linea(lista, h.titulo.c_str(), TPL_MAX_NOMBRE_PARTE);
+            tpl_graba_linea(lista, h.ruta.c_str(), TPL_MAX_RUTA_PLANO);
+            fputs("0\r\n", lista);
+            if (detalles != NULL) det_graba_detalles(lista, detalles, &primero);
+            primero = FALSO;
+            vplan_libera_contorno(&h.contorno);
+        }
+    }
+    dibsecc_libera_opciones(&opc);
+    return 1;
+}

@@ -1,0 +1,70 @@
+// dibdpil.h - the column detail sheets of a floor range (slot 8 of the
+// column sub-table) and the detail drawing of one group of equal columns.
+//
+// A sheet a floor of the plan's range: the drawing groups whose pieces end
+// on that floor (piece mode, as the column measurement groups them), one
+// detail drawing a group into its own plot file "P<plan><floor><group>"
+// (two, two and three digits), entered into the composition list as one
+// family a floor (an empty family for a floor without columns, so that the
+// plan keeps one family a floor), each drawing one part with the plot
+// file's outline, followed by the plan's detail drawings.
+//
+// The detail drawing of a group: its pieces bottom up, left to right, each
+// with its floors above it, its section (outline, dimensions, bars, ties),
+// the section's labels and bar legend from the very bar list the column
+// measurement takes (dibcpumed), and under the drawing the names of the
+// equal columns it stands for, joined "A=B=C" and wrapped; a piece whose
+// ties were completed by the design's rule adds the note "#1564#".
+//
+// Departures, each for a plain fault:
+//   - the detail and anchorage names were built in static buffers that the
+//     next call overwrote: dibdpil_nombre_despiece gives a new string;
+//   - a floor outside the job and a range starting on a floor without
+//     columns were assertions: such a floor gets an empty family;
+//   - a plot file that cannot be written was still entered in the list: it
+//     is left out with the message "#1574#" naming the file.
+//
+// Not built yet (issue 207): the bar elevation with levels, laps and tie
+// zones, the stirrup block and its legend, the bar table and its rows as
+// table data, the quantity tables and the materials text of a floor, the
+// anchorage drawing of a steel column on a base plate, shear-wall sections
+// (a wall group is left out, said once), the column schedule (slot 9), and
+// the plan kind's layer table and sizes (every slot on layer "0" at the
+// default text sizes).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "array.h"
+#include "dibsecc.h"
+#include "lstmedpl.h"
+
+// The detail drawing's name of group g (from 0) of floor planta in plan
+// numPlano: a new string (cad_libera), NULL when a number is wider than its
+// field.
+char *dibdpil_nombre_despiece(int16_t numPlano, uint16_t planta, uint16_t g);
+// The names of the group's columns joined by "=", a new string.
+char *dibcpu_nombres_pil_o_pant(const obra_t *obra, const pildib_grupo_t *grupo);
+// Cuts a names text into lines of at most ancho characters, breaking after
+// an "=" where it can; the lines are new strings (cad_libera each, then
+// mem_free the array).
+char **dibdpil_parte_nombres(const char *nombres, uint16_t ancho, uint16_t *numLineas);
+
+typedef struct {
+    int secciones;                 // pieces drawn
+    int no_dibujables;             // pieces drawn as their outline with the note
+    int completadas;               // pieces whose ties the design's rule gave
+} dibdpil_estado_t;
+
+// The detail drawing of group g on the channel, around its origin.
+dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo,
+                                     const opcDib_t *opc);
+
+// Slot 8: the detail sheets of plan numPlano (datosPlano a desp_pil_t) into
+// the composition list; 1 when the plan was handled.
+int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, struct obra_t *obra, int16_t numPlano,
+                                FILE *ficheroLista, int32_t periferico, void *datosPlano, const void *cajetin,
+                                const void *datosDetalles, void *tablas, void *registroTablas, int16_t *indiceTabla,
+                                int16_t *tablaPorPlanta, int16_t con_cuadro, int16_t uno, int16_t modo,
+                                array_t *nombreFPLs);

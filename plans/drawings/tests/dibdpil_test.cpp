@@ -1,0 +1,209 @@
+// The column detail sheets of floors 1 to 4 of the fixture job: one family
+// a floor in the composition list (empty where no piece ends), a drawing a
+// group of equal columns in its own plot file, read back: the group of the
+// two equal columns named "P1=P4" with its section's 8 bars and its legend,
+// the column equal but for its ties in a drawing of its own; the narrowing
+// column in two details (its lower piece ends at floor 2); names held at
+// once stay apart; a plot file that cannot be written is left out of the
+// list.
+#include "dibdpil.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "descapa.h"
+#include "obramat.h"
+#include "opcdib.h"
+#include "prueba_fpl.h"
+#include "prueba_fuentes.h"
+#include "prueba_obra.h"
+#include "prueba_pilares_dibujo.h"
+#include "tplcaj.h"
+#include "tplopc.h"
+#include "velkdir.h"
+
+namespace {
+
+std::vector<std::string> lineas_de(const std::string &texto)
+{
+    std::vector<std::string> v;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        v.push_back(l);
+    }
+    return v;
+}
+
+class DespiecePilares : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        prueba_instala_fuentes(unidad.actual());
+        capa_registra_servicios();
+        obra_crea(&o, CIERTO, FALSO);
+        f = prueba_pilares_dibujo(&o);
+        o.nombre = cad_duplica("/usr/VELK/DESP.Q8E");
+        std::filesystem::create_directories(unidad.en("usr/VELK/DESP.TMP"));
+    }
+    void TearDown() override
+    {
+        obra_libera_resultados_pilares_y_pantallas(&o);
+        cad_libera(o.nombre);   // named only for its temporary folder
+        o.nombre = NULL;
+        obra_libera(&o);
+        PruebaObra::TearDown();
+    }
+    // The sheets of floors 1..4 at 1:20; the list's text.
+    std::string hojas(int16_t con_tabla = 0)
+    {
+        desp_pil_t d{};
+        d.con_despiece_en_detalle = con_tabla;
+        d.inicial = 1;
+        d.final = 4;
+        d.divEscalaH = d.divEscalaV = 20;
+        cajetin_plano_t caj = {2, CAJ_NINGUNO, 0, 0, ""};
+        FILE *l = std::tmpfile();
+        EXPECT_NE(l, nullptr);
+        EXPECT_EQ(pil_despiece_de_pilares(NULL, NULL, &o, 1, l, 2, &d, &caj, NULL, NULL, NULL, NULL, NULL, 0, 1,
+                                          BATCH_COMPONER, NULL),
+                  1);
+        std::string t;
+        std::rewind(l);
+        for (int c; (c = std::fgetc(l)) != EOF;) t += (char)c;
+        std::fclose(l);
+        return t;
+    }
+    std::string fpl(const char *nombre) { return std::string("/usr/VELK/DESP.TMP/") + nombre + ".FPL"; }
+    obra_t o{};
+    prueba_pilares_dibujo_t f{};
+};
+
+TEST_F(DespiecePilares, UnaFamiliaPorPlantaYUnDibujoPorGrupo)
+{
+    const std::vector<std::string> l = lineas_de(hojas());
+    // Families in order: floor 1 none, floor 2 the narrowing column's lower
+    // piece, floor 3 none, floor 4 P1=P4, P2, P3's upper piece, P5.
+    std::vector<std::string> rutas, titulos;
+    for (size_t i = 0; i + 1 < l.size(); i++)
+        if (l[i + 1].find(".FPL") != std::string::npos) titulos.push_back(l[i]), rutas.push_back(l[i + 1]);
+    ASSERT_EQ(rutas.size(), 5u) << hojas();
+    EXPECT_EQ(titulos[0], "P3");
+    EXPECT_NE(rutas[0].find("P0102001.FPL"), std::string::npos) << rutas[0];
+    EXPECT_EQ(titulos[1], "P1=P4");
+    EXPECT_NE(rutas[1].find("P0104001.FPL"), std::string::npos) << rutas[1];
+    EXPECT_EQ(titulos[2], "P2");
+    EXPECT_EQ(titulos[3], "P3");
+    EXPECT_EQ(titulos[4], "P5");   // equal to P1 but for its ties: its own drawing
+    // each family's header starts with its drawing count
+    int familias = 0;
+    std::vector<int> cuentas;
+    for (size_t i = 0; i < l.size(); i++)
+        if (l[i].find(",") != std::string::npos && (l[i].rfind("0,", 0) == 0 || l[i].rfind("1,", 0) == 0 ||
+                                                    l[i].rfind("4,", 0) == 0))
+            cuentas.push_back(std::stoi(l[i])), familias++;
+    EXPECT_EQ(cuentas, (std::vector<int>{0, 1, 0, 4}));
+
+    // The plot file of P1=P4: one section of 8 bars, the closed tie and the
+    // leg, the dimensions "40", the legend's two lines (4 corner bars of 20
+    // and the 4 face bars of 16, 12.00 + 0.40 = 12.40 m) and the names.
+    const prueba_fpl_t r = prueba_lee_fpl(fpl("P0104001").c_str());
+    ASSERT_TRUE(r.completo);
+    EXPECT_EQ(r.circulos.size(), 8u);
+    const std::string d20 = obra_nombre_diametro(obra_diametros_barras_pilares(&o), 6);
+    const std::string d16 = obra_nombre_diametro(obra_diametros_barras_pilares(&o), 5);
+    std::vector<std::string> textos;
+    for (const auto &t : r.textos) textos.push_back(t.texto);
+    auto tiene = [&](const std::string &t) { return std::find(textos.begin(), textos.end(), t) != textos.end(); };
+    EXPECT_TRUE(tiene("40"));
+    EXPECT_TRUE(tiene("4" + d20 + "L=1240"));
+    EXPECT_TRUE(tiene("4" + d16 + "L=1240"));
+    EXPECT_TRUE(tiene("P1=P4"));
+    // The circular column: 8 bars and its hoop, its diameter "50".
+    const prueba_fpl_t c = prueba_lee_fpl(fpl("P0104002").c_str());
+    EXPECT_EQ(c.circulos.size(), 8u + 1u + 1u);
+    // P5's ties are its own: 10 mm at 0.15, the closed tie drawn over the
+    // same corners (a drawing apart, the same section).
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/DESP.TMP/P0104004.FPL")));
+}
+
+TEST_F(DespiecePilares, TablaDeBarrasEnElDetalle)
+{
+    hojas(1);
+    // P1=P4, one piece of 12.00 m + the 0.40 lap: 4 corner bars of 20 and 4
+    // face bars of 16 of 1240 cm, 4960 cm a column, 9920 for both; 61 closed
+    // ties of 154 cm (9394, 18788) and 61 legs of 51 cm (3111, 6222); the
+    // labels and the legend by position number.
+    const prueba_fpl_t r = prueba_lee_fpl(fpl("P0104001").c_str());
+    ASSERT_TRUE(r.completo);
+    std::vector<std::string> t;
+    for (const auto &x : r.textos) t.push_back(x.texto);
+    auto cuenta = [&](const std::string &v) { return std::count(t.begin(), t.end(), v); };
+    EXPECT_EQ(cuenta("x 2"), 1);
+    EXPECT_EQ(cuenta("1240"), 2);
+    EXPECT_EQ(cuenta("4960"), 2);
+    EXPECT_EQ(cuenta("9920"), 2);
+    EXPECT_EQ(cuenta("154"), 1);
+    EXPECT_EQ(cuenta("9394"), 1);
+    EXPECT_EQ(cuenta("18788"), 1);
+    EXPECT_EQ(cuenta("6222"), 1);
+    EXPECT_EQ(cuenta("[1]"), 1);   // the table's first row; the labels say it with the user's prefix
+    opcdib_t od;
+    opcdib_lee(&od);
+    const std::string d20 = obra_nombre_diametro(obra_diametros_barras_pilares(&o), 6);
+    EXPECT_EQ(cuenta("4" + std::string(od.prefijo_posicion) + "[1]" + d20 + "L=1240"), 1);
+}
+
+TEST_F(DespiecePilares, NombresQueSeSostienenALaVez)
+{
+    char *a = dibdpil_nombre_despiece(1, 4, 0);
+    char *b = dibdpil_nombre_despiece(12, 3, 41);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_STREQ(a, "P0104001");
+    EXPECT_STREQ(b, "P1203042");
+    EXPECT_EQ(dibdpil_nombre_despiece(100, 1, 0), nullptr);   // wider than its field
+    EXPECT_EQ(dibdpil_nombre_despiece(1, 1, 999), nullptr);
+    cad_libera(a);
+    cad_libera(b);
+}
+
+TEST_F(DespiecePilares, NombresUnidosYPartidos)
+{
+    uint16_t n = 0;
+    char **l = dibdpil_parte_nombres("P1=P22=P333=P4444", 8, &n);
+    ASSERT_EQ(n, 3u);
+    EXPECT_STREQ(l[0], "P1=P22=");
+    EXPECT_STREQ(l[1], "P333=");
+    EXPECT_STREQ(l[2], "P4444");
+    for (uint16_t i = 0; i < n; i++) cad_libera(l[i]);
+    mem_free(l);
+    l = dibdpil_parte_nombres("ABCDEFGHIJ", 4, &n);   // no "=": cut at the width
+    ASSERT_EQ(n, 3u);
+    EXPECT_STREQ(l[0], "ABCD");
+    EXPECT_STREQ(l[2], "IJ");
+    for (uint16_t i = 0; i < n; i++) cad_libera(l[i]);
+    mem_free(l);
+}
+
+TEST_F(DespiecePilares, FicheroQueNoSePuedeEscribirNoEntraEnLaLista)
+{
+    // the job's temporary folder is a file: no plot file can be made there
+    std::filesystem::remove_all(unidad.en("usr/VELK/DESP.TMP"));
+    UnidadPrueba::escribe(unidad.en("usr/VELK/DESP.TMP"), "no es una carpeta");
+    std::string t;
+    const std::vector<std::string> avisos = prueba_informes([&] { t = hojas(); });
+    EXPECT_EQ(t.find(".FPL"), std::string::npos) << t;
+    // said once a drawing, naming its file
+    ASSERT_EQ(avisos.size(), 5u);
+    EXPECT_NE(avisos[0].find("P0102001.FPL"), std::string::npos) << avisos[0];
+}
+
+}   // namespace

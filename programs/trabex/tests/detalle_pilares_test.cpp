@@ -1,0 +1,189 @@
+// TRABEX's column detail sheets on the calculated example job: every column
+// designed in a first session and kept, then the job's plan list of one
+// column detail plan of floors 1 to 3 on the DXF device, produced by the
+// batch plans run ("/COMPONER").  Each floor is one family of the
+// composition list, each group of equal columns one drawing of its own plot
+// file "P01<floor><group>"; the sheets are composed in the job's folder.
+// "/IMPRIMIR" sends them to the DXF device, whose files ezdxf reads with the
+// dimension texts and the bar legends of the sections.  Headless and on X11.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lumbra.h"
+#include "pildib.h"
+#include "planos.h"
+#include "prueba_ejemplo_calculado.h"
+#include "prueba_perifericos.h"
+#include "prueba_sesion.h"
+#include "sesion_ejemplo.h"
+#include "tipopl.h"
+#include "tplcaj.h"
+#include "tplopc.h"
+#include "unidad_trabex.h"
+#include "velkspy.h"
+#include "ventanas_sesion.h"
+
+namespace {
+
+const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+
+std::vector<std::string> lineas(const std::string &texto)
+{
+    std::vector<std::string> v;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        v.push_back(l);
+    }
+    return v;
+}
+
+class TrabexDetallePilares : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
+protected:
+    // The example calculated and its columns designed in a session that
+    // keeps them.
+    void disena(const char *ventanas)
+    {
+        ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));
+        ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
+            return prueba_conjunto_t{{5.0, 0.1, 0.1}};
+        }));
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);   // every column designed
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = SesionEjemplo::corre(g, ventanas, SESION_MENUS_DE_PRUEBA | SESION_CON_LIMITE);
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    }
+    // The job's plan list: one column detail plan of floors 1 to 3 at 1:20
+    // on device 2 (the DXF file).
+    void escribe_lista()
+    {
+        plano_t p = {};
+        p.tipo = DESPIECE_PILARES;
+        tpl_plano_por_defecto(&p, 1);
+        p.periferico = 2;
+        p.dibujar = CIERTO;
+        p.u.desp_pil.inicial = 1;
+        p.u.desp_pil.final = 3;
+        p.u.desp_pil.divEscalaH = p.u.desp_pil.divEscalaV = 20;
+        p.u.desp_pil.dibujar = DESPPIL_SOLO_PILARES;
+        cajetin_plano_t caj = {2, CAJ_NINGUNO, 0, 0, ""};
+        tipo_plano_t t = {};
+        t.numero = 1;
+        t.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
+        t.lista[0] = p;
+        t.numCajetines = 1;
+        t.listaCaj = static_cast<cajetin_plano_t *>(mem_calloc(1, sizeof(cajetin_plano_t)));
+        t.listaCaj[0] = caj;
+        ASSERT_TRUE(tpl_graba_tipo_plano(NULL, "/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", "LPL", &t));
+        tpl_libera_tipo_plano(&t);
+    }
+    ResultadoSesion compone(const char *orden, const char *ventanas)
+    {
+        GuionSesion g;
+        g.clic_aceptar(5000).cierra().clic_aceptar(-1);
+        prepara_sesion(unidad, g);
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon("VELK_IMPRESORAS", prueba_perfil_impresoras(unidad));
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", orden}, {MENSAJES, ERRORES}, ventanas);
+    }
+};
+
+TEST_P(TrabexDetallePilares, LasHojasDeDetalleDeLasPlantasEnLaListaYEnLaComposicion)
+{
+    const char *ventanas = GetParam();
+    VENTANAS_DE_SESION(ventanas);
+    prueba_instala_perifericos(unidad);
+    disena(ventanas);
+    escribe_lista();
+    ResultadoSesion r = compone("/COMPONER", ventanas);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("Composici\xA2n de planos terminada"), std::string::npos)
+        << r.ficheros[MENSAJES];
+
+    // The composition list: three families (floors 1 to 3); each drawing
+    // names its plot file P01<floor><group> in the job's temporary folder and
+    // its title the columns it stands for.
+    const std::vector<std::string> l = lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
+    ASSERT_GT(l.size(), 5u);
+    EXPECT_EQ(l[0], "VELK3D/EJEMPLO");
+    EXPECT_EQ(l[4], "3");
+    const std::regex nombre(".*EJEMPLO\\.TMP.P01(0[1-3])([0-9]{3})\\.FPL$");
+    std::set<std::string> ficheros;
+    std::set<std::string> plantas;
+    for (size_t i = 1; i < l.size(); i++) {
+        std::smatch m;
+        if (!std::regex_match(l[i], m, nombre)) continue;
+        ficheros.insert(l[i].substr(l[i].size() - 12));
+        plantas.insert(m[1]);
+        EXPECT_FALSE(l[i - 1].empty());   // the part's name: the columns, "A=B=C"
+        EXPECT_EQ(l[i - 1].find_first_not_of("P0123456789="), std::string::npos) << l[i - 1];
+    }
+    EXPECT_FALSE(ficheros.empty()) << UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+
+    // The composition in the job's folder places every detail drawing once.
+    std::vector<lumbra_distribucion_leida_t> leida;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion("/usr/VELK/Q8W/DATOS", &leida, &error)) << error;
+    ASSERT_EQ(leida.size(), 1u);
+    std::set<std::string> vistos;
+    for (const lumbra_hoja_leida_t &h : leida[0].hojas)
+        for (const lumbra_dibujo_leido_t &d : h.dibujos)
+            if (d.fichero.size() >= 12) vistos.insert(d.fichero.substr(d.fichero.size() - 12));
+    EXPECT_EQ(vistos, ficheros);
+}
+
+// The texts of every entity of a DXF's model space, by ezdxf (which must
+// read the file with no audit error), one a line.
+std::vector<std::string> textos_dxf(const std::filesystem::path &dxf, const std::filesystem::path &salida)
+{
+    const std::string orden =
+        "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+        "f = open(sys.argv[2], 'w'); "
+        "[f.write(e.dxf.text + '\\n') for e in d.modelspace() if e.dxftype() == 'TEXT']; f.close(); "
+        "sys.exit(1 if d.audit().has_errors else 0)\" '" + dxf.string() + "' '" + salida.string() + "'";
+    EXPECT_EQ(std::system(orden.c_str()), 0) << dxf;
+    return lineas(UnidadPrueba::lee(salida));
+}
+
+// "/IMPRIMIR": the detail sheets on the DXF device; the sections' texts are
+// there: the example's 0.30 square columns dimensioned "30", each section's
+// bar legend ("<count><diameter>L=<cm>") and the names of the columns.
+TEST_F(TrabexDetallePilares, LasHojasImpresasEnDxfConLasCotasYLasLeyendas)
+{
+    prueba_instala_perifericos(unidad);
+    disena("headless");
+    escribe_lista();
+    ResultadoSesion r = compone("/IMPRIMIR", "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    const std::filesystem::path cad = unidad.en("CAD/VELK3D/EJEMPLO");
+    std::vector<std::string> textos;
+    for (int n = 1; std::filesystem::exists(cad / ("FILE" + std::to_string(n) + ".DXF")); n++) {
+        const std::vector<std::string> t = textos_dxf(cad / ("FILE" + std::to_string(n) + ".DXF"), unidad.en("t.txt"));
+        textos.insert(textos.end(), t.begin(), t.end());
+    }
+    ASSERT_FALSE(textos.empty()) << r.ficheros[MENSAJES];
+    int cotas = 0, leyendas = 0, nombres = 0;
+    const std::regex leyenda("^[0-9]+.*L=[0-9]+$");
+    for (const std::string &t : textos) {
+        if (t == "30") cotas++;
+        if (std::regex_match(t, leyenda)) leyendas++;
+        if (t.rfind("P1=", 0) == 0) nombres++;
+    }
+    // two dimensions a section, a legend line at least a section
+    EXPECT_GE(cotas, 2);
+    EXPECT_GE(leyendas, cotas / 2);
+    EXPECT_GE(nombres, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexDetallePilares, ::testing::Values("headless", "x11"));
+
+}   // namespace
