@@ -364,7 +364,6 @@ BOOL vplhdc_prepara_hojas(datosVplHdc_t *d, BOOL raster, double a, double b, dou
         if (cx > 1e6 || cy > 1e6) return FALSO;
         nx = (int32_t)cx;
         ny = (int32_t)cy;
-        if (d->margen_sup == 0.0 && d->margen_inf == 0.0) nx = 1;
     } else if (!(a > 0) || !(b > 0)) {
         return FALSO;
     }

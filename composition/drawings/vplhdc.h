@@ -45,7 +45,12 @@
 //     no visibility test: the units are 32-bit, and polygons and arcs get
 //     the box test of lines and circles;
 //   - a printable size that is not positive was an assertion: the printer
-//     is refused naming it (NULL, nothing printed).
+//     is refused naming it (NULL, nothing printed);
+//   - a printer whose top and bottom unprintable margins were both 0 got
+//     one column of tiles whatever the sheet's width, so every column past
+//     the first was left unprinted and the print reported as done (on the
+//     virtual printer, which has no unprintable margins, every sheet wider
+//     than the paper): the columns are as many as the width needs.
 // Not built: the plotter paths (one page, texts character by character with
 // composed accents): the platform's printers profile does not tell a
 // device's technology yet, so every printer is a raster printer whose texts

@@ -49,8 +49,8 @@ TEST(HojasDeImpresora, ComoSeCortaUnaHojaEnPaginas)
         // format margin 0.3: the frame's edge on the printable edge (0.3)
         {"margen del formato menor", CIERTO, 0, 0.5, 0.5, 0.5, 0.5, 30, 20, 0.3, 0.3, 0.3, 0.3, 2, 1, 0.3, 0.3, 20,
          19.4},
-        // no top and bottom margins: one column whatever the width
-        {"sin margenes arriba y abajo", CIERTO, 1, 0.5, 0.5, 0, 0, 50, 60, 0, 0, 0, 0, 1, 3, 0, 0, 20, 29.7},
+        // no top and bottom margins: still as many columns as the width needs
+        {"sin margenes arriba y abajo", CIERTO, 1, 0.5, 0.5, 0, 0, 50, 60, 0, 0, 0, 0, 3, 3, 0, 0, 20, 29.7},
         // another technology: one page the size of the sheet
         {"trazador", FALSO, 0, 0.5, 0.5, 0.5, 0.5, 400, 90, 1, 1, 1, 1, 1, 1, 0, 0, 400, 90},
     };
@@ -184,6 +184,26 @@ TEST_F(ImpresoraVirtual, UnaHojaMasAltaQueElPapelSaleEnTresPaginas)
     EXPECT_NEAR(p3[3], 2126, 2) << "the top line on page 3";
     EXPECT_EQ(p3[0], p3[3]);
     EXPECT_EQ(p2[0], p2[1]);
+}
+
+// A sheet 2.5 printable widths wide (29.69 cm each) within the height: 3 x 1
+// pages; a vertical line at 1.5 widths is on page 2 only, at page column
+// 0.5 * 29.69 * 300 / 2.54 = 1753 (297 mm is 3507 pixels, 29.69 cm), 15 cm = 1771 pixels long.
+TEST_F(ImpresoraVirtual, UnaHojaMasAnchaQueElPapelSaleEnTresPaginas)
+{
+    int32_t hx = 0, hy = 0;
+    datosVplHdc_t d = {};
+    ASSERT_TRUE(imprime(2.5 * 29.69, 20, &hx, &hy, [](vplan_salida_t *s) { vplan_linea(s, 1.5 * 29.69, 2, 1.5 * 29.69, 17); },
+                        &d));
+    EXPECT_NEAR(d.zona_imprimible_x, 29.69, 1e-9);
+    EXPECT_EQ(hx, 3);
+    EXPECT_EQ(hy, 1);
+    const std::vector<std::string> p = paginas();
+    ASSERT_EQ(p.size(), 3u);
+    const std::vector<int> caja = {1750, 0, 1756, 2479};
+    EXPECT_EQ(tinta(p[0], caja), (std::vector<long>{0, 0}));
+    EXPECT_EQ(tinta(p[1], caja), (std::vector<long>{1771, 1771}));
+    EXPECT_EQ(tinta(p[2], caja), (std::vector<long>{0, 0}));
 }
 
 // A filled polygon 325 to 335 cm up a sheet 400 cm long, x 5 to 10 cm.
