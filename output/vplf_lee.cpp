@@ -995,8 +995,9 @@ size_t largo_coordenada(const std::vector<uint8_t> &b, size_t p)
 
 }   // namespace
 
-int vplfile_parchea(const char *ruta, int32_t posicion, double x, double y)
+int vplfile_parchea(const char *ruta, int32_t posicion, double x, double y, int32_t *cambio)
 {
+    if (cambio != NULL) *cambio = 0;
     ASERTO_PUNTERO(ruta);
     if (ruta == NULL) return VPLF_PARCHE_RECHAZADO;
     auto rechaza = [&](const char *por_que) {
@@ -1059,5 +1060,6 @@ int vplfile_parchea(const char *ruta, int32_t posicion, double x, double y)
     }
     fich_cierra_sustituyendo(t, temporal, ruta);
     cad_libera(temporal);
+    if (cambio != NULL) *cambio = (int32_t)delta;
     return VPLF_PARCHE_HECHO;
 }

@@ -103,9 +103,10 @@ BOOL vplf_cambia_titulo(const char *ruta, const char *titulo);
 // when it held it already (nothing written), VPLF_PARCHE_RECHAZADO (said
 // with the file's name and the offset, the file as it was) when the file
 // cannot be read, is damaged, has no whole trailer, or posicion is not such
-// a pair.
+// a pair.  *cambio (may be NULL): how many bytes every later offset of the
+// file moved (0 unless VPLF_PARCHE_HECHO).
 enum { VPLF_PARCHE_RECHAZADO = -1, VPLF_PARCHE_IGUAL = 0, VPLF_PARCHE_HECHO = 1 };
-int vplfile_parchea(const char *ruta, int32_t posicion, double x, double y);
+int vplfile_parchea(const char *ruta, int32_t posicion, double x, double y, int32_t *cambio = nullptr);
 
 // Adds to nuevos (grown with mem_realloc) the variable names of the file's
 // texts that are neither known nor there yet.

@@ -110,7 +110,9 @@ TEST_F(ParcheTexto, DeLaFormaCortaALaLargaElFicheroSeLeeEntero)
 {
     const std::string antes = fichero();
     const int32_t pos = (int32_t)(pos_texto + 1 + 2);   // code, "A" and its zero
-    ASSERT_EQ(vplfile_parchea(PLANO, pos, 90, 20), VPLF_PARCHE_HECHO);
+    int32_t cambio = 0;
+    ASSERT_EQ(vplfile_parchea(PLANO, pos, 90, 20, &cambio), VPLF_PARCHE_HECHO);
+    EXPECT_EQ(cambio, 4);
     const std::string despues = lee(PLANO_LINUX);
     ASSERT_EQ(despues.size(), antes.size() + 4);
     EXPECT_EQ(despues.substr(0, (size_t)pos), antes.substr(0, (size_t)pos));
@@ -131,7 +133,8 @@ TEST_F(ParcheTexto, DeLaFormaCortaALaLargaElFicheroSeLeeEntero)
                                       VPLF_FIN};
     EXPECT_EQ(r.codigos, codigos);
     // and back to the short form: the file as it was
-    ASSERT_EQ(vplfile_parchea(PLANO, pos, 80, 20), VPLF_PARCHE_HECHO);
+    ASSERT_EQ(vplfile_parchea(PLANO, pos, 80, 20, &cambio), VPLF_PARCHE_HECHO);
+    EXPECT_EQ(cambio, -4);
     EXPECT_EQ(lee(PLANO_LINUX), antes);
 }
 
