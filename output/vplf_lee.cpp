@@ -3,13 +3,16 @@
 
 #include "vplf_lee.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "veassert.h"
 #include "velkdir.h"
+#include "velkfile.h"
 #include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -911,4 +914,152 @@ BOOL vplf_busca_textos_variables(const char *ruta, int16_t num_conocidos, const 
     }
     lc_fclose(f);
     return resultado;
+}
+
+/* ---------------------------------------------------------------- patch of a text's pair */
+
+namespace {
+
+// Walks the records of the whole file: the offsets where a text's position
+// and a keyed text's displacement start, and the end code's offset.
+BOOL recorre_registros(FILE *f, std::vector<int32_t> *pares, long *pos_fin)
+{
+    for (;;) {
+        BYTE codigo;
+        BOOL fin = FALSO;
+        if (vplf_lee_codigo(f, &codigo, &fin) < 0) return FALSO;
+        int n = 0;
+        switch (codigo) {
+        case VPLF_ATRIBUTOS:
+        case VPLF_SOLO_CAPA: n = vplf_lee_atributos(f, codigo, NULL, NULL, NULL, NULL, NULL, NULL); break;
+        case VPLF_CAPA: {
+            char *nombre = NULL;
+            n = vplf_lee_capa(f, NULL, &nombre, NULL, NULL, NULL, NULL);
+            libera(&nombre);
+            break;
+        }
+        case VPLF_LINEA: n = vplf_lee_linea(f, NULL, NULL, NULL, NULL); break;
+        case VPLF_CIRCULO:
+        case VPLF_CIRCULO_RELLENO: n = vplf_lee_circulo(f, NULL, NULL, NULL); break;
+        case VPLF_ARCO: n = vplf_lee_arco(f, NULL, NULL, NULL, NULL, NULL, NULL); break;
+        case VPLF_SOLIDO: n = vplf_lee_solido(f, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL); break;
+        case VPLF_VERTICE: n = vplf_lee_vertice(f, NULL, NULL); break;
+        case VPLF_CADENA: {
+            char *t = NULL;
+            n = vplf_lee_cadena(f, &t);
+            libera(&t);
+            break;
+        }
+        case VPLF_TOTAL: n = vplf_lee_total(f, NULL, NULL); break;
+        case VPLF_TEXTO: {
+            char *t = NULL;
+            int32_t pos = -1;
+            n = vplf_lee_texto(f, &t, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, &pos);
+            libera(&t);
+            if (n > 0) pares->push_back(pos);
+            break;
+        }
+        case VPLF_TEXTO_CON_CLAVE: {
+            char *t = NULL, *clave = NULL;
+            int32_t pos = -1, pos_clave = -1;
+            n = vplf_lee_texto_con_clave(f, &t, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, &pos, &clave, NULL,
+                                         NULL, &pos_clave);
+            libera(&t);
+            libera(&clave);
+            if (n > 0) {
+                pares->push_back(pos);
+                pares->push_back(pos_clave);
+            }
+            break;
+        }
+        case VPLF_COMIENZA_POLILINEA:
+        case VPLF_TERMINA_POLILINEA:
+        case VPLF_COMIENZA_BLOQUE:
+        case VPLF_TERMINA_BLOQUE: n = 1; break;
+        case VPLF_FIN:
+            *pos_fin = ftell(f) - 1;
+            return vplf_cola_completa(f);
+        default: return FALSO;
+        }
+        if (n <= 0) return FALSO;
+    }
+}
+
+// Bytes of the coordinate stored at b[p] (3 or 7), 0 when cut short.
+size_t largo_coordenada(const std::vector<uint8_t> &b, size_t p)
+{
+    if (p + 3 > b.size()) return 0;
+    const size_t n = b[p] == 0xFF && b[p + 1] == 0xFF && b[p + 2] == 0xFF ? 7 : 3;
+    return p + n <= b.size() ? n : 0;
+}
+
+}   // namespace
+
+int vplfile_parchea(const char *ruta, int32_t posicion, double x, double y, int32_t *cambio)
+{
+    if (cambio != NULL) *cambio = 0;
+    ASERTO_PUNTERO(ruta);
+    if (ruta == NULL) return VPLF_PARCHE_RECHAZADO;
+    auto rechaza = [&](const char *por_que) {
+        aviso_interno("No se puede cambiar el fichero de dibujo %s en el byte %ld: %s", FALSO, ruta, (long)posicion,
+                      por_que);
+        return VPLF_PARCHE_RECHAZADO;
+    };
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) * 100000.0 > 2147483647.0 ||
+        std::fabs(y) * 100000.0 > 2147483647.0)
+        return rechaza("la posici\xA2" "n no cabe en el fichero");
+    FILE *f = lc_fopen_si_existe(ruta, "rb");
+    if (f == NULL) return rechaza("no se puede leer");
+    std::vector<uint8_t> b;
+    uint8_t trozo[65536];
+    size_t leidos;
+    while ((leidos = fread(trozo, 1, sizeof trozo, f)) > 0) b.insert(b.end(), trozo, trozo + leidos);
+    rewind(f);
+    std::vector<int32_t> pares;
+    long pos_fin = -1;
+    const BOOL entero = recorre_registros(f, &pares, &pos_fin);
+    lc_fclose(f);
+    if (!entero || pos_fin < 0) return rechaza("el fichero est\xA0" " da\xA4" "ado o no tiene su cola");
+    if (std::find(pares.begin(), pares.end(), posicion) == pares.end())
+        return rechaza("no es la posici\xA2" "n de un texto");
+    const size_t p = (size_t)posicion;
+    const size_t l1 = largo_coordenada(b, p), l2 = l1 > 0 ? largo_coordenada(b, p + l1) : 0;
+    if (l1 == 0 || l2 == 0 || p + l1 + l2 > (size_t)pos_fin) return rechaza("el fichero est\xA0" " da\xA4" "ado");
+    uint8_t nuevo[14];
+    const int n1 = vplf_codifica_coordenada(x, nuevo);
+    const int n2 = vplf_codifica_coordenada(y, nuevo + n1);
+    const size_t viejo = l1 + l2, largo = (size_t)(n1 + n2);
+    if (largo == viejo && std::equal(nuevo, nuevo + largo, b.begin() + (long)p)) return VPLF_PARCHE_IGUAL;
+    std::vector<uint8_t> c(b.begin(), b.begin() + (long)p);
+    c.insert(c.end(), nuevo, nuevo + largo);
+    c.insert(c.end(), b.begin() + (long)(p + viejo), b.end());
+    // the trailer's block offsets past the pair move with the bytes
+    const long delta = (long)largo - (long)viejo;
+    const size_t cola = (size_t)(pos_fin + delta) + 1;
+    const size_t bloques = (c.size() - cola - 3) / 4;
+    for (size_t k = 0; k < bloques; k++) {
+        uint8_t *q = &c[cola + 4 * k];
+        uint32_t v = (uint32_t)q[0] | ((uint32_t)q[1] << 8) | ((uint32_t)q[2] << 16) | ((uint32_t)q[3] << 24);
+        if (v > (uint32_t)p) {
+            v = (uint32_t)((long)v + delta);
+            q[0] = (uint8_t)v;
+            q[1] = (uint8_t)(v >> 8);
+            q[2] = (uint8_t)(v >> 16);
+            q[3] = (uint8_t)(v >> 24);
+        }
+    }
+    char *temporal = NULL;
+    FILE *t = fich_abre_temporal(ruta, "wb", &temporal);
+    if (t == NULL) return rechaza("no se puede escribir en su carpeta");
+    const BOOL escrito = fwrite(c.data(), 1, c.size(), t) == c.size() ? CIERTO : FALSO;
+    if (!escrito) {
+        fclose(t);
+        vdir_remove(temporal);
+        cad_libera(temporal);
+        return rechaza("no se puede escribir en su carpeta");
+    }
+    fich_cierra_sustituyendo(t, temporal, ruta);
+    cad_libera(temporal);
+    if (cambio != NULL) *cambio = (int32_t)delta;
+    return VPLF_PARCHE_HECHO;
 }

@@ -92,6 +92,22 @@ BOOL vplf_copia_escalada(const char *origen, const char *destino, double f);
 char *vplf_lee_titulo(const char *ruta, BOOL *fin);
 // Rewrites the title in place, cut or padded with blanks to its old length.
 BOOL vplf_cambia_titulo(const char *ruta, const char *titulo);
+// Rewrites the coordinate pair at byte posicion of a plot file with (x, y):
+// posicion must be where a text's position (X Y of a 04 or 0E record) or a
+// keyed text's displacement (DX DY of a 0E record) starts, as a walk over
+// the records finds them.  The pair keeps the coordinate encoding, whose
+// length may change (3 or 7 bytes a value), so the whole file is written
+// again into a temporary file of its folder, the block offsets of the
+// trailer moved with the bytes, and renamed over it.
+// VPLF_PARCHE_HECHO when the file now holds the new pair, VPLF_PARCHE_IGUAL
+// when it held it already (nothing written), VPLF_PARCHE_RECHAZADO (said
+// with the file's name and the offset, the file as it was) when the file
+// cannot be read, is damaged, has no whole trailer, or posicion is not such
+// a pair.  *cambio (may be NULL): how many bytes every later offset of the
+// file moved (0 unless VPLF_PARCHE_HECHO).
+enum { VPLF_PARCHE_RECHAZADO = -1, VPLF_PARCHE_IGUAL = 0, VPLF_PARCHE_HECHO = 1 };
+int vplfile_parchea(const char *ruta, int32_t posicion, double x, double y, int32_t *cambio = nullptr);
+
 // Adds to nuevos (grown with mem_realloc) the variable names of the file's
 // texts that are neither known nor there yet.
 BOOL vplf_busca_textos_variables(const char *ruta, int16_t num_conocidos, const char *const *conocidos,

@@ -17,6 +17,7 @@
 #include "vpldxf.h"
 #include "vplan.h"
 #include "vplan_atributos.h"
+#include "vplhdc.h"
 
 static void anota(const lumbra_composicion_t *c, const std::string &t)
 {
@@ -98,6 +99,50 @@ static BOOL saca_dxf(const lumbra_composicion_t *c, const planarray_t *a, const 
     return CIERTO;
 }
 
+// Each sheet a document of the printer, cut into the tiles of its
+// printable area; the whole sheet is drawn once a tile.
+static BOOL saca_impresora(const lumbra_composicion_t *c, const planarray_t *a, const formarray_t *formatos,
+                           const formarray_t *falsos, uint16_t p)
+{
+    // the print job loads the device's settings block into the list's entry
+    // when it has none: the list is a cache of the devices, not the run's data
+    lista_perifericos_t *lista = const_cast<lista_perifericos_t *>(c->perifericos);
+    const periferico_t *perif = &lista->lista[p];
+    const texto_var_t *textos = static_cast<const texto_var_t *>(c->planos);
+    const int16_t base_num = (int16_t)(a->base_numeracion > 0 ? a->base_numeracion : 0);
+    const char *documento = c->nombre != NULL && c->nombre[0] != '\0' ? c->nombre : "VELK";
+    const uint32_t n = planarray_num_planos(a);
+    for (uint32_t k = 0; k < n; k++) {
+        const cplano_t *hoja = a->planos[k];
+        uint32_t i = 0;
+        const formarray_t *f = cplano_formato(hoja, formatos, falsos, &i);
+        const double ancho = cplano_ancho_formato(hoja, formatos, falsos);
+        const double alto = cplano_alto_formato(hoja, formatos, falsos);
+        int32_t hx = 0, hy = 0;
+        vplan_salida_t *s = f == NULL ? NULL
+                                      : vplhdc_crea_salida(lista, p, documento, ancho, alto, f->margenIzq,
+                                                           f->margenDer, f->margenInf, f->margenSup, &hx, &hy);
+        BOOL ok = s != NULL;
+        if (ok) {
+            vplan_pon_capa(s, 0);   // layer 0 "DEFECTO", which the channel defines
+            for (int32_t y = 0; y < hy && ok; y++) {
+                for (int32_t x = 0; x < hx && ok; x++) {
+                    vplhdc_pon_hoja(s, x, y);
+                    ok = cplano_dibuja(hoja, s, c->contornos, perif->marco != 0, perif->limites != 0, textos,
+                                       base_num, c->entorno->tablas, formatos, falsos);
+                    vplhdc_fin_hoja(s);
+                }
+            }
+            if (!vplhdc_cierra(s)) ok = FALSO;
+        }
+        if (!ok) {
+            anota(c, lumbra_texto(2560, std::to_string(k + 1) + " (" + perif->impwin.nombre + ")"));
+            return FALSO;
+        }
+    }
+    return CIERTO;
+}
+
 BOOL opperife_saca_todos(const lumbra_composicion_t *c, uint32_t k, std::vector<std::string> *escritos)
 {
     if (c == NULL || c->composicion == NULL || k >= c->composicion->planoarrays.size()) return FALSO;
@@ -112,6 +157,7 @@ BOOL opperife_saca_todos(const lumbra_composicion_t *c, uint32_t k, std::vector<
     }
     const periferico_t *perif = &c->perifericos->lista[p];
     if (perif->tipo == PT_DXF) return saca_dxf(c, a, formatos, falsos, perif, escritos);
+    if (perif->tipo == PT_IMPR_WIN) return saca_impresora(c, a, formatos, falsos, p);
     anota(c, "#2555#");
     return FALSO;
 }

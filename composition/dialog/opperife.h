@@ -9,6 +9,11 @@
 // with the sheet's size, title block, table and drawings.  Files of that
 // form left from an earlier run with more sheets are removed once every
 // sheet of this run was written, never before and never another file.
+// A printer peripheral prints each sheet as one document of the printer,
+// cut into tiles of its printable area (vplhdc.h), the whole sheet drawn
+// once a tile; a sheet that cannot be printed whole (the printer not
+// there, a page lost) stops the output there, naming the sheet and the
+// printer.
 //
 // Departures, each a fault mended:
 //   - the sheets' DXF channel divided the sheet's centimetres by 100 x the
@@ -23,8 +28,8 @@
 //     output stops at that sheet with a message naming the sheet and the
 //     file; the files written before stay.
 // Not built: the composition dialog (BATCH_NO says it is not available),
-// printers and print files (said not available), the copies, the progress
-// window, the interactive file-series dialog.
+// print files, the copies, the progress window, the interactive file-series
+// dialog.
 #pragma once
 
 #include <string>

@@ -229,8 +229,9 @@ static uint32_t dibuja_celda(const char *fichero, vplan_salida_t *salida, double
 {
     if (fichero == NULL || fichero[0] == 0) return 0;
     interior_t *celda = interior_crea(fichero);
+    // the blocks' plot files are in metres on paper, the sheet in centimetres
     const uint32_t faltan = interior_dibuja(celda, salida, x, y, dx, dy, claves, FALSO, totales, familia_base,
-                                            num_familia, numero, 1.0, 0.0, 1.0, CIERTO, 0, textos);
+                                            num_familia, numero, 1.0, 0.0, 1.0, FALSO, 0, textos);
     interior_libera(&celda);
     return faltan;
 }

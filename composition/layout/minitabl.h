@@ -39,10 +39,15 @@
 //     NULL) with the record unchanged;
 //   - a row of a drawing not numbered (65535) is never renumbered;
 //   - counting out a piece whose count is 0 was an assertion: that piece
-//     is left alone.
+//     is left alone;
+//   - the blocks' plot files were inserted with the in-units flag set, so
+//     their coordinates, metres on paper as the plans draw them, were taken
+//     as the sheet's centimetres and a table came out 100 times too small;
+//     they are x 100.
 //
-// Not built: the printer's page test of subtabla_dibuja (the composition's
-// printer channel is not built: a printer draws every column).
+// Not built: the printer's page test of subtabla_dibuja (the printer
+// channel, vplhdc.h, lies in the library above this one): the channel's own
+// box tests leave out what lies outside the tile.
 #pragma once
 
 #include <cstdint>

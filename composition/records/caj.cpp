@@ -252,8 +252,9 @@ BOOL caj_dibuja_grafico(const caj_t *c, vplan_salida_t *salida, double x, double
     }
     interior_t *in = interior_crea(c->NombreFicheroGrafico);
     totales_t totales = {};
+    // the title block's plot file is in metres on paper, the sheet in centimetres
     const uint32_t faltan = interior_dibuja(in, salida, x, y, dx, dy, claves, seleccionado, &totales, 0, 0, 0,
-                                            1.0, 0.0, 1.0, CIERTO, modo, textos);
+                                            1.0, 0.0, 1.0, FALSO, modo, textos);
     mem_free(totales.totales);
     interior_libera(&in);
     return faltan == 0 ? CIERTO : FALSO;

@@ -37,8 +37,14 @@
 // caj_rellena fills the rectangle in colour 0, the colour the composition
 // erases with (as a drawing's fill does): the description names no colour.
 //
-// Not built: the printer's window test of caj_dibuja_grafico (the printer device of
-// the composition is not in the tree: a printer always draws it).
+// Departure, a fault mended: the title block's plot file was inserted with
+// the in-units flag set, so its coordinates, metres on paper as the plans
+// fit a title block (w x h metres), were taken as the sheet's centimetres
+// and the title block came out 100 times too small; they are x 100.
+//
+// Not built: the printer's window test of caj_dibuja_grafico (the printer
+// channel, vplhdc.h, lies in the library above this one): the channel's own
+// box tests leave out what lies outside the tile.
 #pragma once
 
 #include <cstdint>

@@ -4,9 +4,10 @@
 // one complete DXF a sheet with its drawing's plot file in it; a longer
 // earlier series loses only its files past the new one; composition names
 // that would lead out of the DXF directory are refused before any folder
-// exists.
+// exists; and the sheets printed on the virtual printer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "planos.h"
 #include "prueba_composicion.h"
 #include "prueba_perifericos.h"
+#include "prueba_rutas.h"
 #include "prueba_unidad.h"
 #include "velkconf.h"
 #include "vplan.h"
@@ -67,6 +69,8 @@ DxfLeido lee_dxf(const std::string &texto)
 class SalidaDxf : public ::testing::Test {
 protected:
     UnidadPrueba unidad;
+    const char *periferico = "2";   // the list's DXF device
+    double ancho_dibujo = 20, alto_dibujo = 15;
     int32_t idioma = 0;
     const fs::path cad = unidad.en("CAD/PRUEBA");
     void SetUp() override
@@ -80,14 +84,14 @@ protected:
         // two drawings too large to share an A3 sheet, each with a plot file
         prueba_distribucion_lst d;
         d.descripcion = "Fichero DXF";
-        d.periferico = "2";
+        d.periferico = periferico;
         prueba_familia_lst f;
         f.caj_ancho = 10;
         f.caj_alto = 4;
         for (const char *n : {"UNO", "DOS"}) {
             const std::string fpl = std::string("/usr/VELK/PLANOS/") + n + ".FPL";
             escribe_fpl(fpl);
-            f.dibujos.push_back(prueba_dibujo_lst(n, 20, 15, n[0] == 'U' ? 1 : 2, fpl));
+            f.dibujos.push_back(prueba_dibujo_lst(n, ancho_dibujo, alto_dibujo, n[0] == 'U' ? 1 : 2, fpl));
         }
         d.familias.push_back(f);
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"), "VELK3D/PRUEBA\n" + prueba_texto_lista({d}));
@@ -207,6 +211,84 @@ TEST_F(SalidaDxf, UnNombreQueSaleDeLaCarpetaSeRechazaSinCrearNada)
             EXPECT_EQ(antes.count(p), 1u) << p;
         }
     }
+}
+
+// The installation's Laser (297 x 210 mm at 300 dpi: 29.69 x 20.99 cm, no
+// unprintable margins) prints on its format list's only size, A0 (118.8 x
+// 84 cm, margins 3): each sheet is one document of the virtual printer of
+// ceil((118.8 - 3) / 29.69) = 4 by ceil((84 - 3) / 20.99) = 4 pages, the
+// sheet's left and bottom margins printed (the paper has none to lose) and
+// its right and top ones not.  An independent reader (Pillow) finds the
+// sheet's border on the first page along its bottom row and left column.  A page lost at its end stops the
+// output at that sheet and says so.
+class SalidaImpresora : public SalidaDxf {
+protected:
+    SalidaImpresora()
+    {
+        periferico = "0";
+        ancho_dibujo = 90;   // two such outlines do not share an A0 sheet
+        alto_dibujo = 60;
+    }
+    void SetUp() override
+    {
+        SalidaDxf::SetUp();
+        fs::create_directories(unidad.en("IMPRESION"));
+        unidad.pon("VELK_IMPRESION", "\\IMPRESION");
+        unsetenv("VELK_IMP_FALLO");
+    }
+    void TearDown() override
+    {
+        unsetenv("VELK_IMP_FALLO");
+        SalidaDxf::TearDown();
+    }
+    std::vector<std::string> ficheros(const std::string &extension) const
+    {
+        std::vector<std::string> v;
+        for (const auto &e : fs::directory_iterator(unidad.en("IMPRESION")))
+            if (e.path().extension() == extension) v.push_back(e.path().string());
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    // The reader's counts: the page's ink, then the box's.
+    static std::vector<long> tinta(const std::string &png, const std::string &caja)
+    {
+        const std::string orden = "/usr/bin/python3 " + std::string(prueba_rutas::fuentes()) +
+                                  "/composition/drawings/tests/tinta_paginas.py '" + png + "' " + caja;
+        FILE *p = popen(orden.c_str(), "r");
+        std::vector<long> r;
+        long n;
+        while (p != nullptr && fscanf(p, "%ld", &n) == 1) r.push_back(n);
+        if (p != nullptr) pclose(p);
+        return r;
+    }
+};
+
+TEST_F(SalidaImpresora, CadaHojaEnLasPaginasDeLaImpresora)
+{
+    const lumbra_resultado_t r = imprime();
+    ASSERT_TRUE(r.compuesta) << r.avisos;
+    ASSERT_GE(r.hojas, 1u);
+    EXPECT_EQ(r.avisos.find("no disponible"), std::string::npos) << r.avisos;
+    EXPECT_EQ(ficheros(".txt").size(), r.hojas);   // a document a sheet
+    const std::vector<std::string> p = ficheros(".png");
+    ASSERT_EQ(p.size(), 16 * r.hojas);
+    // the border's bottom and left lines
+    const std::vector<long> abajo = tinta(p[0], "0 2479 3506 2479"), izquierda = tinta(p[0], "0 0 0 2479");
+    ASSERT_EQ(abajo.size(), 2u);
+    ASSERT_EQ(izquierda.size(), 2u);
+    EXPECT_EQ(abajo[1], 3507);
+    EXPECT_EQ(izquierda[1], 2480);
+    EXPECT_FALSE(fs::exists(cad));                                   // nothing went to the DXF folder
+}
+
+TEST_F(SalidaImpresora, UnaPaginaPerdidaParaLaSalidaYSeDice)
+{
+    setenv("VELK_IMP_FALLO", "EndPage:1", 1);
+    const lumbra_resultado_t r = imprime();
+    ASSERT_TRUE(r.compuesta) << r.avisos;
+    EXPECT_NE(r.avisos.find("hoja 1 (Laser)"), std::string::npos) << r.avisos;
+    ASSERT_EQ(r.hojas, 2u);
+    EXPECT_EQ(ficheros(".txt").size(), 1u);   // and the second was not sent
 }
 
 TEST(NombresDeSalida, UnFicheroDeLaSerie)

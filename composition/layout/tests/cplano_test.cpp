@@ -675,11 +675,12 @@ TEST_F(Hoja, DibujadaEnUnaSalidaConSuCajetinYSusDibujosEnSuSitio)
 {
     UnidadPrueba unidad;
     std::filesystem::create_directories(unidad.en("usr/VELK/OBRA"));
+    // both plot files in metres on paper: the title block's line 1 cm, the drawing's 1 m
     for (const char *f : {"/usr/VELK/OBRA/CAJ.FPL", "/usr/VELK/OBRA/D.FPL"}) {
         vplan_salida_t *s = vplan_crea_salida_fpl(f);
         vplan_define_capa(s, 0, "CERO", 1, 7, 0, 0);
         vplan_pon_capa(s, 0);
-        vplan_linea(s, 0, 0, 1, 0);
+        vplan_linea(s, 0, 0, std::string(f).find("CAJ") != std::string::npos ? 0.01 : 1, 0);
         vplan_cierra_salida(s);
     }
     idx_crea_fichero("/usr/VELK/CONTORNO", 40);
@@ -713,7 +714,7 @@ TEST_F(Hoja, DibujadaEnUnaSalidaConSuCajetinYSusDibujosEnSuSitio)
     const std::string todas = disp.todas();
     EXPECT_NE(todas.find("linea 11.2 0.5 12.2 0.5\n"), std::string::npos) << todas;
     // the drawing's plot file is in metres on paper: its 1 m line is 100 cm
-    // on the sheet (the title block's is drawn in the sheet's units)
+    // on the sheet, as the title block's 0.01 m line is 1 cm above
     EXPECT_NE(todas.find("linea 5 10 105 10\n"), std::string::npos) << todas;
     vplan_cierra_salida(salida);
 

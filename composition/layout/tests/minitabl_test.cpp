@@ -90,14 +90,15 @@ protected:
         datos.push_back(d);
         return d;
     }
-    // A plot file of one line from its origin 1 to the right.
+    // A plot file of one line from its origin 1 cm to the right on the
+    // sheet: 0.01 m on paper, as the plans draw a table's blocks.
     void fpl(const char *ruta)
     {
         std::filesystem::create_directories(unidad.en("usr/VELK/T"));
         vplan_salida_t *s = vplan_crea_salida_fpl(ruta);
         vplan_define_capa(s, 0, "CERO", 1, 7, 0, 0);
         vplan_pon_capa(s, 0);
-        vplan_linea(s, 0, 0, 1, 0);
+        vplan_linea(s, 0, 0, 0.01, 0);
         vplan_cierra_salida(s);
     }
 };
@@ -225,7 +226,11 @@ TEST_F(MiniTablas, CadaPiezaSeDibujaEnSuSitioYLaNumeracionSigueEnLaMismaTabla)
     std::vector<std::pair<double, double>> vistos;
     for (const std::string &l : d.llamadas) {
         double x1, y1, x2, y2;
-        if (sscanf(l.c_str(), "linea %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4) vistos.push_back({x1, y1});
+        if (sscanf(l.c_str(), "linea %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4) {
+            vistos.push_back({x1, y1});
+            EXPECT_NEAR(x2 - x1, 1, 1e-9) << l;   // 1 cm long on the sheet
+            EXPECT_NEAR(y2, y1, 1e-9) << l;
+        }
     }
     ASSERT_EQ(vistos.size(), esperado.size()) << d.todas();
     for (size_t i = 0; i < esperado.size(); i++) {

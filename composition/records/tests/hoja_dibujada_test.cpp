@@ -146,11 +146,12 @@ protected:
         std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/OBRA"));
         prueba_escribe_fuente_composicion(unidad);
         prueba_escribe_catalogo_entorno(unidad);
-        // The title block's plot file: its lower edge, in centimetres.
+        // The title block's plot file: its lower edge, in metres on paper as
+        // the plans fit a title block (1 to 17 cm on the sheet).
         vplan_salida_t *s = vplan_crea_salida_fpl(CAJETIN);
         vplan_define_capa(s, 0, "CERO", 1, 7, 0, 0);
         vplan_pon_capa(s, 0);
-        vplan_linea(s, 1, 1, 17, 1);
+        vplan_linea(s, 0.01, 0.01, 0.17, 0.01);
         vplan_cierra_salida(s);
         // The drawing's plot file: the diagonal of its 10 x 8 outline.
         s = vplan_crea_salida_fpl(DIBUJO);

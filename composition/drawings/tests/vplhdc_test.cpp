@@ -1,0 +1,278 @@
+// The printer channel: how a sheet is cut into tiles of the printable
+// area (worked by hand), and sheets printed on the virtual printer whose
+// page images are read back by an independent reader (tinta_paginas.py,
+// Pillow): a line on the right page, a far polygon of a long sheet on no
+// other page, a printer that cannot be opened and a lost page.
+#include "vplhdc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "array.h"
+#include "plat_impresora.h"
+#include "prueba_informes.h"
+#include "prueba_perifericos.h"
+#include "prueba_rutas.h"
+#include "prueba_unidad.h"
+#include "velkperi.h"
+#include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
+
+namespace {
+
+struct CasoHojas {
+    const char *nombre;
+    BOOL raster;
+    int16_t con_limites;
+    double izq, der, sup, inf;     // the paper's unprintable margins
+    double a, b, c, d, e, f;       // sheet and format margins (left, right, bottom, top)
+    int32_t hojasx, hojasy;
+    double dx, dy, ancho, alto;
+};
+
+// Paper 21 x 29.7 cm; the printable area is the paper less its margins.
+TEST(HojasDeImpresora, ComoSeCortaUnaHojaEnPaginas)
+{
+    const CasoHojas casos[] = {
+        // 2.5 printable widths (20 cm each) within the printable height: 3 x 1
+        {"dos anchos y medio", CIERTO, 1, 0.5, 0.5, 0.5, 0.5, 50, 20, 1, 1, 1, 1, 3, 1, 0, 0, 20, 20},
+        // format margin 1 on paper margin 0.5: the sheet keeps its place (0.5);
+        // the right and top margins are not printed: W = 30 - 1 - 0.5, H = 20 - 1 - 0.5
+        {"margen del formato mayor", CIERTO, 0, 0.5, 0.5, 0.5, 0.5, 30, 20, 1, 1, 1, 1, 2, 1, 0.5, 0.5, 20, 18.5},
+        // format margin 0.3: the frame's edge on the printable edge (0.3)
+        {"margen del formato menor", CIERTO, 0, 0.5, 0.5, 0.5, 0.5, 30, 20, 0.3, 0.3, 0.3, 0.3, 2, 1, 0.3, 0.3, 20,
+         19.4},
+        // no top and bottom margins: still as many columns as the width needs
+        {"sin margenes arriba y abajo", CIERTO, 1, 0.5, 0.5, 0, 0, 50, 60, 0, 0, 0, 0, 3, 3, 0, 0, 20, 29.7},
+        // another technology: one page the size of the sheet
+        {"trazador", FALSO, 0, 0.5, 0.5, 0.5, 0.5, 400, 90, 1, 1, 1, 1, 1, 1, 0, 0, 400, 90},
+    };
+    for (const CasoHojas &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        datosVplHdc_t d = {};
+        d.con_limites = k.con_limites;
+        d.margen_izq = k.izq;
+        d.margen_der = k.der;
+        d.margen_sup = k.sup;
+        d.margen_inf = k.inf;
+        d.zona_imprimible_x = 21 - k.izq - k.der;
+        d.zona_imprimible_y = 29.7 - k.sup - k.inf;
+        int32_t hx = 0, hy = 0;
+        ASSERT_TRUE(vplhdc_prepara_hojas(&d, k.raster, k.a, k.b, k.c, k.d, k.e, k.f, &hx, &hy));
+        EXPECT_EQ(hx, k.hojasx);
+        EXPECT_EQ(hy, k.hojasy);
+        EXPECT_EQ(d.num_total_hojas, k.hojasx * k.hojasy);
+        EXPECT_NEAR(d.desplazamiento_x, k.dx, 1e-12);
+        EXPECT_NEAR(d.desplazamiento_y, k.dy, 1e-12);
+        EXPECT_NEAR(d.ancho_hoja, k.ancho, 1e-12);
+        EXPECT_NEAR(d.alto_hoja, k.alto, 1e-12);
+    }
+    // no printable area, or a sheet eaten by its margins: refused, nothing set
+    datosVplHdc_t d = {};
+    d.zona_imprimible_y = 20;
+    int32_t hx = 7, hy = 7;
+    EXPECT_FALSE(vplhdc_prepara_hojas(&d, CIERTO, 30, 20, 0, 0, 0, 0, &hx, &hy));
+    d.zona_imprimible_x = 20;
+    EXPECT_FALSE(vplhdc_prepara_hojas(&d, CIERTO, 30, 20, 0, 30, 0, 0, &hx, &hy));
+    EXPECT_EQ(hx, 7);
+    EXPECT_EQ(d.num_total_hojas, 0);
+}
+
+class ImpresoraVirtual : public PruebaCatalogo {
+protected:
+    lista_perifericos_t perif = {};
+    void SetUp() override
+    {
+        PruebaCatalogo::SetUp();
+        prueba_instala_perifericos(unidad);
+        std::filesystem::create_directories(unidad.en("IMPRESION"));
+        unidad.pon("VELK_IMPRESION", "\\IMPRESION");
+        unsetenv("VELK_IMP_FALLO");
+        ASSERT_TRUE(perif_lee_perifericos(&perif));
+        ASSERT_EQ(perif.lista[0].tipo, PT_IMPR_WIN);
+    }
+    void TearDown() override
+    {
+        perif_libera_perifericos(&perif);
+        unsetenv("VELK_IMP_FALLO");
+        PruebaCatalogo::TearDown();
+    }
+    // The page images of the folder, in page order.
+    std::vector<std::string> paginas() const
+    {
+        std::vector<std::string> v;
+        for (const auto &e : std::filesystem::directory_iterator(unidad.en("IMPRESION")))
+            if (e.path().extension() == ".png") v.push_back(e.path().string());
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    // The reader's counts for a page: its ink, then each box's.
+    static std::vector<long> tinta(const std::string &png, const std::vector<int> &cajas = {})
+    {
+        std::string orden = "/usr/bin/python3 " + std::string(prueba_rutas::fuentes()) +
+                            "/composition/drawings/tests/tinta_paginas.py '" + png + "'";
+        for (int v : cajas) orden += " " + std::to_string(v);
+        FILE *p = popen(orden.c_str(), "r");
+        std::vector<long> r;
+        long n;
+        while (p != nullptr && fscanf(p, "%ld", &n) == 1) r.push_back(n);
+        if (p != nullptr) pclose(p);
+        return r;
+    }
+    // Prints a sheet tile by tile, drawing with dibuja on each.
+    template <typename F>
+    BOOL imprime(double ancho, double alto, int32_t *hx, int32_t *hy, F dibuja, datosVplHdc_t *copia = nullptr)
+    {
+        vplan_salida_t *s = vplhdc_crea_salida(&perif, 0, "Hoja", ancho, alto, 0, 0, 0, 0, hx, hy);
+        if (s == nullptr) return FALSO;
+        if (copia != nullptr) *copia = *vplhdc_datos(s);
+        for (int32_t j = 0; j < *hy; j++) {
+            for (int32_t i = 0; i < *hx; i++) {
+                vplhdc_pon_hoja(s, i, j);
+                dibuja(s);
+                vplhdc_fin_hoja(s);
+            }
+        }
+        return vplhdc_cierra(s);
+    }
+};
+
+// The Laser prints 297 x 210 mm at 300 dpi (3508 x 2480 pixels), no
+// unprintable margins: a sheet as wide as the paper and 2.5 times as tall
+// gives three pages.  A line at 1.5 tile heights is on page 2 only, at
+// page row 2479 - 0.5 * alto * 300 / 2.54; the frame's bottom line is on
+// page 1 and its top line on page 3.
+TEST_F(ImpresoraVirtual, UnaHojaMasAltaQueElPapelSaleEnTresPaginas)
+{
+    int32_t hx = 0, hy = 0;
+    datosVplHdc_t d = {};
+    const double zona_y = 20.99, alto = 2.5 * zona_y;
+    ASSERT_TRUE(imprime(20, alto, &hx, &hy,
+                        [&](vplan_salida_t *s) {
+                            vplan_linea(s, 1, 0.5, 19, 0.5);
+                            vplan_linea(s, 1, alto - 0.5, 19, alto - 0.5);
+                            vplan_linea(s, 1, 1.5 * zona_y, 19, 1.5 * zona_y);
+                        },
+                        &d));
+    EXPECT_EQ(hx, 1);
+    EXPECT_EQ(hy, 3);
+    EXPECT_NEAR(d.zona_imprimible_y, zona_y, 1e-9);
+    EXPECT_NEAR(d.alto_hoja, zona_y, 1e-9);
+    const std::vector<std::string> p = paginas();
+    ASSERT_EQ(p.size(), 3u);
+    const int fila_media = 2479 - (int)(0.5 * zona_y * 100 * 300 / 254);
+    const int fila_baja = 2479 - (int)(50 * 300 / 254);   // 0.5 cm from a page's bottom
+    const int fila_alta = 2479 - (int)((0.5 * zona_y - 0.5) * 100 * 300 / 254);
+    const std::vector<int> cajas = {0, fila_media - 3, 3507, fila_media + 3, 0, fila_baja - 3, 3507, fila_baja + 3,
+                                    0, fila_alta - 3,  3507, fila_alta + 3};
+    const std::vector<long> p1 = tinta(p[0], cajas), p2 = tinta(p[1], cajas), p3 = tinta(p[2], cajas);
+    ASSERT_EQ(p1.size(), 4u);
+    ASSERT_EQ(p2.size(), 4u);
+    ASSERT_EQ(p3.size(), 4u);
+    // each line 18 cm long, one pixel thick: 18 * 300 / 2.54 = 2126 pixels
+    EXPECT_NEAR(p2[1], 2126, 2) << "the middle line on page 2";
+    EXPECT_EQ(p1[1] + p3[1], 0);
+    EXPECT_NEAR(p1[2], 2126, 2) << "the bottom line on page 1";
+    EXPECT_EQ(p1[0], p1[2]);   // and nothing else on it
+    EXPECT_NEAR(p3[3], 2126, 2) << "the top line on page 3";
+    EXPECT_EQ(p3[0], p3[3]);
+    EXPECT_EQ(p2[0], p2[1]);
+}
+
+// A sheet 2.5 printable widths wide (29.69 cm each) within the height: 3 x 1
+// pages; a vertical line at 1.5 widths is on page 2 only, at page column
+// 0.5 * 29.69 * 300 / 2.54 = 1753 (297 mm is 3507 pixels, 29.69 cm), 15 cm = 1771 pixels long.
+TEST_F(ImpresoraVirtual, UnaHojaMasAnchaQueElPapelSaleEnTresPaginas)
+{
+    int32_t hx = 0, hy = 0;
+    datosVplHdc_t d = {};
+    ASSERT_TRUE(imprime(2.5 * 29.69, 20, &hx, &hy, [](vplan_salida_t *s) { vplan_linea(s, 1.5 * 29.69, 2, 1.5 * 29.69, 17); },
+                        &d));
+    EXPECT_NEAR(d.zona_imprimible_x, 29.69, 1e-9);
+    EXPECT_EQ(hx, 3);
+    EXPECT_EQ(hy, 1);
+    const std::vector<std::string> p = paginas();
+    ASSERT_EQ(p.size(), 3u);
+    const std::vector<int> caja = {1750, 0, 1756, 2479};
+    EXPECT_EQ(tinta(p[0], caja), (std::vector<long>{0, 0}));
+    EXPECT_EQ(tinta(p[1], caja), (std::vector<long>{1771, 1771}));
+    EXPECT_EQ(tinta(p[2], caja), (std::vector<long>{0, 0}));
+}
+
+// A filled polygon 325 to 335 cm up a sheet 400 cm long, x 5 to 10 cm.
+// In 16-bit units its corners wrap on the first tile (32 500 and 33 500
+// tenths of a millimetre, the second beyond 32 767) and it is painted
+// across page 1: every page but the one holding it stays white, and that
+// one holds a 5 cm wide band.
+TEST_F(ImpresoraVirtual, UnPoligonoLejanoDeUnaHojaLargaSoloEnSuPagina)
+{
+    int32_t hx = 0, hy = 0;
+    datosVplHdc_t d = {};
+    ASSERT_TRUE(imprime(25, 400, &hx, &hy,
+                        [](vplan_salida_t *s) {
+                            array_t *pts = arr_Crear(0, elem_PUNTO2D, 0);
+                            arr_AnyadirPunto2D(pts, 5, 325);
+                            arr_AnyadirPunto2D(pts, 10, 325);
+                            arr_AnyadirPunto2D(pts, 10, 335);
+                            arr_AnyadirPunto2D(pts, 5, 335);
+                            vplan_poligono_relleno(s, pts, 7);
+                            arr_Destruir(pts);
+                        },
+                        &d));
+    EXPECT_EQ(hx, 1);
+    EXPECT_EQ(hy, (int32_t)std::ceil(400 / 20.99));
+    const std::vector<std::string> p = paginas();
+    ASSERT_EQ((int32_t)p.size(), hy);
+    const int con = (int)std::floor(325 / d.alto_hoja), con2 = (int)std::floor(335 / d.alto_hoja);
+    for (int k = 0; k < (int)p.size(); k++) {
+        SCOPED_TRACE(p[(size_t)k]);
+        const std::vector<long> t = tinta(p[(size_t)k]);
+        ASSERT_EQ(t.size(), 1u);
+        if (k < con || k > con2) {
+            EXPECT_EQ(t[0], 0);
+        } else {
+            EXPECT_GT(t[0], 0);
+        }
+    }
+    // on its page the band is 5 cm = 590 pixels wide
+    const double y0 = 325 - con * d.alto_hoja;
+    const int fila = 2479 - (int)((y0 + 0.5) * 100 * 300 / 254);
+    const std::vector<long> t = tinta(p[(size_t)con], {0, fila, 3507, fila});
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_NEAR(t[1], 590, 3);
+}
+
+// A printer that cannot be opened (the document refused), an index past
+// the list and a DXF device give NULL and no page; a page lost at its end
+// is said when the channel closes.
+TEST_F(ImpresoraVirtual, SinImpresoraNoHayCanalYUnaPaginaPerdidaSeDice)
+{
+    int32_t hx = 9, hy = 9;
+    setenv("VELK_IMP_FALLO", "StartDoc", 1);
+    EXPECT_EQ(vplhdc_crea_salida(&perif, 0, "Hoja", 20, 20, 0, 0, 0, 0, &hx, &hy), nullptr);
+    EXPECT_EQ(hx, 0);
+    unsetenv("VELK_IMP_FALLO");
+    EXPECT_EQ(vplhdc_crea_salida(&perif, 7, "Hoja", 20, 20, 0, 0, 0, 0, &hx, &hy), nullptr);
+    EXPECT_EQ(vplhdc_crea_salida(&perif, 2, "Hoja", 20, 20, 0, 0, 0, 0, &hx, &hy), nullptr);
+    EXPECT_EQ(vplan_num_salidas(), 0);
+    EXPECT_TRUE(paginas().empty());
+
+    auto raya = [](vplan_salida_t *s) { vplan_linea(s, 1, 1, 10, 10); };
+    setenv("VELK_IMP_FALLO", "EndPage:1", 1);
+    EXPECT_FALSE(imprime(20, 30, &hx, &hy, raya));
+    EXPECT_EQ(hy, 2);
+    EXPECT_EQ(paginas().size(), 1u);   // page 2 only
+    unsetenv("VELK_IMP_FALLO");
+    EXPECT_TRUE(imprime(20, 30, &hx, &hy, raya));
+    EXPECT_EQ(paginas().size(), 3u);
+    EXPECT_EQ(vplan_num_salidas(), 0);
+}
+
+}   // namespace
