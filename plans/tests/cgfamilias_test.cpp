@@ -1,0 +1,480 @@
+// Tests of the element families' plans: the punching plan built on a small
+// application table that draws a rectangle and hands back bar entries, with
+// its quantity block, its steel summary (weights by hand with the punching
+// waste) and the tables offered, read back from the composition list line
+// by line; the plan's bar list checked against the table flags; the base
+// names refused past their widths; the test plans taken from one plot file
+// or from a folder (its own plot files only), and the sources refused.
+#include "cgcomun.h"
+#include "cgpunzo.h"
+#include "cgtests.h"
+#include "medfilas.h"
+#include "medv.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../output/tests/prueba_salidas.h"
+#include "datmater.h"
+#include "descapa.h"
+#include "mermas.h"
+#include "prueba_fpl.h"
+#include "prueba_informes.h"
+#include "tplopc.h"
+#include "tpllista.h"
+#include "velkconf.h"
+#include "velkdet.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "vplan.h"
+#include "vplan_primitivas.h"
+
+namespace {
+
+double kgm(double fi) { return 0.00617 * fi * fi; }
+
+/* ---------------------------------------------------------------- the application's table */
+
+// What the test application was asked, and what it hands back.
+struct aplicacion_t {
+    int16_t numBarras = 0;
+    bool sinLista = false;           // a count without its array
+    std::vector<entrada_barra_t> barras;
+    std::vector<int16_t> hay = {0, 1, 2, 3, 4, 5};   // the tables it offers
+    std::vector<int16_t> dibujados;  // the tables drawn, in order
+    std::vector<std::string> rutas;
+    int16_t conTablaPedida = -1;
+};
+aplicacion_t s_app;
+
+int16_t plano_punzo(vplan_salida_t *s, void *, int16_t *numBarras, void **barras, int16_t con_tabla_medi)
+{
+    s_app.conTablaPedida = con_tabla_medi;
+    vplan_rectangulo(s, 0, 0, 0.2, 0.1);   // 20 x 10 cm at 1:1
+    *numBarras = s_app.numBarras;
+    *barras = NULL;
+    if (!s_app.sinLista && !s_app.barras.empty()) {
+        entrada_barra_t *b = static_cast<entrada_barra_t *>(mem_calloc(s_app.barras.size(), sizeof(entrada_barra_t)));
+        std::copy(s_app.barras.begin(), s_app.barras.end(), b);
+        *barras = b;
+    }
+    return 1;
+}
+int16_t hay_cuadro(int16_t t)
+{
+    return std::find(s_app.hay.begin(), s_app.hay.end(), t) != s_app.hay.end() ? 1 : 0;
+}
+int16_t cuadro_punzo(int16_t t, void *, const char *ruta)
+{
+    s_app.dibujados.push_back(t);
+    s_app.rutas.push_back(ruta);
+    vplan_salida_t *s = vplan_crea_salida_fpl(ruta);
+    vplan_rectangulo(s, 0, 0, 0.05 * (t + 1), 0.03);
+    vplan_cierra_salida(s);
+    return 1;
+}
+
+// One grade "B 500 S" (steel 0), one series of 8, 10, 12, 16, 20 and 25 mm
+// whose areas give 0.00617 fi^2 kg/m at 7.85 t/m3.
+class Familias : public PruebaCajas {
+protected:
+    void SetUp() override
+    {
+        PruebaCajas::SetUp();
+        guardado_ = DatMater;
+        idioma_ = Internacional.idioma;
+        Internacional.idioma = 1;
+        const double fis[6] = {8, 10, 12, 16, 20, 25};
+        for (int i = 0; i < 6; i++) {
+            snprintf(nombres_[i], sizeof nombres_[i], "%.0f", fis[i]);
+            diam_[i] = {nombres_[i], fis[i], kgm(fis[i]) / 7850.0, (uint16_t)i, 0, 0, nullptr};
+            abs_[i] = {0, (uint16_t)i};
+            dif0_[i] = 0;
+        }
+        serie_ = {6, diam_};
+        acero_ = {};
+        acero_.serie = 0;
+        acero_.indAceroDif = dif0_;
+        dif_ = acero_dif_t{};
+        dif_.nombre = (char *)"B 500 S";
+        DatMater.numAceros = 1;
+        DatMater.acero = &acero_;
+        DatMater.numSeries = 1;
+        DatMater.serie = &serie_;
+        DatMater.numAcerosDif = 1;
+        DatMater.aceroDif = &dif_;
+        DatMater.numDiamsAbs = 6;
+        DatMater.diamAbs = abs_;
+        escribe_fuentes_simples(unidad);
+        std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/OBRA"));
+        o_ = tabla_crea_opciones();
+        medv_columnas_iniciales(&tabla_, FALSO);
+        medv_marca_aceros(&tabla_, 0);
+        medv_coloca_columnas(&tabla_, 0.02, o_);
+        s_app = aplicacion_t{};
+        fnc_ = {plano_punzo, cuadro_punzo, hay_cuadro};
+        mermas_graba(10, 10, 10, 10, 10, 10, 10, 12.5);
+        mermas_olvida();
+    }
+    void TearDown() override
+    {
+        medv_libera_columnas(&tabla_);
+        tabla_libera_opciones(o_);
+        mermas_olvida();
+        Internacional.idioma = idioma_;
+        DatMater = guardado_;
+        PruebaCajas::TearDown();
+    }
+    // The composition list the call wrote, in lines.
+    template <class F> std::vector<std::string> lista(F &&f)
+    {
+        FILE *l = fopen(unidad.en("LISTA.TXT").c_str(), "wb");
+        f(l);
+        fclose(l);
+        std::istringstream in(UnidadPrueba::lee(unidad.en("LISTA.TXT")));
+        std::vector<std::string> r;
+        for (std::string s; std::getline(in, s);) {
+            if (!s.empty() && s.back() == '\r') s.pop_back();
+            r.push_back(s);
+        }
+        return r;
+    }
+    std::vector<std::string> punzo(pl_punzo_t p, int16_t conCuadro, int32_t numPlano = 1,
+                                   const fncPunzo_t *fnc = nullptr)
+    {
+        return lista([&](FILE *l) {
+            lista_tablas_t lt = {};
+            EXPECT_TRUE(cgpunzo_plano(nullptr, "OBRA", numPlano, l, &p, conCuadro, &tabla_, &lt, 0, nullptr,
+                                      nullptr, fnc != nullptr ? fnc : &fnc_));
+        });
+    }
+    static bool tiene(const std::vector<std::string> &v, const std::string &s)
+    {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    }
+    static std::vector<std::string> textos(const std::string &ruta)
+    {
+        const prueba_fpl_t f = prueba_lee_fpl(ruta.c_str());
+        EXPECT_TRUE(f.completo) << ruta;
+        std::vector<std::string> r;
+        for (const auto &t : f.textos) r.push_back(t.texto);
+        return r;
+    }
+    // A drawing ends in its title, its path and "0" (a block's path is
+    // followed by the drawing's contour instead).
+    static bool es_ruta_de_dibujo(const std::vector<std::string> &l, size_t i)
+    {
+        return i > 0 && i + 1 < l.size() && l[i].rfind("/usr/VELK/PLANOS/", 0) == 0 && l[i + 1] == "0";
+    }
+    static std::vector<std::string> titulos(const std::vector<std::string> &l)
+    {
+        std::vector<std::string> r;
+        for (size_t i = 0; i < l.size(); i++)
+            if (es_ruta_de_dibujo(l, i)) r.push_back(l[i - 1]);
+        return r;
+    }
+    static std::vector<std::string> rutas(const std::vector<std::string> &l)
+    {
+        std::vector<std::string> r;
+        for (size_t i = 0; i < l.size(); i++)
+            if (es_ruta_de_dibujo(l, i)) r.push_back(l[i]);
+        return r;
+    }
+
+    datmater_t guardado_;
+    int idioma_ = 0;
+    diametro_t diam_[6];
+    char nombres_[6][8];
+    diam_abs_t abs_[6];
+    serie_diametros_t serie_;
+    uint16_t dif0_[6];
+    acero_t acero_;
+    acero_dif_t dif_;
+    opcTabla_t *o_ = NULL;
+    columnas_tabla_t tabla_ = {};
+    fncPunzo_t fnc_ = {};
+};
+
+// 4 bars of 12 mm of 350 cm, 6 of 16 mm with legs 30 + 420 + 30.
+const entrada_barra_t DOS[] = {
+    {4, 2, 350, MEDV_SIN_PATILLA, 0, 0, FALSO},
+    {6, 3, 420, 30, 30, 0, FALSO},
+};
+
+// An empty family: no entries, no title block, no tables.
+const std::vector<std::string> VACIA = {"0, 0., 0., <VACIO>", "0"};
+
+pl_punzo_t opciones(int16_t tabla, int16_t resumen, int16_t detalle, int16_t armaduras)
+{
+    pl_punzo_t p = {};
+    p.divEscala = 50;
+    p.con_tabla_medi = tabla;
+    p.con_resumen_medi = resumen;
+    p.con_detalle_armadura = detalle;
+    p.con_cuadro_de_armaduras = armaduras;
+    return p;
+}
+
+/* ---------------------------------------------------------------- punching */
+
+// Everything asked for: one family of one entry of 1 + LEY + summary + four
+// detail tables + CUA = 8 drawings in the Part's order; the plan's block of
+// rows with the punching waste 12.5 % (12 mm 12.44 kg, 16 mm 45.49 kg,
+// total 1.125 x 57.93 = 65.17 kg); the plan's outline the 20 x 10 cm
+// rectangle; the tables listed as rectangles of their plot files; the
+// summary's weights rounded to the kilogram: 14.0 m of 12 mm x 0.88848 x
+// 1.125 = 13.99 -> 14, 28.8 m of 16 mm x 1.57952 x 1.125 = 51.18 -> 51.
+TEST_F(Familias, PunzonamientoConTodoLoQueSePide)
+{
+    s_app.barras = {DOS[0], DOS[1]};
+    s_app.numBarras = 2;
+    const std::vector<std::string> l = punzo(opciones(1, 1, 1, 1), 1);
+    ASSERT_GE(l.size(), 8u);
+    EXPECT_EQ(l[0], "1, 0., 0., <VACIO>");   // one entry, no title block
+    EXPECT_EQ(l[1], "0");                    // no tables pending
+    EXPECT_EQ(l[2], "1");
+    EXPECT_EQ(l[3], "8");
+    EXPECT_EQ(l[4], "Punzonamiento 1");
+    EXPECT_EQ(s_app.conTablaPedida, 1);
+    const std::vector<int16_t> orden = {0, 1, 5, 2, 3, 4};
+    EXPECT_EQ(s_app.dibujados, orden);
+    const std::vector<std::string> esperados = {"Punzonamiento 1", "Cuadro LEY", "Resumen de acero de punzonamiento",
+                                                "Cuadro DAE", "Cuadro LBP", "Cuadro DAC", "Cuadro DAV", "Cuadro CUA"};
+    EXPECT_EQ(titulos(l), esperados);
+    const std::vector<std::string> r = {"/usr/VELK/PLANOS/OBRA/PUNZO01.FPL",  "/usr/VELK/PLANOS/OBRA/CPZLEY01.FPL",
+                                        "/usr/VELK/PLANOS/OBRA/RMPZ01.FPL",   "/usr/VELK/PLANOS/OBRA/CPZDAE01.FPL",
+                                        "/usr/VELK/PLANOS/OBRA/CPZLBP01.FPL", "/usr/VELK/PLANOS/OBRA/CPZDAC01.FPL",
+                                        "/usr/VELK/PLANOS/OBRA/CPZDAV01.FPL", "/usr/VELK/PLANOS/OBRA/CPZCUA01.FPL"};
+    EXPECT_EQ(rutas(l), r);
+    // the plan's drawing: "1", its block of rows (2 rows of table 0), the block's path
+    EXPECT_EQ(l[6], "1");
+    EXPECT_EQ(l[7].rfind("2, 0, ", 0), 0u) << l[7];
+    EXPECT_TRUE(tiene(l, "/usr/VELK/PLANOS/OBRA/QUNZO01.FPL"));
+    const std::vector<std::string> bloque = textos("/usr/VELK/PLANOS/OBRA/QUNZO01.FPL");
+    for (const char *s : {"Punzonamiento", "12.44", "45.49", "Total+12.5%:", "65.17"})
+        EXPECT_TRUE(tiene(bloque, s)) << s;
+    // the plan's outline: the rectangle's four corners in cm
+    const auto p = std::find(l.begin(), l.end(), "/usr/VELK/PLANOS/OBRA/PUNZO01.FPL");
+    ASSERT_NE(p, l.end());
+    const size_t ip = (size_t)(p - l.begin());
+    EXPECT_EQ(l[ip - 6], "4");
+    std::vector<std::string> esquinas(l.begin() + (long)ip - 5, l.begin() + (long)ip - 1);
+    std::sort(esquinas.begin(), esquinas.end());
+    const std::vector<std::string> cm = {"0.000000, 0.000000", "0.000000, 10.000000", "20.000000, 0.000000",
+                                         "20.000000, 10.000000"};
+    EXPECT_EQ(esquinas, cm);
+    // a table: "1", no data, its rectangle, its title, its path, "0"
+    const auto t = std::find(l.begin(), l.end(), "/usr/VELK/PLANOS/OBRA/CPZLBP01.FPL");
+    ASSERT_NE(t, l.end());
+    const size_t it = (size_t)(t - l.begin());
+    EXPECT_EQ(l[it - 8], "1");
+    EXPECT_EQ(l[it - 7], "0");
+    EXPECT_EQ(l[it - 6], "4");
+    EXPECT_EQ(l[it - 3], "30.000000, 3.000000");   // 0.05 x 6 by 0.03
+    EXPECT_EQ(l[it + 1], "0");
+    // the summary: weights to the kilogram with the waste
+    const std::vector<std::string> resumen = textos("/usr/VELK/PLANOS/OBRA/RMPZ01.FPL");
+    for (const char *s : {"Resumen de acero", "Punzonamiento", "14", "51", "Peso+12.5%"})
+        EXPECT_TRUE(tiene(resumen, s)) << s;
+    EXPECT_NEAR(14.0 * kgm(12) * 1.125, 13.99, 0.005);
+    EXPECT_NEAR(28.8 * kgm(16) * 1.125, 51.18, 0.005);
+}
+
+// The cases of the flags: the drawings announced always match the drawings
+// written; a plan without bars has no block and no summary though they are
+// asked for; CUA alone without the detail tables; a table the application
+// does not offer is neither drawn nor counted.
+TEST_F(Familias, PunzonamientoSegunLasOpciones)
+{
+    struct caso_t {
+        const char *nombre;
+        pl_punzo_t p;
+        int16_t conCuadro;
+        int16_t numBarras;
+        std::vector<int16_t> hay;
+        std::vector<int16_t> dibujados;
+        bool bloque, resumen;
+    } casos[] = {
+        {"sin barras", opciones(1, 1, 0, 0), 1, 0, {0, 1, 2, 3, 4, 5}, {0}, false, false},
+        {"solo CUA", opciones(1, 0, 0, 1), 0, 2, {0, 1, 2, 3, 4, 5}, {4}, true, false},
+        {"sin LBP ni LEY ofrecidos", opciones(0, 1, 1, 0), 1, 2, {1, 2, 3}, {1, 2, 3}, false, true},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::filesystem::remove_all(unidad.en("usr/VELK/PLANOS/OBRA"));
+        std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/OBRA"));
+        s_app = aplicacion_t{};
+        s_app.hay = c.hay;
+        s_app.numBarras = c.numBarras;
+        if (c.numBarras > 0) s_app.barras = {DOS[0], DOS[1]};
+        const std::vector<std::string> l = punzo(c.p, c.conCuadro);
+        EXPECT_EQ(s_app.dibujados, c.dibujados);
+        const size_t n = 1 + c.dibujados.size() + (c.resumen ? 1 : 0);
+        ASSERT_GE(l.size(), 8u);
+        EXPECT_EQ(l[3], std::to_string(n));
+        EXPECT_EQ(rutas(l).size(), n);
+        EXPECT_EQ(l[7] == "0", !c.bloque);
+        EXPECT_EQ(std::filesystem::exists(unidad.en("usr/VELK/PLANOS/OBRA/RMPZ01.FPL")), c.resumen);
+        EXPECT_EQ(std::filesystem::exists(unidad.en("usr/VELK/PLANOS/OBRA/QUNZO01.FPL")), c.bloque);
+    }
+}
+
+// What other programs' slots may hand back: a count without its array is
+// no bars (said once, no block, no summary); a plan number of 100 is refused
+// (said, an empty family, no plot file); a missing sub-table or plan slot
+// gives an empty family.
+TEST_F(Familias, PunzonamientoConDatosMalos)
+{
+    s_app.numBarras = 3;
+    s_app.sinLista = true;
+    std::vector<std::string> l;
+    std::vector<std::string> cajas = prueba_informes([&] { l = punzo(opciones(1, 1, 0, 0), 0); });
+    EXPECT_EQ(cajas.size(), 1u);
+    ASSERT_GE(l.size(), 8u);
+    EXPECT_EQ(l[3], "1");
+    EXPECT_EQ(l[7], "0");
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/PLANOS/OBRA/RMPZ01.FPL")));
+
+    s_app = aplicacion_t{};
+    cajas = prueba_informes([&] { l = punzo(opciones(1, 1, 1, 1), 1, 100); });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(l, VACIA);
+    EXPECT_TRUE(s_app.dibujados.empty());
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/PLANOS/OBRA/PUNZO100.FPL")));
+
+    fncPunzo_t sinPlano = {nullptr, cuadro_punzo, hay_cuadro};
+    cajas = prueba_informes([&] { l = punzo(opciones(1, 1, 1, 1), 1, 1, &sinPlano); });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(l, VACIA);
+}
+
+// The block of a family plan through the one call: the caller's bars stay
+// its own and unchanged, the table's index is numTabla + baseTablas, and a
+// negative table number is refused.
+TEST_F(Familias, TablaDeBarrasDeUnPlano)
+{
+    std::vector<entrada_barra_t> b = {DOS[0], DOS[1]};
+    const std::vector<std::string> l = lista([&](FILE *f) {
+        EXPECT_TRUE(contgrup_tabla_barras(nullptr, "OBRA", nullptr, "PUNZO07", "Ref", f, &tabla_, 0, 3, 2, b.data(), 10.,
+                                          nullptr, nullptr));
+    });
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l[0].rfind("2, 3, ", 0), 0u) << l[0];
+    EXPECT_EQ(b[1].lrecta, 420);
+    const std::vector<std::string> t = textos("/usr/VELK/PLANOS/OBRA/QUNZO07.FPL");
+    EXPECT_TRUE(tiene(t, "Ref"));
+    EXPECT_TRUE(tiene(t, "Total+10%:"));
+    EXPECT_TRUE(tiene(t, "63.72"));   // 1.1 x (12.44 + 45.49) = 63.723
+    std::vector<std::string> cajas = prueba_informes([&] {
+        lista([&](FILE *f) {
+            EXPECT_FALSE(contgrup_tabla_barras(nullptr, "OBRA", nullptr, "PUNZO07", "Ref", f, &tabla_, -1, 0, 2,
+                                               b.data(), 10., nullptr, nullptr));
+        });
+    });
+    EXPECT_EQ(cajas.size(), 1u);
+}
+
+TEST(NombresDeFamilias, CadaNumeroEnSuCampo)
+{
+    char b[16];
+    EXPECT_TRUE(cgcomun_nombre(b, sizeof b, 99, "PUNZO%02d", 99));
+    EXPECT_STREQ(b, "PUNZO99");
+    EXPECT_TRUE(cgcomun_nombre(b, sizeof b, 5, "CPZ%s%02d", "LEY", 5));
+    EXPECT_STREQ(b, "CPZLEY05");
+    EXPECT_TRUE(cgcomun_nombre(b, sizeof b, 3, "PLACA%c%02d", 'L', 3));
+    EXPECT_STREQ(b, "PLACAL03");
+    EXPECT_TRUE(cgcomun_nombre(b, sizeof b, 1, "TST%02d%03d", 1, 999));
+    EXPECT_STREQ(b, "TST01999");
+    struct {
+        const char *formato;
+        int a, c;
+    } malos[] = {{"PUNZO%02d", 100, 0}, {"TST%02d%03d", 1, 1000}, {"TST%02d%03d", 100, 1}, {"PUNZO%02d", -1, 0},
+                 {"RESMED%02d", 100, 0}};
+    for (const auto &m : malos) {
+        SCOPED_TRACE(m.formato);
+        const std::vector<std::string> cajas =
+            prueba_informes([&] { EXPECT_FALSE(cgcomun_nombre(b, sizeof b, m.a, m.formato, m.a, m.c)); });
+        EXPECT_EQ(cajas.size(), 1u);
+        EXPECT_STREQ(b, "");
+    }
+}
+
+/* ---------------------------------------------------------------- test plans */
+
+// A small plot file on the drive: a w x h cm rectangle.
+void plano_de_prueba(const std::string &ruta, double w)
+{
+    vplan_salida_t *s = vplan_crea_salida_fpl(ruta.c_str());
+    vplan_rectangulo(s, 0, 0, w, 0.5);
+    vplan_cierra_salida(s);
+}
+
+// One plot file named ".fpl" in any case is one entry, copied at 1:50; a
+// folder gives one entry a plot file of its own (a sub-folder's are not
+// taken, nor a file that is not a plot file: said); each entry "Test 2".
+TEST_F(Familias, PlanosDePruebaDeUnFicheroYDeUnaCarpeta)
+{
+    std::filesystem::create_directories(unidad.en("PRUEBAS/SUB"));
+    plano_de_prueba("/PRUEBAS/A.FPL", 1.0);
+    plano_de_prueba("/PRUEBAS/B.FPL", 2.0);
+    plano_de_prueba("/PRUEBAS/SUB/C.FPL", 3.0);
+    UnidadPrueba::escribe(unidad.en("PRUEBAS/D.FPL"), "no es un dibujo");
+    pl_tests_t p = {50};
+    std::vector<std::string> l = lista([&](FILE *f) {
+        EXPECT_EQ(cgtests_plano("/pruebas/a.Fpl", nullptr, "OBRA", 2, f, &p, nullptr, nullptr), 1);
+    });
+    ASSERT_GE(l.size(), 16u);
+    EXPECT_EQ(l[0], "1, 0., 0., <VACIO>");
+    EXPECT_EQ(l[4], "Test 2");
+    EXPECT_EQ(l[13], "Test 2");
+    EXPECT_EQ(l[14], "/usr/VELK/PLANOS/OBRA/TST02000.FPL");
+    // 100 x 50 cm at 1:50: 2 x 1 cm
+    EXPECT_EQ(l[8], "4");
+    std::vector<std::string> esquinas(l.begin() + 9, l.begin() + 13);
+    std::sort(esquinas.begin(), esquinas.end());
+    EXPECT_EQ(esquinas.back(), "2.000000, 1.000000");
+
+    std::vector<std::string> cajas = prueba_informes([&] {
+        l = lista([&](FILE *f) { EXPECT_EQ(cgtests_plano("/PRUEBAS/", nullptr, "OBRA", 2, f, &p, nullptr, nullptr), 2); });
+    });
+    ASSERT_FALSE(cajas.empty());   // D.FPL is said by name
+    EXPECT_TRUE(std::any_of(cajas.begin(), cajas.end(), [](const std::string &c) { return c.find("D.FPL") != std::string::npos; }));
+    EXPECT_EQ(l[0], "2, 0., 0., <VACIO>");
+    const std::vector<std::string> r = {"/usr/VELK/PLANOS/OBRA/TST02000.FPL", "/usr/VELK/PLANOS/OBRA/TST02001.FPL"};
+    EXPECT_EQ(rutas(l), r);
+    EXPECT_EQ(std::count(l.begin(), l.end(), "Test 2"), 4);   // each entry's name and its drawing's title
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/PLANOS/OBRA/TST02002.FPL")));
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("PRUEBAS/TST02000.FPL")));
+}
+
+// Sources refused with one message and an empty family: a missing plot file,
+// a path that is neither a plot file nor a folder, a folder without plot
+// files, the job's own plot folder (the copies' folder).
+TEST_F(Familias, PlanosDePruebaRechazados)
+{
+    std::filesystem::create_directories(unidad.en("VACIA"));
+    UnidadPrueba::escribe(unidad.en("NOTAS.TXT"), "texto");
+    plano_de_prueba("/usr/VELK/PLANOS/OBRA/TST01000.FPL", 1.0);
+    pl_tests_t p = {1};
+    for (const char *origen : {"/NOESTA.FPL", "/NOTAS.TXT", "/VACIA", "/usr/VELK/PLANOS/OBRA", ""}) {
+        SCOPED_TRACE(origen);
+        std::vector<std::string> l;
+        const std::vector<std::string> cajas = prueba_informes([&] {
+            l = lista([&](FILE *f) { EXPECT_EQ(cgtests_plano(origen, nullptr, "OBRA", 1, f, &p, nullptr, nullptr), 0); });
+        });
+        EXPECT_EQ(cajas.size(), 1u);
+        EXPECT_EQ(l, VACIA);
+    }
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("NOTAS.TXT.FPL")));
+}
+
+}   // namespace
