@@ -164,7 +164,7 @@ void medv_texto_longitud(char *buffer, size_t tam, uint32_t longitud, BOOL longi
 
 namespace {
 
-const char SIGUIENTE[][2] = {{'V', 'W'}, {'N', 'O'}, {'P', 'Q'}, {'C', 'D'}, {'M', 'N'}, {'E', 'F'}, {'A', 'B'}};
+const char SIGUIENTE[][2] = {{'V', 'W'}, {'N', 'O'}, {'P', 'Q'}, {'C', 'D'}, {'M', 'N'}, {'E', 'F'}, {'A', 'B'}, {'S', 'T'}};
 
 char letra_bloque(char c)
 {

@@ -27,6 +27,8 @@
 //   made from it: the block is not drawn (FALSO, said), nothing written.  So
 //   is a block without references, or grades past the one-byte values.
 // - The total length ("%lu" of L x numBarras) is computed in 64 bits.
+// - The block of a drawing named with S (the STELMOX beam plans, "STLMX<nn>")
+//   had no letter of its own and could not be drawn: S takes T ("TTLMX<nn>").
 //
 // - The foot's total row is labelled with text 7 ("Total"): the group's
 //   text 9 is catalogue number 669, which the environment's catalogue holds

@@ -6,8 +6,11 @@
 // names refused past their widths; the test plans taken from one plot file
 // or from a folder (its own plot files only), and the sources refused.
 #include "cgcomun.h"
+#include "cgmensu.h"
+#include "cgmursot.h"
 #include "cgpunzo.h"
 #include "cgtests.h"
+#include "cgvigas.h"
 #include "medfilas.h"
 #include "medv.h"
 
@@ -17,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -381,6 +385,132 @@ TEST_F(Familias, TablaDeBarrasDeUnPlano)
         });
     });
     EXPECT_EQ(cajas.size(), 1u);
+}
+
+/* ---------------------------------------------------------------- STELMOX beams, corbels, basement walls */
+
+// The other programs' slots: the plan a 20 x 10 cm rectangle (into the
+// channel given or the current one), the bars of s_app, each table a
+// rectangle whose width tells its kind.
+void rectangulo_tabla(vplan_salida_t *s, int16_t t) { vplan_rectangulo(s, 0, 0, 0.05 * (t + 1), 0.03); }
+void plano_y_barras(vplan_salida_t *s, int16_t *numBarras, void **barras)
+{
+    plano_punzo(s, nullptr, numBarras, barras, 1);
+}
+int16_t dvg_plano(void *, int16_t *n, void **b, int16_t) { return (plano_y_barras(vplan_salida_actual(), n, b), 1); }
+int16_t dvg_cuadro(int16_t t, void *, int16_t)
+{
+    s_app.dibujados.push_back(t);
+    rectangulo_tabla(vplan_salida_actual(), t);
+    return 1;
+}
+int16_t mensu_plano(vplan_salida_t *s, void *, int16_t *n, void **b, int16_t) { return (plano_y_barras(s, n, b), 1); }
+int16_t mensu_cuadro(vplan_salida_t *s, int16_t t, void *, int16_t)
+{
+    s_app.dibujados.push_back(t);
+    rectangulo_tabla(s, t);
+    return 1;
+}
+int16_t ms_plano(vplan_salida_t *s, void *, int16_t *n, void **b, int16_t) { return (plano_y_barras(s, n, b), 1); }
+int16_t ms_cuadro(int16_t t, void *p, const char *, const char *ruta, double *, double *)
+{
+    return cuadro_punzo(t, p, ruta);
+}
+
+// One case a kind: the family's names, the tables offered and asked for
+// (STELMOX's and the corbels' kinds past 0 by the application alone, the
+// walls' each by its own flag), the summary and the family's waste in the
+// block's label (short corbels 7.5 %, walls 12 %).
+TEST_F(Familias, VigasMensulasYMurosDeSotano)
+{
+    mermas_graba(10, 10, 10, 10, 12, 7.5, 10, 10);
+    mermas_olvida();
+    fncSTELMOX_t stelmox = {dvg_plano, dvg_cuadro, hay_cuadro};
+    fncMensulas_t mensulas = {mensu_plano, mensu_cuadro, hay_cuadro};
+    fncMuros_t muros = {ms_plano, ms_cuadro, hay_cuadro};
+    struct caso_t {
+        const char *nombre;
+        std::function<BOOL(FILE *, pl_familia_t *, lista_tablas_t *)> construye;
+        pl_familia_t opciones;
+        std::vector<int16_t> hay;
+        std::vector<int16_t> dibujados;
+        std::vector<std::string> titulos;
+        std::string plano, bloque, resumen, merma;
+    };
+    pl_familia_t sinCuadro = {};
+    sinCuadro.con_tabla_medi = 1;
+    sinCuadro.con_resumen_medi = 1;
+    pl_familia_t dosDeMuro = sinCuadro;
+    dosDeMuro.con_cuadro_de_armaduras = 1;
+    dosDeMuro.incluir_detalle_junta_base = 1;
+    const std::vector<caso_t> casos = {
+        {"STELMOX",
+         [&](FILE *f, pl_familia_t *o, lista_tablas_t *l) {
+             return cgvigas_plano(nullptr, "OBRA", 3, f, o, 1, &tabla_, l, 0, nullptr, nullptr, &stelmox);
+         },
+         sinCuadro, {0, 2, 10}, {0, 2, 10},
+         {"Vigas 3", "Cuadro CAR", "Resumen de acero de vigas", "Cuadro MAT", "Cuadro DET"},
+         "STLMX03", "TTLMX03", "RMME03", "Total+7.5%:"},
+        {"mensulas",
+         [&](FILE *f, pl_familia_t *o, lista_tablas_t *l) {
+             return cgmensu_plano(nullptr, "OBRA", 3, f, o, 0, &tabla_, l, 0, nullptr, nullptr, &mensulas);
+         },
+         sinCuadro, {0, 1, 3}, {1, 3},
+         {"M\x82nsulas cortas 3", "Resumen de acero de m\x82nsulas cortas", "Cuadro PRI", "Cuadro BIE"},
+         "MENSU03", "NENSU03", "RMME03", "Total+7.5%:"},
+        {"muros de sotano",
+         [&](FILE *f, pl_familia_t *o, lista_tablas_t *l) {
+             return cgmursot_plano(nullptr, "OBRA", 3, f, o, 1, &tabla_, l, 0, nullptr, nullptr, &muros);
+         },
+         dosDeMuro, {0, 1, 2, 6}, {0, 2, 6},
+         {"Muros de s\xA2tano 3", "Cuadro LEY", "Resumen de acero de muros de s\xA2tano", "Cuadro ARM",
+          "Cuadro JUN"},
+         "MURSOT03", "NURSOT03", "RMMS03", "Total+12%:"},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        s_app = aplicacion_t{};
+        s_app.hay = c.hay;
+        s_app.barras = {DOS[0], DOS[1]};
+        s_app.numBarras = 2;
+        pl_familia_t o = c.opciones;
+        const std::vector<std::string> l = lista([&](FILE *f) {
+            lista_tablas_t lt = {};
+            EXPECT_TRUE(c.construye(f, &o, &lt));
+        });
+        EXPECT_EQ(s_app.dibujados, c.dibujados);
+        ASSERT_GE(l.size(), 8u);
+        EXPECT_EQ(l[3], std::to_string(c.titulos.size()));
+        std::vector<std::string> t;
+        for (const std::string &x : titulos(l)) t.push_back(x);
+        EXPECT_EQ(t, c.titulos);
+        const std::vector<std::string> r = rutas(l);
+        ASSERT_FALSE(r.empty());
+        EXPECT_EQ(r[0], "/usr/VELK/PLANOS/OBRA/" + c.plano + ".FPL");
+        EXPECT_TRUE(tiene(r, "/usr/VELK/PLANOS/OBRA/" + c.resumen + ".FPL"));
+        EXPECT_TRUE(tiene(textos("/usr/VELK/PLANOS/OBRA/" + c.bloque + ".FPL"), c.merma));
+        // every table listed with the rectangle of the plot file its slot drew
+        for (int16_t k : c.dibujados) {
+            const std::string w = cad_formato_texto("%.6f, 3.000000", 5.0 * (k + 1));
+            EXPECT_TRUE(tiene(l, w)) << k;
+        }
+    }
+    // without their plan slot: an empty family each, said
+    fncSTELMOX_t sinPlano = {};
+    fncMuros_t sinMuros = {};
+    pl_familia_t o = sinCuadro;
+    std::vector<std::string> l;
+    const std::vector<std::string> cajas = prueba_informes([&] {
+        l = lista([&](FILE *f) {
+            lista_tablas_t lt = {};
+            EXPECT_TRUE(cgvigas_plano(nullptr, "OBRA", 1, f, &o, 1, &tabla_, &lt, 0, nullptr, nullptr, &sinPlano));
+            EXPECT_TRUE(cgmursot_plano(nullptr, "OBRA", 1, f, &o, 1, &tabla_, &lt, 0, nullptr, nullptr, &sinMuros));
+            EXPECT_TRUE(cgmensu_plano(nullptr, "OBRA", 1, f, &o, 1, &tabla_, &lt, 0, nullptr, nullptr, nullptr));
+        });
+    });
+    EXPECT_EQ(cajas.size(), 3u);
+    const std::vector<std::string> vacias = {VACIA[0], VACIA[1], VACIA[0], VACIA[1], VACIA[0], VACIA[1]};
+    EXPECT_EQ(l, vacias);
 }
 
 TEST(NombresDeFamilias, CadaNumeroEnSuCampo)
