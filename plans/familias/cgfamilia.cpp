@@ -16,9 +16,7 @@
 #include "velkstr.h"
 #include "vplan.h"
 
-namespace {
-
-std::string texto_entorno(uint16_t n)
+std::string cgfam_texto(uint16_t n)
 {
     char *t = msg_copia_texto_entorno(n, 0);
     std::string r = t != NULL ? t : "";
@@ -26,14 +24,7 @@ std::string texto_entorno(uint16_t n)
     return r;
 }
 
-struct cuadro_t {
-    int16_t tipo;
-    const char *id;
-    char base[16];
-};
-
-// One drawing: "1", no data, its contour, title and path, "0".
-void graba_dibujo(const char *dirBase, const char *nombreObra, const char *base, FILE *f, int16_t tipoContorno,
+void cgfam_graba_dibujo(const char *dirBase, const char *nombreObra, const char *base, FILE *f, int16_t tipoContorno,
                   int32_t valor, const std::string &titulo)
 {
     fputs("1\r\n", f);
@@ -43,6 +34,14 @@ void graba_dibujo(const char *dirBase, const char *nombreObra, const char *base,
     cgcomun_graba_ruta(dirBase, nombreObra, base, f, NULL);
     fputs("0\r\n", f);
 }
+
+namespace {
+
+struct cuadro_t {
+    int16_t tipo;
+    const char *id;
+    char base[16];
+};
 
 }   // namespace
 
@@ -69,7 +68,7 @@ BOOL cgfam_plano_con_barras(cgfam_desc_t &d)
     if (!cgcomun_nombre(base, sizeof base, numPlano, d.formatoPlano, (int)numPlano))
         return tpl_graba_familia(fichero, 0, d.cajetin, d.lista, &baseTablas);
     cgcomun_inic_textos();
-    const std::string referencia = texto_entorno(d.textoReferencia);
+    const std::string referencia = cgfam_texto(d.textoReferencia);
     int16_t conTabla = d.conTabla, conResumen = d.conResumen;
 
     // the plan
@@ -104,7 +103,7 @@ BOOL cgfam_plano_con_barras(cgfam_desc_t &d)
     const int32_t numDibujos = 1 + (int32_t)cuadros.size() + (conResumen ? 1 : 0) +
                                (d.detalles != NULL ? det_num_detalles(d.detalles, primero) : 0);
     BOOL ok = tpl_graba_familia(fichero, 1, d.cajetin, d.lista, &baseTablas);
-    const std::string titulo = cad_formato_texto("%s %d", texto_entorno(d.textoTitulo).c_str(), (int)numPlano);
+    const std::string titulo = cad_formato_texto("%s %d", cgfam_texto(d.textoTitulo).c_str(), (int)numPlano);
     ok = tpl_graba_dibujo(fichero, 0, numDibujos, titulo.c_str(), FALSO) && ok;
 
     // the plan's drawing with its quantity block
@@ -118,21 +117,21 @@ BOOL cgfam_plano_con_barras(cgfam_desc_t &d)
     cgcomun_graba_ruta(dirBase, nombreObra, base, fichero, NULL);
     fputs("0\r\n", fichero);
 
-    const std::string tituloCuadro = texto_entorno(d.textoCuadro);
+    const std::string tituloCuadro = cgfam_texto(d.textoCuadro);
     const auto dibuja_cuadro = [&](const cuadro_t &c) {
         char ruta[VELK_MAX_PATH] = "";
         vplan_nombre_fichero_plano(dirBase, nombreObra, c.base, ruta);
         if (d.cuadro) d.cuadro(c.tipo, c.base, ruta);
-        graba_dibujo(dirBase, nombreObra, c.base, fichero, CGCOMUN_CONTORNO_RECTANGULO, d.valorCuadro,
+        cgfam_graba_dibujo(dirBase, nombreObra, c.base, fichero, CGCOMUN_CONTORNO_RECTANGULO, d.valorCuadro,
                      cad_formato_texto("%s %s", tituloCuadro.c_str(), c.id));
     };
     for (size_t i = 0; i < numLeyenda; i++) dibuja_cuadro(cuadros[i]);
     if (conResumen) {
-        const std::string t1 = texto_entorno(d.textoResumen), t2 = texto_entorno(d.textoTituloResumen);
+        const std::string t1 = cgfam_texto(d.textoResumen), t2 = cgfam_texto(d.textoTituloResumen);
         if (!cgcomun_resumen_con_nombre(dirBase, nombreObra, baseResumen, fichero, t1.c_str(), referencia.c_str(),
                                         numBarras, static_cast<const entrada_barra_t *>(barras), merma, t2.c_str())) {
             // announced: keep the entry's count with an empty drawing
-            graba_dibujo(dirBase, nombreObra, baseResumen, fichero, CGCOMUN_CONTORNO_RECTANGULO, d.valorCuadro, t2);
+            cgfam_graba_dibujo(dirBase, nombreObra, baseResumen, fichero, CGCOMUN_CONTORNO_RECTANGULO, d.valorCuadro, t2);
         }
     }
     cgcomun_libera_barras(&numBarras, &barras);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "plat_base.h"
@@ -55,6 +56,11 @@ typedef struct cgfam_desc_t {
 // The family as the head says; an empty family when the plan cannot be
 // named or its plot file made.  CIERTO when the list was written.
 BOOL cgfam_plano_con_barras(cgfam_desc_t &d);
+// An ENTORNO text as a string.
+std::string cgfam_texto(uint16_t n);
+// One drawing without data: "1", "0", its contour, title and path, "0".
+void cgfam_graba_dibujo(const char *dirBase, const char *nombreObra, const char *base, FILE *f, int16_t tipoContorno,
+                        int32_t valor, const std::string &titulo);
 // An empty family (a plan this program cannot draw), said naming it.
 BOOL cgfam_familia_vacia(FILE *fichero, const struct cajetin_plano_t *cajetin, struct lista_tablas_t *lista,
                          const char *plano, int32_t numPlano);

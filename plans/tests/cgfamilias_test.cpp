@@ -9,6 +9,8 @@
 #include "cgmensu.h"
 #include "cgmursot.h"
 #include "cgpunzo.h"
+#include "cgescal.h"
+#include "cgrplaca.h"
 #include "cgtests.h"
 #include "cgvigas.h"
 #include "medfilas.h"
@@ -511,6 +513,129 @@ TEST_F(Familias, VigasMensulasYMurosDeSotano)
     EXPECT_EQ(cajas.size(), 3u);
     const std::vector<std::string> vacias = {VACIA[0], VACIA[1], VACIA[0], VACIA[1], VACIA[0], VACIA[1]};
     EXPECT_EQ(l, vacias);
+}
+
+/* ---------------------------------------------------------------- stairs and supported slabs */
+
+std::vector<int16_t> s_vistas;   // the stairs' views drawn: -1 the plan view, else the section
+void escal_barras(int16_t *n, void **b)
+{
+    *n = s_app.numBarras;
+    entrada_barra_t *e = static_cast<entrada_barra_t *>(mem_calloc(s_app.barras.size(), sizeof(entrada_barra_t)));
+    std::copy(s_app.barras.begin(), s_app.barras.end(), e);
+    *b = e;
+}
+int16_t escal_planta(vplan_salida_t *s, void *, int16_t)
+{
+    s_vistas.push_back(-1);
+    vplan_rectangulo(s, 0, 0, 0.2, 0.1);
+    return 1;
+}
+int16_t escal_seccion(vplan_salida_t *s, int16_t k, void *, int16_t)
+{
+    s_vistas.push_back(k);
+    vplan_rectangulo(s, 0, 0, 0.1, 0.1);
+    return 1;
+}
+int16_t escal_cuadro(int16_t t, void *p, int16_t, const char *ruta) { return cuadro_punzo(t, p, ruta); }
+
+// Sections only: the block travels with section 0, each section titled
+// with its number and the plan's; the tables offered (MAT only: LEY is not
+// offered, CAR not asked) and the summary "RESMED04" close the entry.  A
+// plan with neither view is an empty family, said.
+TEST_F(Familias, EscalerasConSeccionesSolo)
+{
+    s_app.hay = {1, 2};
+    s_app.barras = {DOS[0], DOS[1]};
+    s_app.numBarras = 2;
+    s_vistas.clear();
+    fncEscaleras_t fnc = {escal_barras, escal_planta, escal_seccion, escal_cuadro, hay_cuadro};
+    pl_escaleras_t o = {};
+    o.dibujar_seccion = 1;
+    o.con_tabla_medi = 1;
+    o.con_resumen_medi = 1;
+    const std::vector<std::string> l = lista([&](FILE *f) {
+        lista_tablas_t lt = {};
+        EXPECT_TRUE(cgescal_plano(nullptr, "OBRA", 4, f, &o, 1, &tabla_, &lt, 0, nullptr, nullptr, &fnc));
+    });
+    EXPECT_EQ(s_vistas, (std::vector<int16_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(s_app.dibujados, std::vector<int16_t>{2});
+    ASSERT_GE(l.size(), 8u);
+    EXPECT_EQ(l[3], "8");   // six sections, MAT, the summary
+    const std::vector<std::string> t = {"Secci\xA2n 0, 4", "Secci\xA2n 1, 4", "Secci\xA2n 2, 4", "Secci\xA2n 3, 4",
+                                        "Secci\xA2n 4, 4", "Secci\xA2n 5, 4", "Cuadro MAT", "Resumen de medici\xA2n"};
+    EXPECT_EQ(titulos(l), t);
+    EXPECT_EQ(rutas(l)[0], "/usr/VELK/PLANOS/OBRA/ESCSC004.FPL");
+    EXPECT_EQ(rutas(l)[7], "/usr/VELK/PLANOS/OBRA/RESMED04.FPL");
+    EXPECT_EQ(l[7].rfind("2, 0, ", 0), 0u) << l[7];   // section 0's block
+    EXPECT_TRUE(tiene(l, "/usr/VELK/PLANOS/OBRA/FSCSC004.FPL"));
+    EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string &x) { return x.rfind("2, 0, ", 0) == 0; }), 1);
+    o.dibujar_seccion = 0;
+    std::vector<std::string> v;
+    const std::vector<std::string> cajas = prueba_informes([&] {
+        v = lista([&](FILE *f) {
+            lista_tablas_t lt = {};
+            EXPECT_TRUE(cgescal_plano(nullptr, "OBRA", 4, f, &o, 1, &tabla_, &lt, 0, nullptr, nullptr, &fnc));
+        });
+    });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(v, VACIA);
+}
+
+std::vector<int16_t> s_lados;
+double s_anchoCuadro = 0.3;
+int16_t plc_plano(vplan_salida_t *s, void *, int16_t lado, int16_t *n, void **b, int16_t)
+{
+    s_lados.push_back(lado);
+    plano_y_barras(s, n, b);
+    return 1;
+}
+int16_t plc_cuadro(void *, const char *, const char *, const char *ruta, double *ancho, double *alto)
+{
+    vplan_salida_t *s = vplan_crea_salida_fpl(ruta);
+    vplan_rectangulo(s, 0, 0, 0.07, 0.02);
+    vplan_cierra_salida(s);
+    *ancho = s_anchoCuadro;
+    *alto = s_anchoCuadro == 0 ? 0 : 0.04;
+    return 1;
+}
+
+// Two entries in one family, side L (the application's side 1) first; each
+// with its plan, block, table and summary; the table listed with the size
+// the application returns, or with its plot file's rectangle when that size
+// is 0.
+TEST_F(Familias, LosasApoyadasDosLados)
+{
+    s_app.barras = {DOS[0], DOS[1]};
+    s_app.numBarras = 2;
+    s_lados.clear();
+    fncPlacas_t fnc = {plc_plano, plc_cuadro};
+    pl_familia_t o = {};
+    o.con_tabla_medi = 1;
+    o.con_resumen_medi = 1;
+    for (double ancho : {0.3, 0.0}) {
+        SCOPED_TRACE(ancho);
+        s_anchoCuadro = ancho;
+        s_lados.clear();
+        const std::vector<std::string> l = lista([&](FILE *f) {
+            lista_tablas_t lt = {};
+            EXPECT_TRUE(cgrplaca_plano(nullptr, "OBRA", 2, f, &o, 1, &tabla_, &lt, 0, nullptr, nullptr, &fnc));
+        });
+        EXPECT_EQ(s_lados, (std::vector<int16_t>{1, 0}));
+        ASSERT_GE(l.size(), 5u);
+        EXPECT_EQ(l[0], "2, 0., 0., <VACIO>");
+        EXPECT_EQ(l[3], "3");
+        EXPECT_EQ(l[4], "Losas apoyadas Losas apoyadas, lado L 2");
+        EXPECT_TRUE(tiene(l, "Losas apoyadas Losas apoyadas, lado T 2"));
+        const std::vector<std::string> r = {"/usr/VELK/PLANOS/OBRA/PLACAL02.FPL", "/usr/VELK/PLANOS/OBRA/CPLACL02.FPL",
+                                            "/usr/VELK/PLANOS/OBRA/RMLAL02.FPL",  "/usr/VELK/PLANOS/OBRA/PLACAT02.FPL",
+                                            "/usr/VELK/PLANOS/OBRA/CPLACT02.FPL", "/usr/VELK/PLANOS/OBRA/RMLAT02.FPL"};
+        EXPECT_EQ(rutas(l), r);
+        EXPECT_TRUE(tiene(l, "/usr/VELK/PLANOS/OBRA/QLACAL02.FPL"));
+        EXPECT_TRUE(tiene(l, "/usr/VELK/PLANOS/OBRA/QLACAT02.FPL"));
+        EXPECT_TRUE(tiene(l, ancho > 0 ? "30.000000, 4.000000" : "7.000000, 2.000000"));
+        EXPECT_TRUE(tiene(textos("/usr/VELK/PLANOS/OBRA/RMLAT02.FPL"), "Losas apoyadas, lado T"));
+    }
 }
 
 TEST(NombresDeFamilias, CadaNumeroEnSuCampo)
