@@ -78,9 +78,11 @@ BOOL cgcomun_graba_contorno(const char *dirBase, const char *nombreObra, const c
     vplan_nombre_fichero_plano(dirBase, nombreObra, nombreBase, ruta);
     envolvente_t env;
     mt_envolvente_inicializa(&env);
+    // the hull in both cases (the reader answers an empty file silently so),
+    // the rectangle its extents
     const int16_t modo = tipo == CGCOMUN_CONTORNO_POLIGONO ? 0 : 1;
     BOOL datos = ruta[0] != '\0' && vdir_existe_fichero(ruta) &&
-                 vplan_limites_plano(ruta, -1, valor, NULL, NULL, &env, modo, 0, NULL) != 0 && env.xmin <= env.xmax;
+                 vplan_limites_plano(ruta, -1, valor, NULL, NULL, &env, 0, 0, NULL) != 0 && env.xmin <= env.xmax;
     if (datos && modo == 0 && env.numVertices < 3) datos = FALSO;   // a point or a segment outlines nothing
     BOOL ok;
     if (!datos) {

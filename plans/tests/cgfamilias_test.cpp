@@ -11,6 +11,7 @@
 #include "cgpunzo.h"
 #include "cgescal.h"
 #include "cgrplaca.h"
+#include "cgrmetal.h"
 #include "cgtests.h"
 #include "cgvigas.h"
 #include "medfilas.h"
@@ -635,6 +636,62 @@ TEST_F(Familias, LosasApoyadasDosLados)
         EXPECT_TRUE(tiene(l, "/usr/VELK/PLANOS/OBRA/QLACAT02.FPL"));
         EXPECT_TRUE(tiene(l, ancho > 0 ? "30.000000, 4.000000" : "7.000000, 2.000000"));
         EXPECT_TRUE(tiene(textos("/usr/VELK/PLANOS/OBRA/RMLAT02.FPL"), "Losas apoyadas, lado T"));
+    }
+}
+
+/* ---------------------------------------------------------------- steel frames */
+
+int16_t s_errorPortico = 0;
+bool s_porticoVacio = false;
+int s_pedidasPlacas = 0;
+void mp_plan(vplan_salida_t *s, void *, int16_t, int16_t *error)
+{
+    if (!s_porticoVacio) vplan_rectangulo(s, 0, 0, 0.4, 0.3);
+    *error = s_errorPortico;
+}
+void mp_placas(void *, void **lista, int32_t *n)
+{
+    s_pedidasPlacas++;
+    *lista = mem_malloc(8);
+    *n = 2;
+}
+void mp_placa(vplan_salida_t *s, void *, void *, int32_t i, void *) { vplan_rectangulo(s, 0, 0, 0.01 * (i + 1), 0.01); }
+void mp_libera(void *lista) { mem_free(lista); }
+
+// A frame with two base plates: three entries, the frame first; a frame
+// in error ("#1055#") or empty ("#441#") is left out and its plates are
+// not fetched.
+TEST_F(Familias, PorticoMetalicoConPlacas)
+{
+    fncPLORIX_t fnc = {mp_plan, mp_placas, mp_placa, mp_libera};
+    pl_porticos_3d_t o = {};
+    o.placas.con_placas_anclaje = 1;
+    s_errorPortico = 0;
+    s_porticoVacio = false;
+    s_pedidasPlacas = 0;
+    std::vector<std::string> l = lista([&](FILE *f) {
+        EXPECT_EQ(cgrmetal_plano(nullptr, "OBRA", 6, f, &o, 0, nullptr, nullptr, &fnc), 3);
+    });
+    ASSERT_GE(l.size(), 5u);
+    EXPECT_EQ(l[0], "3, 0., 0., <VACIO>");
+    const std::vector<std::string> t = {"P\xA2rtico met\xA0lico 6", "Placa de anclaje 1", "Placa de anclaje 2"};
+    EXPECT_EQ(titulos(l), t);
+    const std::vector<std::string> r = {"/usr/VELK/PLANOS/OBRA/PORTIC06.FPL", "/usr/VELK/PLANOS/OBRA/ANC06000.FPL",
+                                        "/usr/VELK/PLANOS/OBRA/ANC06001.FPL"};
+    EXPECT_EQ(rutas(l), r);
+    EXPECT_TRUE(tiene(l, "2.000000, 1.000000"));   // plate 2: 2 x 1 cm
+    for (int caso = 0; caso < 2; caso++) {
+        SCOPED_TRACE(caso);
+        s_errorPortico = caso == 0 ? 1 : 0;
+        s_porticoVacio = caso == 1;
+        s_pedidasPlacas = 0;
+        std::vector<std::string> cajas = prueba_informes([&] {
+            l = lista([&](FILE *f) { EXPECT_EQ(cgrmetal_plano(nullptr, "OBRA", 6, f, &o, 0, nullptr, nullptr, &fnc), 0); });
+        });
+        EXPECT_EQ(cajas.size(), 1u);
+        EXPECT_NE(cajas[0].find(caso == 0 ? "No se ha podido" : "vac"), std::string::npos) << cajas[0];
+        EXPECT_EQ(l, VACIA);
+        EXPECT_EQ(s_pedidasPlacas, 0);
     }
 }
 
