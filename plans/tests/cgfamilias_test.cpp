@@ -12,6 +12,7 @@
 #include "cgescal.h"
 #include "cgrplaca.h"
 #include "cgrmetal.h"
+#include "cgmeldra.h"
 #include "cgtests.h"
 #include "cgvigas.h"
 #include "medfilas.h"
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "../../output/tests/prueba_salidas.h"
+#include "array.h"
 #include "datmater.h"
 #include "descapa.h"
 #include "mermas.h"
@@ -693,6 +695,52 @@ TEST_F(Familias, PorticoMetalicoConPlacas)
         EXPECT_EQ(l, VACIA);
         EXPECT_EQ(s_pedidasPlacas, 0);
     }
+}
+
+/* ---------------------------------------------------------------- installations */
+
+bool s_instalacionVacia = false;
+int16_t inab_plano(vplan_salida_t *s, void *, int16_t)
+{
+    if (!s_instalacionVacia) vplan_rectangulo(s, 0, 0, 0.5, 0.2);
+    return 1;
+}
+int16_t inab_cuadro(const char *ruta, void *p, int16_t t) { return cuadro_punzo(t, p, ruta); }
+
+// The tables the third flag array asks for (CUA needs con_cuadro too; a
+// flag array of two asks nothing of EXA); a plan that draws nothing says
+// "#2076#" and is an empty family.
+TEST_F(Familias, InstalacionesConSusCuadros)
+{
+    fncInstalaciones_t fnc = {};
+    fnc.inab_plano_meldra = inab_plano;
+    fnc.inab_cuadro_meldra = inab_cuadro;
+    pl_meldra_t o = {};
+    o.flags3 = arr_Crear(2, elem_BOOL, 0);
+    arr_SetBOOL(o.flags3, 0, CIERTO);
+    arr_SetBOOL(o.flags3, 1, CIERTO);
+    s_instalacionVacia = false;
+    for (int16_t conCuadro : {1, 0}) {
+        SCOPED_TRACE(conCuadro);
+        s_app = aplicacion_t{};
+        const std::vector<std::string> l = lista([&](FILE *f) {
+            EXPECT_EQ(cgmeldra_plano(nullptr, "OBRA", 1, f, &o, conCuadro, 0, nullptr, nullptr, &fnc), 1);
+        });
+        std::vector<std::string> t = {"Instalaciones 1", "Cuadro CUA", "Cuadro MED"};
+        if (!conCuadro) t.erase(t.begin() + 1);
+        EXPECT_EQ(titulos(l), t);
+        ASSERT_GE(l.size(), 4u);
+        EXPECT_EQ(l[3], std::to_string(t.size()));
+        EXPECT_EQ(rutas(l).back(), "/usr/VELK/PLANOS/OBRA/CIAMED01.FPL");
+    }
+    s_instalacionVacia = true;
+    std::vector<std::string> l;
+    const std::vector<std::string> cajas = prueba_informes([&] {
+        l = lista([&](FILE *f) { EXPECT_EQ(cgmeldra_plano(nullptr, "OBRA", 1, f, &o, 1, 0, nullptr, nullptr, &fnc), 0); });
+    });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(l, VACIA);
+    arr_Destruir(o.flags3);
 }
 
 TEST(NombresDeFamilias, CadaNumeroEnSuCampo)
