@@ -115,7 +115,9 @@ protected:
         for (const auto &t : f.textos) {
             const bool llano = t.texto.find('[') == std::string::npos &&
                                std::all_of(t.texto.begin(), t.texto.end(), [](char ch) { return (unsigned char)ch < 128; });
-            if (llano) EXPECT_NE(std::find(textos.begin(), textos.end(), t.texto), textos.end()) << t.texto;
+            if (llano) {
+                EXPECT_NE(std::find(textos.begin(), textos.end(), t.texto), textos.end()) << t.texto;
+            }
         }
         const char *carpeta = std::getenv("PRUEBA_AUDITORIA_DXF");
         if (carpeta == nullptr || carpeta[0] == 0) return;

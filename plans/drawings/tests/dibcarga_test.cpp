@@ -59,8 +59,8 @@ bool hay_linea(const prueba_fpl_t &f, double x1, double y1, double x2, double y2
 }
 
 // Corners (0, 0), (100, 0), (0, 100) m at 1:100 are (0, 0), (1, 0), (0, 1);
-// the label at (0.3, 0.3) m on paper... (30, 30) m / 100.  Three edges and
-// three leaders; the leader to (1, 0) leaves the box through its bottom
+// the label at (30, 30) is (0.3, 0.3).  Three edges and
+// three leaders; the leader to (1, 0) leaves the box through its right
 // side and stops 5 % short of the corner.
 TEST_F(Cargas, SuperficialConTresEsquinas)
 {
