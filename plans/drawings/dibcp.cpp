@@ -1,6 +1,7 @@
 // dibcp.cpp - the main program's plans table (see dibcp.h).
 #define MODULO_FUENTE "dibcp"
 #include "dibcp.h"
+#include "medvigas.h"
 
 #include <cctype>
 #include <cstdio>
@@ -71,11 +72,9 @@ BOOL nombre_simple(const char *nombre)
     return CIERTO;
 }
 
-// The beam steel quantities come from the beam-drawing program's files,
-// which this version does not read: nothing measured.
+// Slot 0's shape carries only the group, not the sheet's numbers: the beam
+// sheets read their measurement files through medv_lee_medicion_vigas.
 void *sin_medicion_vigas(obra_t *, int16_t) { return NULL; }
-const void *sin_diametro(obra_t *, const void *) { return NULL; }
-void sin_aceros_obra(void *, obra_t *, int16_t, int16_t, int16_t, pln_aceros_de_armaduras_predeterminadas_t) {}
 
 }   // namespace
 
@@ -97,7 +96,7 @@ fncPlanos *dibcp_crea_fnc_planos(obra_t *obra, pln_plano_de_planta_t plano_de_pl
                                   pil_lee_lineas_de_cota, NULL, pil_existe_Ds);
     fncAireAcondicionado_t *aire = fncplano_crea_fnc_aire_acondicionado(NULL, NULL);
     fncCambiaEscala_t *escala = fncplano_crea_tabla4(NULL, NULL, NULL, NULL);
-    fncMediciones_t *mediciones = fncplano_crea_fnc_mediciones(sin_medicion_vigas, sin_diametro, sin_aceros_obra);
+    fncMediciones_t *mediciones = fncplano_crea_fnc_mediciones(sin_medicion_vigas, medv_diametro, medv_existen_aceros_obra);
     return fncplano_crea_principal((int16_t)(obra->con_estructura != 0), (int16_t)(obra->con_conductos != 0),
                                    plantas, pilares, aire, escala, mediciones);
 }

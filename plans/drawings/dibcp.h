@@ -24,8 +24,9 @@
 // the beam-drawing program's hand-over, setting-out sheets, wall
 // elevations, beam options), the column sub-table's slots 1 to 5 and 8 to 16
 // (results, column sheets, foundation loads, setting-out lines, frames),
-// the ducts, the scale change and the beam steel quantities, which answer
-// that nothing was measured.  The floor sheets have no legend, loads legend
+// the ducts and the scale change.  The steel-quantity slots 1 and 2 are
+// medvigas.h's; slot 0 answers nothing, its shape carrying the group alone
+// (the beam sheets, not built, will read through medv_lee_medicion_vigas).  The floor sheets have no legend, loads legend
 // nor quantity table yet (plplanta.h).
 #pragma once
 

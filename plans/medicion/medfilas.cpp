@@ -164,7 +164,7 @@ void medv_texto_longitud(char *buffer, size_t tam, uint32_t longitud, BOOL longi
 
 namespace {
 
-const char SIGUIENTE[][2] = {{'V', 'W'}, {'N', 'O'}, {'P', 'Q'}, {'C', 'D'}, {'M', 'N'}, {'E', 'F'}, {'A', 'B'}};
+const char SIGUIENTE[][2] = {{'V', 'W'}, {'N', 'O'}, {'P', 'Q'}, {'C', 'D'}, {'M', 'N'}, {'E', 'F'}, {'A', 'B'}, {'S', 'T'}};
 
 char letra_bloque(char c)
 {
@@ -354,6 +354,33 @@ void medv_libera_filas(filas_tabla_t *filas)
     filas->ref = NULL;
     filas->numEntradas = 0;
     filas->numrefs = 0;
+}
+
+BOOL contgrup_tabla_barras(const char *dirBase, const char *nombreObra, obra_t *obra, const char *nombreBaseDibujo,
+                           const char *referencia, FILE *fichero, const columnas_tabla_t *tablas, int32_t numTabla,
+                           int32_t baseTablas, int32_t numBarrasMedi, entrada_barra_t *barrasMedi2, double merma,
+                           medv_diametro_t funcDiametro, medv_nombre_fpl_t funcNombre)
+{
+    const char *nombre = nombreBaseDibujo != NULL ? nombreBaseDibujo : "";
+    if (tablas == NULL || numTabla < 0 || numBarrasMedi < 0 || numBarrasMedi > UINT16_MAX ||
+        (numBarrasMedi > 0 && barrasMedi2 == NULL)) {
+        aviso_interno("Tabla de medici\xA2n del dibujo \"%.20s\": tabla %d, %d barras; no se dibuja", FALSO, nombre,
+                      (int)numTabla, (int)numBarrasMedi);
+        return FALSO;
+    }
+    opcTabla_t *o = tabla_crea_opciones();
+    filas_tabla_t f = {};
+    f.numEntradas = (uint16_t)numBarrasMedi;
+    f.entrada = numBarrasMedi > 0 ? barrasMedi2 : NULL;   // lent: the list stays the caller's
+    char *ref[1] = {cad_duplica(referencia != NULL ? referencia : "")};
+    f.numrefs = 1;
+    f.ref = ref;
+    f.merma = merma;
+    const BOOL ok = medv_dibuja_filas(fichero, dirBase, nombreObra, obra, nombre, &f, o, FALSO, &tablas[numTabla],
+                                      numTabla + baseTablas, funcDiametro, funcNombre, NULL);
+    cad_libera(ref[0]);
+    tabla_libera_opciones(o);
+    return ok;
 }
 
 /* ---------------------------------------------------------------- the pieces */

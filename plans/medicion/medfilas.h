@@ -27,12 +27,17 @@
 //   made from it: the block is not drawn (FALSO, said), nothing written.  So
 //   is a block without references, or grades past the one-byte values.
 // - The total length ("%lu" of L x numBarras) is computed in 64 bits.
+// - The block of a drawing named with S (the STELMOX beam plans, "STLMX<nn>")
+//   had no letter of its own and could not be drawn: S takes T ("TTLMX<nn>").
 //
 // - The foot's total row is labelled with text 7 ("Total"): the group's
 //   text 9 is catalogue number 669, which the environment's catalogue holds
 //   for another text.
 //
-// Not built: the family builders.
+// - contgrup_tabla_barras asserted "numTabla >= 0" and read before the
+//   table array: a negative number is said and no block is drawn.  A bar
+//   count above 65535 (a 16-bit row count) or without its array is said
+//   and no block drawn.
 #pragma once
 
 #include <cstdint>
@@ -100,6 +105,15 @@ BOOL medv_dibuja_filas(FILE *fichero, const char *dirBase, const char *nombreObr
                        BOOL numerosFijos, const columnas_tabla_t *tabla, int32_t indiceTabla,
                        medv_diametro_t funcDiametro, medv_nombre_fpl_t funcNombre, char *ruta);
 void medv_libera_filas(filas_tabla_t *filas);
+// The one-call block of a family plan: the drawing nombreBaseDibujo with one
+// reference and the caller's bars (which stay the caller's) on the table
+// tablas[numTabla], listed as table numTabla + baseTablas.  FALSO (said)
+// for a negative numTabla, and as medv_dibuja_filas.
+BOOL contgrup_tabla_barras(const char *dirBase, const char *nombreObra, struct obra_t *obra,
+                           const char *nombreBaseDibujo, const char *referencia, FILE *fichero,
+                           const columnas_tabla_t *tablas, int32_t numTabla, int32_t baseTablas,
+                           int32_t numBarrasMedi, entrada_barra_t *barrasMedi2, double merma,
+                           medv_diametro_t funcDiametro, medv_nombre_fpl_t funcNombre);
 
 // The table's pieces, each its own plot file named from the device's
 // ordinal n and the table's t (1-based): heading "CABDnntt", separator

@@ -1,0 +1,293 @@
+// Tests of the beam steel quantities: the measurement files of beam sheets
+// read and refused line by line, the lengths accumulated by hand (the two
+// cases 250 cm x 3 bars x 2 frames = 15 m and (300 + 20 + 15) cm x 2 bars =
+// 6.7 m a frame), the weight with the beams' and the footings' waste, the
+// steels the job uses shown in a quantity table's columns, and the steel
+// and diameter table handed to the beam-drawing program, byte by byte.
+#include "medvigas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datmater.h"
+#include "descapa.h"
+#include "medacero.h"
+#include "medfilas.h"
+#include "medv.h"
+#include "mermas.h"
+#include "obrapath.h"
+#include "prueba_informes.h"
+#include "prueba_medicion_vigas.h"
+#include "velkconf.h"
+#include "velkdir.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+namespace {
+
+double kgm(double fi) { return 0.00617 * fi * fi; }
+
+// Steels 0 (B 500 S) and 2 (B 500 S, used by no beam) and 1 (B 400 S); one
+// series of 8, 11.85, 11.95, 12, 16 and 25 mm.  Normal beams use steel 0 for
+// all five kinds; foundation beams steel 1 for the bottom bars, 0 else.
+class MedicionVigas : public PruebaCajas {
+protected:
+    void SetUp() override
+    {
+        PruebaCajas::SetUp();
+        guardado_ = DatMater;
+        const double fis[6] = {8, 11.85, 11.95, 12, 16, 25};
+        const char *nombres[6] = {"8", "11.85", "11.95", "12", "16", "25"};
+        for (int i = 0; i < 6; i++) {
+            diam_[i] = {(char *)nombres[i], fis[i], kgm(fis[i]) / 7850.0, (uint16_t)i, 0, 0, nullptr};
+            abs_[i] = {0, (uint16_t)i};
+            g500_[i] = 1;
+            g400_[i] = 0;
+        }
+        serie_ = {6, diam_};
+        for (int a = 0; a < 3; a++) {
+            acero_[a] = {};
+            acero_[a].serie = 0;
+            acero_[a].indAceroDif = a == 1 ? g400_ : g500_;
+        }
+        dif_[0] = {};
+        dif_[0].nombre = (char *)"B 400 S";
+        dif_[1] = {};
+        dif_[1].nombre = (char *)"B 500 S";
+        DatMater.numAceros = 3;
+        DatMater.acero = acero_;
+        DatMater.numSeries = 1;
+        DatMater.serie = &serie_;
+        DatMater.numAcerosDif = 2;
+        DatMater.aceroDif = dif_;
+        DatMater.numDiamsAbs = 6;
+        DatMater.diamAbs = abs_;
+        sv_[0] = {};
+        sv_[1] = {};
+        sv_[1].acero_pos_vigas.indice = 1;
+        obra_.datosRes.numSeries = 1;
+        obra_.datosRes.serie = &serie_;
+        obra_.datosRes.VigasNormales = {1, &sv_[0]};
+        obra_.datosRes.VigasCimentacion = {1, &sv_[1]};
+        obra_.nombre = (char *)"/OBRAS/EJ.DAT";
+        std::filesystem::create_directories(unidad.en("OBRAS"));
+        std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS"));
+        idioma_ = Internacional.idioma;
+        Internacional.idioma = 1;   // the drive's own Spanish catalogs
+    }
+    void TearDown() override
+    {
+        mermas_olvida();
+        Internacional.idioma = idioma_;
+        DatMater = guardado_;
+        PruebaCajas::TearDown();
+    }
+    std::string fichero(const std::vector<prueba_barra_viga_t> &b, bool fin = true)
+    {
+        prueba_medicion_vigas(unidad.en("OBRAS/V.MPL"), b, fin);
+        return "/OBRAS/V.MPL";
+    }
+
+    datmater_t guardado_;
+    int idioma_ = 0;
+    diametro_t diam_[6];
+    diam_abs_t abs_[6];
+    serie_diametros_t serie_;
+    uint16_t g500_[6], g400_[6];
+    acero_t acero_[3];
+    acero_dif_t dif_[2];
+    serie_vigas_t sv_[2];
+    obra_t obra_ = {};
+};
+
+// The sheet's file beside its plot file, its entries as stored (kind 1
+// without hooks), and the lengths a frame count adds: 15 m of 11.95 mm and
+// 6.7 m x 2 of 12 mm in steel 0, 4 m of 16 mm in steel 1.
+TEST_F(MedicionVigas, EntradasLeidasYLongitudesAMano)
+{
+    char *tmp = opath_fichero_tmp(obra_.nombre, "V0302007.MPL");   // sheet 7 of group 2, second number 3
+    ASSERT_NE(tmp, nullptr);
+    char sistema[VELK_MAX_PATH];
+    vdir_ruta_sistema(tmp, sistema, sizeof sistema);
+    std::filesystem::create_directories(std::filesystem::path(sistema).parent_path());
+    prueba_medicion_vigas(sistema, {{1, 2, 3, 0, 250, 0, 0}, {0, 3, 2, 20, 300, 15, 0}, {1, 4, 1, 0, 400, 0, 1}});
+    cad_libera(tmp);
+    entrada_barra_t *e = nullptr;
+    ASSERT_EQ(medv_lee_medicion_vigas(nullptr, nullptr, &obra_, 2, 7, 3, &e), 3);
+    EXPECT_EQ(e[0].p1, MEDV_SIN_PATILLA);
+    EXPECT_EQ(e[0].lrecta, 250);
+    EXPECT_EQ(e[0].numBarras, 3);
+    EXPECT_EQ(e[1].p1, 20);
+    EXPECT_EQ(e[1].p2, 15);
+    EXPECT_EQ(e[2].indAcero, 1);
+    medicion_aceros_t m = {};
+    medv_inicia_medicion_vigas(&m, "Vigas");
+    medv_acumula_entradas(e, 3, 2, &m);
+    EXPECT_NEAR(m.aceros[2].longitud[0], 2.50 * 3 * 2, 1e-9);   // 15 m
+    EXPECT_NEAR(m.aceros[3].longitud[0], 3.35 * 2 * 2, 1e-9);   // 6.7 m a frame
+    EXPECT_NEAR(m.aceros[4].longitud[1], 4.00 * 1 * 2, 1e-9);
+    EXPECT_TRUE(m.aceros[2].usado && m.aceros[3].usado && m.aceros[4].usado);
+    EXPECT_FALSE(m.aceros[0].usado);
+    // the same through the sheet, one frame: 6.7 m more
+    EXPECT_EQ(medv_suma_medicion_vigas(nullptr, nullptr, &obra_, 2, 7, 1, 3, &m), 3);
+    EXPECT_NEAR(m.aceros[3].longitud[0], 6.7 * 3, 1e-9);
+    // no frame: nothing added, said
+    const std::vector<std::string> cajas = prueba_informes([&] { medv_acumula_entradas(e, 3, 0, &m); });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_NEAR(m.aceros[3].longitud[0], 6.7 * 3, 1e-9);
+    medacero_libera(&m);
+    mem_free(e);
+}
+
+// A file the beam-drawing program did not finish or that does not fit the
+// job is refused whole, once, naming the file and the line.
+TEST_F(MedicionVigas, FicherosRechazadosConSuLinea)
+{
+    struct caso_t {
+        const char *nombre;
+        std::vector<prueba_barra_viga_t> barras;
+        bool fin;
+        int linea;
+    } casos[] = {
+        {"sin linea final", {{1, 2, 3, 0, 250, 0, 0}}, false, 1},
+        {"tipo 2", {{1, 2, 3, 0, 250, 0, 0}, {2, 2, 3, 0, 250, 0, 0}}, true, 2},
+        {"patillas en tipo 1", {{1, 2, 3, 10, 250, 0, 0}}, true, 1},
+        {"diametro fuera de la serie", {{0, 6, 3, 0, 250, 0, 0}}, true, 1},
+        {"acero sin vigas", {{0, 2, 3, 0, 250, 0, 2}}, true, 1},
+        {"acero fuera de los materiales", {{0, 2, 3, 0, 250, 0, 3}}, true, 1},
+        {"longitud de 70000", {{0, 2, 3, 0, 70000, 0, 0}}, true, 1},
+        {"numero negativo", {{0, 2, -3, 0, 250, 0, 0}}, true, 1},
+        {"vacio", {}, true, 1},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string r = fichero(c.barras, c.fin);
+        entrada_barra_t *e = nullptr;
+        int32_t n = 0;
+        const std::vector<std::string> cajas = prueba_informes([&] { n = medv_lee_fichero_medicion(r.c_str(), &obra_, &e); });
+        EXPECT_EQ(n, -1);
+        EXPECT_EQ(e, nullptr);
+        ASSERT_EQ(cajas.size(), 1u);
+        EXPECT_NE(cajas[0].find("/OBRAS/V.MPL"), std::string::npos) << cajas[0];
+        EXPECT_NE(cajas[0].find("nea " + std::to_string(c.linea) + ":"), std::string::npos) << cajas[0];
+    }
+    UnidadPrueba::escribe(unidad.en("OBRAS/V.MPL"), "0 3 2 x 300 15 0\r\n-1\r\n");
+    entrada_barra_t *e = nullptr;
+    prueba_informes([&] { EXPECT_EQ(medv_lee_fichero_medicion("/OBRAS/V.MPL", &obra_, &e), -1); });
+    // a comma-separated file with a final Ctrl-Z and extra words is read
+    UnidadPrueba::escribe(unidad.en("OBRAS/V.MPL"), "0, 3, 2, 20, 300, 15, 0 resto\n-1\n\x1A");
+    EXPECT_EQ(medv_lee_fichero_medicion("/OBRAS/V.MPL", &obra_, &e), 1);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(medv_longitud_barra(e), 335u);
+    mem_free(e);
+}
+
+// A missing sheet file is the warning #989# and no entries; a sheet number
+// wider than its field is refused.
+TEST_F(MedicionVigas, HojaSinFicheroONombre)
+{
+    entrada_barra_t *e = nullptr;
+    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_EQ(medv_lee_medicion_vigas(nullptr, nullptr, &obra_, 1, 2, 1, &e), 0); });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(e, nullptr);
+    cajas = prueba_informes([&] { EXPECT_EQ(medv_lee_medicion_vigas(nullptr, nullptr, &obra_, 1, 1000, 1, &e), -1); });
+    EXPECT_EQ(cajas.size(), 1u);
+    char r[VELK_MAX_PATH];
+    EXPECT_TRUE(medv_ruta_medicion("/A/V0101001.FPL", r));
+    EXPECT_STREQ(r, "/A/V0101001.MPL");
+    EXPECT_FALSE(medv_ruta_medicion("/A.FPL/V0101001.DAT", r));
+    EXPECT_FALSE(medv_ruta_medicion("/A/V0101001", r));
+}
+
+// 4 bars of 12 mm of 350 cm: 3.5 x 0.88848 x 4 = 12.44 kg; beams take the
+// beams' waste (5 %: 13.06 kg), foundation beams the footings' (15 %:
+// 14.31 kg).
+TEST_F(MedicionVigas, PesoConLaMermaDeVigasODeZapatas)
+{
+    mermas_graba(10, 20, 5, 15, 10, 10, 10, 10);
+    mermas_olvida();
+    const entrada_barra_t e[1] = {{4, 3, 350, MEDV_SIN_PATILLA, 0, 0, 0}};
+    const double w = std::floor(3.5 * kgm(12) * 4 * 100 + 0.5) / 100;
+    EXPECT_DOUBLE_EQ(w, 12.44);
+    EXPECT_NEAR(medv_peso_total_vigas(1, e, &obra_, FALSO), 13.06, 0.005);
+    EXPECT_NEAR(medv_peso_total_vigas(1, e, &obra_, CIERTO), 14.31, 0.005);
+    EXPECT_EQ(medv_peso_total_vigas(0, nullptr, &obra_, FALSO), 0.);
+    const diametro_t *d = static_cast<const diametro_t *>(medv_diametro(&obra_, &e[0]));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->diametro_mm, 12);
+    const entrada_barra_t mal = {1, 6, 100, MEDV_SIN_PATILLA, 0, 0, 0};
+    const std::vector<std::string> cajas = prueba_informes([&] { EXPECT_EQ(medv_diametro(&obra_, &mal), nullptr); });
+    EXPECT_EQ(cajas.size(), 1u);
+}
+
+// The grades shown in a table by the flags: beams show B 500 S (steel 0)
+// and B 400 S (steel 1, foundation beams); columns alone show the grade of
+// their bar steel; the floors' predetermined steels come from the slot.
+array_t *aceros_predeterminados(obra_t *)
+{
+    array_t *a = arr_Crear(0, elem_U_SHORT, 0);
+    arr_InsertarUShort(a, 0, 1);
+    return a;
+}
+
+TEST_F(MedicionVigas, AcerosDeLaObraEnLasColumnas)
+{
+    obra_.acero_barras_pilares.indice = 2;
+    obra_.acero_estr_pilares.indice = 2;
+    struct caso_t {
+        int16_t vigas, pilares, plantas;
+        bool b400, b500;
+    } casos[] = {{1, 0, 0, true, true}, {0, 1, 0, false, true}, {0, 0, 1, true, true}, {0, 0, 0, false, false}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.vigas << c.pilares << c.plantas);
+        // the floors' eight steels: 2 (B 500 S); the predetermined: 1 (B 400 S)
+        for (material_t *m : {&obra_.acero_inf_losas, &obra_.acero_sup_losas, &obra_.acero_punzonamiento,
+                              &obra_.acero_inf_losas_cimentacion, &obra_.acero_sup_losas_cimentacion,
+                              &obra_.acero_punzonamiento_cimentacion, &obra_.acero_inf_forjados,
+                              &obra_.acero_sup_forjados})
+            m->indice = 2;
+        columnas_tabla_t t = {};
+        medv_columnas_iniciales(&t, FALSO);
+        medv_existen_aceros_obra(&t, &obra_, c.vigas, c.pilares, c.plantas, aceros_predeterminados);
+        EXPECT_EQ(t.col[MEDV_COLS_FIJAS + 0].existe != 0, c.b400);
+        EXPECT_EQ(t.col[MEDV_COLS_FIJAS + 1].existe != 0, c.b500);
+        medv_libera_columnas(&t);
+    }
+    EXPECT_TRUE(medv_se_usa_acero_en_vigas(1, &obra_.datosRes.VigasCimentacion));
+    EXPECT_FALSE(medv_se_usa_acero_en_vigas(1, &obra_.datosRes.VigasNormales));
+}
+
+// The table handed to the beam-drawing program: the two series' steels in
+// the kinds' order 2, 1, 3, 4, 5; three steels; steel 0 and steel 1 (used
+// by foundation beams only) with their six diameters, names padded to six
+// and values + 0.1 rounded down (11.85 -> 11, 11.95 -> 12); steel 2 none.
+TEST_F(MedicionVigas, TablaDeAcerosParaElDibujoDeVigas)
+{
+    const std::string ruta = unidad.en("ACEROS.BIN");
+    FILE *f = fopen(ruta.c_str(), "wb");
+    ASSERT_TRUE(medv_graba_aceros(f, &obra_));
+    fclose(f);
+    const std::string b = UnidadPrueba::lee(ruta);
+    std::string esperado = std::string("\0\0\0\0\0", 5) + std::string("\0\1\0\0\0", 5) + "\3";
+    std::string serie = "\6";
+    const char *nombres[6] = {"8     ", "11.85 ", "11.95 ", "12    ", "16    ", "25    "};
+    const unsigned char valores[6] = {8, 11, 12, 12, 16, 25};
+    for (int d = 0; d < 6; d++) serie += std::string(nombres[d]) + (char)valores[d];
+    esperado += serie + serie + std::string(1, '\0');
+    EXPECT_EQ(b, esperado);
+    // two normal-beam series: refused, nothing written
+    serie_vigas_t dos[2] = {};
+    obra_.datosRes.VigasNormales = {2, dos};
+    f = fopen(ruta.c_str(), "wb");
+    const std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(medv_graba_aceros(f, &obra_)); });
+    fclose(f);
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(UnidadPrueba::lee(ruta), "");
+}
+
+}   // namespace
