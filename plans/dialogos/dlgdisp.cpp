@@ -202,6 +202,20 @@ void configura()
     llena_dialogo(s->fila);
 }
 
+// The row of the item that has the focus, when it is another row's.
+int16_t evento(qdlog q, qevt)
+{
+    if (s == nullptr) return 1;
+    qitem f = dlg_GetItemFoco(q);
+    if (f == nullptr || f->id >= 3 * DLGDISP_MAX_PERIFERICOS || (f->tipo != _EditText && f->tipo != _PopUpItem)) return 1;
+    const int16_t r = (int16_t)(f->id / 3);
+    if (r < s->perif->numero && r != s->fila) {
+        selecciona(r);
+        botones();
+    }
+    return 1;
+}
+
 }   // namespace
 
 void dlgdisp_registra_prueba(dlgdisp_prueba_t prueba) { s_prueba = prueba; }
@@ -295,6 +309,7 @@ int16_t dlgdisp_dialogo_perifericos(lista_perifericos_t *perif)
     }
     if (s->dlg != nullptr) {
         for (qitem it = s->dlg->primerItem; it != nullptr; it = it->siguiente) dlg_SetFuncItem(it, dlgdisp_func_item);
+        dlg_SetFuncDlog(s->dlg, evento);
         qitem m = item(2);
         const int16_t fx = d_FONTX() > 0 ? d_FONTX() : 8;
         if (m != nullptr && m->ritem.right > m->ritem.left) s->anchoModelo = (int16_t)std::max(4, (m->ritem.right - m->ritem.left) / fx);
