@@ -9,6 +9,7 @@
 // cancel they are as they were.  Headless and on X11.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -104,6 +105,23 @@ TEST_P(TrabexPlanosPerifericos, FormatosYPerifericosAceptados)
     ASSERT_GT(dxf.size(), 100u) << r.ficheros[MENSAJES];
     EXPECT_EQ(dxf.substr(dxf.size() - 10), std::string("  0\r\nEOF\r\n"));
     EXPECT_FALSE(std::filesystem::exists(unidad.en("CAD/PRUEBA.DXF")));
+    {   // read back by ezdxf without audit errors: the pattern's lines and texts on its layer
+        const std::filesystem::path salida = unidad.en("capas.txt");
+        const std::string orden = "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+                                  "m = d.modelspace(); f = open(sys.argv[2], 'w'); "
+                                  "f.write('%d %d %s' % (len(m.query('LINE')), len(m.query('TEXT')), "
+                                  "' '.join(sorted(set(e.dxf.layer for e in m))))); f.close(); "
+                                  "sys.exit(1 if d.audit().has_errors else 0)\" '" +
+                                  unidad.en("PLANOS/PRUEBA/PRUEBA.DXF").string() + "' '" + salida.string() + "'";
+        ASSERT_EQ(std::system(orden.c_str()), 0);
+        std::istringstream in(UnidadPrueba::lee(salida));
+        int lineas = 0, textos = 0;
+        std::string capa;
+        in >> lineas >> textos >> capa;
+        EXPECT_GE(lineas, 2);   // the two axes at least
+        EXPECT_GE(textos, 9);   // the axes' captions and the numbered texts
+        EXPECT_EQ(capa, "DXF_LAYER");
+    }
     // the printer's test page: a page image and its transcript
     int png = 0;
     std::string transcripcion;
