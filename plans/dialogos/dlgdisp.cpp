@@ -40,6 +40,8 @@ struct estado_t {
     std::vector<std::string> impresoras;   // model menu of the printers
     std::vector<std::string> dxf;          // model menu of the DXF files
     std::string tipos[2];
+    int menuModelo[DLGDISP_MAX_PERIFERICOS] = {-1, -1, -1, -1, -1, -1, -1, -1};   // model menu a row holds
+    bool conTipos[DLGDISP_MAX_PERIFERICOS] = {};                                  // type menu given
 };
 
 estado_t *s = nullptr;
@@ -48,13 +50,13 @@ bool en_prueba() { return getenv(CONF_VELKTEST) != nullptr; }
 
 qitem item(int16_t id) { return dlg_GetItem(s->dlg, id); }
 
-void llena(int16_t id, const std::vector<std::string> &textos, int16_t sel)
+void llena(int16_t id, const std::vector<std::string> &textos, int16_t sel, int16_t ancho)
 {
     if (textos.empty()) return;
     std::vector<const char *> p;
     for (const std::string &t : textos) p.push_back(t.c_str());
     h_LlenaPopUp(s->dlg, item(id), p.data(), (int16_t)std::min<size_t>(p.size(), SHRT_MAX),
-                 std::max<int16_t>(sel, 0), s->anchoModelo, 8);
+                 std::max<int16_t>(sel, 0), ancho, 8);
 }
 
 std::string corta(const char *t)
@@ -78,11 +80,20 @@ void botones()
         dlg_HabilitaItem(item(id), s->fila >= 0);
 }
 
+// The row's model pop-up: the menu of its type (given again only when the
+// type's menu is not the one it holds) with the device's entry selected.
 void llena_modelo(int16_t r)
 {
     const periferico_t &p = s->perif->lista[r];
-    if (p.tipo == PT_DXF) llena((int16_t)(3 * r + 2), s->dxf, 0);
-    else llena((int16_t)(3 * r + 2), s->impresoras, (int16_t)p.impwin.indice_inst);
+    const int menu = p.tipo == PT_DXF ? 1 : 0;
+    const int16_t sel = menu == 1 ? 0 : (int16_t)p.impwin.indice_inst;
+    const int16_t id = (int16_t)(3 * r + 2);
+    if (s->menuModelo[r] != menu) {
+        llena(id, menu == 1 ? s->dxf : s->impresoras, sel, s->anchoModelo);
+        s->menuModelo[r] = menu;
+    } else {
+        pop_SetSeleccion(s->dlg, id, sel);
+    }
 }
 
 void llena_dialogo(int16_t desde)
@@ -91,7 +102,10 @@ void llena_dialogo(int16_t desde)
     for (int16_t r = 0; r < DLGDISP_MAX_PERIFERICOS; r++) {
         const bool hay = r < s->perif->numero;
         const periferico_t *p = hay ? &s->perif->lista[r] : nullptr;
-        if (r >= desde) llena((int16_t)(3 * r + 1), tipos, p != nullptr && p->tipo == PT_DXF ? 1 : 0);
+        const int16_t sel = p != nullptr && p->tipo == PT_DXF ? 1 : 0;
+        if (!s->conTipos[r]) llena((int16_t)(3 * r + 1), tipos, sel, 12);
+        else if (r >= desde) pop_SetSeleccion(s->dlg, (int16_t)(3 * r + 1), sel);
+        s->conTipos[r] = true;
         if (en_prueba()) dlg_HabilitaItem(item((int16_t)(3 * r + 1)), FALSO);
     }
     for (int16_t r = desde; r < DLGDISP_MAX_PERIFERICOS; r++) {
@@ -173,6 +187,7 @@ void anyade()
     }
     s->fila = pos;
     llena_dialogo(0);
+    dlg_SetFoco(s->dlg, item((int16_t)(3 * pos)), 0);   // the new row's name, ready to be typed
 }
 
 void borra()
@@ -191,6 +206,7 @@ void borra()
         s->fila = std::min<int16_t>(s->fila, (int16_t)(l->numero - 1));
     }
     llena_dialogo(0);
+    if (s->fila >= 0) dlg_SetFoco(s->dlg, item((int16_t)(3 * s->fila)), 0);
 }
 
 void configura()

@@ -77,6 +77,7 @@ protected:
         std::string s = t;
         paso([=] {
             if (!en(dlg)) return;
+            dlg_SetFoco(D(), I(id), 0);   // as the click gives it
             dlg_SetTextoItem(D(), I(id), s.c_str());
             I(id)->func(D(), I(id), nullptr);
         });
@@ -85,6 +86,7 @@ protected:
     {
         paso([=] {
             if (!en(dlg)) return;
+            dlg_SetFoco(D(), I(id), 0);
             pop_SetSeleccion(D(), id, entrada);
             I(id)->func(D(), I(id), nullptr);
         });
@@ -182,7 +184,7 @@ TEST_F(DialogosPerifericos, AnyadirCopiaBorrarYAceptar)
     perif_libera_perifericos(&l);
     ASSERT_TRUE(perif_lee_perifericos(&l));
     ASSERT_EQ(l.numero, 5);
-    EXPECT_STREQ(l.lista[2].nombre, "Fichero DXF de la obra con un ");
+    EXPECT_STREQ(l.lista[2].nombre, "Fichero DXF de la obra con un");   // the file keeps no trailing blank
     EXPECT_EQ(l.lista[3].tipo, PT_DXF);
     EXPECT_EQ(l.lista[4].tipo, PT_IMPR_WIN);
     ASSERT_NE(l.lista[4].impwin.hDevMode, nullptr);   // its own settings file, read back
