@@ -17,6 +17,8 @@
 #include "../../dialog/tests/prueba_guion.h"
 #include "dlgcimp.h"
 #include "dlgforma.h"
+#include "defplano_opc.h"
+#include "dgtamtxt.h"
 #include "dlginfo.h"
 #include "genusfon.h"
 #include "herram.h"
@@ -491,6 +493,51 @@ TEST_F(DialogosPerifericos, FormatosEditadosYComprobados)
     ASSERT_TRUE(perif_graba_formatos(&f));
     perif_libera_formatos(&f);
     perif_libera_perifericos(&perif);
+}
+
+/* ---------------------------------------------------------------- beam text sizes */
+
+// Two sizes and a thickness changed and accepted: VIGAS.PLT holds them and
+// the rest as stored; changes cancelled leave the file's bytes as they
+// were, and the next opening shows the stored values again.
+TEST_F(DialogosPerifericos, TamanyosDeTextoDeLosPlanosDeVigas)
+{
+    defplano_vigas_t v = {};
+    defplano_vigas_defecto(&v);
+    v.tam[0] = 1;
+    v.tam[8] = 3;
+    v.grosor[4] = 0;
+    ASSERT_TRUE(defplano_graba_vigas(&v));
+    std::vector<int16_t> vistos;
+    paso([&] {
+        ASSERT_TRUE(en(DGTAMTXT_DIALOGO));
+        for (int16_t id : {16, 24, 29}) vistos.push_back(pop_GetSeleccion(D(), id));
+    });
+    elige(DGTAMTXT_DIALOGO, 16, 4);
+    elige(DGTAMTXT_DIALOGO, 20, 0);
+    elige(DGTAMTXT_DIALOGO, 27, 3);
+    acepta(DGTAMTXT_DIALOGO);
+    EXPECT_EQ(dgtamtxt_dialogo(), 1);
+    EXPECT_EQ(vistos, (std::vector<int16_t>{1, 3, 0}));
+    defplano_vigas_t leido = {};
+    ASSERT_TRUE(defplano_lee_vigas(&leido));
+    defplano_vigas_t esperado = v;
+    esperado.tam[0] = 4;
+    esperado.tam[4] = 0;
+    esperado.grosor[2] = 3;
+    for (int k = 0; k < 9; k++) EXPECT_EQ(leido.tam[k], esperado.tam[k]) << k;
+    for (int k = 0; k < 5; k++) EXPECT_EQ(leido.grosor[k], esperado.grosor[k]) << k;
+
+    const std::string antes = fichero("VIGAS.PLT");
+    vistos.clear();
+    elige(DGTAMTXT_DIALOGO, 16, 0);
+    cancela(DGTAMTXT_DIALOGO);
+    EXPECT_EQ(dgtamtxt_dialogo(), 0);
+    EXPECT_EQ(fichero("VIGAS.PLT"), antes);
+    paso([&] { vistos.push_back(pop_GetSeleccion(D(), 16)); });
+    cancela(DGTAMTXT_DIALOGO);
+    EXPECT_EQ(dgtamtxt_dialogo(), 0);
+    EXPECT_EQ(vistos, std::vector<int16_t>{4});
 }
 
 }   // namespace
