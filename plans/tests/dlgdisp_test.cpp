@@ -19,6 +19,10 @@
 #include "dlgforma.h"
 #include "defplano_opc.h"
 #include "dgtamtxt.h"
+#include "dgetivig.h"
+#include "planos.h"
+#include "tipopl.h"
+#include "velkstr.h"
 #include "dlginfo.h"
 #include "genusfon.h"
 #include "herram.h"
@@ -538,6 +542,158 @@ TEST_F(DialogosPerifericos, TamanyosDeTextoDeLosPlanosDeVigas)
     cancela(DGTAMTXT_DIALOGO);
     EXPECT_EQ(dgtamtxt_dialogo(), 0);
     EXPECT_EQ(vistos, std::vector<int16_t>{4});
+}
+
+/* ---------------------------------------------------------------- beam labels and envelopes */
+
+plano_t envolvente(int16_t m, int16_t c, int16_t t, uint8_t pm, uint8_t pc)
+{
+    plano_t p = {};
+    p.tipo = PLANO_ENVOL_VIGAS;
+    pl_envol_vigas_t &o = p.u.pl_envol_vigas;
+    o.dibujarMomentos = m;
+    o.dibujarCortantes = c;
+    o.dibujarTorsores = t;
+    o.porcentajeMomentos = pm;
+    o.porcentajeCortantes = pc;
+    o.divEscala = 50;
+    o.tamanyoVertical = 120;
+    return p;
+}
+
+// The shares of the diagrams' height as the close check takes them: a
+// table of what is drawn, the shares typed, and what is stored or said.
+TEST_F(DialogosPerifericos, EnvolventesDeVigasSusDiagramasYSusPartes)
+{
+    struct Caso {
+        const char *nombre;
+        int16_t m, c, t;      // drawn after the edit
+        const char *pm, *pc;  // typed (nullptr: untouched)
+        const char *caja;     // the close check's word, nullptr when accepted
+        uint8_t gm, gc;       // stored afterwards
+        const char *torsion;  // item 13 before accepting
+    } casos[] = {
+        {"momentos y cortantes 40 + 60", 1, 1, 0, "40", "60", nullptr, 40, 60, nullptr},
+        {"40 + 50 sin torsores", 1, 1, 0, "40", "50", "deben sumar 100", 70, 30, nullptr},
+        {"40 + 50 con torsores", 1, 1, 1, "40", "50", nullptr, 40, 50, "10"},
+        {"solo torsores: las partes guardadas siguen", 0, 0, 1, nullptr, nullptr, nullptr, 70, 30, nullptr},
+        {"60 + 50 con torsores", 1, 1, 1, "60", "50", "deben sumar 100", 70, 30, "XX"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        plano_t p = envolvente(1, 1, 0, 70, 30);
+        cajas.clear();
+        std::string torsion;
+        // the boxes' marks set as clicks do (the last one kept)
+        paso([&] {
+            ASSERT_TRUE(en(DGENVVIG_DIALOGO));
+            EXPECT_TRUE(dlg_ItemVisible(I(DGENVVIG_PORC_MOMENTOS)));
+            EXPECT_FALSE(dlg_ItemVisible(I(DGENVVIG_PORC_TORSORES)));
+            for (auto [id, v] : {std::pair<int16_t, int16_t>{DGENVVIG_TORSORES, k.t}, {DGENVVIG_MOMENTOS, k.m},
+                                 {DGENVVIG_CORTANTES, k.c}}) {
+                dlg_MarcaItem(I(id), v != 0);
+                I(id)->func(D(), I(id), nullptr);
+            }
+        });
+        if (k.pm != nullptr) teclea(DGENVVIG_DIALOGO, DGENVVIG_PORC_MOMENTOS, k.pm);
+        if (k.pc != nullptr) teclea(DGENVVIG_DIALOGO, DGENVVIG_PORC_CORTANTES, k.pc);
+        paso([&] {
+            if (dlg_ItemVisible(I(DGENVVIG_PORC_TORSORES))) torsion = dlg_GetTextoItem(I(DGENVVIG_PORC_TORSORES));
+        });
+        acepta(DGENVVIG_DIALOGO);
+        if (k.caja != nullptr) {
+            caja();
+            cancela(DGENVVIG_DIALOGO);
+        }
+        EXPECT_EQ(dgenvvig_opciones(&p, 0), k.caja == nullptr ? 1 : 0);
+        if (k.caja != nullptr) {
+            ASSERT_EQ(cajas.size(), 1u);
+            EXPECT_NE(cajas[0].find(k.caja), std::string::npos) << cajas[0];
+        } else {
+            EXPECT_TRUE(cajas.empty()) << cajas[0];
+            EXPECT_EQ(p.u.pl_envol_vigas.dibujarTorsores, k.t);
+        }
+        EXPECT_EQ(p.u.pl_envol_vigas.porcentajeMomentos, k.gm);
+        EXPECT_EQ(p.u.pl_envol_vigas.porcentajeCortantes, k.gc);
+        EXPECT_EQ(torsion, k.torsion != nullptr ? k.torsion : "");
+    }
+    // the only diagram drawn cannot be switched off; with sinDialogo nothing opens
+    plano_t p = envolvente(1, 0, 0, 100, 0);
+    paso([&] {
+        dlg_MarcaItem(I(DGENVVIG_MOMENTOS), FALSO);
+        I(DGENVVIG_MOMENTOS)->func(D(), I(DGENVVIG_MOMENTOS), nullptr);
+        EXPECT_TRUE(dlg_ItemMarcado(I(DGENVVIG_MOMENTOS)));
+        EXPECT_FALSE(dlg_ItemVisible(I(DGENVVIG_PORC_MOMENTOS)));
+    });
+    teclea(DGENVVIG_DIALOGO, DGENVVIG_TAMANYO, "70000");   // above the field: not taken
+    teclea(DGENVVIG_DIALOGO, DGENVVIG_ESCALA, "75");
+    elige(DGENVVIG_DIALOGO, DGENVVIG_PERIFERICO, 2);
+    acepta(DGENVVIG_DIALOGO);
+    EXPECT_EQ(dgenvvig_opciones(&p, 0), 1);
+    EXPECT_EQ(p.u.pl_envol_vigas.tamanyoVertical, 120);
+    EXPECT_EQ(p.u.pl_envol_vigas.divEscala, 75);
+    EXPECT_EQ(p.periferico, 2);
+    EXPECT_EQ(dgenvvig_opciones(&p, 1), 1);
+    plano_t otro = {};
+    otro.tipo = PLANO_VIGAS;
+    EXPECT_EQ(dgenvvig_opciones(&otro, 1), 0);
+}
+
+// The label plan: by floors, a divisor (600 refused, 75 taken), the header
+// and the device, stored on acceptance only.  Its settings button edits
+// ETIQUETA.PLT, written after a cancel with the values read, and after an
+// accept with the new ones.
+TEST_F(DialogosPerifericos, EtiquetasDeVigasYSuConfiguracion)
+{
+    plano_t p = {};
+    p.tipo = PLANO_ETIQ_VIGAS;
+    p.u.pl_etiq_vigas.divEscala = 50;
+    p.u.pl_etiq_vigas.cabeceraEtiqueta = cad_duplica("Vigas");
+    boton(DGETIVIG_DIALOGO, DGETIVIG_POR_PLANTAS);
+    teclea(DGETIVIG_DIALOGO, DGETIVIG_ESCALA, "600");
+    paso([&] { EXPECT_STREQ(dlg_GetTextoItem(I(DGETIVIG_ESCALA)), "50"); });
+    teclea(DGETIVIG_DIALOGO, DGETIVIG_ESCALA, "75");
+    teclea(DGETIVIG_DIALOGO, DGETIVIG_CABECERA, "Etiquetas de la planta 1");
+    elige(DGETIVIG_DIALOGO, DGETIVIG_PERIFERICO, 1);
+    cancela(DGETIVIG_DIALOGO);
+    EXPECT_EQ(dgetivig_opciones(&p, 0), 0);
+    EXPECT_STREQ(p.u.pl_etiq_vigas.cabeceraEtiqueta, "Vigas");
+    EXPECT_EQ(p.u.pl_etiq_vigas.divEscala, 50);
+
+    // the settings: cancelled (the file written as read), then accepted
+    std::filesystem::remove(unidad.en("usr/VELK/PLANOS/ETIQUETA.PLT"));
+    defplano_etiquetas_t defecto = {};
+    defplano_etiquetas_defecto(&defecto);
+    for (int16_t fin : {0, 1}) {
+        boton(DGETIVIG_DIALOGO, DGETIVIG_CONFIGURA);
+        elige(DGCFGETI_DIALOGO, 15, 4);
+        paso([&] {
+            dlg_MarcaRadioId(D(), 46);
+            I(46)->func(D(), I(46), nullptr);
+            dlg_MarcaItem(I(47), !dlg_ItemMarcado(I(47)));
+            I(47)->func(D(), I(47), nullptr);
+        });
+        if (fin == 1) acepta(DGCFGETI_DIALOGO);
+        else cancela(DGCFGETI_DIALOGO);
+        boton(DGETIVIG_DIALOGO, DGETIVIG_POR_PLANTAS);
+        teclea(DGETIVIG_DIALOGO, DGETIVIG_ESCALA, "75");
+        teclea(DGETIVIG_DIALOGO, DGETIVIG_CABECERA, "Etiquetas de la planta 1");
+        elige(DGETIVIG_DIALOGO, DGETIVIG_PERIFERICO, 1);
+        acepta(DGETIVIG_DIALOGO);
+        EXPECT_EQ(dgetivig_opciones(&p, 0), 1);
+        defplano_etiquetas_t e = {};
+        ASSERT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/PLANOS/ETIQUETA.PLT"))) << fin;
+        defplano_lee_etiquetas(&e);
+        EXPECT_EQ(e.e1_tam, fin == 1 ? 4 : defecto.e1_tam) << fin;
+        EXPECT_EQ(e.longitudBarras, fin == 1 ? 2 : defecto.longitudBarras) << fin;
+        EXPECT_EQ(e.descripcionMontaje, fin == 1 ? !defecto.descripcionMontaje : defecto.descripcionMontaje) << fin;
+        EXPECT_EQ(e.e2_grosor, defecto.e2_grosor);
+    }
+    EXPECT_STREQ(p.u.pl_etiq_vigas.cabeceraEtiqueta, "Etiquetas de la planta 1");
+    EXPECT_EQ(p.u.pl_etiq_vigas.divEscala, 75);
+    EXPECT_EQ(p.u.pl_etiq_vigas.por_plantas, 1);
+    EXPECT_EQ(p.periferico, 1);
+    cad_libera(p.u.pl_etiq_vigas.cabeceraEtiqueta);
 }
 
 }   // namespace
