@@ -20,6 +20,8 @@
 #include "defplano_opc.h"
 #include "dgtamtxt.h"
 #include "dgetivig.h"
+#include "fncplano.h"
+#include "imprplanent.h"
 #include "planos.h"
 #include "tipopl.h"
 #include "velkstr.h"
@@ -694,6 +696,49 @@ TEST_F(DialogosPerifericos, EtiquetasDeVigasYSuConfiguracion)
     EXPECT_EQ(p.u.pl_etiq_vigas.por_plantas, 1);
     EXPECT_EQ(p.periferico, 1);
     cad_libera(p.u.pl_etiq_vigas.cabeceraEtiqueta);
+}
+
+// The envelope view's run on an empty list makes its one plan, opens its
+// options and writes the job's LPN list when they are accepted; cancelled,
+// no list; in a batch mode no dialog, the list written.  A list of another
+// kind's plans is refused and left as it is.
+TEST_F(DialogosPerifericos, ElPlanoUnicoDeLaVistaDeEnvolventes)
+{
+    const char *carpeta = "/usr/VELK/Q8W/DATOS/PRUEBA.DAT";
+    std::filesystem::create_directories(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT"));
+    const std::filesystem::path lpn = unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT/PRUEBA.LPN");
+    fncPlanos *f = fncplano_crea_envolventes(nullptr, nullptr);
+    ASSERT_NE(f, nullptr);
+    for (int16_t fin : {0, 1}) {
+        tipo_plano_t t = {};
+        if (fin == 1) teclea(DGENVVIG_DIALOGO, DGENVVIG_ESCALA, "80");
+        if (fin == 1) acepta(DGENVVIG_DIALOGO);
+        else cancela(DGENVVIG_DIALOGO);
+        EXPECT_EQ(imprplan_selecciona_vigas_portico("PRUEBA", &t, PRG_TRABEX_ENVOLVENTES, carpeta, BATCH_NO, f), fin);
+        ASSERT_EQ(t.numero, 1);
+        EXPECT_EQ(t.lista[0].tipo, PLANO_ENVOL_VIGAS);
+        EXPECT_TRUE(t.lista[0].dibujar);
+        EXPECT_EQ(std::filesystem::exists(lpn), fin == 1) << fin;
+        tpl_libera_tipo_plano(&t);
+    }
+    tipo_plano_t leida = {};
+    ASSERT_TRUE(tpl_lee_tipo_plano("PRUEBA", carpeta, "LPN", &leida, 3, 0, 3, 6, nullptr, nullptr, 0, nullptr));
+    ASSERT_EQ(leida.numero, 1);
+    EXPECT_EQ(leida.lista[0].u.pl_envol_vigas.divEscala, 80);
+    // batch: no dialog, written
+    EXPECT_EQ(imprplan_selecciona_vigas_portico("PRUEBA", &leida, PRG_TRABEX_ENVOLVENTES, carpeta, BATCH_COMPONER, f), 1);
+    tpl_libera_tipo_plano(&leida);
+    // another kind's list: refused, the file as it was
+    const std::string antes = UnidadPrueba::lee(lpn);
+    tipo_plano_t otra = {};
+    otra.numero = 1;
+    otra.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
+    otra.lista[0].tipo = PLANO_VIGAS;
+    caja();
+    EXPECT_EQ(imprplan_selecciona_vigas_portico("PRUEBA", &otra, PRG_TRABEX_ENVOLVENTES, carpeta, BATCH_NO, f), 0);
+    EXPECT_EQ(UnidadPrueba::lee(lpn), antes);
+    tpl_libera_tipo_plano(&otra);
+    fncplano_libera(f);
 }
 
 }   // namespace
