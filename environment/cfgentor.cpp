@@ -67,14 +67,20 @@ static qdlog construye(int16_t x, int16_t y, BOOL deshacer, BOOL digitalizador)
         dlg_ColocaItemDebajo(q, it[5], it[4], 0);
         anterior = it[5];
     }
-    dlg_ColocaItemDebajo(q, it[6], anterior, 0);
-    dlg_ColocaItemDebajo(q, it[7], it[6], 0);
-    BOOL aplicacion = funcion_planos != NULL && funcion_detalles != NULL;
-    if (!aplicacion) {
+    // the plans and details buttons, each with its own action
+    if (funcion_planos != NULL) {
+        dlg_ColocaItemDebajo(q, it[6], anterior, 0);
+        anterior = it[6];
+    } else {
         dlg_OcultaItem(q, it[6]);
+    }
+    if (funcion_detalles != NULL) {
+        dlg_ColocaItemDebajo(q, it[7], anterior, 0);
+        anterior = it[7];
+    } else {
         dlg_OcultaItem(q, it[7]);
     }
-    dlg_ColocaItemDebajo(q, it[0], aplicacion ? it[7] : anterior, 1);
+    dlg_ColocaItemDebajo(q, it[0], anterior, 1);
     dlg_IgualaAnchoBotones(q, 0, 7);
     for (int16_t i = 1; i <= 7; i++) dlg_SetFuncItem(it[i], pulsa);
     dlg_CentraDlog(q, NULL);
@@ -113,11 +119,9 @@ void cfe_DlogConfiguracion(int16_t x, int16_t y, idn_func_idioma_t alCambiarIdio
             if (fnDeshacer != NULL) fnDeshacer();
             break;
         case 6:
-            ASERTO(funcion_planos != NULL);
             if (funcion_planos != NULL) funcion_planos();
             break;
         case 7: {
-            ASERTO(funcion_detalles != NULL);
             char buffer[CFE_TAM_DETALLES] = "";
             if (funcion_detalles != NULL) funcion_detalles(buffer);
             break;

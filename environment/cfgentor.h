@@ -4,7 +4,8 @@
 // Dialog 9100 of the ENTORNO set: item 0 closes; items 1 to 7 open the
 // international settings, the pointing device, the text printers, the mail
 // directory, the undo settings and the application's plan and detail
-// settings.  Buttons whose action is missing are hidden and the others
+// settings.  Buttons whose action is missing (each of the plan and detail
+// buttons by its own action) are hidden and the others
 // close up one under the other; every button gets the same width.  The
 // plan and detail actions are the application's (registered at its start);
 // the text printers are the dialog engine's printer set-up and the mail

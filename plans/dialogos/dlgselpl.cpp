@@ -56,8 +56,10 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125};
     static const std::vector<int16_t> conductos3d = {113, 114, 115, 116, 117, 118, 131};
     static const std::vector<int16_t> conductosPlanta = {16, 17, 18, 20, 21, 22, 131};
+    static const std::vector<int16_t> replanteo = {48, 49, 97, 98, 127, 30};
     static const std::vector<int16_t> ninguno;
     switch (tipo) {
+    case PLANO_REPLANTEO: return replanteo;
     case CARGAS_CIMENTACION: return cargasCim;
     case CONDUCTOS_3D: return conductos3d;
     case CONDUCTOS_PLANTA: return conductosPlanta;
@@ -235,6 +237,50 @@ void oculta_tipo(int32_t tipo)
         muestra(DLGSELPL_SIN_CONF_CARGAS, FALSO);
     }
     if (tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, FALSO);
+    if (tipo == PLANO_REPLANTEO)
+        for (int16_t id : {31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 144, 89, 90, 91, 92, 93, 94, 95, 96})
+            muestra(id, FALSO);
+}
+
+// The setting-out plan's switches: the range pair of its kind and each
+// option group while its switch is on; the nesting kept (contours need
+// the columns, beams the contours).
+void muestra_replanteo(replanteo_t &o, uint16_t grupos, uint16_t plantas)
+{
+    if (o.vigas) o.contornos_y_huecos = 1;
+    if (o.contornos_y_huecos) o.pilares = 1;
+    const BOOL g = o.por_grupo != 0;
+    dlg_MarcaRadioId(s->dlg, g ? DLGSELPL_REPL_POR_GRUPOS : DLGSELPL_REPL_POR_PLANTAS);
+    for (int16_t id : {89, 90, 91, 92}) muestra(id, g);
+    for (int16_t id : {93, 94, 95, 96}) muestra(id, !g);
+    if (g) pon_rango(DLGSELPL_REPL_GRUPO_INICIAL, DLGSELPL_REPL_GRUPO_FINAL, o.primero, o.ultimo, 0, grupos);
+    else pon_rango(DLGSELPL_REPL_PLANTA_INICIAL, DLGSELPL_REPL_PLANTA_FINAL, o.primero, o.ultimo, 0, plantas);
+    h_SetValorItem(s->dlg, item(DLGSELPL_REPL_ESCALA), o.divEscala, 0);
+    const struct {
+        int16_t id;
+        int16_t valor;
+        BOOL visible;
+    } marcas[] = {{DLGSELPL_REPL_MEDICION, o.con_medicion_forjados, CIERTO},
+                  {31, o.ref_pilares, o.pilares},          {32, o.dim_pilares, o.pilares},
+                  {33, o.pos_pilares, o.pilares},          {34, o.punto_fijo_pilares, o.pilares},
+                  {35, o.contornos_y_huecos, CIERTO},      {36, o.dim_huecos, o.contornos_y_huecos},
+                  {37, o.pos_huecos, o.contornos_y_huecos}, {38, o.pos_contornos, o.contornos_y_huecos},
+                  {39, o.vigas, CIERTO},                   {40, o.ref_brochales, o.vigas},
+                  {41, o.ref_porticos, o.vigas},           {42, o.numeracion_vigas, o.vigas},
+                  {43, o.dim_vigas, o.vigas},              {44, o.desniveles, o.vigas},
+                  {45, o.espesores, o.vigas},              {46, o.secciones, o.vigas},
+                  {47, o.lineas_acotacion, o.vigas},       {DLGSELPL_REPL_FILOS, o.filos_vigas, o.vigas}};
+    for (const auto &m : marcas) {
+        dlg_MarcaItem(item(m.id), m.valor ? CIERTO : FALSO);
+        muestra(m.id, m.visible);
+    }
+}
+
+void limpia_vigas_replanteo(replanteo_t &o)
+{
+    o.vigas = 0;
+    o.ref_brochales = o.ref_porticos = o.numeracion_vigas = o.dim_vigas = o.desniveles = o.espesores = 0;
+    o.secciones = o.lineas_acotacion = o.filos_vigas = 0;
 }
 
 void refresca_detalles(void)
@@ -362,9 +408,11 @@ void dlgselpl_muestra_plano(plano_t *plano)
         dlg_MarcaItem(item(DLGSELPL_CONDUCTOS_ACOTADO), o.acotado ? CIERTO : FALSO);
         break;
     }
+    case PLANO_REPLANTEO: break;   // after the kind's items, below
     default: break;   // no panel in this version
     }
     for (int16_t id : items_de(plano->tipo)) muestra(id, CIERTO);
+    if (plano->tipo == PLANO_REPLANTEO) muestra_replanteo(plano->u.pl_replanteo, grupos, plantas);
     // the shears only under the moments
     if (plano->tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, plano->u.pl_cargas_cim.con_momentos != 0);
     s->tipoActual = plano->tipo;
@@ -471,6 +519,64 @@ void cambia_opcion(int16_t id)
         case DLGSELPL_CIM_CORTANTES: o.cortantes = o.con_momentos ? marca(id) : 0; break;
         default: ASERTO_TEXTO(FALSO, "plano->tipo == CARGAS_CIMENTACION"); break;
         }
+        return;
+    }
+    if (p->tipo == PLANO_REPLANTEO) {
+        replanteo_t &o = p->u.pl_replanteo;
+        const uint16_t plantas = (uint16_t)std::clamp<int32_t>(s->numPlantas, 0, USHRT_MAX - 1);
+        switch (id) {
+        case DLGSELPL_REPL_POR_GRUPOS:
+        case DLGSELPL_REPL_POR_PLANTAS: {
+            const int16_t g = id == DLGSELPL_REPL_POR_GRUPOS ? 1 : 0;
+            if (g != (o.por_grupo ? 1 : 0)) {   // the other kind of range: both bounds reset
+                o.por_grupo = g;
+                o.primero = o.ultimo = USHRT_MAX;
+            }
+            break;
+        }
+        case DLGSELPL_REPL_GRUPO_INICIAL:
+        case DLGSELPL_REPL_GRUPO_FINAL:
+            if (o.por_grupo) lee_rango(id, &o.primero, &o.ultimo, id == DLGSELPL_REPL_GRUPO_FINAL, 0, grupos);
+            break;
+        case DLGSELPL_REPL_PLANTA_INICIAL:
+        case DLGSELPL_REPL_PLANTA_FINAL:
+            if (!o.por_grupo) lee_rango(id, &o.primero, &o.ultimo, id == DLGSELPL_REPL_PLANTA_FINAL, 0, plantas);
+            break;
+        case DLGSELPL_REPL_ESCALA: lee_divisor(&o.divEscala, 1, 500, id); break;
+        case DLGSELPL_REPL_MEDICION: o.con_medicion_forjados = marca(id); break;
+        case DLGSELPL_REPL_PILARES: o.pilares = 1; break;   // set, never cleared here
+        case 31: o.ref_pilares = marca(id); break;
+        case 32: o.dim_pilares = marca(id); break;
+        case 33: o.pos_pilares = marca(id); break;
+        case 34: o.punto_fijo_pilares = marca(id); break;
+        case DLGSELPL_REPL_CONTORNOS:
+            o.contornos_y_huecos = marca(id);
+            if (o.contornos_y_huecos) {
+                o.pilares = 1;
+            } else {
+                o.dim_huecos = o.pos_huecos = o.pos_contornos = 0;
+                if (o.vigas) limpia_vigas_replanteo(o);
+            }
+            break;
+        case 36: o.dim_huecos = marca(id); break;
+        case 37: o.pos_huecos = marca(id); break;
+        case 38: o.pos_contornos = marca(id); break;
+        case DLGSELPL_REPL_VIGAS:
+            if (marca(id)) o.vigas = o.pilares = o.contornos_y_huecos = 1;
+            else limpia_vigas_replanteo(o);
+            break;
+        case 40: o.ref_brochales = marca(id); break;
+        case 41: o.ref_porticos = marca(id); break;
+        case 42: o.numeracion_vigas = marca(id); break;
+        case 43: o.dim_vigas = marca(id); break;
+        case 44: o.desniveles = marca(id); break;
+        case 45: o.espesores = marca(id); break;
+        case 46: o.secciones = marca(id); break;
+        case 47: o.lineas_acotacion = marca(id); break;
+        case DLGSELPL_REPL_FILOS: o.filos_vigas = marca(id); break;
+        default: ERROR_INTERNO(); break;
+        }
+        muestra_replanteo(o, grupos, plantas);
         return;
     }
     if (p->tipo == CONDUCTOS_3D || p->tipo == CONDUCTOS_PLANTA) {
@@ -784,6 +890,29 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_CIM_MOMENTOS:
     case DLGSELPL_CIM_CORTANTES:
     case DLGSELPL_CONDUCTOS_ACOTADO: cambia_opcion(id); break;
+    case DLGSELPL_REPL_PILARES:
+    case DLGSELPL_REPL_CONTORNOS:
+    case 36:
+    case 37:
+    case 38:
+    case DLGSELPL_REPL_VIGAS:
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+    case 44:
+    case 45:
+    case 46:
+    case 47:
+    case DLGSELPL_REPL_POR_GRUPOS:
+    case DLGSELPL_REPL_POR_PLANTAS:
+    case DLGSELPL_REPL_GRUPO_INICIAL:
+    case DLGSELPL_REPL_GRUPO_FINAL:
+    case DLGSELPL_REPL_PLANTA_INICIAL:
+    case DLGSELPL_REPL_PLANTA_FINAL:
+    case DLGSELPL_REPL_ESCALA:
+    case DLGSELPL_REPL_MEDICION:
+    case DLGSELPL_REPL_FILOS: cambia_opcion(id); break;
     default: break;
     }
     return 1;

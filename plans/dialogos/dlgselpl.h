@@ -25,7 +25,12 @@
 // schedule (floors 116, 117, divisor 118, flags 119, 128, 142, 143, 59),
 // of the foundation loads (divisor 22, the column flags 31 to 34, 122, 123,
 // the moments 125 with the shears 126 under them) and of the ducts (floors
-// 116, 117 from floor 0 or groups 20, 21, divisor 118 or 22, dimensioned 131).
+// 116, 117 from floor 0 or groups 20, 21, divisor 118 or 22, dimensioned 131),
+// and of the setting-out plans (by groups 48 or floors 49 with their pairs
+// 91, 92 and 95, 96 from floor 0, divisor 98, slab quantities 127, the
+// columns' options 31 to 34 under heading 30, contours and holes 35 with
+// 36 to 38, beams 39 with 40 to 47 and 144, each group shown while its
+// switch is on).
 //
 // Departures on purpose:
 // - Plans of kinds the running program does not offer were dropped from the
@@ -37,10 +42,14 @@
 //   title-block field dialog are not built (issue 199): their buttons say
 //   "not available" and the list is left as it was; after acceptance the
 //   fields are brought up to date and saved without the field dialog.
-// - The options panels of the setting-out plans, the wall elevations and the
-//   kinds of the other programs are not built (issue 200's remainder): those
-//   plans show no options; nor are the units, size and radio items of the
-//   foundation loads and the ducts, nor the label displacements button.  The buttons beside checks 101, 103 and 59
+// - A setting-out plan stored with contours but no columns, or beams but no
+//   contours (another version's file), was an assertion when shown: the
+//   nesting is made good (the columns, the contours switched on) and shown.
+// - The options panels of the wall elevations and the kinds of the other
+//   programs are not built (issue 200's remainder): those plans show no
+//   options; nor are the units, size and radio items of the setting-out
+//   plans, the foundation loads and the ducts, nor the label displacements
+//   button.  The buttons beside checks 101, 103 and 59
 //   open dialogs not built (issue 199): the checks alone are shown.
 // - Broken caller contracts (a single-program kind offered with another,
 //   a floor plan kind without its definitions) are reported and the dialog
@@ -115,6 +124,20 @@ enum {
     DLGSELPL_CIM_MOMENTOS = 125,
     DLGSELPL_CIM_CORTANTES = 126,
     DLGSELPL_CONDUCTOS_ACOTADO = 131,
+    // setting-out plans (kind 4): 30 the columns' heading and 31-34 their
+    // options, 35-38 contours and holes, 39 beams with 40-47 and 144
+    DLGSELPL_REPL_PILARES = 30,
+    DLGSELPL_REPL_CONTORNOS = 35,
+    DLGSELPL_REPL_VIGAS = 39,
+    DLGSELPL_REPL_POR_GRUPOS = 48,
+    DLGSELPL_REPL_POR_PLANTAS = 49,
+    DLGSELPL_REPL_GRUPO_INICIAL = 91,
+    DLGSELPL_REPL_GRUPO_FINAL = 92,
+    DLGSELPL_REPL_PLANTA_INICIAL = 95,
+    DLGSELPL_REPL_PLANTA_FINAL = 96,
+    DLGSELPL_REPL_ESCALA = 98,
+    DLGSELPL_REPL_MEDICION = 127,
+    DLGSELPL_REPL_FILOS = 144,
 };
 
 // Edits tipopl and saves it (see the head).  visibles holds numTiposPrevistos

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "defplano.h"
+#include "dgetivig.h"
 #include "dlgselpl.h"
 #include "fncplano.h"
 #include "imprplan.h"
@@ -16,6 +17,7 @@
 #include "velkconf.h"
 #include "velkperi.h"
 #include "velkspy.h"
+#include "velkstr.h"
 #include "vplan.h"
 
 namespace {
@@ -198,6 +200,40 @@ int16_t imprplan_selecciona_planos(const char *nombreObra, obra_t *obra, tipo_pl
     return r;
 }
 
+int16_t imprplan_selecciona_vigas_portico(const char *nombreObra, tipo_plano_t *tipopl, int32_t prog,
+                                          const char *carpetaLista, int16_t modo, fncPlanos *fncPlanos)
+{
+    if (tipopl == NULL || (prog != PRG_TRABEX_ENVOLVENTES && prog != PRG_TRABEX_ETIQUETAS)) {
+        ASERTO_TEXTO(FALSO, "prog == PRG_TRABEX_ETIQUETAS");
+        return 0;
+    }
+    const int32_t tipo = prog == PRG_TRABEX_ENVOLVENTES ? PLANO_ENVOL_VIGAS : PLANO_ETIQ_VIGAS;
+    const char *sufijo = fncPlanos != NULL ? fncplano_sufijo_lista(fncPlanos) : NULL;
+    if (sufijo == NULL) return 0;
+    if (tipopl->numero == 0) {   // the view's one plan
+        tipopl->lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
+        tipopl->numero = 1;
+        plano_t &p = tipopl->lista[0];
+        p.tipo = tipo;
+        p.dibujar = CIERTO;
+        tpl_plano_por_defecto(&p, 0);
+        if (tipo == PLANO_ETIQ_VIGAS && p.u.pl_etiq_vigas.cabeceraEtiqueta == NULL)
+            p.u.pl_etiq_vigas.cabeceraEtiqueta = cad_duplica("");
+    }
+    if (tipopl->numero != 1 || tipopl->lista[0].tipo != tipo) {   // another program's list: left as it is
+        aviso_interno("La lista de planos de la vista de p¢rticos no tiene su £nico plano: no se dibuja", FALSO);
+        return 0;
+    }
+    plano_t *p = &tipopl->lista[0];
+    const int16_t sinDialogo = modo != BATCH_NO ? 1 : 0;
+    const int16_t r = tipo == PLANO_ENVOL_VIGAS ? dgenvvig_opciones(p, sinDialogo) : dgetivig_opciones(p, sinDialogo);
+    if (r == 0) return 0;
+    tpl_depura_tipo_plano(tipopl);
+    if (!tpl_graba_tipo_plano(nombreObra, carpetaLista, sufijo, tipopl))
+        aviso_interno("No se puede grabar la lista de planos en %s", FALSO, carpetaLista != NULL ? carpetaLista : "");
+    return 1;
+}
+
 int32_t imprplan_planos_batch(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numGrupos,
                               int16_t numPlantas, const int16_t *numPlantasGrupo, const char *titulo,
                               char *const *nombreGrupo, char *const *nombrePlanta, int32_t prog,
@@ -285,9 +321,12 @@ int32_t imprplan_planos(const char *dirBase, const char *nombreObra, obra_t *obr
 
     int32_t dibujados = -1;
     // the selection: the dialog, or in the batch modes the list as the job saved it (saved again)
-    const BOOL aceptada = leida && imprplan_selecciona_planos(nombreObra, obra, &tipopl, numPlantas, numGrupos,
-                                                              conTipos ? &tipos : NULL, prog, carpetaLista, modo,
-                                                              fncPlanos) == 1;
+    const BOOL porticos = prog == PRG_TRABEX_ENVOLVENTES || prog == PRG_TRABEX_ETIQUETAS;
+    const BOOL aceptada =
+        leida && (porticos ? imprplan_selecciona_vigas_portico(nombreObra, &tipopl, prog, carpetaLista, modo, fncPlanos)
+                           : imprplan_selecciona_planos(nombreObra, obra, &tipopl, numPlantas, numGrupos,
+                                                        conTipos ? &tipos : NULL, prog, carpetaLista, modo,
+                                                        fncPlanos)) == 1;
     if (aceptada && imprplan_comprueba_datos(nombreObra, obra, &tipopl, modo, fncPlanos) &&
         imprplan_hay_seleccionados(&tipopl)) {
         if (fncPlanos->fncPilares != NULL && fncPlanos->fncPilares->pil_crea_directorio_fpl != NULL)

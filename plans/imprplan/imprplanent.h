@@ -12,7 +12,12 @@
 //   table) went on with a NULL suffix naming the file: the entry refuses
 //   the call before it reads or writes any file (said).
 //
-// Not built (issue 200): the beam label and envelope options.  The
+// - The single plan of the frame views' lists (kinds 12 and 13): a list
+//   that holds other plans (another program's file) was an assertion that
+//   went on: it is said and nothing is drawn, the file left as it is.
+//
+// The frame views' kinds run the options of their one plan (dgetivig.h),
+// made when the list is empty, and write the list when accepted.  The
 // interactive mode runs the plan selection dialog (dlgselpl.h) on the
 // job's list; the batch modes (/COMPONER, /IMPRIMIR) save the list as the
 // job holds it and produce it.  The floor plan definitions dialog is not
@@ -49,6 +54,11 @@ void imprplan_tipos_ofrecidos(int32_t prog, const struct fncPlanos *fncPlanos, i
 int16_t imprplan_selecciona_planos(const char *nombreObra, struct obra_t *obra, struct tipo_plano_t *tipopl,
                                    int16_t numPlantas, int16_t numGrupos, struct lista_planos_planta_t *tipos,
                                    int32_t prog, const char *carpetaLista, int16_t modo, struct fncPlanos *fncPlanos);
+// The one plan of the beam envelope (12) or label (13) views: made when the
+// list is empty, its options (no dialog in the batch modes), the list
+// written when accepted.  1 to produce it, 0 cancelled or refused.
+int16_t imprplan_selecciona_vigas_portico(const char *nombreObra, struct tipo_plano_t *tipopl, int32_t prog,
+                                          const char *carpetaLista, int16_t modo, struct fncPlanos *fncPlanos);
 // The production resumed after the beam-drawing program, on the list the
 // job saved, without dialog: 1 when it ran, 0 when nothing was waiting (the
 // table's slot answers so, or it is missing), there is no output device or

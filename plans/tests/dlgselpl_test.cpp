@@ -523,3 +523,85 @@ TEST_F(DialogoSeleccion, EnLoteSoloSeGraba)
 }
 
 }   // namespace
+
+namespace {
+
+// A setting-out plan: the group range by groups, switched to floors (both
+// bounds reset, the floor pair shown from floor 0); beams switched on set
+// the contours and the columns; the contours switched off clear every beam
+// option and the holes' options; each option group shown while its switch
+// is on.
+TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDeReplanteo)
+{
+    plano_t r = {};
+    r.tipo = PLANO_REPLANTEO;
+    tpl_plano_por_defecto(&r, Internacional.norma);
+    replanteo_t &o = r.u.pl_replanteo;
+    o.por_grupo = 1;
+    o.primero = 1;
+    o.ultimo = 2;
+    o.pilares = 1;
+    o.contornos_y_huecos = o.vigas = 0;
+    pon({r});
+    auto marca = [&](int16_t id, BOOL v) {
+        paso([=] {
+            dlg_MarcaItem(I(id), v);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    std::vector<bool> vistos;
+    auto mira = [&](std::initializer_list<int16_t> lista_ids) {
+        const std::vector<int16_t> ids(lista_ids);
+        paso([ids, &vistos] {
+            for (int16_t id : ids) vistos.push_back(dlg_ItemVisible(I(id)) != FALSO);
+        });
+    };
+    std::vector<std::string> textos;
+    paso([&] {
+        textos.push_back(dlg_GetTextoItem(I(DLGSELPL_REPL_GRUPO_INICIAL)));
+        textos.push_back(dlg_GetTextoItem(I(DLGSELPL_REPL_GRUPO_FINAL)));
+    });
+    mira({DLGSELPL_REPL_GRUPO_INICIAL, DLGSELPL_REPL_PLANTA_INICIAL, 31, 36, 40});   // groups; columns only
+    paso([&] {   // the other radio
+        dlg_MarcaRadioId(D(), DLGSELPL_REPL_POR_PLANTAS);
+        dlgselpl_func_item(D(), I(DLGSELPL_REPL_POR_PLANTAS), nullptr);
+    });
+    paso([&] {
+        const replanteo_t &w = dlgselpl_lista_trabajo()->lista[0].u.pl_replanteo;
+        EXPECT_EQ(w.por_grupo, 0);
+        EXPECT_EQ(w.primero, USHRT_MAX);
+        EXPECT_EQ(w.ultimo, USHRT_MAX);
+        textos.push_back(dlg_GetTextoItem(I(DLGSELPL_REPL_PLANTA_INICIAL)));
+        textos.push_back(dlg_GetTextoItem(I(DLGSELPL_REPL_PLANTA_FINAL)));
+    });
+    mira({DLGSELPL_REPL_GRUPO_INICIAL, DLGSELPL_REPL_PLANTA_INICIAL});
+    teclea(DLGSELPL_REPL_PLANTA_FINAL, "4");
+    marca(DLGSELPL_REPL_VIGAS, CIERTO);   // beams: contours and columns with them
+    marca(42, CIERTO);
+    marca(DLGSELPL_REPL_FILOS, CIERTO);
+    marca(36, CIERTO);
+    mira({36, 40, DLGSELPL_REPL_FILOS});
+    paso([&] {
+        const replanteo_t &w = dlgselpl_lista_trabajo()->lista[0].u.pl_replanteo;
+        EXPECT_TRUE(w.vigas && w.contornos_y_huecos && w.pilares && w.numeracion_vigas && w.filos_vigas && w.dim_huecos);
+        EXPECT_TRUE(dlg_ItemMarcado(I(DLGSELPL_REPL_CONTORNOS)));
+    });
+    marca(DLGSELPL_REPL_CONTORNOS, FALSO);   // off: the beams and the holes go with it
+    mira({36, 40, DLGSELPL_REPL_FILOS, 31});
+    teclea(DLGSELPL_REPL_ESCALA, "600");   // refused
+    teclea(DLGSELPL_REPL_ESCALA, "100");
+    termina(1);
+    ASSERT_EQ(ejecuta(), 1);
+    EXPECT_EQ(textos, (std::vector<std::string>{"1", "2", "0", "6"}));
+    EXPECT_EQ(vistos, (std::vector<bool>{true, false, true, false, false, false, true, true, true, true, false, false,
+                                         false, true}));
+    const replanteo_t &w = lista.lista[0].u.pl_replanteo;
+    EXPECT_EQ(w.por_grupo, 0);
+    EXPECT_EQ(w.primero, USHRT_MAX);
+    EXPECT_EQ(w.ultimo, 4);
+    EXPECT_EQ(w.divEscala, 100);
+    EXPECT_TRUE(w.pilares);
+    EXPECT_FALSE(w.contornos_y_huecos || w.vigas || w.numeracion_vigas || w.filos_vigas || w.dim_huecos);
+}
+
+}   // namespace

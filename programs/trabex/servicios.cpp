@@ -53,6 +53,9 @@
 #include "geoobra.h"
 #include "linmens.h"
 #include "lumbra.h"
+#include "prueper.h"
+#include "cfgentor.h"
+#include "dlgdisp.h"
 #include "listchor.h"
 #include "lstarm2d.h"
 #include "lpant.h"
@@ -566,6 +569,11 @@ static void planos_entrada(obra_t *obra, const ep_datos_planos_t *d, const char 
     fncplano_libera(tabla);
     if (carpetaJob != NULL) cad_libera(carpetaJob);
 }
+static int prueba_periferico(const lista_perifericos_t *lista, uint16_t indice, int modo)
+{
+    return lumbra_prueba_periferico(lista, indice, modo);
+}
+
 static void registra_planos(void)
 {
     sp_servicios_t s = *sp_servicios();
@@ -574,6 +582,10 @@ static void registra_planos(void)
     sp_registra_servicios(&s);
     lumbra_registra_composicion();   // the plans run composes its sheets
     dlgcomp_registra();              // and prints them
+    // the configuration dialog's plans button: sheet formats and output devices,
+    // whose test sheet is the composition's
+    cfe_RegistraPlanosDetalles(dlgdisp_perifericos, NULL);   // the detail library dialog is not built
+    dlgdisp_registra_prueba(prueba_periferico);
 }
 
 static void registra_capas(void)
