@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""The slab results of a mesh from the solver's patch displacements, read here.
+
+Reads the patch records the slab model left for the slab results step
+(RETAL.TMP), the patches' parameter records (PARAMETR.SST) and the solver's
+sub-structure displacements (DSS), and works out the displacements of every
+slab node of the job's first mesh:
+  - each patch is sub-structure (earlier ones + its place in RETAL.TMP); on
+    floor p (its use p) and front hypothesis h its block holds 3 values
+    (w, rx, ry) a local node: the connected nodes, the floor's node, then
+    the disconnected ones;
+  - a contour node takes its connected node's values, an interior node its
+    disconnected node's, moved rigidly by the node's offset (a, b):
+    (w - a ry + b rx, rx, ry);
+  - node n of the mesh (its number less the mesh's first) on floor p is
+    block p + NP n of LS.des, NP the patches' uses; record (block, h) at
+    byte (block NH + h) 24, NH the front hypotheses.
+Every value must equal LS.des's within --tol-des relative to the largest of
+its kind.
+
+With --barras and --esf it then recovers the shears and moments per unit
+width from the mesh's bars (BARRAS, as recupera_losa.py reads it), from
+those displacements and not from LS.des: every plain bar's end forces by the
+beam of its plate strip (with its ends' fixities; an end the bar's record
+moves onto its axis, by (dx, dy), deflects w + dy rx - dx ry), at every node one bar
+alone reaches in its direction: shear -V / b, moment -M1 / b at its start
+and M2 / b at its end; they must equal LS.esf's within --tol-esf.
+
+    recupera_dss.py RETAL.TMP PARAMETR.SST DSS LS.des [--barras BARRAS --esf LS.esf --E E
+                    [--sin-cortante]] [--primer-nudo N]
+
+Exit 0 when every value agrees, 1 when one does not (naming the node, floor,
+hypothesis and value), 2 when a file cannot be read, 3 on a fault of the
+reference itself.
+"""
+import argparse
+import os
+import sys
+import traceback
+
+import numpy as np
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import recupera_losa  # noqa: E402
+import resuelve_emparrillado  # noqa: E402
+import solver_ficheros as sf  # noqa: E402
+
+NOMBRES_DES = ("w", "giro x", "giro y")
+NOMBRES_ESF = ("cortante x", "cortante y", "momento x", "momento y", "momento xy")
+
+
+def lee_retales(ruta):
+    """The sub-structures before the slabs, and the first mesh's patch records."""
+    lec = sf.Lector(sf.lee(ruta), ruta)
+    previas = lec.uno("<H")
+    retales = []
+    while True:
+        rx = lec.uno("<H")
+        if rx == 0xFFFF:
+            break
+        ry, _nuevos, ni, nd, nc, ncx, nv = lec.toma("<7H")
+        interiores = [lec.toma("<IHdd") for _ in range(ni)]
+        desconectados = lec.toma("<%di" % nd)
+        contorno = [lec.toma("<IHdd") for _ in range(nc)]
+        conectados = lec.toma("<%di" % ncx)
+        lec.toma("<%ds" % (26 * nv))
+        for nudo, ng, _a, _b in interiores:
+            if ng >= nd:
+                raise ValueError("%s: nudo interior %d del retal %d, %d en el desconectado %d de %d" %
+                                 (ruta, nudo, rx, ry, ng, nd))
+        for nudo, ng, _a, _b in contorno:
+            if ng >= ncx:
+                raise ValueError("%s: nudo de contorno %d del retal %d, %d en el conectado %d de %d" %
+                                 (ruta, nudo, rx, ry, ng, ncx))
+        retales.append(dict(retal=(rx, ry), interiores=interiores, contorno=contorno, nd=len(desconectados),
+                            ncx=len(conectados)))
+    return previas, retales
+
+
+def desplazamientos_nudos(retales, previas, params, dss):
+    """{slab node: [floor, front hypothesis, (w, rx, ry)]} from the patches' blocks."""
+    nudos = {}
+    for j, r in enumerate(retales):
+        s = previas + j
+        if s >= len(params):
+            raise ValueError("el retal %d, %d es la subestructura %d de %d" % (r["retal"] + (s + 1, len(params))))
+        p = params[s]
+        if p["NumVar"] != 3 * (r["ncx"] + r["nd"] + 1) or p["externos"] != 3 * (r["ncx"] + 1):
+            raise ValueError("la subestructura %d no es el retal %d, %d (%d variables, %d externas)" %
+                             ((s + 1,) + r["retal"] + (p["NumVar"], p["externos"])))
+        bloque = dss[s].reshape(p["usos"], dss[s].shape[1], -1, 3)      # use, hypothesis, local node, value
+        for tabla, primero in ((r["contorno"], 0), (r["interiores"], r["ncx"] + 1)):
+            for nudo, ng, a, b in tabla:
+                v = bloque[:, :, primero + ng, :]
+                w = v[..., 0] - a * v[..., 2] + b * v[..., 1]
+                nudos[nudo] = np.stack([w, v[..., 1], v[..., 2]], axis=-1)
+    return nudos
+
+
+def peor_diferencia(mio, leido, nombres, donde):
+    """(largest relative difference, text naming it) over arrays [..., value]."""
+    escala = np.maximum(np.abs(mio).reshape(-1, mio.shape[-1]).max(axis=0), 1e-300)
+    dif = np.abs(mio - leido) / escala
+    i = np.unravel_index(np.argmax(dif), dif.shape)
+    return dif[i], "%s, %s: el fichero %.9g, la referencia %.9g" % (donde(i), nombres[i[-1]], leido[i], mio[i])
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("retal")
+    ap.add_argument("parametros")
+    ap.add_argument("dss")
+    ap.add_argument("des")
+    ap.add_argument("--barras")
+    ap.add_argument("--esf")
+    ap.add_argument("--E", type=float)
+    ap.add_argument("--nu", type=float, default=0.2)
+    ap.add_argument("--sin-cortante", action="store_true")
+    ap.add_argument("--primer-nudo", type=int)
+    ap.add_argument("--tol-des", type=float, default=1e-9)
+    ap.add_argument("--tol-esf", type=float, default=1e-6)
+    o = ap.parse_args()
+    try:
+        params = sf.parametros_sst(o.parametros)
+        previas, retales = lee_retales(o.retal)
+        if not retales:
+            raise ValueError("%s: ningun retal en la primera malla" % o.retal)
+        dss, NHT = sf.desplazamientos_sst(o.dss, params)
+        nudos = desplazamientos_nudos(retales, previas, params, dss)
+        NP = params[previas]["usos"]
+        primero = min(nudos) if o.primer_nudo is None else o.primer_nudo
+        N = max(nudos) - primero + 1
+        des = np.fromfile(o.des, dtype="<f8")
+        if des.size < N * NP * NHT * 3:
+            raise ValueError("%s: %d valores, menos que los %d de %d nudos" % (o.des, des.size, N * NP * NHT * 3, N))
+        des = des[:N * NP * NHT * 3].reshape(N, NP, NHT, 3)     # block p + NP n
+        barras = None
+        if o.barras:
+            if o.esf is None or o.E is None:
+                raise ValueError("--barras pide --esf y --E")
+            barras = recupera_losa.lee_barras(sf.lee(o.barras), params[0]["NumHip"], con_empotramientos=True)
+            esf = np.fromfile(o.esf, dtype="<f4").astype(np.float64)
+            if esf.size < N * NP * NHT * 5:
+                raise ValueError("%s: %d valores, menos que los de %d nudos" % (o.esf, esf.size, N))
+            esf = esf[:N * NP * NHT * 5].reshape(N, NP, NHT, 5)
+    except (OSError, ValueError) as e:
+        print("recupera_dss: %s" % e, file=sys.stderr)
+        return 2
+    if len(nudos) != N:
+        print("recupera_dss: los retales dan %d de los %d nudos %d..%d" % (len(nudos), N, primero, primero + N - 1),
+              file=sys.stderr)
+        return 1
+    mio = np.stack([nudos[primero + n] for n in range(N)])      # node, floor, hypothesis, value
+    dif, texto = peor_diferencia(mio, des, NOMBRES_DES, lambda i: "LS.des nudo %d (n %d), planta %d, hipotesis %d" %
+                                 (primero + i[0], i[0], i[1], i[2]))
+    print("recupera_dss: %d nudos, %d plantas, %d hipotesis: %d desplazamientos comparados, diferencia mayor %.3g" %
+          (N, NP, NHT, mio.size, dif))
+    fallo = dif > o.tol_des
+    if fallo:
+        print("recupera_dss: %s" % texto, file=sys.stderr)
+    if barras is None:
+        return 1 if fallo else 0
+
+    lados = {}
+    for k, (hov, a, b, *_r) in enumerate(barras):
+        if not (0 <= a < N and 0 <= b < N):
+            print("recupera_dss: la barra %d - %d sale de los %d nudos" % (a, b, N), file=sys.stderr)
+            return 2
+        lados.setdefault((hov, a), [[], []])[1].append(k)
+        lados.setdefault((hov, b), [[], []])[0].append(k)
+    esperado, leido, donde = [], [], []
+    for (hov, n), (antes, despues) in sorted(lados.items()):
+        if len(antes) + len(despues) != 1:
+            continue
+        k = (antes + despues)[0]
+        _hov, a, b, llano, ancho, canto, L, factor, emp_o, emp_e, cambios = barras[k]
+        if not llano:
+            continue
+        I = factor * ancho * canto ** 3 / (12 * (1 - o.nu ** 2))
+        G, Av = o.E / (2 * (1 + o.nu)), factor * 5.0 / 6.0 * ancho * canto
+        phi = 0.0 if o.sin_cortante else 12 * o.E * I / (G * Av * L * L)
+        K = recupera_losa.rigidez(o.E, o.nu, ancho, canto, L, factor, o.sin_cortante)
+        K = resuelve_emparrillado.flexion_semirrigida(K, emp_o, emp_e, o.E * I, phi, L)
+        pendiente = (lambda v: -v[..., 2]) if hov == "H" else (lambda v: v[..., 1])   # dw/ds along the bar
+        wa, wb = mio[a, ..., 0], mio[b, ..., 0]
+        if cambios is not None:   # the ends moved onto the bar's axis, (E - A, F - B) and (G - C, H - D) away
+            A, B, C, D, E, F, G, H = cambios
+            wa = wa - mio[a, ..., 1] * (B - F) + (A - E) * mio[a, ..., 2]
+            wb = wb - mio[b, ..., 1] * (D - H) + (C - G) * mio[b, ..., 2]
+        u = np.stack([wa, pendiente(mio[a]), wb, pendiente(mio[b])], axis=-1)
+        f = u @ K.T                                               # floor, hypothesis, (V1, M1, V2, M2)
+        q, m = (0, 2) if hov == "H" else (1, 3)
+        esperado.append(np.stack([-f[..., 0] / ancho, (-f[..., 1] if n == a else f[..., 3]) / ancho], axis=-1))
+        leido.append(esf[n][..., [q, m]])
+        donde.append((n, hov, q, m))
+    if not esperado:
+        print("recupera_dss: ningun nudo alcanzado por una sola barra llana", file=sys.stderr)
+        return 1
+    E_, L_ = np.stack(esperado), np.stack(leido)                 # entry, floor, hypothesis, (shear, moment)
+    escala = np.maximum(np.abs(E_), np.abs(E_).reshape(-1, 2).max(axis=0))
+    dif = np.abs(L_ - E_) / escala
+    i = np.unravel_index(np.argmax(dif), dif.shape)
+    print("recupera_dss: %d esfuerzos comparados en %d nudos, diferencia mayor %.3g (relativa)" %
+          (E_.size, len(donde), dif[i]))
+    if dif[i] > o.tol_esf:
+        n, hov, q, m = donde[i[0]]
+        print("recupera_dss: LS.esf nudo n %d (barra %s), planta %d, hipotesis %d, %s: el fichero %.9g, "
+              "la referencia %.9g" % (n, hov, i[1], i[2], NOMBRES_ESF[(q, m)[i[3]]], L_[i], E_[i]), file=sys.stderr)
+        fallo = True
+    return 1 if fallo else 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Exception:                             # a fault of the reference itself, never a mismatch
+        traceback.print_exc()
+        sys.exit(3)
