@@ -40,6 +40,7 @@ import traceback
 
 import numpy as np
 
+sys.dont_write_bytecode = True          # the source tree stays as it is
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import recupera_losa  # noqa: E402
 import resuelve_emparrillado  # noqa: E402

@@ -46,6 +46,7 @@ import numpy as np
 import scipy.sparse as sp
 import scipy.sparse.linalg as spla
 
+sys.dont_write_bytecode = True          # the source tree stays as it is
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import solver_ficheros as sf  # noqa: E402
 
@@ -72,8 +73,8 @@ def lee_barra(lec, numhip, masas):
     cortante = lec.uno("<c")
     emp_org, emp_ext = lec.toma("<2d")
     aplicar = lec.uno("<c")
-    if tipo != b"L":
-        raise FueraDeAlcance("barra de seccion %r (solo 'L')" % tipo)
+    if tipo not in (b"L", b"R"):
+        raise FueraDeAlcance("barra de seccion %r (solo 'L' y 'R')" % tipo)
     b, h = lec.toma("<2d")
     balasto, izq, der = lec.toma("<3d")
     cargas = []
@@ -84,10 +85,14 @@ def lee_barra(lec, numhip, masas):
         if masas:
             lec.uno("<B")
         codigo = lec.uno("<H")
-        if codigo not in (0x106, 0x107):
-            raise FueraDeAlcance("carga de codigo %#x (solo cargas en nudos)" % codigo)
-        P, mx, my = lec.toma("<3d")
-        lec.uno("<d")                                # redistribution, 0 on nodal loads
+        if codigo == 0x101:
+            P, mx, my = lec.uno("<d"), 0.0, 0.0      # q along the whole bar
+        elif codigo in (0x106, 0x107):
+            P, mx, my = lec.toma("<3d")
+        else:
+            raise FueraDeAlcance("carga de codigo %#x (solo repartidas en toda la barra y en nudos)" % codigo)
+        if lec.uno("<d") != 0 and codigo == 0x101:   # redistribution of the end moments
+            raise FueraDeAlcance("carga repartida con redistribucion")
         for _grupo in range(2):                      # seismic X, Y
             h1 = lec.uno("<H")
             if h1 != 0xFFFF:
@@ -95,14 +100,16 @@ def lee_barra(lec, numhip, masas):
                 if h2 != 0xFFFF:
                     lec.toma("<2d")
                 lec.uno("<d")
-        cargas.append((hip, 0 if codigo == 0x106 else 1, P, mx, my))
+        cargas.append((hip, {0x101: "q", 0x106: 0, 0x107: 1}[codigo], P, mx, my))
     if balasto > 1e-6:
         raise FueraDeAlcance("barra sobre terreno (balasto %g)" % balasto)
+    if any(c[1] == "q" for c in cargas) and (emp_org != 1 or emp_ext != 1 or cortante == b"T"):
+        raise FueraDeAlcance("carga repartida en una barra articulada o isostatica")
     k1 = 1.0 if aplicar == b"N" else emp_org
     k2 = 1.0 if aplicar == b"N" else emp_ext
     if not (0 <= k1 <= 1 and 0 <= k2 <= 1):
         raise ValueError("%s: barra con empotramientos %g, %g" % (lec.nombre, k1, k2))
-    return dict(org=org, ext=ext, E=E, nu=nu, factor=factor, factTor=factTor, cortante=cortante, b=b, h=h,
+    return dict(tipo=tipo, org=org, ext=ext, E=E, nu=nu, factor=factor, factTor=factTor, cortante=cortante, b=b, h=h,
                 k1=k1, k2=k2), cargas
 
 
@@ -135,6 +142,19 @@ def flexion_semirrigida(Kb, k1, k2, EI, phi, L):
     return A[:4, :4] - A[:4, 4:] @ np.linalg.solve(Kii, A[4:, :4])
 
 
+def torsion_rectangulo(a, c):
+    """Saint-Venant's torsion constant of a solid a x c rectangle, beta L S^3 (beta by its table)."""
+    L, S = max(a, c), min(a, c)
+    r = L / S
+    tabla = ((1.0, 0.14), (1.25, 0.171), (1.5, 0.196), (2.0, 0.229), (3.0, 0.263), (4.0, 0.281), (6.0, 0.299),
+             (10.0, 0.313))
+    if r > 10:
+        beta = 0.333
+    else:
+        beta = float(np.interp(r, [x for x, _ in tabla], [y for _, y in tabla]))
+    return beta * L * S ** 3
+
+
 def rigidez_barra(r):
     """The bar's 6 x 6 stiffness over (w, rx, ry) of its origin node, then of its end node."""
     xo, yo, _zo, dxo, dyo, _ = r["org"]
@@ -144,8 +164,12 @@ def rigidez_barra(r):
     c, s = ax / L, ay / L
     E, nu, f, b, h = r["E"], r["nu"], r["factor"], r["b"], r["h"]
     G = E / (2 * (1 + nu))
-    I = f * b * h ** 3 / (12 * (1 - nu * nu))
-    J = f * b * h ** 3 / 6 * max(r["factTor"], 0.001)
+    if r["tipo"] == b"L":                        # a strip of plate
+        I = f * b * h ** 3 / (12 * (1 - nu * nu))
+        J = f * b * h ** 3 / 6 * max(r["factTor"], 0.001)
+    else:                                        # a rectangular beam
+        I = f * b * h ** 3 / 12
+        J = f * torsion_rectangulo(b, h) * max(r["factTor"], 0.001)
     Av = f * 5.0 / 6.0 * b * h
     phi = 0.0 if r["cortante"] == b"N" else 12 * E * I / (G * Av * L * L)
     k = E * I / ((1 + phi) * L ** 3)
@@ -163,7 +187,16 @@ def rigidez_barra(r):
     T[0, 1:3] = (c, s)
     T[1, 4:6] = (c, s)
     Kt = G * J / L * np.array([[1.0, -1.0], [-1.0, 1.0]])
-    return B.T @ Kb @ B + T.T @ Kt @ T
+    return B.T @ Kb @ B + T.T @ Kt @ T, B, L
+
+
+def carga_repartida(q, B, L):
+    """The nodal loads of q over the whole bar, rigid ends: the fixed-end forces turned.
+
+    Loads keep the sign of w, as the nodal loads do (gravity negative): a
+    bar under q takes q L / 2 at each end and q L^2 / 12 against the slope."""
+    local = q * np.array([L / 2, L * L / 12, L / 2, -L * L / 12])   # over (w, dw/ds) at each end
+    return B.T @ local
 
 
 def patch(datos, posiciones, p, numhip, masas, nombre):
@@ -182,13 +215,16 @@ def patch(datos, posiciones, p, numhip, masas, nombre):
         barra, cargas = lee_barra(lec, numhip, masas)
         if lec.pos != pos + largo:
             raise ValueError("%s: el elemento del byte %d ocupa %d bytes, no %d" % (nombre, pos, lec.pos - pos, largo))
-        K = rigidez_barra(barra)
+        K, B, L = rigidez_barra(barra)
         g = np.array(locel[:6]) - 1
         filas.append(np.repeat(g, 6))
         cols.append(np.tile(g, 6))
         vals.append(K.ravel())
         for hip, extremo, P, mx, my in cargas:
-            F[g[3 * extremo:3 * extremo + 3], hip] += (P, mx, my)
+            if extremo == "q":
+                F[g, hip] += carga_repartida(P, B, L)
+            else:
+                F[g[3 * extremo:3 * extremo + 3], hip] += (P, mx, my)
     K = sp.coo_matrix((np.concatenate(vals), (np.concatenate(filas), np.concatenate(cols))), shape=(n, n)).tocsr()
     return K, F
 
@@ -249,6 +285,9 @@ def main():
         print("resuelve_emparrillado: ningun retal de losa", file=sys.stderr)
         return 2
 
+    for u in usos:                                # the wall panels' uses reach the building too
+        if u["sst"] - 1 not in retales:
+            alcanzados.update(u["locel"])
     # the unknowns: the building's variables the slabs reach, then every use's inner variables
     incognita, prescritos = {}, {}
     piezas = []

@@ -239,3 +239,27 @@ TEST_F(ReferenciaLosas, TresPlantasDeUnaPlacaConCortanteYTorsionReducida)
     EXPECT_EQ(cuenta(texto, "plantas,"), 3ul) << texto;
     EXPECT_GE(cuenta(texto, "esfuerzos comparados"), 4ul * 5 * 2 * 3) << texto;
 }
+
+// The shipped example's own slabs (a solid and a waffle slab on two
+// storeys, their edge beams moved into the patches with their span loads,
+// the building's columns and walls under them): the variables the slabs
+// share with the building take the solver's values, every other one is
+// solved from the slabs' bars, and all agree with the solver's within 1e-8.
+// The first mesh's slab results are the patches' displacements and the
+// bars' forces.
+TEST_F(ReferenciaLosas, LasLosasDelEjemploSonLasDeSusBarras)
+{
+    for (const auto &[programa, argumento] : std::vector<std::pair<std::string, std::string>>{
+             {DORVALE_PROGRAMA, "prulos.tmp"}, {NOLTRA_PROGRAMA, ""}, {GALEND_PROGRAMA, ""}})
+        ASSERT_EQ(corre(programa, argumento, "SALIDA=1"), "");
+    std::filesystem::copy_file(unidad.en(RETAL), unidad.en("retal.tmp"));
+    ASSERT_EQ(corre(MARNEK_PROGRAMA, "", "SALIDA=1"), "");
+    std::string texto;
+    EXPECT_EQ(referencia("resuelve_emparrillado.py", grillage(), &texto), 0) << texto;
+    EXPECT_GE(cuenta(texto, "retales,"), 10ul) << texto;
+    EXPECT_GT(cuenta(texto, "grados del edificio"), 0ul) << texto;
+    EXPECT_GT(cuenta(texto, "incognitas,"), 20ul * cuenta(texto, "grados del edificio")) << texto;
+    EXPECT_EQ(referencia("recupera_dss.py", recuperacion(false), &texto), 0) << texto;
+    EXPECT_EQ(cuenta(texto, "plantas,"), 2ul) << texto;
+    EXPECT_GT(cuenta(texto, "esfuerzos comparados"), 1000ul) << texto;
+}
