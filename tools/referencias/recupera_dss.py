@@ -21,10 +21,12 @@ its kind.
 With --barras and --esf it then recovers the shears and moments per unit
 width from the mesh's bars (BARRAS, as recupera_losa.py reads it), from
 those displacements and not from LS.des: every plain bar's end forces by the
-beam of its plate strip (with its ends' fixities; an end the bar's record
+beam of its plate strip (with its ends' fixities, or on its subgrade the
+beam on a Winkler strip of half its width; an end the bar's record
 moves onto its axis, by (dx, dy), deflects w + dy rx - dx ry), at every node one bar
-alone reaches in its direction: shear -V / b, moment -M1 / b at its start
-and M2 / b at its end; they must equal LS.esf's within --tol-esf.
+alone reaches in its direction: with (V1, M1, V2, M2) the bar's end forces,
+shear -V1 / b and moment -M1 / b at its start, V2 / b and M2 / b at its end;
+they must equal LS.esf's within --tol-esf.
 
     recupera_dss.py RETAL.TMP PARAMETR.SST DSS LS.des [--barras BARRAS --esf LS.esf --E E
                     [--sin-cortante]] [--primer-nudo N]
@@ -34,6 +36,7 @@ hypothesis and value), 2 when a file cannot be read, 3 on a fault of the
 reference itself.
 """
 import argparse
+import math
 import os
 import sys
 import traceback
@@ -174,14 +177,18 @@ def main():
         if len(antes) + len(despues) != 1:
             continue
         k = (antes + despues)[0]
-        _hov, a, b, llano, ancho, canto, L, factor, emp_o, emp_e, cambios = barras[k]
-        if not llano:
+        _hov, a, b, llano, ancho, canto, L, factor, emp_o, emp_e, cambios, balasto = barras[k]
+        if not llano or (balasto > 1e-6 and (emp_o != 1 or emp_e != 1)):
             continue
         I = factor * ancho * canto ** 3 / (12 * (1 - o.nu ** 2))
         G, Av = o.E / (2 * (1 + o.nu)), factor * 5.0 / 6.0 * ancho * canto
         phi = 0.0 if o.sin_cortante else 12 * o.E * I / (G * Av * L * L)
-        K = recupera_losa.rigidez(o.E, o.nu, ancho, canto, L, factor, o.sin_cortante)
-        K = resuelve_emparrillado.flexion_semirrigida(K, emp_o, emp_e, o.E * I, phi, L)
+        if balasto > 1e-6:       # a strip of slab on ground bears on half its width
+            K = resuelve_emparrillado.flexion_sobre_terreno(o.E * I, math.inf if o.sin_cortante else G * Av,
+                                                            balasto * ancho / 2, L)
+        else:
+            K = recupera_losa.rigidez(o.E, o.nu, ancho, canto, L, factor, o.sin_cortante)
+            K = resuelve_emparrillado.flexion_semirrigida(K, emp_o, emp_e, o.E * I, phi, L)
         pendiente = (lambda v: -v[..., 2]) if hov == "H" else (lambda v: v[..., 1])   # dw/ds along the bar
         wa, wb = mio[a, ..., 0], mio[b, ..., 0]
         if cambios is not None:   # the ends moved onto the bar's axis, (E - A, F - B) and (G - C, H - D) away
@@ -191,7 +198,10 @@ def main():
         u = np.stack([wa, pendiente(mio[a]), wb, pendiente(mio[b])], axis=-1)
         f = u @ K.T                                               # floor, hypothesis, (V1, M1, V2, M2)
         q, m = (0, 2) if hov == "H" else (1, 3)
-        esperado.append(np.stack([-f[..., 0] / ancho, (-f[..., 1] if n == a else f[..., 3]) / ancho], axis=-1))
+        if n == a:   # the section just inside the bar at each end (on a subgrade the shear varies along it)
+            esperado.append(np.stack([-f[..., 0], -f[..., 1]], axis=-1) / ancho)
+        else:
+            esperado.append(np.stack([f[..., 2], f[..., 3]], axis=-1) / ancho)
         leido.append(esf[n][..., [q, m]])
         donde.append((n, hov, q, m))
     if not esperado:

@@ -34,9 +34,9 @@ import numpy as np
 def lee_barras(datos, nhs, con_empotramientos=False):
     """The bars of a BARRAS file: (HoV, a, b, plain, width, depth, L, factor).
 
-    With con_empotramientos a bar of any fixities and end changes is plain,
-    and its tuple ends with its two fixity coefficients and its end changes
-    (the eight doubles A..H, or None)."""
+    With con_empotramientos a bar of any fixities, end changes and subgrade
+    is plain, and its tuple ends with its two fixity coefficients, its end
+    changes (the eight doubles A..H, or None) and its subgrade modulus."""
     barras, p = [], 0
 
     def toma(fmt):
@@ -71,11 +71,11 @@ def lee_barras(datos, nhs, con_empotramientos=False):
         ancho, canto, balasto, _desnivel, L, factor, emp_o, emp_e = toma("<8d")
         (cambiar,) = toma("<c")
         cambios = toma("<8d") if cambiar == b"S" else None
-        llano = llano and balasto == 0 and L > 0 and ancho > 0
+        llano = llano and L > 0 and ancho > 0
         if not con_empotramientos:
-            llano = llano and emp_o == 1 and emp_e == 1 and cambios is None
+            llano = llano and balasto == 0 and emp_o == 1 and emp_e == 1 and cambios is None
         barra = (c.decode(), a, b, llano, ancho, canto, L, factor)
-        barras.append(barra + (emp_o, emp_e, cambios) if con_empotramientos else barra)
+        barras.append(barra + (emp_o, emp_e, cambios, balasto) if con_empotramientos else barra)
     return barras
 
 

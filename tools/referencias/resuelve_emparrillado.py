@@ -12,17 +12,26 @@ displacement with what the solver wrote: the patches' variables in DSS and
 the building's variables in DES.
 
 The bar (a plane-grid member, 3 DOF a node: w, rotation about X, rotation
-about Y): a plate strip of width b and depth h,
-  I = b h^3 / 12 (1 - nu^2), J = b h^3 / 6, Av = 5 b h / 6, G = E / 2 (1 + nu),
-each times the bar's stiffness factor (J also times its torsion factor);
-bending by the Timoshenko beam (the Euler beam when the bar asks for no
-shear strain), each end held to its node through a rotational spring of
-its fixity k, k / (1 - k) Km (Km the end's stiffness with both ends rigid;
-k = 0 a pinned end), twisting G J / L.  Along the bar, at an end offset (dx, dy)
-from its node, the deflection is w + dy rx - dx ry, the slope dw/ds is
-s rx - c ry and the twist c rx + s ry (c, s the bar's direction).  The bar's
-third node (its floor's plan freedoms) gets no stiffness from it.  Nodal
-loads (codes 0x106, 0x107) go to the node's (w, rx, ry) as they stand.
+about Y) is a plate strip 'L' of width b and depth h,
+  I = b h^3 / 12 (1 - nu^2), J = b h^3 / 6,
+or a rectangular beam 'R', I = b h^3 / 12, J = beta L S^3 (Saint-Venant's
+table); Av = 5 b h / 6, G = E / 2 (1 + nu); each times the bar's stiffness
+factor (J also times its torsion factor).
+  - Bending: the Timoshenko beam (the Euler beam when the bar asks for no
+    shear strain), each end held to its node through a rotational spring of
+    its fixity k, k / (1 - k) Km (Km the end's stiffness with both ends
+    rigid; k = 0 a pinned end).  On a subgrade K (rigid ends, a centred
+    strip of width bs, half the width for a plate strip): the same beam on
+    a Winkler foundation K bs, solved exactly from its field equations.
+  - Twisting: G J / L; on a subgrade the twist resisted by K bs^3 / 12 per
+    length, Kt phi'' = Kb phi, solved exactly.
+  - Along the bar, at an end offset (dx, dy) from its node, the deflection
+    is w + dy rx - dx ry, the slope dw/ds is s rx - c ry and the twist
+    c rx + s ry (c, s the bar's direction).  The bar's third node (its
+    floor's plan freedoms) gets no stiffness from it.
+  - Loads keep the sign of w (gravity negative): nodal loads (0x106, 0x107)
+    go to the node's (w, rx, ry) as they stand; a uniform load q over a
+    bar with rigid ends and no subgrade (0x101) by its fixed-end forces.
 
 A variable of the building that another building element also reaches
 (a column, a wall) cannot be solved from the slabs alone: it takes the
@@ -33,8 +42,9 @@ solver's own value from DES, and the count of such variables is printed.
 Exit 0 when every displacement agrees within --tol relative to the largest
 of its kind (displacements, rotations) in its hypothesis; 1 when one does
 not (naming the sub-structure, use, local node and value); 2 when a file
-cannot be read or holds what this reference does not model (a bar on a
-subgrade, a span load), 3 on a fault of the reference itself.
+cannot be read or holds what this reference does not model (another span
+load, a span load on a pinned bar or on a subgrade, a bar on a subgrade with
+pinned ends or an eccentric strip), 3 on a fault of the reference itself.
 """
 import argparse
 import math
@@ -45,6 +55,7 @@ import traceback
 import numpy as np
 import scipy.sparse as sp
 import scipy.sparse.linalg as spla
+from scipy.linalg import expm
 
 sys.dont_write_bytecode = True          # the source tree stays as it is
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -101,16 +112,16 @@ def lee_barra(lec, numhip, masas):
                     lec.toma("<2d")
                 lec.uno("<d")
         cargas.append((hip, {0x101: "q", 0x106: 0, 0x107: 1}[codigo], P, mx, my))
-    if balasto > 1e-6:
-        raise FueraDeAlcance("barra sobre terreno (balasto %g)" % balasto)
-    if any(c[1] == "q" for c in cargas) and (emp_org != 1 or emp_ext != 1 or cortante == b"T"):
-        raise FueraDeAlcance("carga repartida en una barra articulada o isostatica")
+    if balasto > 1e-6 and (emp_org != 1 or emp_ext != 1 or abs(izq - der) > 1e-8):
+        raise FueraDeAlcance("barra sobre terreno con empotramientos %g, %g o excentrica" % (emp_org, emp_ext))
+    if any(c[1] == "q" for c in cargas) and (emp_org != 1 or emp_ext != 1 or cortante == b"T" or balasto > 1e-7):
+        raise FueraDeAlcance("carga repartida en una barra articulada, isostatica o sobre terreno")
     k1 = 1.0 if aplicar == b"N" else emp_org
     k2 = 1.0 if aplicar == b"N" else emp_ext
     if not (0 <= k1 <= 1 and 0 <= k2 <= 1):
         raise ValueError("%s: barra con empotramientos %g, %g" % (lec.nombre, k1, k2))
     return dict(tipo=tipo, org=org, ext=ext, E=E, nu=nu, factor=factor, factTor=factTor, cortante=cortante, b=b, h=h,
-                k1=k1, k2=k2), cargas
+                k1=k1, k2=k2, balasto=balasto, apoyo=izq + der), cargas
 
 
 def flexion_semirrigida(Kb, k1, k2, EI, phi, L):
@@ -172,12 +183,51 @@ def rigidez_barra(r):
         J = f * torsion_rectangulo(b, h) * max(r["factTor"], 0.001)
     Av = f * 5.0 / 6.0 * b * h
     phi = 0.0 if r["cortante"] == b"N" else 12 * E * I / (G * Av * L * L)
+    if r["balasto"] > 1e-6:                       # on a Winkler strip: the beam's own field, solved exactly
+        Kc = math.inf if r["cortante"] == b"N" else G * Av
+        Ktor = r["balasto"] * (1e5 if r["cortante"] == b"T" else 1.0)
+        return montaje(flexion_sobre_terreno(E * I, Kc, r["balasto"] * r["apoyo"], L),
+                       torsion_sobre_terreno(G * J, Ktor * r["apoyo"] ** 3 / 12, L), r, c, s, L)
     k = E * I / ((1 + phi) * L ** 3)
     Kb = k * np.array([[12, 6 * L, -12, 6 * L],
                        [6 * L, (4 + phi) * L * L, -6 * L, (2 - phi) * L * L],
                        [-12, -6 * L, 12, -6 * L],
                        [6 * L, (2 - phi) * L * L, -6 * L, (4 + phi) * L * L]])   # over (w, dw/ds) at each end
     Kb = flexion_semirrigida(Kb, r["k1"], r["k2"], E * I, phi, L)
+    return montaje(Kb, G * J / L * np.array([[1.0, -1.0], [-1.0, 1.0]]), r, c, s, L)
+
+
+def flexion_sobre_terreno(Kf, Kc, Kb, L):
+    """Bending stiffness over (w, rotation) at each end of a beam on a Winkler foundation of Kb per length.
+
+    The beam's field y = (w, rotation, M, Q), with the shear strain
+    w' - rotation = -Q / Kc: rotation' = M / Kf, M' = Q, Q' = -Kb w (the
+    soil pushes back on a deflected beam).  y(L) = expm(A L) y(0) gives the
+    end field of any end displacements, and the nodes' actions on the beam
+    are (Q, -M) at its start and (-Q, M) at its end."""
+    A = np.zeros((4, 4))
+    A[0, 1], A[0, 3] = 1.0, (0.0 if math.isinf(Kc) else -1.0 / Kc)
+    A[1, 2], A[2, 3], A[3, 0] = 1.0 / Kf, 1.0, -Kb
+    P = expm(A * L)
+    P11, P12, P21, P22 = P[:2, :2], P[:2, 2:], P[2:, :2], P[2:, 2:]
+    X = np.linalg.solve(P12, np.hstack([-P11, np.eye(2)]))            # (M, Q) at 0 over (d0, dL)
+    Y = np.hstack([P21, np.zeros((2, 2))]) + P22 @ X                 # (M, Q) at L over (d0, dL)
+    K = np.array([X[1], -X[0], -Y[1], Y[0]])
+    return (K + K.T) / 2
+
+
+def torsion_sobre_terreno(Kt, Kb, L):
+    """Twisting stiffness of a bar whose support resists its twist with Kb per length: Kt phi'' = Kb phi."""
+    lam = math.sqrt(Kb / Kt)
+    x = lam * L
+    return Kt * lam / math.sinh(x) * np.array([[math.cosh(x), -1.0], [-1.0, math.cosh(x)]])
+
+
+def montaje(Kb, Kt, r, c, s, L):
+    """The bar's 6 x 6 stiffness from its bending (over w, dw/ds) and twisting blocks; B turns (w, rx, ry)
+    at the nodes into the bar's end deflection and slope."""
+    dxo, dyo = r["org"][3], r["org"][4]
+    dxe, dye = r["ext"][3], r["ext"][4]
     B = np.zeros((4, 6))
     B[0, :3] = (1, dyo, -dxo)
     B[1, :3] = (0, s, -c)
@@ -186,7 +236,6 @@ def rigidez_barra(r):
     T = np.zeros((2, 6))
     T[0, 1:3] = (c, s)
     T[1, 4:6] = (c, s)
-    Kt = G * J / L * np.array([[1.0, -1.0], [-1.0, 1.0]])
     return B.T @ Kb @ B + T.T @ Kt @ T, B, L
 
 

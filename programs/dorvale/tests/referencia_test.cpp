@@ -263,3 +263,24 @@ TEST_F(ReferenciaLosas, LasLosasDelEjemploSonLasDeSusBarras)
     EXPECT_EQ(cuenta(texto, "plantas,"), 2ul) << texto;
     EXPECT_GT(cuenta(texto, "esfuerzos comparados"), 1000ul) << texto;
 }
+
+// An 8 x 8 plate on ground (subgrade modulus 1000 t/m3), free on every
+// edge, with shear strain: its bars are beams on a Winkler strip of half
+// their width, which the references solve exactly (the beam's field by its
+// matrix exponential, the twist by its hyperbolic solution).  The solver's
+// displacements and the slab results' end forces, the soil's share in
+// them, are those of that element.
+TEST_F(ReferenciaLosas, UnaLosaSobreElTerrenoLibreEnSusBordes)
+{
+    PlacaPrueba p;
+    p.n = 8, p.m = 8;
+    std::memcpy(p.borde, "NNNN", 4);
+    p.balasto = 1000;
+    ASSERT_EQ(calcula(p, "RETAL=3 SALIDA=1"), "");
+    std::string texto;
+    EXPECT_EQ(referencia("resuelve_emparrillado.py", grillage(), &texto), 0) << texto;
+    EXPECT_EQ(cuenta(texto, "grados del edificio"), 0ul) << texto;
+    EXPECT_GE(cuenta(texto, "valores comparados"), 81ul * 3 * 4) << texto;
+    EXPECT_EQ(referencia("recupera_dss.py", recuperacion(false), &texto), 0) << texto;
+    EXPECT_GE(cuenta(texto, "esfuerzos comparados"), 4ul * 7 * 2 * 4) << texto;
+}
