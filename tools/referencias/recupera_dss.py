@@ -1,39 +1,46 @@
 #!/usr/bin/env python3
-"""The slab results of a mesh from the solver's patch displacements, read here.
+"""The slab results of a job's meshes from the solver's patch displacements, read here.
 
 Reads the patch records the slab model left for the slab results step
 (RETAL.TMP), the patches' parameter records (PARAMETR.SST) and the solver's
 sub-structure displacements (DSS), and works out the displacements of every
-slab node of the job's first mesh:
-  - each patch is sub-structure (earlier ones + its place in RETAL.TMP); on
-    floor p (its use p) and front hypothesis h its block holds 3 values
-    (w, rx, ry) a local node: the connected nodes, the floor's node, then
-    the disconnected ones;
+slab node of every mesh:
+  - each patch is a sub-structure (the earlier ones, then the patches in
+    RETAL.TMP order, mesh after mesh); on floor p (its use p) and front
+    hypothesis h its block holds 3 values (w, rx, ry) a local node: the
+    connected nodes, the floor's node, then the disconnected ones;
   - a contour node takes its connected node's values, an interior node its
     disconnected node's, moved rigidly by the node's offset (a, b):
     (w - a ry + b rx, rx, ry);
-  - node n of the mesh (its number less the mesh's first) on floor p is
-    block p + NP n of LS.des, NP the patches' uses; record (block, h) at
-    byte (block NH + h) 24, NH the front hypotheses.
+  - node n of a mesh (its number less the mesh's first; the mesh's nodes
+    run on without a gap) on floor p is block BD + p + NP n of LS.des, NP
+    the patches' uses, BD the blocks of the meshes before; record
+    (block, h) at byte (block NH + h) 24, NH the front hypotheses.
 Every value must equal LS.des's within --tol-des relative to the largest of
-its kind.
+its kind in the mesh.
 
-With --barras and --esf it then recovers the shears and moments per unit
-width from the mesh's bars (BARRAS, as recupera_losa.py reads it), from
-those displacements and not from LS.des: every plain bar's end forces by the
-beam of its plate strip (with its ends' fixities, or on its subgrade the
-beam on a Winkler strip of half its width; an end the bar's record
-moves onto its axis, by (dx, dy), deflects w + dy rx - dx ry), at every node one bar
-alone reaches in its direction: with (V1, M1, V2, M2) the bar's end forces,
-shear -V1 / b and moment -M1 / b at its start, V2 / b and M2 / b at its end;
-they must equal LS.esf's within --tol-esf.
+With --barras (one a mesh, in order, each with its mesh's --E) and --esf it
+then recovers the shears and moments per unit width from the mesh's bars
+(BARRAS, as recupera_losa.py reads it), from those displacements and not
+from LS.des:
+  - every plain bar's end forces by the beam of its plate strip, with its
+    ends' fixities, or on its subgrade the beam on a Winkler strip of half
+    its width;
+  - an end the bar's record moves onto its axis by (dx, dy) deflects
+    w + dy rx - dx ry;
+  - at every node one bar alone reaches in its direction (but the nodes
+    that stand for one model node with others, where the slab results
+    smooth the values of the stretches that meet), with (V1, M1, V2,
+    M2) the bar's end forces: shear -V1 / b and moment -M1 / b at its
+    start, V2 / b and M2 / b at its end, which must equal LS.esf's within
+    --tol-esf.
 
-    recupera_dss.py RETAL.TMP PARAMETR.SST DSS LS.des [--barras BARRAS --esf LS.esf --E E
-                    [--sin-cortante]] [--primer-nudo N]
+    recupera_dss.py RETAL.TMP PARAMETR.SST DSS LS.des
+                    [--barras BARRAS.000 --E E0 [--barras BARRAS.001 --E E1 ...] --esf LS.esf [--sin-cortante]]
 
-Exit 0 when every value agrees, 1 when one does not (naming the node, floor,
-hypothesis and value), 2 when a file cannot be read, 3 on a fault of the
-reference itself.
+Exit 0 when every value agrees, 1 when one does not (naming the mesh, node,
+floor, hypothesis and value), 2 when a file cannot be read, 3 on a fault of
+the reference itself.
 """
 import argparse
 import math
@@ -54,14 +61,16 @@ NOMBRES_ESF = ("cortante x", "cortante y", "momento x", "momento y", "momento xy
 
 
 def lee_retales(ruta):
-    """The sub-structures before the slabs, and the first mesh's patch records."""
+    """The sub-structures before the slabs, and each mesh's patch records in order."""
     lec = sf.Lector(sf.lee(ruta), ruta)
     previas = lec.uno("<H")
-    retales = []
-    while True:
+    mallas, retales = [], []
+    while lec.pos < len(lec.datos):
         rx = lec.uno("<H")
         if rx == 0xFFFF:
-            break
+            mallas.append(retales)
+            retales = []
+            continue
         ry, _nuevos, ni, nd, nc, ncx, nv = lec.toma("<7H")
         interiores = [lec.toma("<IHdd") for _ in range(ni)]
         desconectados = lec.toma("<%di" % nd)
@@ -77,13 +86,16 @@ def lee_retales(ruta):
                 raise ValueError("%s: nudo de contorno %d del retal %d, %d en el conectado %d de %d" %
                                  (ruta, nudo, rx, ry, ng, ncx))
         retales.append(dict(retal=(rx, ry), interiores=interiores, contorno=contorno, nd=len(desconectados),
-                            ncx=len(conectados)))
-    return previas, retales
+                            ncx=len(conectados), conectados=conectados))
+    if retales:
+        raise ValueError("%s: la ultima malla no acaba en 0xFFFF" % ruta)
+    return previas, mallas
 
 
 def desplazamientos_nudos(retales, previas, params, dss):
-    """{slab node: [floor, front hypothesis, (w, rx, ry)]} from the patches' blocks."""
-    nudos = {}
+    """{slab node: [floor, front hypothesis, (w, rx, ry)]} from the patches' blocks, and the slab nodes that
+    stand for one model node with others (where stretches of an alignment meet)."""
+    nudos, modelo = {}, {}
     for j, r in enumerate(retales):
         s = previas + j
         if s >= len(params):
@@ -98,7 +110,13 @@ def desplazamientos_nudos(retales, previas, params, dss):
                 v = bloque[:, :, primero + ng, :]
                 w = v[..., 0] - a * v[..., 2] + b * v[..., 1]
                 nudos[nudo] = np.stack([w, v[..., 1], v[..., 2]], axis=-1)
-    return nudos
+                clave = ("edificio", r["conectados"][ng]) if primero == 0 else ("retal", s, ng)
+                modelo.setdefault(clave, set()).add(nudo)
+    compartidos = set()
+    for juntos in modelo.values():
+        if len(juntos) > 1:
+            compartidos |= juntos
+    return nudos, compartidos
 
 
 def peor_diferencia(mio, leido, nombres, donde):
@@ -109,92 +127,44 @@ def peor_diferencia(mio, leido, nombres, donde):
     return dif[i], "%s, %s: el fichero %.9g, la referencia %.9g" % (donde(i), nombres[i[-1]], leido[i], mio[i])
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("retal")
-    ap.add_argument("parametros")
-    ap.add_argument("dss")
-    ap.add_argument("des")
-    ap.add_argument("--barras")
-    ap.add_argument("--esf")
-    ap.add_argument("--E", type=float)
-    ap.add_argument("--nu", type=float, default=0.2)
-    ap.add_argument("--sin-cortante", action="store_true")
-    ap.add_argument("--primer-nudo", type=int)
-    ap.add_argument("--tol-des", type=float, default=1e-9)
-    ap.add_argument("--tol-esf", type=float, default=1e-6)
-    o = ap.parse_args()
-    try:
-        params = sf.parametros_sst(o.parametros)
-        previas, retales = lee_retales(o.retal)
-        if not retales:
-            raise ValueError("%s: ningun retal en la primera malla" % o.retal)
-        dss, NHT = sf.desplazamientos_sst(o.dss, params)
-        nudos = desplazamientos_nudos(retales, previas, params, dss)
-        NP = params[previas]["usos"]
-        primero = min(nudos) if o.primer_nudo is None else o.primer_nudo
-        N = max(nudos) - primero + 1
-        des = np.fromfile(o.des, dtype="<f8")
-        if des.size < N * NP * NHT * 3:
-            raise ValueError("%s: %d valores, menos que los %d de %d nudos" % (o.des, des.size, N * NP * NHT * 3, N))
-        des = des[:N * NP * NHT * 3].reshape(N, NP, NHT, 3)     # block p + NP n
-        barras = None
-        if o.barras:
-            if o.esf is None or o.E is None:
-                raise ValueError("--barras pide --esf y --E")
-            barras = recupera_losa.lee_barras(sf.lee(o.barras), params[0]["NumHip"], con_empotramientos=True)
-            esf = np.fromfile(o.esf, dtype="<f4").astype(np.float64)
-            if esf.size < N * NP * NHT * 5:
-                raise ValueError("%s: %d valores, menos que los de %d nudos" % (o.esf, esf.size, N))
-            esf = esf[:N * NP * NHT * 5].reshape(N, NP, NHT, 5)
-    except (OSError, ValueError) as e:
-        print("recupera_dss: %s" % e, file=sys.stderr)
-        return 2
-    if len(nudos) != N:
-        print("recupera_dss: los retales dan %d de los %d nudos %d..%d" % (len(nudos), N, primero, primero + N - 1),
-              file=sys.stderr)
-        return 1
-    mio = np.stack([nudos[primero + n] for n in range(N)])      # node, floor, hypothesis, value
-    dif, texto = peor_diferencia(mio, des, NOMBRES_DES, lambda i: "LS.des nudo %d (n %d), planta %d, hipotesis %d" %
-                                 (primero + i[0], i[0], i[1], i[2]))
-    print("recupera_dss: %d nudos, %d plantas, %d hipotesis: %d desplazamientos comparados, diferencia mayor %.3g" %
-          (N, NP, NHT, mio.size, dif))
-    fallo = dif > o.tol_des
-    if fallo:
-        print("recupera_dss: %s" % texto, file=sys.stderr)
-    if barras is None:
-        return 1 if fallo else 0
+def recupera(mio, esf, barras, o, E, juntas):
+    """The bars' end forces at the nodes one bar alone reaches in its direction, beside LS.esf's.
 
+    mio and esf over [node, floor, hypothesis, value]; the nodes of juntas
+    (those that stand for one model node with others: the slab results
+    smooth their values where stretches meet) are left out.  Answers (largest
+    difference, the text naming it, values compared, nodes) or None when no
+    such node exists."""
+    N = mio.shape[0]
     lados = {}
     for k, (hov, a, b, *_r) in enumerate(barras):
         if not (0 <= a < N and 0 <= b < N):
-            print("recupera_dss: la barra %d - %d sale de los %d nudos" % (a, b, N), file=sys.stderr)
-            return 2
+            raise ValueError("la barra %d - %d sale de los %d nudos" % (a, b, N))
         lados.setdefault((hov, a), [[], []])[1].append(k)
         lados.setdefault((hov, b), [[], []])[0].append(k)
     esperado, leido, donde = [], [], []
     for (hov, n), (antes, despues) in sorted(lados.items()):
-        if len(antes) + len(despues) != 1:
+        if len(antes) + len(despues) != 1 or n in juntas:
             continue
         k = (antes + despues)[0]
         _hov, a, b, llano, ancho, canto, L, factor, emp_o, emp_e, cambios, balasto = barras[k]
         if not llano or (balasto > 1e-6 and (emp_o != 1 or emp_e != 1)):
             continue
         I = factor * ancho * canto ** 3 / (12 * (1 - o.nu ** 2))
-        G, Av = o.E / (2 * (1 + o.nu)), factor * 5.0 / 6.0 * ancho * canto
-        phi = 0.0 if o.sin_cortante else 12 * o.E * I / (G * Av * L * L)
+        G, Av = E / (2 * (1 + o.nu)), factor * 5.0 / 6.0 * ancho * canto
+        phi = 0.0 if o.sin_cortante else 12 * E * I / (G * Av * L * L)
         if balasto > 1e-6:       # a strip of slab on ground bears on half its width
-            K = resuelve_emparrillado.flexion_sobre_terreno(o.E * I, math.inf if o.sin_cortante else G * Av,
+            K = resuelve_emparrillado.flexion_sobre_terreno(E * I, math.inf if o.sin_cortante else G * Av,
                                                             balasto * ancho / 2, L)
         else:
-            K = recupera_losa.rigidez(o.E, o.nu, ancho, canto, L, factor, o.sin_cortante)
-            K = resuelve_emparrillado.flexion_semirrigida(K, emp_o, emp_e, o.E * I, phi, L)
+            K = recupera_losa.rigidez(E, o.nu, ancho, canto, L, factor, o.sin_cortante)
+            K = resuelve_emparrillado.flexion_semirrigida(K, emp_o, emp_e, E * I, phi, L)
         pendiente = (lambda v: -v[..., 2]) if hov == "H" else (lambda v: v[..., 1])   # dw/ds along the bar
         wa, wb = mio[a, ..., 0], mio[b, ..., 0]
         if cambios is not None:   # the ends moved onto the bar's axis, (E - A, F - B) and (G - C, H - D) away
-            A, B, C, D, E, F, G, H = cambios
-            wa = wa - mio[a, ..., 1] * (B - F) + (A - E) * mio[a, ..., 2]
-            wb = wb - mio[b, ..., 1] * (D - H) + (C - G) * mio[b, ..., 2]
+            A_, B_, C_, D_, E_, F_, G_, H_ = cambios
+            wa = wa - mio[a, ..., 1] * (B_ - F_) + (A_ - E_) * mio[a, ..., 2]
+            wb = wb - mio[b, ..., 1] * (D_ - H_) + (C_ - G_) * mio[b, ..., 2]
         u = np.stack([wa, pendiente(mio[a]), wb, pendiente(mio[b])], axis=-1)
         f = u @ K.T                                               # floor, hypothesis, (V1, M1, V2, M2)
         q, m = (0, 2) if hov == "H" else (1, 3)
@@ -205,19 +175,86 @@ def main():
         leido.append(esf[n][..., [q, m]])
         donde.append((n, hov, q, m))
     if not esperado:
-        print("recupera_dss: ningun nudo alcanzado por una sola barra llana", file=sys.stderr)
-        return 1
-    E_, L_ = np.stack(esperado), np.stack(leido)                 # entry, floor, hypothesis, (shear, moment)
-    escala = np.maximum(np.abs(E_), np.abs(E_).reshape(-1, 2).max(axis=0))
-    dif = np.abs(L_ - E_) / escala
+        return None
+    X, Y = np.stack(esperado), np.stack(leido)                   # entry, floor, hypothesis, (shear, moment)
+    escala = np.maximum(np.abs(X), np.abs(X).reshape(-1, 2).max(axis=0))
+    dif = np.abs(Y - X) / escala
     i = np.unravel_index(np.argmax(dif), dif.shape)
-    print("recupera_dss: %d esfuerzos comparados en %d nudos, diferencia mayor %.3g (relativa)" %
-          (E_.size, len(donde), dif[i]))
-    if dif[i] > o.tol_esf:
-        n, hov, q, m = donde[i[0]]
-        print("recupera_dss: LS.esf nudo n %d (barra %s), planta %d, hipotesis %d, %s: el fichero %.9g, "
-              "la referencia %.9g" % (n, hov, i[1], i[2], NOMBRES_ESF[(q, m)[i[3]]], L_[i], E_[i]), file=sys.stderr)
-        fallo = True
+    n, hov, q, m = donde[i[0]]
+    texto = "LS.esf nudo n %d (barra %s), planta %d, hipotesis %d, %s: el fichero %.9g, la referencia %.9g" % (
+        n, hov, i[1], i[2], NOMBRES_ESF[(q, m)[i[3]]], Y[i], X[i])
+    return dif[i], texto, X.size, len(donde)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("retal")
+    ap.add_argument("parametros")
+    ap.add_argument("dss")
+    ap.add_argument("des")
+    ap.add_argument("--barras", action="append", default=[], help="BARRAS of mesh 0, 1, ... in order")
+    ap.add_argument("--esf")
+    ap.add_argument("--E", type=float, action="append", default=[], help="the modulus of each mesh given --barras")
+    ap.add_argument("--nu", type=float, default=0.2)
+    ap.add_argument("--sin-cortante", action="store_true")
+    ap.add_argument("--tol-des", type=float, default=1e-9)
+    ap.add_argument("--tol-esf", type=float, default=1e-6)
+    o = ap.parse_args()
+    try:
+        if o.barras and (o.esf is None or len(o.E) != len(o.barras)):
+            raise ValueError("--barras pide --esf y un --E por malla")
+        params = sf.parametros_sst(o.parametros)
+        previas, mallas = lee_retales(o.retal)
+        if not mallas:
+            raise ValueError("%s: ninguna malla" % o.retal)
+        dss, NHT = sf.desplazamientos_sst(o.dss, params)
+        des = np.fromfile(o.des, dtype="<f8")
+        esf = np.fromfile(o.esf, dtype="<f4").astype(np.float64) if o.barras else None
+        fallo, s, base = False, previas, 0
+        for m, retales in enumerate(mallas):
+            nudos, compartidos = desplazamientos_nudos(retales, s, params, dss)
+            NP = params[s]["usos"]
+            s += len(retales)
+            primero = min(nudos)
+            N = max(nudos) - primero + 1
+            if len(nudos) != N:
+                raise ValueError("malla %d: sus retales dan %d nudos de %d a %d" % (m, len(nudos), primero,
+                                                                                    primero + N - 1))
+            fin = base + N * NP                                 # block BD + p + NP n, BD the earlier meshes'
+            if des.size < fin * NHT * 3:
+                raise ValueError("%s: %d valores, menos que los %d de las mallas hasta la %d" %
+                                 (o.des, des.size, fin * NHT * 3, m))
+            leido = des[base * NHT * 3:fin * NHT * 3].reshape(N, NP, NHT, 3)
+            mio = np.stack([nudos[primero + n] for n in range(N)])      # node, floor, hypothesis, value
+            dif, texto = peor_diferencia(mio, leido, NOMBRES_DES,
+                                         lambda i: "malla %d: LS.des nudo %d (n %d), planta %d, hipotesis %d" %
+                                         (m, primero + i[0], i[0], i[1], i[2]))
+            print("recupera_dss: malla %d: %d nudos, %d plantas, %d hipotesis: %d desplazamientos comparados, "
+                  "diferencia mayor %.3g" % (m, N, NP, NHT, mio.size, dif))
+            if dif > o.tol_des:
+                print("recupera_dss: %s" % texto, file=sys.stderr)
+                fallo = True
+            if m < len(o.barras):
+                if esf.size < fin * NHT * 5:
+                    raise ValueError("%s: %d valores, menos que los de las mallas hasta la %d" % (o.esf, esf.size, m))
+                barras = recupera_losa.lee_barras(sf.lee(o.barras[m]), params[0]["NumHip"], con_empotramientos=True)
+                r = recupera(mio, esf[base * NHT * 5:fin * NHT * 5].reshape(N, NP, NHT, 5), barras, o, o.E[m],
+                             {n - primero for n in compartidos})
+                if r is None:
+                    print("recupera_dss: malla %d: ningun nudo alcanzado por una sola barra llana" % m,
+                          file=sys.stderr)
+                    fallo = True
+                else:
+                    dif, texto, valores, cuantos = r
+                    print("recupera_dss: malla %d: %d esfuerzos comparados en %d nudos, diferencia mayor %.3g "
+                          "(relativa)" % (m, valores, cuantos, dif))
+                    if dif > o.tol_esf:
+                        print("recupera_dss: malla %d: %s" % (m, texto), file=sys.stderr)
+                        fallo = True
+            base = fin
+    except (OSError, ValueError) as e:
+        print("recupera_dss: %s" % e, file=sys.stderr)
+        return 2
     return 1 if fallo else 0
 
 

@@ -85,13 +85,14 @@ protected:
         std::filesystem::copy_file(unidad.en(RETAL), unidad.en("retal.tmp"));
         return corre(MARNEK_PROGRAMA, "", entorno);
     }
-    // The mesh's modulus, from its record in LS.ali (the double at byte 66).
-    std::string modulo()
+    // Mesh m's modulus, from its record in LS.ali (LS.idx holds each
+    // mesh record's position from byte 4; E is the double at byte 66).
+    std::string modulo(unsigned m)
     {
         const std::string ali = toma(std::string(TMP) + "/LS.ali"), idx = toma(std::string(TMP) + "/LS.idx");
         uint32_t pos = 0;
         double E = 0;
-        if (idx.size() >= 8) memcpy(&pos, idx.data() + 4, 4);
+        if (idx.size() >= 8 + 4 * m) memcpy(&pos, idx.data() + 4 + 4 * m, 4);
         if (ali.size() >= (size_t)pos + 2 + 66 + 8) memcpy(&E, ali.data() + pos + 2 + 66, 8);
         char t[64];
         std::snprintf(t, sizeof t, "%.17g", E);
@@ -113,13 +114,17 @@ protected:
         return {unidad.en("usr/VELK/FRONT").string(), unidad.en(std::string(TMP) + "/EJEMPLO.DSS").string(),
                 unidad.en(std::string(TMP) + "/EJEMPLO.DES").string()};
     }
-    std::vector<std::string> recuperacion(bool sin_cortante)
+    std::vector<std::string> recuperacion(bool sin_cortante, unsigned mallas = 1)
     {
         std::vector<std::string> v = {unidad.en("retal.tmp").string(), unidad.en("usr/VELK/FRONT/PARAMETR.SST").string(),
                                       unidad.en(std::string(TMP) + "/EJEMPLO.DSS").string(),
-                                      unidad.en(std::string(TMP) + "/LS.des").string(),
-                                      "--barras", unidad.en("cad/debug/EJEMPLO/BARRAS.000").string(),
-                                      "--esf", unidad.en(std::string(TMP) + "/LS.esf").string(), "--E", modulo()};
+                                      unidad.en(std::string(TMP) + "/LS.des").string(), "--esf",
+                                      unidad.en(std::string(TMP) + "/LS.esf").string()};
+        for (unsigned m = 0; m < mallas; m++) {
+            char barras[64];
+            std::snprintf(barras, sizeof barras, "cad/debug/EJEMPLO/BARRAS.%03u", m);
+            v.insert(v.end(), {"--barras", unidad.en(barras).string(), "--E", modulo(m)});
+        }
         if (sin_cortante) v.push_back("--sin-cortante");
         return v;
     }
@@ -245,8 +250,8 @@ TEST_F(ReferenciaLosas, TresPlantasDeUnaPlacaConCortanteYTorsionReducida)
 // the building's columns and walls under them): the variables the slabs
 // share with the building take the solver's values, every other one is
 // solved from the slabs' bars, and all agree with the solver's within 1e-8.
-// The first mesh's slab results are the patches' displacements and the
-// bars' forces.
+// Both meshes' slab results are the patches' displacements and the bars'
+// forces.
 TEST_F(ReferenciaLosas, LasLosasDelEjemploSonLasDeSusBarras)
 {
     for (const auto &[programa, argumento] : std::vector<std::pair<std::string, std::string>>{
@@ -259,9 +264,14 @@ TEST_F(ReferenciaLosas, LasLosasDelEjemploSonLasDeSusBarras)
     EXPECT_GE(cuenta(texto, "retales,"), 10ul) << texto;
     EXPECT_GT(cuenta(texto, "grados del edificio"), 0ul) << texto;
     EXPECT_GT(cuenta(texto, "incognitas,"), 20ul * cuenta(texto, "grados del edificio")) << texto;
-    EXPECT_EQ(referencia("recupera_dss.py", recuperacion(false), &texto), 0) << texto;
+    EXPECT_EQ(referencia("recupera_dss.py", recuperacion(false, 2), &texto), 0) << texto;
     EXPECT_EQ(cuenta(texto, "plantas,"), 2ul) << texto;
     EXPECT_GT(cuenta(texto, "esfuerzos comparados"), 1000ul) << texto;
+    // the second mesh, the waffle slab, after the first's blocks
+    const size_t segunda = texto.find("malla 1:");
+    ASSERT_NE(segunda, std::string::npos) << texto;
+    EXPECT_GT(cuenta(texto.substr(segunda), "nudos,"), 0ul) << texto;
+    EXPECT_GT(cuenta(texto.substr(segunda), "esfuerzos comparados"), 100ul) << texto;
 }
 
 // An 8 x 8 plate on ground (subgrade modulus 1000 t/m3), free on every
