@@ -30,7 +30,8 @@ from LS.des:
     w + dy rx - dx ry;
   - at every node one bar alone reaches in its direction (but the nodes
     that stand for one model node with others, where the slab results
-    smooth the values of the stretches that meet), with (V1, M1, V2,
+    smooth the values of the stretches that meet, and a coarse cell's side
+    nodes, smoothed over the cell), with (V1, M1, V2,
     M2) the bar's end forces: shear -V1 / b and moment -M1 / b at its
     start, V2 / b and M2 / b at its end, which must equal LS.esf's within
     --tol-esf.
@@ -119,6 +120,41 @@ def desplazamientos_nudos(retales, previas, params, dss):
     return nudos, compartidos
 
 
+def lee_agrupaciones(ruta):
+    """The coarse cells of a mesh (AGRUPACI): 16 node numbers a cell, relative to the mesh's first node."""
+    datos = sf.lee(ruta)
+    if len(datos) % 64:
+        raise ValueError("%s: %d bytes no son registros de 64" % (ruta, len(datos)))
+    celdas = np.frombuffer(datos, dtype="<i4").reshape(-1, 16).astype(np.int64)
+    if celdas.size and celdas.min() < 0:
+        raise ValueError("%s: nudo %d antes del primero de la malla" % (ruta, celdas.min()))
+    return celdas
+
+
+# A cell's nodes: corners 0 (row 1, column 1), 1 (1, 4), 2 (4, 1), 3 (4, 4); the
+# outer rows' inner nodes 4, 5 (row 1) and 6, 7 (row 4); the outer columns'
+# 8, 9 (column 1) and 10, 11 (column 4); the inner nodes 12 (2, 2), 13 (2, 3),
+# 14 (3, 2), 15 (3, 3).  An inner node lies at the corner of the parallelogram
+# a corner and its two neighbours along the sides span.
+PLANOS = ((12, 4, 8, 0), (13, 5, 10, 1), (14, 6, 9, 2), (15, 7, 11, 3))
+
+
+def interiores_de_celdas(celdas, des):
+    """(largest relative difference, its place) of the inner nodes' LS.des against the plane of their neighbours."""
+    escala = np.maximum(np.abs(des).reshape(-1, 3).max(axis=0), 1e-300)
+    peor, texto = 0.0, ""
+    for k, c in enumerate(celdas):
+        for i, a, b, e in PLANOS:
+            d = np.abs(des[c[i]] - (des[c[a]] + des[c[b]] - des[c[e]])) / escala
+            j = np.unravel_index(np.argmax(d), d.shape)
+            if d[j] > peor:
+                peor = d[j]
+                texto = "celda %d, nudo n %d, planta %d, hipotesis %d, %s: el fichero %.9g, el plano %.9g" % (
+                    k, c[i], j[0], j[1], NOMBRES_DES[j[2]], des[c[i]][j],
+                    (des[c[a]] + des[c[b]] - des[c[e]])[j])
+    return peor, texto
+
+
 def peor_diferencia(mio, leido, nombres, donde):
     """(largest relative difference, text naming it) over arrays [..., value]."""
     escala = np.maximum(np.abs(mio).reshape(-1, mio.shape[-1]).max(axis=0), 1e-300)
@@ -132,10 +168,14 @@ def recupera(mio, esf, barras, o, E, juntas):
 
     mio and esf over [node, floor, hypothesis, value]; the nodes of juntas
     (those that stand for one model node with others: the slab results
-    smooth their values where stretches meet) are left out.  Answers (largest
+    smooth their values where stretches meet) and the bars' third-point
+    nodes (a coarse cell's sides, smoothed over the cell) are left out.  Answers (largest
     difference, the text naming it, values compared, nodes) or None when no
     such node exists."""
     N = mio.shape[0]
+    juntas = set(juntas)
+    for barra in barras:          # a coarse cell's side nodes take the cell's smoothed moments
+        juntas.update(barra[12])
     lados = {}
     for k, (hov, a, b, *_r) in enumerate(barras):
         if not (0 <= a < N and 0 <= b < N):
@@ -147,8 +187,8 @@ def recupera(mio, esf, barras, o, E, juntas):
         if len(antes) + len(despues) != 1 or n in juntas:
             continue
         k = (antes + despues)[0]
-        _hov, a, b, llano, ancho, canto, L, factor, emp_o, emp_e, cambios, balasto = barras[k]
-        if not llano or (balasto > 1e-6 and (emp_o != 1 or emp_e != 1)):
+        _hov, a, b, llano, ancho, canto, L, factor, emp_o, emp_e, cambios, balasto, _t = barras[k]
+        if np.isnan(mio[a, 0, 0, 0]) or np.isnan(mio[b, 0, 0, 0]) or not llano or (balasto > 1e-6 and (emp_o != 1 or emp_e != 1)):
             continue
         I = factor * ancho * canto ** 3 / (12 * (1 - o.nu ** 2))
         G, Av = E / (2 * (1 + o.nu)), factor * 5.0 / 6.0 * ancho * canto
@@ -195,6 +235,7 @@ def main():
     ap.add_argument("--barras", action="append", default=[], help="BARRAS of mesh 0, 1, ... in order")
     ap.add_argument("--esf")
     ap.add_argument("--E", type=float, action="append", default=[], help="the modulus of each mesh given --barras")
+    ap.add_argument("--agrupaciones", action="append", default=[], help="AGRUPACI of mesh 0, 1, ... in order")
     ap.add_argument("--nu", type=float, default=0.2)
     ap.add_argument("--sin-cortante", action="store_true")
     ap.add_argument("--tol-des", type=float, default=1e-9)
@@ -215,31 +256,47 @@ def main():
             nudos, compartidos = desplazamientos_nudos(retales, s, params, dss)
             NP = params[s]["usos"]
             s += len(retales)
+            celdas = lee_agrupaciones(o.agrupaciones[m]) if m < len(o.agrupaciones) else np.zeros((0, 16), int)
             primero = min(nudos)
-            N = max(nudos) - primero + 1
-            if len(nudos) != N:
-                raise ValueError("malla %d: sus retales dan %d nudos de %d a %d" % (m, len(nudos), primero,
-                                                                                    primero + N - 1))
+            N = max(max(nudos) - primero + 1, int(celdas.max()) + 1 if celdas.size else 0)
             fin = base + N * NP                                 # block BD + p + NP n, BD the earlier meshes'
             if des.size < fin * NHT * 3:
                 raise ValueError("%s: %d valores, menos que los %d de las mallas hasta la %d" %
                                  (o.des, des.size, fin * NHT * 3, m))
             leido = des[base * NHT * 3:fin * NHT * 3].reshape(N, NP, NHT, 3)
-            mio = np.stack([nudos[primero + n] for n in range(N)])      # node, floor, hypothesis, value
-            dif, texto = peor_diferencia(mio, leido, NOMBRES_DES,
+            # node, floor, hypothesis, value; a node no patch holds (inside a coarse cell) is not the solver's
+            mio = np.full(leido.shape, np.nan)
+            for n, v in nudos.items():
+                mio[n - primero] = v
+            hay = ~np.isnan(mio[:, 0, 0, 0])
+            dif, texto = peor_diferencia(mio[hay], leido[hay], NOMBRES_DES,
                                          lambda i: "malla %d: LS.des nudo %d (n %d), planta %d, hipotesis %d" %
-                                         (m, primero + i[0], i[0], i[1], i[2]))
+                                         (m, primero + np.flatnonzero(hay)[i[0]], np.flatnonzero(hay)[i[0]],
+                                          i[1], i[2]))
+            fuera = int(N - hay.sum())
             print("recupera_dss: malla %d: %d nudos, %d plantas, %d hipotesis: %d desplazamientos comparados, "
-                  "diferencia mayor %.3g" % (m, N, NP, NHT, mio.size, dif))
+                  "diferencia mayor %.3g; %d nudos dentro de celdas gruesas" % (m, N, NP, NHT, mio[hay].size, dif, fuera))
             if dif > o.tol_des:
                 print("recupera_dss: %s" % texto, file=sys.stderr)
+                fallo = True
+            if celdas.size:
+                # the four inner nodes of a coarse cell: planar from a corner and the two side nodes beside it
+                dif, texto = interiores_de_celdas(celdas, leido)
+                print("recupera_dss: malla %d: %d celdas gruesas, diferencia mayor %.3g" % (m, len(celdas), dif))
+                if dif > o.tol_des:
+                    print("recupera_dss: malla %d: %s" % (m, texto), file=sys.stderr)
+                    fallo = True
+            elif fuera:
+                print("recupera_dss: malla %d: %d nudos que ningun retal tiene, sin su AGRUPACI" % (m, fuera),
+                      file=sys.stderr)
                 fallo = True
             if m < len(o.barras):
                 if esf.size < fin * NHT * 5:
                     raise ValueError("%s: %d valores, menos que los de las mallas hasta la %d" % (o.esf, esf.size, m))
                 barras = recupera_losa.lee_barras(sf.lee(o.barras[m]), params[0]["NumHip"], con_empotramientos=True)
+                lados_de_celdas = set(celdas[:, 4:12].ravel().tolist())   # smoothed over their cell
                 r = recupera(mio, esf[base * NHT * 5:fin * NHT * 5].reshape(N, NP, NHT, 5), barras, o, o.E[m],
-                             {n - primero for n in compartidos})
+                             {n - primero for n in compartidos} | lados_de_celdas)
                 if r is None:
                     print("recupera_dss: malla %d: ningun nudo alcanzado por una sola barra llana" % m,
                           file=sys.stderr)

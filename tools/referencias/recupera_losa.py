@@ -36,7 +36,8 @@ def lee_barras(datos, nhs, con_empotramientos=False):
 
     With con_empotramientos a bar of any fixities, end changes and subgrade
     is plain, and its tuple ends with its two fixity coefficients, its end
-    changes (the eight doubles A..H, or None) and its subgrade modulus."""
+    changes (the eight doubles A..H, or None), its subgrade modulus and its
+    third-point nodes (none, or the nodes at one and two thirds)."""
     barras, p = [], 0
 
     def toma(fmt):
@@ -65,8 +66,9 @@ def lee_barras(datos, nhs, con_empotramientos=False):
         a, b = toma("<ii")
         toma("<%dd" % (2 * nhs))            # the end nodes' loads
         (tercio,) = toma("<i")
+        tercios = ()
         if tercio != 0:
-            toma("<i%dd" % (2 * nhs))
+            tercios = (tercio, toma("<i%dd" % (2 * nhs))[0])
             llano = False
         ancho, canto, balasto, _desnivel, L, factor, emp_o, emp_e = toma("<8d")
         (cambiar,) = toma("<c")
@@ -75,7 +77,7 @@ def lee_barras(datos, nhs, con_empotramientos=False):
         if not con_empotramientos:
             llano = llano and balasto == 0 and emp_o == 1 and emp_e == 1 and cambios is None
         barra = (c.decode(), a, b, llano, ancho, canto, L, factor)
-        barras.append(barra + (emp_o, emp_e, cambios, balasto) if con_empotramientos else barra)
+        barras.append(barra + (emp_o, emp_e, cambios, balasto, tercios) if con_empotramientos else barra)
     return barras
 
 

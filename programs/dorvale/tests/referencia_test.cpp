@@ -83,7 +83,16 @@ protected:
             if (!e.empty()) return e;
         }
         std::filesystem::copy_file(unidad.en(RETAL), unidad.en("retal.tmp"));
+        guarda_agrupaciones();
         return corre(MARNEK_PROGRAMA, "", entorno);
+    }
+    // The coarse cells of every mesh (AGRUPACI.%03d), kept aside as
+    // agrupaci.%03d before the slab results step consumes them.
+    void guarda_agrupaciones()
+    {
+        for (const auto &e : std::filesystem::directory_iterator(unidad.en("usr/VELK/TEMPORAL")))
+            if (e.path().stem() == "AGRUPACI")
+                std::filesystem::copy_file(e.path(), unidad.en("agrupaci" + e.path().extension().string()));
     }
     // Mesh m's modulus, from its record in LS.ali (LS.idx holds each
     // mesh record's position from byte 4; E is the double at byte 66).
@@ -124,6 +133,8 @@ protected:
             char barras[64];
             std::snprintf(barras, sizeof barras, "cad/debug/EJEMPLO/BARRAS.%03u", m);
             v.insert(v.end(), {"--barras", unidad.en(barras).string(), "--E", modulo(m)});
+            std::snprintf(barras, sizeof barras, "agrupaci.%03u", m);
+            v.insert(v.end(), {"--agrupaciones", unidad.en(barras).string()});
         }
         if (sin_cortante) v.push_back("--sin-cortante");
         return v;
@@ -258,6 +269,7 @@ TEST_F(ReferenciaLosas, LasLosasDelEjemploSonLasDeSusBarras)
              {DORVALE_PROGRAMA, "prulos.tmp"}, {NOLTRA_PROGRAMA, ""}, {GALEND_PROGRAMA, ""}})
         ASSERT_EQ(corre(programa, argumento, "SALIDA=1"), "");
     std::filesystem::copy_file(unidad.en(RETAL), unidad.en("retal.tmp"));
+    guarda_agrupaciones();
     ASSERT_EQ(corre(MARNEK_PROGRAMA, "", "SALIDA=1"), "");
     std::string texto;
     EXPECT_EQ(referencia("resuelve_emparrillado.py", grillage(), &texto), 0) << texto;
@@ -293,4 +305,27 @@ TEST_F(ReferenciaLosas, UnaLosaSobreElTerrenoLibreEnSusBordes)
     EXPECT_GE(cuenta(texto, "valores comparados"), 81ul * 3 * 4) << texto;
     EXPECT_EQ(referencia("recupera_dss.py", recuperacion(false), &texto), 0) << texto;
     EXPECT_GE(cuenta(texto, "esfuerzos comparados"), 4ul * 7 * 2 * 4) << texto;
+}
+
+// An 18 x 18 plate clamped on its edges with the coarse cells of MALLAVAR:
+// away from the edges the slab model builds blocks of 3 x 3 cells as one
+// cell of bars three cells long, their inner nodes' loads handed to the
+// bars' ends.  The grillage solved directly is the solver's; the nodes of
+// the patches are LS.des's, every coarse cell's inner nodes lie on the
+// plane of a corner and its two side neighbours, and the bars' forces are
+// LS.esf's away from the cells' sides.
+TEST_F(ReferenciaLosas, UnaPlacaConCeldasGruesas)
+{
+    PlacaPrueba p;
+    p.n = 18, p.m = 18;
+    std::memcpy(p.borde, "EEEE", 4);
+    ASSERT_EQ(calcula(p, "RETAL=5 SALIDA=1 MALLAVAR=1"), "");
+    std::string texto;
+    EXPECT_EQ(referencia("resuelve_emparrillado.py", grillage(), &texto), 0) << texto;
+    EXPECT_EQ(cuenta(texto, "grados del edificio"), 0ul) << texto;
+    EXPECT_EQ(referencia("recupera_dss.py", recuperacion(false), &texto), 0) << texto;
+    EXPECT_EQ(cuenta(texto, "nudos,"), 19ul * 19) << texto;
+    EXPECT_GT(cuenta(texto, "nudos dentro de celdas gruesas"), 0ul) << texto;
+    EXPECT_GE(cuenta(texto, "celdas gruesas,"), 4ul) << texto;
+    EXPECT_GE(cuenta(texto, "esfuerzos comparados"), 4ul * 17 * 2) << texto;
 }
