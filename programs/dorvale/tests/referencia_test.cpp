@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@
 #include "prueba_placa.h"
 #include "prueba_sesion.h"
 #include "unidad_trabex.h"
-#include "velkconf.h"
 
 namespace {
 
@@ -168,7 +166,8 @@ template <typename T> void cambia(const std::filesystem::path &f, size_t byte, T
 // variable within 1e-8; from the solver's patch displacements the slab
 // results' displacements are the patches' exactly, and the shears and
 // moments at the edges the bars' (pinned ends at the supported edges).
-// A value changed in any of the three files is caught, with its place.
+// A value changed in DSS or in LS.esf is caught by each reference that
+// reads it, with its place.
 TEST_F(ReferenciaLosas, UnaPlacaDeBordesMezcladosEnRetalesDeTres)
 {
     PlacaPrueba p;
@@ -206,10 +205,12 @@ TEST_F(ReferenciaLosas, UnaPlacaDeBordesMezcladosEnRetalesDeTres)
     ASSERT_GT(valores, 0u);
     hipotesis = antes.size() / 8 / valores;
     size_t delante = 0;
-    for (size_t s = 0; s < previas; s++) {
+    for (size_t s = 0; s < previas && 28 * s + 28 <= sst.size(); s++) {
         uint32_t nv = 0;
+        uint16_t usos = 0;
         memcpy(&nv, sst.data() + 28 * s + 2, 4);
-        delante += (size_t)nv * hipotesis;
+        memcpy(&usos, sst.data() + 28 * s + 18, 2);
+        delante += (size_t)nv * usos * hipotesis;
     }
     const size_t byte = (delante + 3 * (conectados + 1)) * 8;
     double w = 0;
@@ -235,7 +236,7 @@ TEST_F(ReferenciaLosas, UnaPlacaDeBordesMezcladosEnRetalesDeTres)
 }
 
 // A group of three storeys of a 6 x 6 plate clamped and simply supported
-// on alternate edges, in patches of 4 x 4 nodes, with shear strain and the
+// on alternate edges, in patches of 3 x 3 nodes, with shear strain and the
 // torsion halved (COEFMULTTOR): every patch has three uses, the slab's own
 // nodes shifted storey by storey.  Both references agree as above.
 TEST_F(ReferenciaLosas, TresPlantasDeUnaPlacaConCortanteYTorsionReducida)
