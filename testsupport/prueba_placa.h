@@ -40,6 +40,7 @@ struct PlacaPrueba {
     unsigned hipotesis = 0;            // the solver hypothesis that carries it
     char borde[4] = {'S', 'S', 'S', 'S'};   // edges: low Y, high X, high Y, low X
     unsigned grupos = 1, plantas = 1;  // floor groups of the plate, storeys a group (3 m apart)
+    double balasto = 0;                // subgrade modulus under the plate, t/m3 (0: none)
 };
 
 namespace prueba_placa_detalle {
@@ -106,6 +107,7 @@ inline std::string prueba_placa_prulos(const PlacaPrueba &p, const std::string &
     ma.limites = {{{2, 2}, {n + 6, 2}, {n + 6, m + 6}, {2, m + 6}}};
     pgp_losa_t &l = ma.losas[0];
     l.canto = p.canto;
+    l.modulo_balasto = p.balasto;
     l.CoefEmpContorno = 1;   // each side's own coefficient stands
     l.cargaSuperficial.assign(F, 0.0);
     l.cargaSuperficial[p.hipotesis] = p.q;

@@ -31,8 +31,13 @@ import sys
 import numpy as np
 
 
-def lee_barras(datos, nhs):
-    """The bars of a BARRAS file: (HoV, a, b, plain, width, depth, L, factor)."""
+def lee_barras(datos, nhs, con_empotramientos=False):
+    """The bars of a BARRAS file: (HoV, a, b, plain, width, depth, L, factor).
+
+    With con_empotramientos a bar of any fixities, end changes and subgrade
+    is plain, and its tuple ends with its two fixity coefficients, its end
+    changes (the eight doubles A..H, or None), its subgrade modulus and its
+    third-point nodes (none, or the nodes at one and two thirds)."""
     barras, p = [], 0
 
     def toma(fmt):
@@ -61,16 +66,18 @@ def lee_barras(datos, nhs):
         a, b = toma("<ii")
         toma("<%dd" % (2 * nhs))            # the end nodes' loads
         (tercio,) = toma("<i")
+        tercios = ()
         if tercio != 0:
-            toma("<i%dd" % (2 * nhs))
+            tercios = (tercio, toma("<i%dd" % (2 * nhs))[0])
             llano = False
         ancho, canto, balasto, _desnivel, L, factor, emp_o, emp_e = toma("<8d")
         (cambiar,) = toma("<c")
-        if cambiar == b"S":
-            toma("<8d")
-            llano = False
-        llano = llano and balasto == 0 and emp_o == 1 and emp_e == 1 and L > 0 and ancho > 0
-        barras.append((c.decode(), a, b, llano, ancho, canto, L, factor))
+        cambios = toma("<8d") if cambiar == b"S" else None
+        llano = llano and L > 0 and ancho > 0
+        if not con_empotramientos:
+            llano = llano and balasto == 0 and emp_o == 1 and emp_e == 1 and cambios is None
+        barra = (c.decode(), a, b, llano, ancho, canto, L, factor)
+        barras.append(barra + (emp_o, emp_e, cambios, balasto, tercios) if con_empotramientos else barra)
     return barras
 
 
