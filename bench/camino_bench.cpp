@@ -240,7 +240,10 @@ int main(int argc, char **argv)
             }
     const cpu_set_t *en = disponibles > 0 ? &pasos : nullptr;
 
-    char plantilla[] = "/tmp/velk_caminoXXXXXX";
+    // the drive under $TMPDIR when it is set (a folder no other cleanup sweeps)
+    const char *dirTmp = getenv("TMPDIR");
+    std::string plantillaDir = std::string(dirTmp != nullptr && *dirTmp != 0 ? dirTmp : "/tmp") + "/velk_caminoXXXXXX";
+    char *plantilla = plantillaDir.data();
     if (mkdtemp(plantilla) == nullptr) return 2;
     const fs::path raiz = plantilla, c = raiz / "C", w = c / "usr/VELK/win32";
     copia_unidad(fs::path(VELK_UNIDAD_CONSTRUIDA) / "C", c);
