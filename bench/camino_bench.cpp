@@ -64,6 +64,13 @@
 // file through the factorisation: GALEND's peak 682.6 and 684.2 MB on 8
 // threads (1.24 times CHOLMOD's; the same job's files byte for byte), at
 // load 11-33 GALEND 17.2-20.3 s, the road 68.3-70.8 s.
+// Since the sub-structures are read and condensed while ELEMENTO.DAT is
+// read, and AMD and METIS are tried at once in the analysis (the same
+// files byte for byte): GALEND's reading 2.9 -> 2.0-2.2 s, its analysis
+// 2.35 -> 1.85-1.95 s; at load 3-7, before: GALEND 11.8-12.2 s, the road
+// 56.0 s; GALEND alone after: 10.7-11.9 s at load 5-9 (peak 690-699 MB,
+// 1.25-1.27 times CHOLMOD's); the whole bench at load 13-15: GALEND 13.2 s,
+// the road 59.9 s.
 // Before the force points were worked once a hypothesis and on the threads,
 // and before KIRVO let each bar's combinations go once written: GALEND
 // 32.5 s, KIRVO 32.1 s and 4962 MB, the road 99.8 s (load 14-21).
@@ -240,7 +247,10 @@ int main(int argc, char **argv)
             }
     const cpu_set_t *en = disponibles > 0 ? &pasos : nullptr;
 
-    char plantilla[] = "/tmp/velk_caminoXXXXXX";
+    // the drive under $TMPDIR when it is set (a folder no other cleanup sweeps)
+    const char *dirTmp = getenv("TMPDIR");
+    std::string plantillaDir = std::string(dirTmp != nullptr && *dirTmp != 0 ? dirTmp : "/tmp") + "/velk_caminoXXXXXX";
+    char *plantilla = plantillaDir.data();
     if (mkdtemp(plantilla) == nullptr) return 2;
     const fs::path raiz = plantilla, c = raiz / "C", w = c / "usr/VELK/win32";
     copia_unidad(fs::path(VELK_UNIDAD_CONSTRUIDA) / "C", c);

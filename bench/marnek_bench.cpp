@@ -143,7 +143,10 @@ struct Medida {
 // One size on a drive of its own; false (reported) when a step fails.
 bool mide(unsigned celdas, unsigned retal, unsigned grupos, unsigned repite, Medida *m)
 {
-    char plantilla[] = "/tmp/velk_marnekXXXXXX";
+    // the drive under $TMPDIR when it is set (a folder no other cleanup sweeps)
+    const char *dirTmp = getenv("TMPDIR");
+    std::string plantillaDir = std::string(dirTmp != nullptr && *dirTmp != 0 ? dirTmp : "/tmp") + "/velk_marnekXXXXXX";
+    char *plantilla = plantillaDir.data();
     if (mkdtemp(plantilla) == nullptr) return false;
     const fs::path raiz = plantilla, c = raiz / "C";
     fs::copy(fs::path(VELK_UNIDAD_CONSTRUIDA) / "C", c, fs::copy_options::recursive);

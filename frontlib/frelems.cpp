@@ -403,7 +403,7 @@ static void fr_lee_tipo(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const
     }
     datos->registro = mem_calloc(1, k->tam_registro > 0 ? k->tam_registro : 1);
     k->lee(buf, datos->registro, &ctx);
-    if (k->calcula != NULL) k->calcula(datos->registro, &ctx);
+    if (k->calcula != NULL && !op->solo_marco) k->calcula(datos->registro, &ctx);
     if (ctx.eload != NULL) memset(ctx.eload, 0, (size_t)op->numhip * k->nevab * sizeof(double));
     if (ctx.emasa != NULL && k->calcula == NULL) memset(ctx.emasa, 0, (size_t)tam_msim(k->nevab) * sizeof(double));
     const uint16_t num = fr_lee_ushort(buf);
@@ -427,7 +427,7 @@ static void fr_lee_tipo(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const
             fr_imprime(&ctx, " => ");
         }
         if (!k->lee_carga(buf, datos->registro, &carga, &ctx)) break;   // unknown code: the rest unread
-        if (k->aplica_carga != NULL && hip < op->numhip) k->aplica_carga(datos->registro, &carga, &ctx);
+        if (k->aplica_carga != NULL && hip < op->numhip && !op->solo_marco) k->aplica_carga(datos->registro, &carga, &ctx);
         if (datos->datosCargas != NULL) datos->datosCargas[datos->num_cargas++] = carga;
         if (op->copia_compacta && k->copia_compacta != NULL && k->copia_compacta(buf, datos->registro, &carga)) {
             fr_escribe_ushort(hip, buf);

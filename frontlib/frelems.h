@@ -106,6 +106,10 @@ typedef struct fr_opciones_lectura_t {
     // its num_lim_SST entries, it is reported and nothing is widened.
     const front_lim_t *front_lim_SST = NULL;
     uint16_t num_lim_SST = 0;   // entries of front_lim_SST
+    // The record's bytes walked only, for its length: a kind's own
+    // figures (its calcula) and its loads' terms (aplica_carga) are not
+    // worked.  No array is filled; what is read is read as ever.
+    BOOL solo_marco = FALSO;
 } fr_opciones_lectura_t;
 
 // ---- decoding

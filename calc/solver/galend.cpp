@@ -417,13 +417,20 @@ int32_t largo_registro(const lectura_t &l, const unsigned char *bytes, int32_t q
     op.numhip = l.s->F;
     op.masas = l.masas;
     op.rotacion_coplanar = CIERTO;
+    op.solo_marco = CIERTO;   // the threads' decoding works the figures and checks them
     datos_elem_t d{};
     fr_inicia_datos_elem(&d);
+    // a failed check does not end the step here: the record's decoding
+    // meets it again and ends the step in the records' order
+    fr_retiene_fin(CIERTO);
     fr_pon_elemento_actual(ie);
     vars_locel_t *v = fr_lee_elemento(&buf, &op, &d);
     fr_pon_elemento_actual(-1);
     fr_libera_datos_elem(v, &d);
-    return buf.posicion_lect;
+    fr_fin_t fin;
+    const BOOL fallo = fr_fin_retenido(&fin);
+    fr_retiene_fin(FALSO);
+    return fallo ? -1 : buf.posicion_lect;
 }
 
 // f(k, t) for every k below n on up to hilos threads (t the thread's
@@ -669,11 +676,12 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
     return bien;
 }
 
-BOOL lee_elementos(gal_solucion_t *s, std::string *error)
+BOOL lee_elementos(gal_solucion_t *s, std::string *error, fr_fin_t *finRetenido = NULL)
 {
     int64_t desde = 0;
     return lee_elementos_de(s, ELEM_FICH_DAT, "ELEMENTO.DAT", &desde, s->front.NumElem, s->front.NumVar, &s->elementos,
-                            &s->usos, error, s->hilos, CIERTO, NULL, &s->sitiosElementos);
+                            &s->usos, error, s->hilos, CIERTO, NULL, &s->sitiosElementos, GAL_TAM_BLOQUE_LECTURA,
+                            finRetenido);
 }
 
 // Each sub-structure's first record in ELEMENTO.SST and the end of the
@@ -719,7 +727,7 @@ BOOL sitios_subestructuras(const gal_solucion_t *s, std::vector<int64_t> *desdes
 // copies before the next ones are read): each read as on its own, the
 // first failure in their order reported.
 BOOL lee_subestructuras_en_hilos(gal_solucion_t *s, const std::vector<int64_t> &desdes, BOOL guardaMasas,
-                                 std::string *error)
+                                 std::string *error, fr_fin_t *finRetenido = NULL)
 {
     const size_t N = s->subestructuras.size(), H = (size_t)std::max(1, s->hilos);
     std::vector<std::string> errores(H);
@@ -745,7 +753,12 @@ BOOL lee_subestructuras_en_hilos(gal_solucion_t *s, const std::vector<int64_t> &
             }
         });
         for (size_t i = 0; i < n; i++) {
-            if (fines[i].hay) fr_termina(&fines[i]);   // the others are done
+            if (fines[i].hay && finRetenido == NULL) fr_termina(&fines[i]);   // the others are done
+            if (fines[i].hay) {
+                *finRetenido = fines[i];
+                *error = errores[i];
+                return FALSO;
+            }
             if (!bien[i]) {
                 *error = errores[i];
                 return FALSO;
@@ -911,7 +924,8 @@ namespace {
 // ELEMENTO.SST (one after the other, in that order), their fixed DOFs;
 // each condensed and each use made an element; the layout of their blocks
 // in DSS and EHP.
-BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
+// PARAMETR.SST's records into s->subestructuras, their counts checked.
+BOOL lee_param_subestructuras(gal_solucion_t *s, std::string *error)
 {
     const front_t &fr = s->front;
     const uint16_t N = fr.NumSubEstructuras;
@@ -958,6 +972,19 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
         }
     }
     fr_cierra_param_sst();
+    return CIERTO;
+}
+
+// The sub-structures' own elements of ELEMENTO.SST read, their fixed DOFs
+// and each one condensed; *numEsf the values a hypothesis of EHP then
+// holds.  Nothing of the building's elements is touched, so that this may
+// run beside their reading.  finRetenido, when given: a failed check in
+// strict mode handed back in it with FALSO (else the step ends at once).
+BOOL lee_y_condensa_subestructuras(gal_solucion_t *s, std::string *error, uint64_t *numEsf,
+                                   fr_fin_t *finRetenido)
+{
+    const front_t &fr = s->front;
+    const uint16_t N = fr.NumSubEstructuras;
     std::vector<uint32_t> fijos;
     std::vector<double> valores;
     // the sub-structures on the run's threads once their first records are
@@ -965,7 +992,7 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
     // they are not found
     std::vector<int64_t> desdes;
     if (s->hilos > 1 && N > 1 && s_listado_elementos == NULL && sitios_subestructuras(s, &desdes)) {
-        if (!lee_subestructuras_en_hilos(s, desdes, CIERTO, error)) return FALSO;
+        if (!lee_subestructuras_en_hilos(s, desdes, CIERTO, error, finRetenido)) return FALSO;
     } else {
         int64_t desde = 0;
         desdes.assign(1, 0);
@@ -973,7 +1000,8 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
             gal_subestructura_t &b = s->subestructuras[k];
             char nombre[64];
             snprintf(nombre, sizeof nombre, "ELEMENTO.SST (subestructura %u)", k + 1u);
-            if (!lee_elementos_de(s, ELEM_FICH_SST, nombre, &desde, b.numElem, b.numVar, &b.elementos, NULL, error, 1))
+            if (!lee_elementos_de(s, ELEM_FICH_SST, nombre, &desde, b.numElem, b.numVar, &b.elementos, NULL, error, 1,
+                                  CIERTO, NULL, NULL, GAL_TAM_BLOQUE_LECTURA, finRetenido))
                 return FALSO;
             desdes.push_back(desde);
         }
@@ -989,7 +1017,7 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
         posDss += (uint64_t)b.numVar * b.numUsos * s->numHipTotal;
         numFijos += b.numFijos;
     }
-    s->numEsfTotal = posEsf;
+    *numEsf = posEsf;
     if (posEsf > (uint64_t)INT32_MAX) {
         *error = cad_formato_texto("EHP: %llu valores por hipotesis no caben en las posiciones de 32 bits de sus lectores",
                      (unsigned long long)posEsf);
@@ -1026,6 +1054,13 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
         }
         if (!gal_sst_condensa(&b, k, s->F, fr.NumVarDinam > 0, error)) return FALSO;
     }
+    return CIERTO;
+}
+
+// Each use of a sub-structure in ELEMENTO.DAT checked and given its
+// condensed element.
+BOOL usa_subestructuras(gal_solucion_t *s, std::string *error)
+{
     // each use once, on a location vector of its sub-structure's externals
     std::set<std::pair<uint16_t, uint16_t>> vistos;
     s->numVarInt = 0;
@@ -1488,6 +1523,72 @@ void gal_libera(gal_solucion_t *s)
     *s = gal_solucion_t{};
 }
 
+// The symbolic analysis CHOLMOD's default strategy makes (AMD; METIS too
+// when AMD's fill is high, fl/lnz >= 500 and lnz/anz >= 5; the better of
+// the two kept), with AMD and METIS run at once on two threads: on a
+// building METIS is always tried, and it waited for AMD's ordering.  Each
+// is CHOLMOD's own one-method analysis with that method's default
+// parameters, as the default strategy runs it, so the factor is the same.
+// Where the figures do not say plainly which one CHOLMOD keeps (a ratio
+// within 1 % of its bound, or nnz(L) and the flops not ordering the two
+// alike) the default analysis is run as well.  METIS's factor is counted
+// in c as if it had been made there (its memory, its blocks, its figures).
+cholmod_factor *gal_analiza(cholmod_sparse *K, cholmod_common *c, int hilos)
+{
+    if (hilos < 2) return cholmod_l_analyze(K, c);
+    cholmod_common cm;
+    cholmod_l_start(&cm);
+    cm.error_handler = c->error_handler;
+    cm.supernodal = c->supernodal;
+    cm.nmethods = 1;
+    cm.method[0].ordering = CHOLMOD_METIS;
+    cholmod_factor *Lm = NULL;
+    std::thread metis;
+    try {
+        metis = std::thread([&]() {
+            Lm = cholmod_l_analyze(K, &cm);
+            cholmod_l_free_work(&cm);   // what is left counted in cm is the factor alone
+        });
+    } catch (const std::system_error &) {
+        cholmod_l_finish(&cm);
+        return cholmod_l_analyze(K, c);
+    }
+    const size_t base = c->memory_inuse;
+    const int nmethods = c->nmethods, orden0 = c->method[0].ordering;
+    c->nmethods = 1;
+    c->method[0].ordering = CHOLMOD_AMD;
+    cholmod_factor *La = cholmod_l_analyze(K, c);
+    c->nmethods = nmethods;
+    c->method[0].ordering = orden0;
+    metis.join();
+    const double lnzA = c->lnz, flA = c->fl, lnzM = cm.lnz, flM = cm.fl, anz = (double)cholmod_l_nnz(K, c);
+    auto lejos = [](double r, double limite) { return std::fabs(r - limite) > 0.01 * limite; };
+    int elige = -1;   // 0 AMD, 1 METIS, -1 not plain
+    if (La != NULL && lnzA > 0 && anz > 0 && lejos(flA / lnzA, 500) && lejos(lnzA / anz, 5)) {
+        if (flA / lnzA < 500 || lnzA / anz < 5) elige = 0;   // METIS not tried
+        else if (Lm != NULL && lnzM < lnzA && flM < flA) elige = 1;
+        else if (Lm != NULL && lnzA < lnzM && flA < flM) elige = 0;
+    }
+    if (elige != 1) {
+        if (Lm != NULL) cholmod_l_free_factor(&Lm, &cm);
+        cholmod_l_finish(&cm);
+        if (elige == 0) return La;
+        if (La != NULL) cholmod_l_free_factor(&La, c);
+        return cholmod_l_analyze(K, c);
+    }
+    cholmod_l_free_factor(&La, c);
+    c->memory_usage = std::max(c->memory_usage, base + cm.memory_usage);
+    c->memory_inuse += cm.memory_inuse;
+    c->malloc_count += cm.malloc_count;
+    c->memory_usage = std::max(c->memory_usage, c->memory_inuse);
+    c->lnz = cm.lnz;
+    c->fl = cm.fl;
+    cm.memory_inuse = 0;
+    cm.malloc_count = 0;
+    cholmod_l_finish(&cm);
+    return Lm;
+}
+
 BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error)
 {
     std::string e_local;
@@ -1522,7 +1623,39 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     // a system that tells none bounds nothing here
     s_memoria_lectura = gal_memoria_disponible();
     if (s_memoria_lectura == 0) s_memoria_lectura = UINT64_MAX;
-    if (!lee_elementos(s, error)) return FALSO;
+    // The sub-structures' own elements are read and condensed on a thread
+    // of their own while ELEMENTO.DAT is read (their condensation waited on
+    // the building's reading, which leaves cores idle); their outcome is
+    // taken where the reading one after the other met it: the building's
+    // failures first, a failed check in strict mode handed back to end the
+    // step here.  One after the other on one thread or while listing.
+    const BOOL conSst = fr.NumSubEstructuras > 0;
+    if (conSst && !lee_param_subestructuras(s, error)) return FALSO;
+    struct sst_aparte_t {
+        BOOL bien = CIERTO;
+        std::string error;
+        uint64_t numEsf = 0;
+        fr_fin_t fin;
+        std::thread hilo;
+        ~sst_aparte_t()
+        {
+            if (hilo.joinable()) hilo.join();
+        }
+    } sst;
+    if (conSst && s->hilos > 1 && s_listado_elementos == NULL) try {
+            sst.hilo = std::thread([s, &sst]() { sst.bien = lee_y_condensa_subestructuras(s, &sst.error, &sst.numEsf, &sst.fin); });
+        } catch (const std::system_error &) {
+            // no thread: read after the building's elements
+        }
+    const BOOL sstAparte = sst.hilo.joinable();
+    fr_fin_t finElementos;
+    if (!lee_elementos(s, error, sstAparte ? &finElementos : NULL)) {
+        if (sstAparte && finElementos.hay) {
+            sst.hilo.join();
+            fr_termina(&finElementos);
+        }
+        return FALSO;
+    }
     // MaxNevab bounds the elements of the model: one past the largest
     // element of ELEMENTO.DAT is a damaged count
     uint16_t mayor = 0;
@@ -1539,7 +1672,20 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         *error = cad_formato_texto("Elemento %u: uso de subestructura en un modelo sin subestructuras", s->usos[0].ielem);
         return FALSO;
     }
-    if (fr.NumSubEstructuras > 0 && !lee_subestructuras(s, error)) return FALSO;
+    if (conSst) {
+        if (sstAparte) {
+            sst.hilo.join();
+            if (sst.fin.hay) fr_termina(&sst.fin);
+            if (!sst.bien) {
+                *error = sst.error;
+                return FALSO;
+            }
+        } else if (!lee_y_condensa_subestructuras(s, error, &sst.numEsf, NULL)) {
+            return FALSO;
+        }
+        s->numEsfTotal = sst.numEsf;
+        if (!usa_subestructuras(s, error)) return FALSO;
+    }
     // the floor parts' masses gathered now and the elements' mass matrices
     // let go, one block whose pages go back: nothing after reads them
     masas_partes_t masas;
@@ -1727,7 +1873,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
 
     reloj.marca(&s->tiempos[1]);
     // ---- symbolic analysis and the memory it predicts
-    cholmod_factor *L = cholmod_l_analyze(K, &c);
+    cholmod_factor *L = gal_analiza(K, &c, s->hilos);
     malloc_trim(0);   // the orderings' work arrays, freed inside the heap, go back before the factor grows
     reloj.marca(&s->tiempos[2]);
     if (L == NULL) {

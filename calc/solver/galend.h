@@ -547,6 +547,16 @@ int gal_hilos_segun_carga(int hilos, double *carga);
 // its build); *referencia CIERTO when it is none of the optimised ones.
 std::string gal_blas_en_uso(BOOL *referencia);
 
+// ---- the symbolic analysis
+struct cholmod_sparse_struct;
+struct cholmod_factor_struct;
+struct cholmod_common_struct;
+// The analysis of K (CHOLMOD's upper triangle, stype 1) under c's settings
+// that cholmod_l_analyze gives with its default choice of ordering, AMD and
+// METIS tried at once on two threads when hilos > 1 (the same ordering,
+// factor pattern and figures in c); NULL when it fails.
+cholmod_factor_struct *gal_analiza(cholmod_sparse_struct *K, cholmod_common_struct *c, int hilos);
+
 // ---- iterative refinement
 // The upper triangle of the symmetric K in compressed columns (CHOLMOD's
 // stype 1): colptr n + 1, fila and valor colptr[n] each.

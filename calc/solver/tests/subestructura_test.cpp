@@ -390,6 +390,74 @@ TEST_F(Muro, LasNegativasNombranLaSubestructura)
     }
 }
 
+// ---- the sub-structures read beside the building's elements: a fault of
+// either file reported as when they are read one after the other (the
+// building's first), on one thread and on four
+TEST_F(Muro, UnFalloDeLaLecturaEsElDeLaLecturaEnOrden)
+{
+    plantas = 3;
+    escribe_subestructura(1.0);
+    const std::filesystem::path dat = unidad.en("usr/VELK/FRONT/ELEMENTO.DAT"), sst = unidad.en("usr/VELK/FRONT/ELEMENTO.SST");
+    const std::string d0 = UnidadPrueba::lee(dat), s0 = UnidadPrueba::lee(sst);
+    const struct {
+        const char *que;
+        bool cortaDat, cortaSst;
+        const char *texto;
+    } casos[] = {
+        {"ELEMENTO.SST cortado", false, true, "ELEMENTO.SST (subestructura 1) termina antes del elemento"},
+        {"los dos cortados", true, true, "ELEMENTO.DAT termina antes del elemento"},
+        {"ELEMENTO.DAT cortado", true, false, "ELEMENTO.DAT termina antes del elemento"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        // cut between two records: the readers' own count says it is short
+        UnidadPrueba::escribe(dat, c.cortaDat ? d0.substr(0, (size_t)pos[pos.size() / 2].posicion) : d0);
+        UnidadPrueba::escribe(sst, c.cortaSst ? s0.substr(0, s0.size() / 2) : s0);
+        std::string errores[2];
+        for (int i = 0; i < 2; i++) {
+            gal_solucion_t s{};
+            EXPECT_FALSE(calcula(&s, &errores[i], 0, 0, i == 0 ? 1 : 4));
+            gal_libera(&s);
+        }
+        EXPECT_NE(errores[0].find(c.texto), std::string::npos) << errores[0];
+        EXPECT_EQ(errores[1], errores[0]);
+    }
+    // and sound again, the same displacements on one thread and on four
+    UnidadPrueba::escribe(dat, d0);
+    UnidadPrueba::escribe(sst, s0);
+    gal_solucion_t a{}, b{};
+    std::string error;
+    ASSERT_TRUE(calcula(&a, &error, 0, 0, 1)) << error;
+    ASSERT_TRUE(calcula(&b, &error, 0, 0, 4)) << error;
+    ASSERT_EQ(a.u.size(), b.u.size());
+    const double m = maximo(a.u);
+    EXPECT_GT(m, 0);
+    for (size_t g = 0; g < a.u.size(); g++) ASSERT_NEAR(b.u[g], a.u[g], 1e-10 * m) << "grado " << g;
+    gal_libera(&a);
+    gal_libera(&b);
+}
+
+// In strict mode a record of ELEMENTO.SST cut inside ends the step with
+// code 4 once the building's elements are read, not from the thread that
+// reads the sub-structures while the building's are being read.
+TEST_F(Muro, UnaComprobacionFallidaDeLaSubestructuraTerminaElPaso)
+{
+    plantas = 2;
+    escribe_subestructura(1.0);
+    const std::filesystem::path sst = unidad.en("usr/VELK/FRONT/ELEMENTO.SST");
+    const std::string s0 = UnidadPrueba::lee(sst);
+    UnidadPrueba::escribe(sst, s0.substr(0, s0.size() - 7));
+    EXPECT_EXIT(
+        {
+            fr_pon_modo_estricto(CIERTO);
+            gal_solucion_t s{};
+            std::string error;
+            calcula(&s, &error, 0, 0, 4);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(4), "");
+}
+
 // ---- the masses condensed with the stiffness: the rigid sway along X keeps
 // the panel's whole mass (its weight peso t Lw h over the element files' g,
 // 9.81), and the top floor's period along X is that of its condensed mass
