@@ -111,77 +111,6 @@ void pasos_verticales(double x, const std::vector<std::pair<double, double>> &iz
     }
 }
 
-bool igual(const cpl_punto_t &p, const cpl_punto_t &q) { return p.x == q.x && p.y == q.y; }
-
-// Joins the boundary pieces into closed rings.  At a vertex met twice the
-// walk takes the sharpest left turn, which keeps to the material on its left,
-// so that rings touching at a point stay apart.
-std::vector<cpl_anillo_t> encadena(std::vector<Tramo> &tramos)
-{
-    std::vector<cpl_anillo_t> anillos;
-    // The pieces by their start points, ties by their order.
-    struct Clave {
-        double x, y;
-        size_t i;
-    };
-    thread_local std::vector<Clave> claves;   // kept between calls, as the sweep's tables
-    thread_local std::vector<size_t> orden;
-    claves.resize(tramos.size());
-    for (size_t i = 0; i < claves.size(); i++) claves[i] = {tramos[i].a.x, tramos[i].a.y, i};
-    std::sort(claves.begin(), claves.end(), [](const Clave &p, const Clave &q) {
-        return p.x < q.x || (p.x == q.x && (p.y < q.y || (p.y == q.y && p.i < q.i)));
-    });
-    orden.resize(tramos.size());
-    for (size_t i = 0; i < orden.size(); i++) orden[i] = claves[i].i;
-    auto salidas = [&](const cpl_punto_t &p) {
-        auto lo = std::lower_bound(claves.begin(), claves.end(), p, [](const Clave &c, const cpl_punto_t &q) {
-            return c.x < q.x || (c.x == q.x && c.y < q.y);
-        });
-        auto hi = lo;
-        while (hi != claves.end() && hi->x == p.x && hi->y == p.y) ++hi;
-        return std::make_pair(lo, hi);
-    };
-    for (size_t inicio : orden) {
-        if (tramos[inicio].usado) continue;
-        cpl_anillo_t anillo;
-        size_t actual = inicio;
-        const cpl_punto_t origen = tramos[inicio].a;
-        for (size_t paso = 0; paso <= tramos.size(); paso++) {
-            Tramo &t = tramos[actual];
-            t.usado = true;
-            anillo.push_back(t.a);
-            if (igual(t.b, origen)) break;
-            const double dx = t.b.x - t.a.x, dy = t.b.y - t.a.y;
-            auto [lo, hi] = salidas(t.b);
-            size_t elegido = SIZE_MAX, libres = 0;
-            for (auto it = lo; it != hi; ++it)
-                if (!tramos[it->i].usado) {
-                    libres++;
-                    elegido = it->i;
-                }
-            double mejor = 10.0;
-            if (libres > 1) elegido = SIZE_MAX;   // more than one way on: the sharpest left turn
-            for (auto it = lo; it != hi && libres > 1; ++it) {
-                const Tramo &s = tramos[it->i];
-                if (s.usado) continue;
-                const double ex = s.b.x - s.a.x, ey = s.b.y - s.a.y;
-                double giro = std::atan2(dx * ey - dy * ex, dx * ex + dy * ey);
-                if (giro > M_PI - 1e-12) giro = -M_PI;   // a turn back comes last
-                if (mejor > 9.0 || giro > mejor) {
-                    mejor = giro;
-                    elegido = it->i;
-                }
-            }
-            if (elegido == SIZE_MAX) {   // open chain: cannot happen for a sound boundary
-                anillo.clear();
-                break;
-            }
-            actual = elegido;
-        }
-        if (anillo.size() >= 3) anillos.push_back(std::move(anillo));
-    }
-    return anillos;
-}
 
 // Removes points repeated within tol and points on the straight run (or on
 // a needle) between their neighbours.  The ring is walked as a linked list,
@@ -415,15 +344,43 @@ struct Barrido {
     cpl_punto_t mejor_punto = {0.0, 0.0};
 };
 
-// One result the sweep builds: its operation, its boundary pieces (when
-// wanted) and its figures.
+// A stretch of the result's boundary between two corners, material on its
+// left.  A boundary edge that runs on along the same input edge from slab
+// to slab stays one piece: only corners (vertices, crossings, the ends of
+// vertical steps) start a new one.
+struct Pieza {
+    cpl_punto_t a, b;
+    int sig;   // the piece that follows at b; -1 while open
+};
+
+// A boundary edge of the result inside one slab.
+struct Borde {
+    double ya, yb;   // at the slab's left and right ends
+    int lado;        // the input edge it lies on (the first of its group)
+    bool abajo;      // material above it: it runs left to right
+    bool recto;      // both ends on the input edge (not moved to keep the order)
+    int pieza;
+};
+
+// One end of a piece on a slab line, while the line is linked.
+struct Extremo {
+    double y;
+    int tipo;   // EXT_*
+    int ref;    // a Borde of the slab on the left or right, or a step's piece
+};
+enum { EXT_ANT_ABAJO, EXT_ANT_ARRIBA, EXT_ABAJO, EXT_ARRIBA, EXT_PASO_SALE, EXT_PASO_LLEGA };
+
+bool extremo_llega(int tipo) { return tipo == EXT_ANT_ABAJO || tipo == EXT_ARRIBA || tipo == EXT_PASO_LLEGA; }
+
+// One result the sweep builds: its operation, its boundary (when wanted)
+// and its figures.
 struct Salida {
     char op;
     bool con_tramos;
-    std::vector<Tramo> tramos;
+    std::vector<Pieza> piezas;
+    std::vector<Borde> bordes_ant, bordes;
     std::vector<Banda> anteriores, bandas;
     Banda banda;
-    bool dentro;
     Barrido barrido;
 };
 
@@ -431,8 +388,136 @@ struct Salida {
 
 bool dentro_de_op(char op, bool en_a, bool en_b) { return op == CPL_RESTA_INVERSA ? en_b && !en_a : dentro_de(op, en_a, en_b); }
 
+// Links the result's boundary at the slab line x, between the boundary
+// edges of the slab on its left (ending at x, slab from x_ant) and of the
+// slab on its right (starting at x, slab to x_sig), with the vertical steps
+// where the two slabs' bands differ.  Every piece that meets the line ends
+// or starts at one of these points, so each point is settled here once: a
+// boundary edge that goes on along its input edge keeps its piece; anywhere
+// else a corner joins the piece that arrives to the one that leaves, by the
+// sharpest left turn where more than one way goes on (which keeps to the
+// material on its left, so that rings touching at a point stay apart).
+void enlaza(Salida &s, double x, double x_ant, double x_sig, std::vector<Tramo> &pasos, std::vector<double> &ys,
+            std::vector<Extremo> &ext)
+{
+    std::vector<Borde> &ant = s.bordes_ant, &cur = s.bordes;
+    if (ant.size() == cur.size()) {   // the usual case: every edge goes on, no step
+        bool siguen = true;
+        for (size_t i = 0; i < cur.size() && siguen; i++)
+            siguen = ant[i].abajo == cur[i].abajo && ant[i].lado == cur[i].lado && ant[i].recto && cur[i].recto &&
+                     ant[i].yb == cur[i].ya && (i == 0 || ant[i - 1].yb < ant[i].yb);
+        if (siguen) {
+            for (size_t i = 0; i < cur.size(); i++) cur[i].pieza = ant[i].pieza;
+            return;
+        }
+    }
+    pasos.clear();
+    {
+        thread_local std::vector<std::pair<double, double>> izda, dcha;
+        izda.clear();
+        dcha.clear();
+        for (const Banda &t : s.anteriores) izda.push_back({t.yb_min, t.yb_max});
+        for (const Banda &t : s.bandas) dcha.push_back({t.ya_min, t.ya_max});
+        pasos_verticales(x, izda, dcha, &pasos, ys);
+    }
+    ext.clear();
+    for (size_t i = 0; i < ant.size(); i++)
+        ext.push_back({ant[i].yb, ant[i].abajo ? EXT_ANT_ABAJO : EXT_ANT_ARRIBA, (int)i});
+    for (size_t i = 0; i < cur.size(); i++) ext.push_back({cur[i].ya, cur[i].abajo ? EXT_ABAJO : EXT_ARRIBA, (int)i});
+    for (const Tramo &t : pasos) {
+        const int k = (int)s.piezas.size();
+        s.piezas.push_back({t.a, t.b, -1});
+        ext.push_back({t.a.y, EXT_PASO_SALE, k});
+        ext.push_back({t.b.y, EXT_PASO_LLEGA, k});
+    }
+    std::sort(ext.begin(), ext.end(), [](const Extremo &p, const Extremo &q) {
+        return p.y < q.y || (p.y == q.y && (p.tipo < q.tipo || (p.tipo == q.tipo && p.ref < q.ref)));
+    });
+    // The direction of a piece at the line, as it runs.
+    auto direccion = [&](const Extremo &e, double *dx, double *dy) {
+        switch (e.tipo) {
+        case EXT_ANT_ABAJO: *dx = x - x_ant, *dy = ant[e.ref].yb - ant[e.ref].ya; break;
+        case EXT_ANT_ARRIBA: *dx = x_ant - x, *dy = ant[e.ref].ya - ant[e.ref].yb; break;
+        case EXT_ABAJO: *dx = x_sig - x, *dy = cur[e.ref].yb - cur[e.ref].ya; break;
+        case EXT_ARRIBA: *dx = x - x_sig, *dy = cur[e.ref].ya - cur[e.ref].yb; break;
+        default: *dx = 0.0, *dy = s.piezas[e.ref].b.y - s.piezas[e.ref].a.y; break;
+        }
+    };
+    // The piece of an end at p, made when its boundary edge starts here.
+    auto pieza_de = [&](const Extremo &e, const cpl_punto_t &p) {
+        switch (e.tipo) {
+        case EXT_ANT_ABAJO: s.piezas[ant[e.ref].pieza].b = p; return ant[e.ref].pieza;
+        case EXT_ANT_ARRIBA: s.piezas[ant[e.ref].pieza].a = p; return ant[e.ref].pieza;
+        case EXT_ABAJO:
+        case EXT_ARRIBA: {
+            const int k = (int)s.piezas.size();
+            s.piezas.push_back({p, p, -1});   // the far end is set where it ends
+            cur[e.ref].pieza = k;
+            return k;
+        }
+        default: return e.ref;
+        }
+    };
+    // A piece goes on through the line only along one input edge, with every
+    // point it passes on that edge: it stays straight.
+    auto sigue = [](const Borde &p, const Borde &q) { return p.lado == q.lado && p.recto && q.recto; };
+    thread_local std::vector<int> llegan, salen, llegan_p, salen_p;
+    for (size_t g = 0; g < ext.size();) {
+        size_t h = g;
+        while (h < ext.size() && ext[h].y == ext[g].y) h++;
+        llegan.clear();
+        salen.clear();
+        for (size_t i = g; i < h; i++) (extremo_llega(ext[i].tipo) ? llegan : salen).push_back((int)i);
+        if (llegan.size() == 1 && salen.size() == 1) {
+            const Extremo &l = ext[llegan[0]], &e = ext[salen[0]];
+            if (l.tipo == EXT_ANT_ABAJO && e.tipo == EXT_ABAJO && sigue(ant[l.ref], cur[e.ref])) {
+                cur[e.ref].pieza = ant[l.ref].pieza;   // goes on along its edge
+                g = h;
+                continue;
+            }
+            if (l.tipo == EXT_ARRIBA && e.tipo == EXT_ANT_ARRIBA && sigue(ant[e.ref], cur[l.ref])) {
+                cur[l.ref].pieza = ant[e.ref].pieza;
+                g = h;
+                continue;
+            }
+        }
+        const cpl_punto_t p = {x, ext[g].y};
+        llegan_p.clear();
+        salen_p.clear();
+        for (int i : llegan) llegan_p.push_back(pieza_de(ext[i], p));
+        for (int i : salen) salen_p.push_back(pieza_de(ext[i], p));
+        if (llegan.size() == 1 && salen.size() == 1) {
+            s.piezas[llegan_p[0]].sig = salen_p[0];
+        } else {
+            for (size_t i = 0; i < llegan.size(); i++) {
+                double dx, dy;
+                direccion(ext[llegan[i]], &dx, &dy);
+                int elegido = -1;
+                double mejor = 0.0;
+                for (size_t j = 0; j < salen.size(); j++) {
+                    if (salen_p[j] < 0) continue;   // taken
+                    double ex, ey;
+                    direccion(ext[salen[j]], &ex, &ey);
+                    double giro = std::atan2(dx * ey - dy * ex, dx * ex + dy * ey);
+                    if (giro > M_PI - 1e-12) giro = -M_PI;   // a turn back comes last
+                    if (elegido < 0 || giro > mejor) {
+                        mejor = giro;
+                        elegido = (int)j;
+                    }
+                }
+                if (elegido < 0) break;   // more arrive than leave: cannot happen for a sound boundary
+                s.piezas[llegan_p[i]].sig = salen_p[elegido];
+                salen_p[elegido] = -1;
+            }
+        }
+        g = h;
+    }
+}
+
 // The slab sweep of two regions for one or more operations at once (the
 // slabs and their edge order are the same for all); returns the scale.
+// Each result's boundary is linked into pieces line by line as the sweep
+// goes (enlaza).
 double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b, Salida *salidas, size_t n)
 {
     // Kept per thread between calls: the sweep of two 300-point outlines
@@ -451,10 +536,13 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
     const double tol = 1e-11 * escala;
 
     thread_local std::vector<double> ys_pasos;
+    thread_local std::vector<Tramo> pasos;
+    thread_local std::vector<Extremo> ext;
     thread_local std::vector<size_t> activos;
     activos.clear();
     for (size_t o = 0; o < n; o++) {
-        salidas[o].tramos.clear();
+        salidas[o].piezas.clear();
+        salidas[o].bordes_ant.clear();
         salidas[o].anteriores.clear();
         salidas[o].barrido = Barrido();
     }
@@ -462,27 +550,32 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
     struct Entrada {
         double ya, yb;
         int origen;
+        int lado;
+        bool recto;
     };
     thread_local std::vector<Entrada> pila;
-    thread_local std::vector<std::pair<double, double>> izda, dcha;
     for (size_t k = 0; k < xs.size(); k++) {
         const double xa = xs[k];
-        for (size_t o = 0; o < n; o++) salidas[o].bandas.clear();
+        for (size_t o = 0; o < n; o++) {
+            salidas[o].bandas.clear();
+            salidas[o].bordes.clear();
+        }
         if (k + 1 < xs.size()) {
             const double xb = xs[k + 1];
             while (siguiente < lados.size() && lados[siguiente].xl <= xa) activos.push_back(siguiente++);
             activos.erase(std::remove_if(activos.begin(), activos.end(), [&](size_t i) { return lados[i].xr <= xa; }),
                           activos.end());
             pila.clear();
-            for (size_t i : activos) pila.push_back({lados[i].y_en(xa), lados[i].y_en(xb), lados[i].origen});
+            for (size_t i : activos)
+                pila.push_back({lados[i].y_en(xa), lados[i].y_en(xb), lados[i].origen, (int)i, true});
             std::sort(pila.begin(), pila.end(),
                       [](const Entrada &p, const Entrada &q) { return p.ya + p.yb < q.ya + q.yb; });
             // Edges that meet within rounding may come out crossed at a slab
             // end: the ends are made to follow the order, so that no band is
             // upside down (the slab edges and the steps use these same values).
             for (size_t k = 1; k < pila.size(); k++) {
-                pila[k].ya = std::max(pila[k].ya, pila[k - 1].ya);
-                pila[k].yb = std::max(pila[k].yb, pila[k - 1].yb);
+                if (pila[k].ya < pila[k - 1].ya) pila[k].ya = pila[k - 1].ya, pila[k].recto = false;
+                if (pila[k].yb < pila[k - 1].yb) pila[k].yb = pila[k - 1].yb, pila[k].recto = false;
             }
             bool en_a = false, en_b = false;
             for (size_t o = 0; o < n; o++) salidas[o].banda = {0.0, 0.0, 0.0, 0.0};
@@ -502,12 +595,11 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
                     Salida &s = salidas[o];
                     const bool antes = dentro_de_op(s.op, a0, b0), despues = dentro_de_op(s.op, en_a, en_b);
                     if (antes == despues) continue;
+                    if (s.con_tramos) s.bordes.push_back({ya, yb, pila[g].lado, despues, pila[g].recto, -1});
                     if (despues) {   // material above: the edge runs left to right
-                        if (s.con_tramos) s.tramos.push_back({{xa, ya}, {xb, yb}, false});
                         s.banda.ya_min = ya;
                         s.banda.yb_min = yb;
                     } else {
-                        if (s.con_tramos) s.tramos.push_back({{xb, yb}, {xa, ya}, false});
                         s.banda.ya_max = ya;
                         s.banda.yb_max = yb;
                         s.bandas.push_back(s.banda);
@@ -524,14 +616,12 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
                 g = h;
             }
         }
+        const double x_ant = k > 0 ? xs[k - 1] : xa, x_sig = k + 1 < xs.size() ? xs[k + 1] : xa;
         for (size_t o = 0; o < n; o++) {
             Salida &s = salidas[o];
             if (s.con_tramos) {
-                izda.clear();
-                dcha.clear();
-                for (const Banda &t : s.anteriores) izda.push_back({t.yb_min, t.yb_max});
-                for (const Banda &t : s.bandas) dcha.push_back({t.ya_min, t.ya_max});
-                pasos_verticales(xa, izda, dcha, &s.tramos, ys_pasos);
+                enlaza(s, xa, x_ant, x_sig, pasos, ys_pasos, ext);
+                s.bordes_ant.swap(s.bordes);
             }
             s.anteriores.swap(s.bandas);
         }
@@ -539,10 +629,38 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
     return escala;
 }
 
-// The boundary pieces of a result assembled into polygons with holes.
-std::vector<cpl_region_t> monta(std::vector<Tramo> &tramos, double escala)
+// The rings of a result's linked pieces: each closed cycle of pieces, by
+// the corners where its pieces start.  A cycle left open (cannot happen for
+// a sound boundary) is dropped.
+void anillos_de(const std::vector<Pieza> &piezas, std::vector<cpl_anillo_t> *anillos)
 {
-    std::vector<cpl_anillo_t> anillos = encadena(tramos);
+    anillos->clear();
+    thread_local std::vector<char> visto;
+    visto.assign(piezas.size(), 0);
+    for (size_t i = 0; i < piezas.size(); i++) {
+        if (visto[i]) continue;
+        cpl_anillo_t anillo;
+        int j = (int)i;
+        bool cerrado = false;
+        for (size_t paso = 0; paso <= piezas.size(); paso++) {
+            visto[j] = 1;
+            anillo.push_back(piezas[j].a);
+            j = piezas[j].sig;
+            if (j == (int)i) {
+                cerrado = true;
+                break;
+            }
+            if (j < 0 || visto[j]) break;
+        }
+        if (cerrado && anillo.size() >= 3) anillos->push_back(std::move(anillo));
+    }
+}
+
+// The boundary of a result assembled into polygons with holes.
+std::vector<cpl_region_t> monta(Salida &s, double escala)
+{
+    std::vector<cpl_anillo_t> anillos;
+    anillos_de(s.piezas, &anillos);
     const double tol_limpia = 1e-9 * escala;
     std::vector<cpl_anillo_t> contornos, huecos;
     for (cpl_anillo_t &r : anillos) {
@@ -591,7 +709,7 @@ std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::v
     const double escala = barre(a, b, &s, 1);
     *barrido = s.barrido;
     if (solo_barrido) return {};
-    return monta(s.tramos, escala);
+    return monta(s, escala);
 }
 
 }   // namespace
@@ -613,8 +731,8 @@ void cpl_parte_y_resto(const std::vector<cpl_anillo_t> &a, const std::vector<cpl
     s[0].op = CPL_INTERSECA, s[0].con_tramos = true;
     s[1].op = CPL_RESTA, s[1].con_tramos = true;
     const double escala = barre(a, b, s, 2);
-    *dentro = monta(s[0].tramos, escala);
-    *fuera = monta(s[1].tramos, escala);
+    *dentro = monta(s[0], escala);
+    *fuera = monta(s[1], escala);
 }
 
 BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
@@ -847,11 +965,11 @@ void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector
     // AREA_MINIMA is wholly hidden: the boolean would drop what is left.
     const double resto = convexos ? cpl_area(delante_ ? (*q2)[0] : (*q1)[0]) - cpl_area(comun) : INFINITY;
     if (delante_) {
-        if (barrido) *result_j = monta(s[2].tramos, escala);
+        if (barrido) *result_j = monta(s[2], escala);
         else if (!(resto <= AREA_MINIMA)) *result_j = cpl_opera(*q2, *q1, CPL_RESTA);
         *afectado2 = 1;
     } else {
-        if (barrido) *result_i = monta(s[1].tramos, escala);
+        if (barrido) *result_i = monta(s[1], escala);
         else if (!(resto <= AREA_MINIMA)) *result_i = cpl_opera(*q1, *q2, CPL_RESTA);
         *afectado1 = 1;
     }
