@@ -17,11 +17,18 @@ namespace {
 struct Lado {
     double xl, yl, xr, yr;
     int origen;   // 0 the first region, 1 the second
+    double pendiente;
+    double ymin, ymax;
+    Lado(double xl_, double yl_, double xr_, double yr_, int origen_)
+        : xl(xl_), yl(yl_), xr(xr_), yr(yr_), origen(origen_), pendiente((yr_ - yl_) / (xr_ - xl_)),
+          ymin(std::min(yl_, yr_)), ymax(std::max(yl_, yr_))
+    {
+    }
     double y_en(double x) const
     {
         if (x == xl) return yl;
         if (x == xr) return yr;
-        return yl + (yr - yl) * (x - xl) / (xr - xl);
+        return yl + pendiente * (x - xl);
     }
 };
 
@@ -55,9 +62,9 @@ void anyade_lados(const std::vector<cpl_anillo_t> &anillos, int origen, std::vec
             *escala = std::max({*escala, std::fabs(p.x), std::fabs(p.y)});
             if (p.x == q.x) continue;   // vertical: read off the slabs
             if (p.x < q.x)
-                lados->push_back({p.x, p.y, q.x, q.y, origen});
+                lados->emplace_back(p.x, p.y, q.x, q.y, origen);
             else
-                lados->push_back({q.x, q.y, p.x, p.y, origen});
+                lados->emplace_back(q.x, q.y, p.x, p.y, origen);
         }
     }
 }
@@ -73,6 +80,7 @@ void anyade_cruces(const std::vector<Lado> &lados, std::vector<double> *xs)
         const Lado &e = lados[i];
         for (size_t j = i + 1; j < n && lados[j].xl < e.xr; j++) {
             const Lado &f = lados[j];
+            if (f.ymin > e.ymax || f.ymax < e.ymin) continue;   // apart in height
             const double x0 = std::max(e.xl, f.xl), x1 = std::min(e.xr, f.xr);
             if (!(x0 < x1)) continue;
             const double d0 = e.y_en(x0) - f.y_en(x0), d1 = e.y_en(x1) - f.y_en(x1);
@@ -380,7 +388,7 @@ struct Salida {
     std::vector<Pieza> piezas;
     std::vector<Borde> bordes_ant, bordes;
     std::vector<Banda> anteriores, bandas;
-    Banda banda;
+    bool tabla[4];   // inside the result, by (inside a) + 2 (inside b)
     Barrido barrido;
 };
 
@@ -412,7 +420,11 @@ void enlaza(Salida &s, double x, double x_ant, double x_sig, std::vector<Tramo> 
         }
     }
     pasos.clear();
-    {
+    // Steps only where the bands on the two sides of the line differ.
+    bool mismas = s.anteriores.size() == s.bandas.size();
+    for (size_t i = 0; i < s.bandas.size() && mismas; i++)
+        mismas = s.anteriores[i].yb_min == s.bandas[i].ya_min && s.anteriores[i].yb_max == s.bandas[i].ya_max;
+    if (!mismas) {
         thread_local std::vector<std::pair<double, double>> izda, dcha;
         izda.clear();
         dcha.clear();
@@ -420,19 +432,31 @@ void enlaza(Salida &s, double x, double x_ant, double x_sig, std::vector<Tramo> 
         for (const Banda &t : s.bandas) dcha.push_back({t.ya_min, t.ya_max});
         pasos_verticales(x, izda, dcha, &pasos, ys);
     }
-    ext.clear();
-    for (size_t i = 0; i < ant.size(); i++)
-        ext.push_back({ant[i].yb, ant[i].abajo ? EXT_ANT_ABAJO : EXT_ANT_ARRIBA, (int)i});
-    for (size_t i = 0; i < cur.size(); i++) ext.push_back({cur[i].ya, cur[i].abajo ? EXT_ABAJO : EXT_ARRIBA, (int)i});
-    for (const Tramo &t : pasos) {
-        const int k = (int)s.piezas.size();
-        s.piezas.push_back({t.a, t.b, -1});
-        ext.push_back({t.a.y, EXT_PASO_SALE, k});
-        ext.push_back({t.b.y, EXT_PASO_LLEGA, k});
+    // The ends on the line from bottom to top: the edges of each slab come
+    // in their order, so the two lists merge; steps are sorted in.
+    ext.resize(ant.size() + cur.size() + 2 * pasos.size());
+    {
+        size_t i = 0, j = 0, m = 0;
+        while (i < ant.size() || j < cur.size()) {
+            if (j == cur.size() || (i < ant.size() && ant[i].yb <= cur[j].ya)) {
+                ext[m++] = {ant[i].yb, ant[i].abajo ? EXT_ANT_ABAJO : EXT_ANT_ARRIBA, (int)i};
+                i++;
+            } else {
+                ext[m++] = {cur[j].ya, cur[j].abajo ? EXT_ABAJO : EXT_ARRIBA, (int)j};
+                j++;
+            }
+        }
+        for (const Tramo &t : pasos) {
+            const int k = (int)s.piezas.size();
+            s.piezas.push_back({t.a, t.b, -1});
+            ext[m++] = {t.a.y, EXT_PASO_SALE, k};
+            ext[m++] = {t.b.y, EXT_PASO_LLEGA, k};
+        }
+        if (!pasos.empty())
+            std::sort(ext.begin(), ext.end(), [](const Extremo &p, const Extremo &q) {
+                return p.y < q.y || (p.y == q.y && (p.tipo < q.tipo || (p.tipo == q.tipo && p.ref < q.ref)));
+            });
     }
-    std::sort(ext.begin(), ext.end(), [](const Extremo &p, const Extremo &q) {
-        return p.y < q.y || (p.y == q.y && (p.tipo < q.tipo || (p.tipo == q.tipo && p.ref < q.ref)));
-    });
     // The direction of a piece at the line, as it runs.
     auto direccion = [&](const Extremo &e, double *dx, double *dy) {
         switch (e.tipo) {
@@ -538,13 +562,21 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
     thread_local std::vector<double> ys_pasos;
     thread_local std::vector<Tramo> pasos;
     thread_local std::vector<Extremo> ext;
-    thread_local std::vector<size_t> activos;
+    // The edges that cross the current slab, in their order in the last
+    // slab, each with its height at the slab's left end (worked out as the
+    // last slab's right end: the same value).
+    struct Activo {
+        uint32_t lado;
+        double y;
+    };
+    thread_local std::vector<Activo> activos;
     activos.clear();
     for (size_t o = 0; o < n; o++) {
         salidas[o].piezas.clear();
         salidas[o].bordes_ant.clear();
         salidas[o].anteriores.clear();
         salidas[o].barrido = Barrido();
+        for (int t = 0; t < 4; t++) salidas[o].tabla[t] = dentro_de_op(salidas[o].op, t & 1, t & 2);
     }
     size_t siguiente = 0;
     struct Entrada {
@@ -552,6 +584,7 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
         int origen;
         int lado;
         bool recto;
+        double yb_calculado;   // yb before it follows the order
     };
     thread_local std::vector<Entrada> pila;
     for (size_t k = 0; k < xs.size(); k++) {
@@ -562,14 +595,23 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
         }
         if (k + 1 < xs.size()) {
             const double xb = xs[k + 1];
-            while (siguiente < lados.size() && lados[siguiente].xl <= xa) activos.push_back(siguiente++);
-            activos.erase(std::remove_if(activos.begin(), activos.end(), [&](size_t i) { return lados[i].xr <= xa; }),
+            activos.erase(std::remove_if(activos.begin(), activos.end(),
+                                         [&](const Activo &e) { return lados[e.lado].xr <= xa; }),
                           activos.end());
-            pila.clear();
-            for (size_t i : activos)
-                pila.push_back({lados[i].y_en(xa), lados[i].y_en(xb), lados[i].origen, (int)i, true});
-            std::sort(pila.begin(), pila.end(),
-                      [](const Entrada &p, const Entrada &q) { return p.ya + p.yb < q.ya + q.yb; });
+            for (; siguiente < lados.size() && lados[siguiente].xl <= xa; siguiente++)
+                activos.push_back({(uint32_t)siguiente, lados[siguiente].yl});
+            pila.resize(activos.size());
+            // In the last slab's order the edges are nearly sorted: an
+            // insertion sort moves only the new ones and those that crossed.
+            for (size_t i = 0; i < activos.size(); i++) {
+                const Lado &l = lados[activos[i].lado];
+                const double yb = l.y_en(xb);
+                Entrada e = {activos[i].y, yb, l.origen, (int)activos[i].lado, true, yb};
+                size_t j = i;
+                for (; j > 0 && e.ya + e.yb < pila[j - 1].ya + pila[j - 1].yb; j--) pila[j] = pila[j - 1];
+                pila[j] = e;
+            }
+            for (size_t i = 0; i < pila.size(); i++) activos[i] = {(uint32_t)pila[i].lado, pila[i].yb_calculado};
             // Edges that meet within rounding may come out crossed at a slab
             // end: the ends are made to follow the order, so that no band is
             // upside down (the slab edges and the steps use these same values).
@@ -578,7 +620,6 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
                 if (pila[k].yb < pila[k - 1].yb) pila[k].yb = pila[k - 1].yb, pila[k].recto = false;
             }
             bool en_a = false, en_b = false;
-            for (size_t o = 0; o < n; o++) salidas[o].banda = {0.0, 0.0, 0.0, 0.0};
             for (size_t g = 0; g < pila.size();) {
                 size_t h = g;
                 int na = 0, nb = 0;
@@ -593,17 +634,15 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
                 const double ya = pila[g].ya, yb = pila[g].yb;
                 for (size_t o = 0; o < n; o++) {
                     Salida &s = salidas[o];
-                    const bool antes = dentro_de_op(s.op, a0, b0), despues = dentro_de_op(s.op, en_a, en_b);
+                    const bool antes = s.tabla[a0 + 2 * b0], despues = s.tabla[en_a + 2 * en_b];
                     if (antes == despues) continue;
                     if (s.con_tramos) s.bordes.push_back({ya, yb, pila[g].lado, despues, pila[g].recto, -1});
                     if (despues) {   // material above: the edge runs left to right
-                        s.banda.ya_min = ya;
-                        s.banda.yb_min = yb;
+                        s.bandas.push_back({ya, ya, yb, yb});
                     } else {
-                        s.banda.ya_max = ya;
-                        s.banda.yb_max = yb;
-                        s.bandas.push_back(s.banda);
-                        const Banda &bd = s.banda;
+                        Banda &bd = s.bandas.back();
+                        bd.ya_max = ya;
+                        bd.yb_max = yb;
                         const double area = 0.5 * ((bd.ya_max - bd.ya_min) + (bd.yb_max - bd.yb_min)) * (xb - xa);
                         s.barrido.area += area;
                         if (area > s.barrido.mejor_area) {
@@ -919,6 +958,52 @@ void CalcPoli::calcula(array_t *result_i, array_t *result_j, int *afectado1, int
     }
 }
 
+// Which surface is in front all over the box that the two contours' boxes
+// share (1 the first, 0 the second), or -1 when that is not certain.  The
+// points of a plane seen in a parallel projection are affine in the screen
+// point, so the depth difference is too: when it keeps its sign at the
+// box's four corners, beyond the tolerance with a margin, the decision at
+// any point inside is the same.  In the oblique view the depth decides
+// only while it is beyond the tolerance: otherwise the height does, and
+// nothing is foreseen.
+static int delante_previsto(const plano3d_t &pl1, const plano3d_t &pl2, const cpl_anillo_t &c1,
+                            const cpl_anillo_t &c2, int16_t tipo_vista)
+{
+    double x0 = -INFINITY, y0 = -INFINITY, x1 = INFINITY, y1 = INFINITY;
+    for (const cpl_anillo_t *c : {&c1, &c2}) {
+        double a0 = INFINITY, b0 = INFINITY, a1 = -INFINITY, b1 = -INFINITY;
+        for (const cpl_punto_t &p : *c) {
+            a0 = std::min(a0, p.x), b0 = std::min(b0, p.y);
+            a1 = std::max(a1, p.x), b1 = std::max(b1, p.y);
+        }
+        x0 = std::max(x0, a0), y0 = std::max(y0, b0), x1 = std::min(x1, a1), y1 = std::min(y1, b1);
+    }
+    if (!(x0 <= x1 && y0 <= y1)) return -1;
+    const double margen = 2.0 * 0.00035;
+    int previsto = -1;
+    for (int k = 0; k < 4; k++) {
+        const double u = k & 1 ? x1 : x0, v = k & 2 ? y1 : y0;
+        double p[3], q[3];
+        plano3d_punto_de_proyeccion(&pl1, u, v, &p[0], &p[1], &p[2], tipo_vista);
+        plano3d_punto_de_proyeccion(&pl2, u, v, &q[0], &q[1], &q[2], tipo_vista);
+        double d;   // positive when the first is nearer
+        switch (tipo_vista) {
+        case 0: d = q[1] - p[1]; break;
+        case 1: d = p[2] - q[2]; break;
+        case 2: d = q[1] - p[1]; break;
+        case 3: d = p[0] - q[0]; break;
+        case 4: d = q[0] - p[0]; break;
+        case 5: d = (p[0] + p[1] + p[2]) - (q[0] + q[1] + q[2]); break;
+        default: return -1;
+        }
+        if (!std::isfinite(d) || !(std::fabs(d) > margen)) return -1;
+        const int este = d > 0.0 ? 1 : 0;
+        if (previsto >= 0 && este != previsto) return -1;
+        previsto = este;
+    }
+    return previsto;
+}
+
 void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector<cpl_region_t> *result_j,
                                 int *afectado1, int *afectado2, int16_t tipo_vista)
 {
@@ -934,16 +1019,25 @@ void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector
     thread_local Salida s[3];
     double escala = 1.0;
     bool barrido = false;
+    int previsto = -1;
     if (convexos) {
         if (comun.empty()) return;
         p = centroide(comun);
     } else if (sin_parte_comun(*q1, *q2)) {
         return;
+    } else if ((previsto = delante_previsto(pl1, pl2, (*q1)[0], (*q2)[0], tipo_vista)) >= 0) {
+        // The same surface is in front all over the box both contours
+        // share: only the difference of the one behind is assembled.
+        s[0].op = CPL_INTERSECA, s[0].con_tramos = false;
+        s[1].op = previsto ? CPL_RESTA_INVERSA : CPL_RESTA, s[1].con_tramos = true;
+        escala = barre(*q1, *q2, s, 2);
     } else {
         s[0].op = CPL_INTERSECA, s[0].con_tramos = false;
         s[1].op = CPL_RESTA, s[1].con_tramos = true;           // the first less the second
         s[2].op = CPL_RESTA_INVERSA, s[2].con_tramos = true;   // the second less the first
         escala = barre(*q1, *q2, s, 3);
+    }
+    if (!convexos) {
         const Barrido &i = s[0].barrido;
         if (!(i.area > 0.0)) return;
         if (i.mejor_area > AREA_MINIMA) {
@@ -965,11 +1059,12 @@ void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector
     // AREA_MINIMA is wholly hidden: the boolean would drop what is left.
     const double resto = convexos ? cpl_area(delante_ ? (*q2)[0] : (*q1)[0]) - cpl_area(comun) : INFINITY;
     if (delante_) {
-        if (barrido) *result_j = monta(s[2], escala);
+        if (barrido && previsto < 0) *result_j = monta(s[2], escala);
+        else if (barrido && previsto == 1) *result_j = monta(s[1], escala);
         else if (!(resto <= AREA_MINIMA)) *result_j = cpl_opera(*q2, *q1, CPL_RESTA);
         *afectado2 = 1;
     } else {
-        if (barrido) *result_i = monta(s[1], escala);
+        if (barrido && previsto != 1) *result_i = monta(s[1], escala);
         else if (!(resto <= AREA_MINIMA)) *result_i = cpl_opera(*q1, *q2, CPL_RESTA);
         *afectado1 = 1;
     }
