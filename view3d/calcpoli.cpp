@@ -7,7 +7,6 @@
 
 #include "defmath.h"
 #include "polig_c.h"
-#include "polig_c_cortes.h"
 #include "veassert.h"
 
 #define MODULO_FUENTE "calcpoli (VISTA3D)"
@@ -876,8 +875,54 @@ int cpl_compara_profundidad(double x1, double y1, double z1, double x2, double y
     return d > 0.0 ? 1 : 0;
 }
 
-CalcPoli::CalcPoli() : q1(&p1), q2(&p2), pl1{0, 0, 0, 0}, pl2{0, 0, 0, 0}, relacion_(1000), delante_(1) {}
+CalcPoli::CalcPoli() : q1(&p1), q2(&p2), pl1{0, 0, 0, 0}, pl2{0, 0, 0, 0}, relacion_(1000), delante_(1), serie_(0) {}
 CalcPoli::~CalcPoli() = default;
+
+// The last sweep that a relation was read from, kept for the operation that
+// follows it (the pair's calcula) when the two are bare contours: the same
+// sweep then gives the visible part too.  A CalcPoli knows its own by the
+// serial number.
+struct BarridoGuardado {
+    uint64_t serie = 0;
+    Salida s[3];
+    double escala = 1.0;
+};
+static thread_local BarridoGuardado guardado;
+static thread_local uint64_t ultima_serie = 0;
+
+// The relation of the two contours from one sweep of them: the areas of
+// their common part and of each one less the other.  An area within
+// rounding of nothing counts as none: outlines that only touch are apart,
+// and one that touches the other's outline from inside lies inside it.
+// *serie receives the kept sweep's number (0 when not kept).
+static int relacion_de_contornos(const std::vector<cpl_anillo_t> &r1, const std::vector<cpl_anillo_t> &r2,
+                                 uint64_t *serie)
+{
+    thread_local std::vector<cpl_anillo_t> c1, c2;
+    const std::vector<cpl_anillo_t> *a = &r1, *b = &r2;
+    if (r1.size() > 1) c1.assign(r1.begin(), r1.begin() + 1), a = &c1;
+    if (r2.size() > 1) c2.assign(r2.begin(), r2.begin() + 1), b = &c2;
+    const bool guardar = r1.size() == 1 && r2.size() == 1;
+    Salida *s = guardado.s;
+    guardado.serie = 0;
+    s[0].op = CPL_INTERSECA, s[1].op = CPL_RESTA, s[2].op = CPL_RESTA_INVERSA;
+    s[0].con_tramos = false;
+    s[1].con_tramos = s[2].con_tramos = guardar;
+    const double escala = barre(*a, *b, s, 3);
+    *serie = 0;
+    if (guardar) {
+        guardado.escala = escala;
+        guardado.serie = *serie = ++ultima_serie;
+    }
+    const double casi_nada = std::min(1e-12 * escala * escala, 1e-3 * AREA_MINIMA);
+    const bool comun = s[0].barrido.area > casi_nada, sobra1 = s[1].barrido.area > casi_nada,
+               sobra2 = s[2].barrido.area > casi_nada;
+    if (!comun) return 0;
+    if (!sobra1 && !sobra2) return 3;
+    if (!sobra1) return 1;
+    if (!sobra2) return 2;
+    return 4;
+}
 
 int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_t *plano1, const plano3d_t *plano2,
                       BOOL con_relacion)
@@ -886,6 +931,7 @@ int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_
     ASERTO_TEXTO(plano1 && plano2, "pl1 && pl2");
     relacion_ = 0;
     delante_ = 1;
+    serie_ = 0;
     q1 = &p1;
     q2 = &p2;
     if (plano1 == NULL || plano2 == NULL || !cpl_lee_poligonos(poli1, &p1) || !cpl_lee_poligonos(poli2, &p2) ||
@@ -900,15 +946,7 @@ int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_
     const array_t *c2 = (const array_t *)arr_GetPuntero(poli2, 0);
     if (!(polig_calcula_area(c1) > AREA_MINIMA) || !(polig_calcula_area(c2) > AREA_MINIMA)) return relacion_;
     if (!con_relacion) return relacion_ = 4;
-    array_t *po = NULL, *pi = NULL, *to = NULL, *ti = NULL, *co = NULL, *ci = NULL;
-    relacion_ = polig_cortes(c1, c2, &po, &pi, &to, &ti, &co, &ci, FALSO);
-    for (array_t *t : {po, pi, to, ti, co, ci})
-        if (t != NULL) arr_Destruir(t);
-    if (relacion_ < 0 || relacion_ > 4) {
-        ERROR_INTERNO();
-        relacion_ = 0;
-    }
-    return relacion_;
+    return relacion_ = relacion_de_contornos(p1, p2, &serie_);
 }
 
 int CalcPoli::prepara_anillos(const std::vector<cpl_anillo_t> &a1, const std::vector<cpl_anillo_t> &a2,
@@ -917,6 +955,7 @@ int CalcPoli::prepara_anillos(const std::vector<cpl_anillo_t> &a1, const std::ve
     ASERTO_TEXTO(plano1 && plano2, "pl1 && pl2");
     relacion_ = 0;
     delante_ = 1;
+    serie_ = 0;
     p1.clear();
     p2.clear();
     q1 = &p1;
@@ -1016,13 +1055,17 @@ void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector
     const bool convexos = comun_convexo(*q1, *q2, &comun);
     // Otherwise one sweep gives the common part and both differences, and
     // only the one the depth decision needs is assembled.
-    thread_local Salida s[3];
+    thread_local Salida propias[3];
+    Salida *s = propias;
     double escala = 1.0;
     bool barrido = false;
     int previsto = -1;
     if (convexos) {
         if (comun.empty()) return;
         p = centroide(comun);
+    } else if (serie_ != 0 && guardado.serie == serie_) {
+        s = guardado.s;   // the relation's sweep of these same two
+        escala = guardado.escala;
     } else if (sin_parte_comun(*q1, *q2)) {
         return;
     } else if ((previsto = delante_previsto(pl1, pl2, (*q1)[0], (*q2)[0], tipo_vista)) >= 0) {

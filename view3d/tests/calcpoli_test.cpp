@@ -242,6 +242,67 @@ TEST_F(OperacionesPoligonos, ContornoDegeneradoYEntradasMalasNoSeRelacionan)
     arr_Destruir(vacio);
 }
 
+// The relation of two contours where they only touch: a shared side or
+// corner is no common part, and touching the other's outline from inside
+// is still inside.  Holes do not count.
+TEST_F(OperacionesPoligonos, RelacionDeContornosQueSeTocan)
+{
+    const plano3d_t pl = {0, 0, 1, 0};
+    struct Caso {
+        const char *nombre;
+        cpl_region_t s1, s2;
+        int relacion;
+    };
+    const Caso casos[] = {
+        {"esquina", {rect(0, 0, 1, 1)}, {rect(1, 1, 2, 2)}, 0},
+        {"lado comun", {rect(0, 0, 1, 1)}, {rect(1, 0, 2, 1)}, 0},
+        {"dentro tocando un lado", {rect(0, 0, 1, 1)}, {rect(0, 0, 4, 4)}, 1},
+        {"contiene tocando dos lados", {rect(0, 0, 4, 4)}, {rect(3, 3, 4, 4)}, 2},
+        {"el mismo desde otro vertice", {rect(0, 0, 2, 1)}, {{{2, 1}, {0, 1}, {0, 0}, {2, 0}}}, 3},
+        {"se cortan", {rect(0, 0, 2, 2)}, {rect(1, 1, 3, 3)}, 4},
+        {"en el hueco del otro", {rect(1.5, 1.5, 2.5, 2.5)}, {rect(0, 0, 4, 4), inverso(rect(1, 1, 3, 3))}, 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        array_t *a = superficie(c.s1), *b = superficie(c.s2);
+        CalcPoli cp;
+        EXPECT_EQ(cp.prepara(a, b, &pl, &pl), c.relacion);
+        libera(a);
+        libera(b);
+    }
+}
+
+// The sweep that gave the relation gives the visible part too; another
+// pair prepared in between must not lend its own.
+TEST_F(OperacionesPoligonos, OtroParPreparadoEntreMedias)
+{
+    const plano3d_t delante = {0, 0, 1, -1}, detras = {0, 0, 1, 0};
+    // a wavy ring, so that no convex clipping stands in for the sweep
+    auto ondulado = [](double cx) {
+        cpl_anillo_t r;
+        for (int k = 0; k < 40; k++) {
+            const double t = 2.0 * M_PI * k / 40, radio = 1.0 + 0.1 * std::sin(6.0 * t);
+            r.push_back({cx + radio * std::cos(t), radio * std::sin(t)});
+        }
+        return r;
+    };
+    array_t *a = superficie({ondulado(0.0)}), *b = superficie({ondulado(1.0)});
+    array_t *c = superficie({ondulado(0.5)}), *d = superficie({ondulado(5.0)});
+    const double esperada = area_total(cpl_opera({ondulado(0.0)}, {ondulado(1.0)}, CPL_RESTA));
+    CalcPoli primero, otro;
+    ASSERT_EQ(primero.prepara(a, b, &detras, &delante), 4);
+    EXPECT_EQ(otro.prepara(c, d, &detras, &delante), 0);
+    ASSERT_EQ(otro.prepara(b, c, &detras, &delante), 4);
+    std::vector<cpl_region_t> ri, rj;
+    int af1 = 0, af2 = 0;
+    primero.calcula_regiones(&ri, &rj, &af1, &af2, 1);
+    EXPECT_EQ(af1, 1);
+    EXPECT_EQ(af2, 0);
+    EXPECT_NEAR(area_total(ri), esperada, 1e-12);
+    EXPECT_GT(esperada, 0.5);
+    for (array_t *g : {a, b, c, d}) libera(g);
+}
+
 // Two pairs met in the hiding of boxes: outlines that share a split line
 // within rounding.  In the first a vertex x and a cut x are neighbouring
 // doubles; in the second two edges come out crossed by 2e-16 at a slab
