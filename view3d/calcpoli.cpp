@@ -486,8 +486,25 @@ void enlaza(Salida &s, double x, double x_ant, double x_sig, std::vector<Tramo> 
     auto sigue = [](const Borde &p, const Borde &q) { return p.lado == q.lado && p.recto && q.recto; };
     thread_local std::vector<int> llegan, salen, llegan_p, salen_p;
     for (size_t g = 0; g < ext.size();) {
-        size_t h = g;
+        size_t h = g + 1;
         while (h < ext.size() && ext[h].y == ext[g].y) h++;
+        if (h - g == 2) {   // one piece arrives and one leaves: the usual corner
+            const Extremo *l = &ext[g], *e = &ext[g + 1];
+            if (!extremo_llega(l->tipo)) std::swap(l, e);
+            if (extremo_llega(l->tipo) && !extremo_llega(e->tipo)) {
+                if (l->tipo == EXT_ANT_ABAJO && e->tipo == EXT_ABAJO && sigue(ant[l->ref], cur[e->ref])) {
+                    cur[e->ref].pieza = ant[l->ref].pieza;   // goes on along its edge
+                } else if (l->tipo == EXT_ARRIBA && e->tipo == EXT_ANT_ARRIBA && sigue(ant[e->ref], cur[l->ref])) {
+                    cur[l->ref].pieza = ant[e->ref].pieza;
+                } else {
+                    const cpl_punto_t p = {x, ext[g].y};
+                    const int pl = pieza_de(*l, p);
+                    s.piezas[pl].sig = pieza_de(*e, p);
+                }
+                g = h;
+                continue;
+            }
+        }
         llegan.clear();
         salen.clear();
         for (size_t i = g; i < h; i++) (extremo_llega(ext[i].tipo) ? llegan : salen).push_back((int)i);
