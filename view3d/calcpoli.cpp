@@ -281,9 +281,16 @@ cpl_punto_t centroide(const cpl_anillo_t &r)
 
 // When both regions are one convex ring, their common part by clipping
 // (true, *comun empty when they share no area); false otherwise.
-bool comun_convexo(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b, cpl_anillo_t *comun)
+// ca and cb tell whether each is one convex ring, when known (-1 not).
+bool una_convexa(const std::vector<cpl_anillo_t> &r, int sabido)
 {
-    if (a.size() != 1 || b.size() != 1 || !cpl_es_convexo(a[0]) || !cpl_es_convexo(b[0])) return false;
+    return sabido >= 0 ? sabido != 0 : r.size() == 1 && cpl_es_convexo(r[0]);
+}
+
+bool comun_convexo(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b, cpl_anillo_t *comun,
+                   int ca = -1, int cb = -1)
+{
+    if (!una_convexa(a, ca) || !una_convexa(b, cb)) return false;
     *comun = cpl_interseca_convexos(a[0], b[0]);
     return true;
 }
@@ -296,13 +303,14 @@ bool comun_convexo(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_ani
 // run back along itself where the first is not convex, which adds nothing).
 // When that area is at most AREA_MINIMA no piece can be larger: nothing
 // is shared, as the sweep would find.
-static bool sin_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b)
+static bool sin_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b, int ca = -1,
+                            int cb = -1)
 {
     const std::vector<cpl_anillo_t> *simple = nullptr, *convexo = nullptr;
     if (a.size() == 1 && b.size() == 1) {
-        if (cpl_es_convexo(b[0]))
+        if (una_convexa(b, cb))
             simple = &a, convexo = &b;
-        else if (cpl_es_convexo(a[0]))
+        else if (una_convexa(a, ca))
             simple = &b, convexo = &a;
     }
     if (simple == nullptr || !(cpl_area((*simple)[0]) > 0.0)) return false;
@@ -892,7 +900,7 @@ int cpl_compara_profundidad(double x1, double y1, double z1, double x2, double y
     return d > 0.0 ? 1 : 0;
 }
 
-CalcPoli::CalcPoli() : q1(&p1), q2(&p2), pl1{0, 0, 0, 0}, pl2{0, 0, 0, 0}, relacion_(1000), delante_(1), serie_(0) {}
+CalcPoli::CalcPoli() : q1(&p1), q2(&p2), pl1{0, 0, 0, 0}, pl2{0, 0, 0, 0}, relacion_(1000), delante_(1), serie_(0), convexa1_(-1), convexa2_(-1) {}
 CalcPoli::~CalcPoli() = default;
 
 // The last sweep that a relation was read from, kept for the operation that
@@ -949,6 +957,7 @@ int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_
     relacion_ = 0;
     delante_ = 1;
     serie_ = 0;
+    convexa1_ = convexa2_ = -1;
     q1 = &p1;
     q2 = &p2;
     if (plano1 == NULL || plano2 == NULL || !cpl_lee_poligonos(poli1, &p1) || !cpl_lee_poligonos(poli2, &p2) ||
@@ -967,8 +976,10 @@ int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_
 }
 
 int CalcPoli::prepara_anillos(const std::vector<cpl_anillo_t> &a1, const std::vector<cpl_anillo_t> &a2,
-                              const plano3d_t *plano1, const plano3d_t *plano2)
+                              const plano3d_t *plano1, const plano3d_t *plano2, int convexa1, int convexa2)
 {
+    convexa1_ = convexa1;
+    convexa2_ = convexa2;
     ASERTO_TEXTO(plano1 && plano2, "pl1 && pl2");
     relacion_ = 0;
     delante_ = 1;
@@ -1069,7 +1080,7 @@ void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector
         return;
     cpl_punto_t p = {0.0, 0.0};
     cpl_anillo_t comun;
-    const bool convexos = comun_convexo(*q1, *q2, &comun);
+    const bool convexos = comun_convexo(*q1, *q2, &comun, convexa1_, convexa2_);
     // Otherwise one sweep gives the common part and both differences, and
     // only the one the depth decision needs is assembled.
     thread_local Salida propias[3];
@@ -1083,7 +1094,7 @@ void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector
     } else if (serie_ != 0 && guardado.serie == serie_) {
         s = guardado.s;   // the relation's sweep of these same two
         escala = guardado.escala;
-    } else if (sin_parte_comun(*q1, *q2)) {
+    } else if (sin_parte_comun(*q1, *q2, convexa1_, convexa2_)) {
         return;
     } else if ((previsto = delante_previsto(pl1, pl2, (*q1)[0], (*q2)[0], tipo_vista)) >= 0) {
         // The same surface is in front all over the box both contours

@@ -120,10 +120,12 @@ public:
                 const plano3d_t *plano2, BOOL con_relacion = CIERTO);
     // The same over rings already read (a surface keeps its own): nothing is
     // copied, the rings must stay as they are until calcula, and the
-    // relation is not worked out (a sound pair answers 4).
+    // relation is not worked out (a sound pair answers 4).  convexa1 and
+    // convexa2 tell whether each is one convex ring (cpl_es_convexo), when
+    // the caller keeps that; -1 when not known.
     int prepara_anillos(const std::vector<cpl_anillo_t> &poli_con_agujeros1,
                         const std::vector<cpl_anillo_t> &poli_con_agujeros2, const plano3d_t *plano1,
-                        const plano3d_t *plano2);
+                        const plano3d_t *plano2, int convexa1 = -1, int convexa2 = -1);
     // After a prepara that answered 1 to 4: the one behind loses what the
     // one in front covers.  result_i and result_j (empty pointer arrays)
     // receive, for a changed side, its visible polygons with holes (each a
@@ -145,6 +147,7 @@ private:
     int relacion_;
     int delante_;
     uint64_t serie_;   // the kept sweep of prepara's relation, 0 none
+    int convexa1_, convexa2_;
 };
 
 // Frees a result of CalcPoli::calcula (its polygons with holes) and leaves it empty.
