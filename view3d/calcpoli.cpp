@@ -7,7 +7,6 @@
 
 #include "defmath.h"
 #include "polig_c.h"
-#include "polig_c_cortes.h"
 #include "veassert.h"
 
 #define MODULO_FUENTE "calcpoli (VISTA3D)"
@@ -17,11 +16,18 @@ namespace {
 struct Lado {
     double xl, yl, xr, yr;
     int origen;   // 0 the first region, 1 the second
+    double pendiente;
+    double ymin, ymax;
+    Lado(double xl_, double yl_, double xr_, double yr_, int origen_)
+        : xl(xl_), yl(yl_), xr(xr_), yr(yr_), origen(origen_), pendiente((yr_ - yl_) / (xr_ - xl_)),
+          ymin(std::min(yl_, yr_)), ymax(std::max(yl_, yr_))
+    {
+    }
     double y_en(double x) const
     {
         if (x == xl) return yl;
         if (x == xr) return yr;
-        return yl + (yr - yl) * (x - xl) / (xr - xl);
+        return yl + pendiente * (x - xl);
     }
 };
 
@@ -55,9 +61,9 @@ void anyade_lados(const std::vector<cpl_anillo_t> &anillos, int origen, std::vec
             *escala = std::max({*escala, std::fabs(p.x), std::fabs(p.y)});
             if (p.x == q.x) continue;   // vertical: read off the slabs
             if (p.x < q.x)
-                lados->push_back({p.x, p.y, q.x, q.y, origen});
+                lados->emplace_back(p.x, p.y, q.x, q.y, origen);
             else
-                lados->push_back({q.x, q.y, p.x, p.y, origen});
+                lados->emplace_back(q.x, q.y, p.x, p.y, origen);
         }
     }
 }
@@ -73,6 +79,7 @@ void anyade_cruces(const std::vector<Lado> &lados, std::vector<double> *xs)
         const Lado &e = lados[i];
         for (size_t j = i + 1; j < n && lados[j].xl < e.xr; j++) {
             const Lado &f = lados[j];
+            if (f.ymin > e.ymax || f.ymax < e.ymin) continue;   // apart in height
             const double x0 = std::max(e.xl, f.xl), x1 = std::min(e.xr, f.xr);
             if (!(x0 < x1)) continue;
             const double d0 = e.y_en(x0) - f.y_en(x0), d1 = e.y_en(x1) - f.y_en(x1);
@@ -111,77 +118,6 @@ void pasos_verticales(double x, const std::vector<std::pair<double, double>> &iz
     }
 }
 
-bool igual(const cpl_punto_t &p, const cpl_punto_t &q) { return p.x == q.x && p.y == q.y; }
-
-// Joins the boundary pieces into closed rings.  At a vertex met twice the
-// walk takes the sharpest left turn, which keeps to the material on its left,
-// so that rings touching at a point stay apart.
-std::vector<cpl_anillo_t> encadena(std::vector<Tramo> &tramos)
-{
-    std::vector<cpl_anillo_t> anillos;
-    // The pieces by their start points, ties by their order.
-    struct Clave {
-        double x, y;
-        size_t i;
-    };
-    thread_local std::vector<Clave> claves;   // kept between calls, as the sweep's tables
-    thread_local std::vector<size_t> orden;
-    claves.resize(tramos.size());
-    for (size_t i = 0; i < claves.size(); i++) claves[i] = {tramos[i].a.x, tramos[i].a.y, i};
-    std::sort(claves.begin(), claves.end(), [](const Clave &p, const Clave &q) {
-        return p.x < q.x || (p.x == q.x && (p.y < q.y || (p.y == q.y && p.i < q.i)));
-    });
-    orden.resize(tramos.size());
-    for (size_t i = 0; i < orden.size(); i++) orden[i] = claves[i].i;
-    auto salidas = [&](const cpl_punto_t &p) {
-        auto lo = std::lower_bound(claves.begin(), claves.end(), p, [](const Clave &c, const cpl_punto_t &q) {
-            return c.x < q.x || (c.x == q.x && c.y < q.y);
-        });
-        auto hi = lo;
-        while (hi != claves.end() && hi->x == p.x && hi->y == p.y) ++hi;
-        return std::make_pair(lo, hi);
-    };
-    for (size_t inicio : orden) {
-        if (tramos[inicio].usado) continue;
-        cpl_anillo_t anillo;
-        size_t actual = inicio;
-        const cpl_punto_t origen = tramos[inicio].a;
-        for (size_t paso = 0; paso <= tramos.size(); paso++) {
-            Tramo &t = tramos[actual];
-            t.usado = true;
-            anillo.push_back(t.a);
-            if (igual(t.b, origen)) break;
-            const double dx = t.b.x - t.a.x, dy = t.b.y - t.a.y;
-            auto [lo, hi] = salidas(t.b);
-            size_t elegido = SIZE_MAX, libres = 0;
-            for (auto it = lo; it != hi; ++it)
-                if (!tramos[it->i].usado) {
-                    libres++;
-                    elegido = it->i;
-                }
-            double mejor = 10.0;
-            if (libres > 1) elegido = SIZE_MAX;   // more than one way on: the sharpest left turn
-            for (auto it = lo; it != hi && libres > 1; ++it) {
-                const Tramo &s = tramos[it->i];
-                if (s.usado) continue;
-                const double ex = s.b.x - s.a.x, ey = s.b.y - s.a.y;
-                double giro = std::atan2(dx * ey - dy * ex, dx * ex + dy * ey);
-                if (giro > M_PI - 1e-12) giro = -M_PI;   // a turn back comes last
-                if (mejor > 9.0 || giro > mejor) {
-                    mejor = giro;
-                    elegido = it->i;
-                }
-            }
-            if (elegido == SIZE_MAX) {   // open chain: cannot happen for a sound boundary
-                anillo.clear();
-                break;
-            }
-            actual = elegido;
-        }
-        if (anillo.size() >= 3) anillos.push_back(std::move(anillo));
-    }
-    return anillos;
-}
 
 // Removes points repeated within tol and points on the straight run (or on
 // a needle) between their neighbours.  The ring is walked as a linked list,
@@ -345,9 +281,16 @@ cpl_punto_t centroide(const cpl_anillo_t &r)
 
 // When both regions are one convex ring, their common part by clipping
 // (true, *comun empty when they share no area); false otherwise.
-bool comun_convexo(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b, cpl_anillo_t *comun)
+// ca and cb tell whether each is one convex ring, when known (-1 not).
+bool una_convexa(const std::vector<cpl_anillo_t> &r, int sabido)
 {
-    if (a.size() != 1 || b.size() != 1 || !cpl_es_convexo(a[0]) || !cpl_es_convexo(b[0])) return false;
+    return sabido >= 0 ? sabido != 0 : r.size() == 1 && cpl_es_convexo(r[0]);
+}
+
+bool comun_convexo(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b, cpl_anillo_t *comun,
+                   int ca = -1, int cb = -1)
+{
+    if (!una_convexa(a, ca) || !una_convexa(b, cb)) return false;
     *comun = cpl_interseca_convexos(a[0], b[0]);
     return true;
 }
@@ -360,13 +303,14 @@ bool comun_convexo(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_ani
 // run back along itself where the first is not convex, which adds nothing).
 // When that area is at most AREA_MINIMA no piece can be larger: nothing
 // is shared, as the sweep would find.
-static bool sin_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b)
+static bool sin_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b, int ca = -1,
+                            int cb = -1)
 {
     const std::vector<cpl_anillo_t> *simple = nullptr, *convexo = nullptr;
     if (a.size() == 1 && b.size() == 1) {
-        if (cpl_es_convexo(b[0]))
+        if (una_convexa(b, cb))
             simple = &a, convexo = &b;
-        else if (cpl_es_convexo(a[0]))
+        else if (una_convexa(a, ca))
             simple = &b, convexo = &a;
     }
     if (simple == nullptr || !(cpl_area((*simple)[0]) > 0.0)) return false;
@@ -415,15 +359,43 @@ struct Barrido {
     cpl_punto_t mejor_punto = {0.0, 0.0};
 };
 
-// One result the sweep builds: its operation, its boundary pieces (when
-// wanted) and its figures.
+// A stretch of the result's boundary between two corners, material on its
+// left.  A boundary edge that runs on along the same input edge from slab
+// to slab stays one piece: only corners (vertices, crossings, the ends of
+// vertical steps) start a new one.
+struct Pieza {
+    cpl_punto_t a, b;
+    int sig;   // the piece that follows at b; -1 while open
+};
+
+// A boundary edge of the result inside one slab.
+struct Borde {
+    double ya, yb;   // at the slab's left and right ends
+    int lado;        // the input edge it lies on (the first of its group)
+    bool abajo;      // material above it: it runs left to right
+    bool recto;      // both ends on the input edge (not moved to keep the order)
+    int pieza;
+};
+
+// One end of a piece on a slab line, while the line is linked.
+struct Extremo {
+    double y;
+    int tipo;   // EXT_*
+    int ref;    // a Borde of the slab on the left or right, or a step's piece
+};
+enum { EXT_ANT_ABAJO, EXT_ANT_ARRIBA, EXT_ABAJO, EXT_ARRIBA, EXT_PASO_SALE, EXT_PASO_LLEGA };
+
+bool extremo_llega(int tipo) { return tipo == EXT_ANT_ABAJO || tipo == EXT_ARRIBA || tipo == EXT_PASO_LLEGA; }
+
+// One result the sweep builds: its operation, its boundary (when wanted)
+// and its figures.
 struct Salida {
     char op;
     bool con_tramos;
-    std::vector<Tramo> tramos;
+    std::vector<Pieza> piezas;
+    std::vector<Borde> bordes_ant, bordes;
     std::vector<Banda> anteriores, bandas;
-    Banda banda;
-    bool dentro;
+    bool tabla[4];   // inside the result, by (inside a) + 2 (inside b)
     Barrido barrido;
 };
 
@@ -431,8 +403,169 @@ struct Salida {
 
 bool dentro_de_op(char op, bool en_a, bool en_b) { return op == CPL_RESTA_INVERSA ? en_b && !en_a : dentro_de(op, en_a, en_b); }
 
+// Links the result's boundary at the slab line x, between the boundary
+// edges of the slab on its left (ending at x, slab from x_ant) and of the
+// slab on its right (starting at x, slab to x_sig), with the vertical steps
+// where the two slabs' bands differ.  Every piece that meets the line ends
+// or starts at one of these points, so each point is settled here once: a
+// boundary edge that goes on along its input edge keeps its piece; anywhere
+// else a corner joins the piece that arrives to the one that leaves, by the
+// sharpest left turn where more than one way goes on (which keeps to the
+// material on its left, so that rings touching at a point stay apart).
+void enlaza(Salida &s, double x, double x_ant, double x_sig, std::vector<Tramo> &pasos, std::vector<double> &ys,
+            std::vector<Extremo> &ext)
+{
+    std::vector<Borde> &ant = s.bordes_ant, &cur = s.bordes;
+    if (ant.size() == cur.size()) {   // the usual case: every edge goes on, no step
+        bool siguen = true;
+        for (size_t i = 0; i < cur.size() && siguen; i++)
+            siguen = ant[i].abajo == cur[i].abajo && ant[i].lado == cur[i].lado && ant[i].recto && cur[i].recto &&
+                     ant[i].yb == cur[i].ya && (i == 0 || ant[i - 1].yb < ant[i].yb);
+        if (siguen) {
+            for (size_t i = 0; i < cur.size(); i++) cur[i].pieza = ant[i].pieza;
+            return;
+        }
+    }
+    pasos.clear();
+    // Steps only where the bands on the two sides of the line differ.
+    bool mismas = s.anteriores.size() == s.bandas.size();
+    for (size_t i = 0; i < s.bandas.size() && mismas; i++)
+        mismas = s.anteriores[i].yb_min == s.bandas[i].ya_min && s.anteriores[i].yb_max == s.bandas[i].ya_max;
+    if (!mismas) {
+        thread_local std::vector<std::pair<double, double>> izda, dcha;
+        izda.clear();
+        dcha.clear();
+        for (const Banda &t : s.anteriores) izda.push_back({t.yb_min, t.yb_max});
+        for (const Banda &t : s.bandas) dcha.push_back({t.ya_min, t.ya_max});
+        pasos_verticales(x, izda, dcha, &pasos, ys);
+    }
+    // The ends on the line from bottom to top: the edges of each slab come
+    // in their order, so the two lists merge; steps are sorted in.
+    ext.resize(ant.size() + cur.size() + 2 * pasos.size());
+    {
+        size_t i = 0, j = 0, m = 0;
+        while (i < ant.size() || j < cur.size()) {
+            if (j == cur.size() || (i < ant.size() && ant[i].yb <= cur[j].ya)) {
+                ext[m++] = {ant[i].yb, ant[i].abajo ? EXT_ANT_ABAJO : EXT_ANT_ARRIBA, (int)i};
+                i++;
+            } else {
+                ext[m++] = {cur[j].ya, cur[j].abajo ? EXT_ABAJO : EXT_ARRIBA, (int)j};
+                j++;
+            }
+        }
+        for (const Tramo &t : pasos) {
+            const int k = (int)s.piezas.size();
+            s.piezas.push_back({t.a, t.b, -1});
+            ext[m++] = {t.a.y, EXT_PASO_SALE, k};
+            ext[m++] = {t.b.y, EXT_PASO_LLEGA, k};
+        }
+        if (!pasos.empty())
+            std::sort(ext.begin(), ext.end(), [](const Extremo &p, const Extremo &q) {
+                return p.y < q.y || (p.y == q.y && (p.tipo < q.tipo || (p.tipo == q.tipo && p.ref < q.ref)));
+            });
+    }
+    // The direction of a piece at the line, as it runs.
+    auto direccion = [&](const Extremo &e, double *dx, double *dy) {
+        switch (e.tipo) {
+        case EXT_ANT_ABAJO: *dx = x - x_ant, *dy = ant[e.ref].yb - ant[e.ref].ya; break;
+        case EXT_ANT_ARRIBA: *dx = x_ant - x, *dy = ant[e.ref].ya - ant[e.ref].yb; break;
+        case EXT_ABAJO: *dx = x_sig - x, *dy = cur[e.ref].yb - cur[e.ref].ya; break;
+        case EXT_ARRIBA: *dx = x - x_sig, *dy = cur[e.ref].ya - cur[e.ref].yb; break;
+        default: *dx = 0.0, *dy = s.piezas[e.ref].b.y - s.piezas[e.ref].a.y; break;
+        }
+    };
+    // The piece of an end at p, made when its boundary edge starts here.
+    auto pieza_de = [&](const Extremo &e, const cpl_punto_t &p) {
+        switch (e.tipo) {
+        case EXT_ANT_ABAJO: s.piezas[ant[e.ref].pieza].b = p; return ant[e.ref].pieza;
+        case EXT_ANT_ARRIBA: s.piezas[ant[e.ref].pieza].a = p; return ant[e.ref].pieza;
+        case EXT_ABAJO:
+        case EXT_ARRIBA: {
+            const int k = (int)s.piezas.size();
+            s.piezas.push_back({p, p, -1});   // the far end is set where it ends
+            cur[e.ref].pieza = k;
+            return k;
+        }
+        default: return e.ref;
+        }
+    };
+    // A piece goes on through the line only along one input edge, with every
+    // point it passes on that edge: it stays straight.
+    auto sigue = [](const Borde &p, const Borde &q) { return p.lado == q.lado && p.recto && q.recto; };
+    thread_local std::vector<int> llegan, salen, llegan_p, salen_p;
+    for (size_t g = 0; g < ext.size();) {
+        size_t h = g + 1;
+        while (h < ext.size() && ext[h].y == ext[g].y) h++;
+        if (h - g == 2) {   // one piece arrives and one leaves: the usual corner
+            const Extremo *l = &ext[g], *e = &ext[g + 1];
+            if (!extremo_llega(l->tipo)) std::swap(l, e);
+            if (extremo_llega(l->tipo) && !extremo_llega(e->tipo)) {
+                if (l->tipo == EXT_ANT_ABAJO && e->tipo == EXT_ABAJO && sigue(ant[l->ref], cur[e->ref])) {
+                    cur[e->ref].pieza = ant[l->ref].pieza;   // goes on along its edge
+                } else if (l->tipo == EXT_ARRIBA && e->tipo == EXT_ANT_ARRIBA && sigue(ant[e->ref], cur[l->ref])) {
+                    cur[l->ref].pieza = ant[e->ref].pieza;
+                } else {
+                    const cpl_punto_t p = {x, ext[g].y};
+                    const int pl = pieza_de(*l, p);
+                    s.piezas[pl].sig = pieza_de(*e, p);
+                }
+                g = h;
+                continue;
+            }
+        }
+        llegan.clear();
+        salen.clear();
+        for (size_t i = g; i < h; i++) (extremo_llega(ext[i].tipo) ? llegan : salen).push_back((int)i);
+        if (llegan.size() == 1 && salen.size() == 1) {
+            const Extremo &l = ext[llegan[0]], &e = ext[salen[0]];
+            if (l.tipo == EXT_ANT_ABAJO && e.tipo == EXT_ABAJO && sigue(ant[l.ref], cur[e.ref])) {
+                cur[e.ref].pieza = ant[l.ref].pieza;   // goes on along its edge
+                g = h;
+                continue;
+            }
+            if (l.tipo == EXT_ARRIBA && e.tipo == EXT_ANT_ARRIBA && sigue(ant[e.ref], cur[l.ref])) {
+                cur[l.ref].pieza = ant[e.ref].pieza;
+                g = h;
+                continue;
+            }
+        }
+        const cpl_punto_t p = {x, ext[g].y};
+        llegan_p.clear();
+        salen_p.clear();
+        for (int i : llegan) llegan_p.push_back(pieza_de(ext[i], p));
+        for (int i : salen) salen_p.push_back(pieza_de(ext[i], p));
+        if (llegan.size() == 1 && salen.size() == 1) {
+            s.piezas[llegan_p[0]].sig = salen_p[0];
+        } else {
+            for (size_t i = 0; i < llegan.size(); i++) {
+                double dx, dy;
+                direccion(ext[llegan[i]], &dx, &dy);
+                int elegido = -1;
+                double mejor = 0.0;
+                for (size_t j = 0; j < salen.size(); j++) {
+                    if (salen_p[j] < 0) continue;   // taken
+                    double ex, ey;
+                    direccion(ext[salen[j]], &ex, &ey);
+                    double giro = std::atan2(dx * ey - dy * ex, dx * ex + dy * ey);
+                    if (giro > M_PI - 1e-12) giro = -M_PI;   // a turn back comes last
+                    if (elegido < 0 || giro > mejor) {
+                        mejor = giro;
+                        elegido = (int)j;
+                    }
+                }
+                if (elegido < 0) break;   // more arrive than leave: cannot happen for a sound boundary
+                s.piezas[llegan_p[i]].sig = salen_p[elegido];
+                salen_p[elegido] = -1;
+            }
+        }
+        g = h;
+    }
+}
+
 // The slab sweep of two regions for one or more operations at once (the
 // slabs and their edge order are the same for all); returns the scale.
+// Each result's boundary is linked into pieces line by line as the sweep
+// goes (enlaza).
 double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b, Salida *salidas, size_t n)
 {
     // Kept per thread between calls: the sweep of two 300-point outlines
@@ -451,41 +584,66 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
     const double tol = 1e-11 * escala;
 
     thread_local std::vector<double> ys_pasos;
-    thread_local std::vector<size_t> activos;
+    thread_local std::vector<Tramo> pasos;
+    thread_local std::vector<Extremo> ext;
+    // The edges that cross the current slab, in their order in the last
+    // slab, each with its height at the slab's left end (worked out as the
+    // last slab's right end: the same value).
+    struct Activo {
+        uint32_t lado;
+        double y;
+    };
+    thread_local std::vector<Activo> activos;
     activos.clear();
     for (size_t o = 0; o < n; o++) {
-        salidas[o].tramos.clear();
+        salidas[o].piezas.clear();
+        salidas[o].bordes_ant.clear();
         salidas[o].anteriores.clear();
         salidas[o].barrido = Barrido();
+        for (int t = 0; t < 4; t++) salidas[o].tabla[t] = dentro_de_op(salidas[o].op, t & 1, t & 2);
     }
     size_t siguiente = 0;
     struct Entrada {
         double ya, yb;
         int origen;
+        int lado;
+        bool recto;
+        double yb_calculado;   // yb before it follows the order
     };
     thread_local std::vector<Entrada> pila;
-    thread_local std::vector<std::pair<double, double>> izda, dcha;
     for (size_t k = 0; k < xs.size(); k++) {
         const double xa = xs[k];
-        for (size_t o = 0; o < n; o++) salidas[o].bandas.clear();
+        for (size_t o = 0; o < n; o++) {
+            salidas[o].bandas.clear();
+            salidas[o].bordes.clear();
+        }
         if (k + 1 < xs.size()) {
             const double xb = xs[k + 1];
-            while (siguiente < lados.size() && lados[siguiente].xl <= xa) activos.push_back(siguiente++);
-            activos.erase(std::remove_if(activos.begin(), activos.end(), [&](size_t i) { return lados[i].xr <= xa; }),
+            activos.erase(std::remove_if(activos.begin(), activos.end(),
+                                         [&](const Activo &e) { return lados[e.lado].xr <= xa; }),
                           activos.end());
-            pila.clear();
-            for (size_t i : activos) pila.push_back({lados[i].y_en(xa), lados[i].y_en(xb), lados[i].origen});
-            std::sort(pila.begin(), pila.end(),
-                      [](const Entrada &p, const Entrada &q) { return p.ya + p.yb < q.ya + q.yb; });
+            for (; siguiente < lados.size() && lados[siguiente].xl <= xa; siguiente++)
+                activos.push_back({(uint32_t)siguiente, lados[siguiente].yl});
+            pila.resize(activos.size());
+            // In the last slab's order the edges are nearly sorted: an
+            // insertion sort moves only the new ones and those that crossed.
+            for (size_t i = 0; i < activos.size(); i++) {
+                const Lado &l = lados[activos[i].lado];
+                const double yb = l.y_en(xb);
+                Entrada e = {activos[i].y, yb, l.origen, (int)activos[i].lado, true, yb};
+                size_t j = i;
+                for (; j > 0 && e.ya + e.yb < pila[j - 1].ya + pila[j - 1].yb; j--) pila[j] = pila[j - 1];
+                pila[j] = e;
+            }
+            for (size_t i = 0; i < pila.size(); i++) activos[i] = {(uint32_t)pila[i].lado, pila[i].yb_calculado};
             // Edges that meet within rounding may come out crossed at a slab
             // end: the ends are made to follow the order, so that no band is
             // upside down (the slab edges and the steps use these same values).
             for (size_t k = 1; k < pila.size(); k++) {
-                pila[k].ya = std::max(pila[k].ya, pila[k - 1].ya);
-                pila[k].yb = std::max(pila[k].yb, pila[k - 1].yb);
+                if (pila[k].ya < pila[k - 1].ya) pila[k].ya = pila[k - 1].ya, pila[k].recto = false;
+                if (pila[k].yb < pila[k - 1].yb) pila[k].yb = pila[k - 1].yb, pila[k].recto = false;
             }
             bool en_a = false, en_b = false;
-            for (size_t o = 0; o < n; o++) salidas[o].banda = {0.0, 0.0, 0.0, 0.0};
             for (size_t g = 0; g < pila.size();) {
                 size_t h = g;
                 int na = 0, nb = 0;
@@ -500,18 +658,15 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
                 const double ya = pila[g].ya, yb = pila[g].yb;
                 for (size_t o = 0; o < n; o++) {
                     Salida &s = salidas[o];
-                    const bool antes = dentro_de_op(s.op, a0, b0), despues = dentro_de_op(s.op, en_a, en_b);
+                    const bool antes = s.tabla[a0 + 2 * b0], despues = s.tabla[en_a + 2 * en_b];
                     if (antes == despues) continue;
+                    if (s.con_tramos) s.bordes.push_back({ya, yb, pila[g].lado, despues, pila[g].recto, -1});
                     if (despues) {   // material above: the edge runs left to right
-                        if (s.con_tramos) s.tramos.push_back({{xa, ya}, {xb, yb}, false});
-                        s.banda.ya_min = ya;
-                        s.banda.yb_min = yb;
+                        s.bandas.push_back({ya, ya, yb, yb});
                     } else {
-                        if (s.con_tramos) s.tramos.push_back({{xb, yb}, {xa, ya}, false});
-                        s.banda.ya_max = ya;
-                        s.banda.yb_max = yb;
-                        s.bandas.push_back(s.banda);
-                        const Banda &bd = s.banda;
+                        Banda &bd = s.bandas.back();
+                        bd.ya_max = ya;
+                        bd.yb_max = yb;
                         const double area = 0.5 * ((bd.ya_max - bd.ya_min) + (bd.yb_max - bd.yb_min)) * (xb - xa);
                         s.barrido.area += area;
                         if (area > s.barrido.mejor_area) {
@@ -524,14 +679,12 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
                 g = h;
             }
         }
+        const double x_ant = k > 0 ? xs[k - 1] : xa, x_sig = k + 1 < xs.size() ? xs[k + 1] : xa;
         for (size_t o = 0; o < n; o++) {
             Salida &s = salidas[o];
             if (s.con_tramos) {
-                izda.clear();
-                dcha.clear();
-                for (const Banda &t : s.anteriores) izda.push_back({t.yb_min, t.yb_max});
-                for (const Banda &t : s.bandas) dcha.push_back({t.ya_min, t.ya_max});
-                pasos_verticales(xa, izda, dcha, &s.tramos, ys_pasos);
+                enlaza(s, xa, x_ant, x_sig, pasos, ys_pasos, ext);
+                s.bordes_ant.swap(s.bordes);
             }
             s.anteriores.swap(s.bandas);
         }
@@ -539,10 +692,38 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
     return escala;
 }
 
-// The boundary pieces of a result assembled into polygons with holes.
-std::vector<cpl_region_t> monta(std::vector<Tramo> &tramos, double escala)
+// The rings of a result's linked pieces: each closed cycle of pieces, by
+// the corners where its pieces start.  A cycle left open (cannot happen for
+// a sound boundary) is dropped.
+void anillos_de(const std::vector<Pieza> &piezas, std::vector<cpl_anillo_t> *anillos)
 {
-    std::vector<cpl_anillo_t> anillos = encadena(tramos);
+    anillos->clear();
+    thread_local std::vector<char> visto;
+    visto.assign(piezas.size(), 0);
+    for (size_t i = 0; i < piezas.size(); i++) {
+        if (visto[i]) continue;
+        cpl_anillo_t anillo;
+        int j = (int)i;
+        bool cerrado = false;
+        for (size_t paso = 0; paso <= piezas.size(); paso++) {
+            visto[j] = 1;
+            anillo.push_back(piezas[j].a);
+            j = piezas[j].sig;
+            if (j == (int)i) {
+                cerrado = true;
+                break;
+            }
+            if (j < 0 || visto[j]) break;
+        }
+        if (cerrado && anillo.size() >= 3) anillos->push_back(std::move(anillo));
+    }
+}
+
+// The boundary of a result assembled into polygons with holes.
+std::vector<cpl_region_t> monta(Salida &s, double escala)
+{
+    std::vector<cpl_anillo_t> anillos;
+    anillos_de(s.piezas, &anillos);
     const double tol_limpia = 1e-9 * escala;
     std::vector<cpl_anillo_t> contornos, huecos;
     for (cpl_anillo_t &r : anillos) {
@@ -591,7 +772,7 @@ std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::v
     const double escala = barre(a, b, &s, 1);
     *barrido = s.barrido;
     if (solo_barrido) return {};
-    return monta(s.tramos, escala);
+    return monta(s, escala);
 }
 
 }   // namespace
@@ -613,8 +794,8 @@ void cpl_parte_y_resto(const std::vector<cpl_anillo_t> &a, const std::vector<cpl
     s[0].op = CPL_INTERSECA, s[0].con_tramos = true;
     s[1].op = CPL_RESTA, s[1].con_tramos = true;
     const double escala = barre(a, b, s, 2);
-    *dentro = monta(s[0].tramos, escala);
-    *fuera = monta(s[1].tramos, escala);
+    *dentro = monta(s[0], escala);
+    *fuera = monta(s[1], escala);
 }
 
 BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
@@ -719,8 +900,54 @@ int cpl_compara_profundidad(double x1, double y1, double z1, double x2, double y
     return d > 0.0 ? 1 : 0;
 }
 
-CalcPoli::CalcPoli() : q1(&p1), q2(&p2), pl1{0, 0, 0, 0}, pl2{0, 0, 0, 0}, relacion_(1000), delante_(1) {}
+CalcPoli::CalcPoli() : q1(&p1), q2(&p2), pl1{0, 0, 0, 0}, pl2{0, 0, 0, 0}, relacion_(1000), delante_(1), serie_(0), convexa1_(-1), convexa2_(-1) {}
 CalcPoli::~CalcPoli() = default;
+
+// The last sweep that a relation was read from, kept for the operation that
+// follows it (the pair's calcula) when the two are bare contours: the same
+// sweep then gives the visible part too.  A CalcPoli knows its own by the
+// serial number.
+struct BarridoGuardado {
+    uint64_t serie = 0;
+    Salida s[3];
+    double escala = 1.0;
+};
+static thread_local BarridoGuardado guardado;
+static thread_local uint64_t ultima_serie = 0;
+
+// The relation of the two contours from one sweep of them: the areas of
+// their common part and of each one less the other.  An area within
+// rounding of nothing counts as none: outlines that only touch are apart,
+// and one that touches the other's outline from inside lies inside it.
+// *serie receives the kept sweep's number (0 when not kept).
+static int relacion_de_contornos(const std::vector<cpl_anillo_t> &r1, const std::vector<cpl_anillo_t> &r2,
+                                 uint64_t *serie)
+{
+    thread_local std::vector<cpl_anillo_t> c1, c2;
+    const std::vector<cpl_anillo_t> *a = &r1, *b = &r2;
+    if (r1.size() > 1) c1.assign(r1.begin(), r1.begin() + 1), a = &c1;
+    if (r2.size() > 1) c2.assign(r2.begin(), r2.begin() + 1), b = &c2;
+    const bool guardar = r1.size() == 1 && r2.size() == 1;
+    Salida *s = guardado.s;
+    guardado.serie = 0;
+    s[0].op = CPL_INTERSECA, s[1].op = CPL_RESTA, s[2].op = CPL_RESTA_INVERSA;
+    s[0].con_tramos = false;
+    s[1].con_tramos = s[2].con_tramos = guardar;
+    const double escala = barre(*a, *b, s, 3);
+    *serie = 0;
+    if (guardar) {
+        guardado.escala = escala;
+        guardado.serie = *serie = ++ultima_serie;
+    }
+    const double casi_nada = std::min(1e-12 * escala * escala, 1e-3 * AREA_MINIMA);
+    const bool comun = s[0].barrido.area > casi_nada, sobra1 = s[1].barrido.area > casi_nada,
+               sobra2 = s[2].barrido.area > casi_nada;
+    if (!comun) return 0;
+    if (!sobra1 && !sobra2) return 3;
+    if (!sobra1) return 1;
+    if (!sobra2) return 2;
+    return 4;
+}
 
 int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_t *plano1, const plano3d_t *plano2,
                       BOOL con_relacion)
@@ -729,6 +956,8 @@ int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_
     ASERTO_TEXTO(plano1 && plano2, "pl1 && pl2");
     relacion_ = 0;
     delante_ = 1;
+    serie_ = 0;
+    convexa1_ = convexa2_ = -1;
     q1 = &p1;
     q2 = &p2;
     if (plano1 == NULL || plano2 == NULL || !cpl_lee_poligonos(poli1, &p1) || !cpl_lee_poligonos(poli2, &p2) ||
@@ -743,23 +972,18 @@ int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_
     const array_t *c2 = (const array_t *)arr_GetPuntero(poli2, 0);
     if (!(polig_calcula_area(c1) > AREA_MINIMA) || !(polig_calcula_area(c2) > AREA_MINIMA)) return relacion_;
     if (!con_relacion) return relacion_ = 4;
-    array_t *po = NULL, *pi = NULL, *to = NULL, *ti = NULL, *co = NULL, *ci = NULL;
-    relacion_ = polig_cortes(c1, c2, &po, &pi, &to, &ti, &co, &ci, FALSO);
-    for (array_t *t : {po, pi, to, ti, co, ci})
-        if (t != NULL) arr_Destruir(t);
-    if (relacion_ < 0 || relacion_ > 4) {
-        ERROR_INTERNO();
-        relacion_ = 0;
-    }
-    return relacion_;
+    return relacion_ = relacion_de_contornos(p1, p2, &serie_);
 }
 
 int CalcPoli::prepara_anillos(const std::vector<cpl_anillo_t> &a1, const std::vector<cpl_anillo_t> &a2,
-                              const plano3d_t *plano1, const plano3d_t *plano2)
+                              const plano3d_t *plano1, const plano3d_t *plano2, int convexa1, int convexa2)
 {
+    convexa1_ = convexa1;
+    convexa2_ = convexa2;
     ASERTO_TEXTO(plano1 && plano2, "pl1 && pl2");
     relacion_ = 0;
     delante_ = 1;
+    serie_ = 0;
     p1.clear();
     p2.clear();
     q1 = &p1;
@@ -801,6 +1025,52 @@ void CalcPoli::calcula(array_t *result_i, array_t *result_j, int *afectado1, int
     }
 }
 
+// Which surface is in front all over the box that the two contours' boxes
+// share (1 the first, 0 the second), or -1 when that is not certain.  The
+// points of a plane seen in a parallel projection are affine in the screen
+// point, so the depth difference is too: when it keeps its sign at the
+// box's four corners, beyond the tolerance with a margin, the decision at
+// any point inside is the same.  In the oblique view the depth decides
+// only while it is beyond the tolerance: otherwise the height does, and
+// nothing is foreseen.
+static int delante_previsto(const plano3d_t &pl1, const plano3d_t &pl2, const cpl_anillo_t &c1,
+                            const cpl_anillo_t &c2, int16_t tipo_vista)
+{
+    double x0 = -INFINITY, y0 = -INFINITY, x1 = INFINITY, y1 = INFINITY;
+    for (const cpl_anillo_t *c : {&c1, &c2}) {
+        double a0 = INFINITY, b0 = INFINITY, a1 = -INFINITY, b1 = -INFINITY;
+        for (const cpl_punto_t &p : *c) {
+            a0 = std::min(a0, p.x), b0 = std::min(b0, p.y);
+            a1 = std::max(a1, p.x), b1 = std::max(b1, p.y);
+        }
+        x0 = std::max(x0, a0), y0 = std::max(y0, b0), x1 = std::min(x1, a1), y1 = std::min(y1, b1);
+    }
+    if (!(x0 <= x1 && y0 <= y1)) return -1;
+    const double margen = 2.0 * 0.00035;
+    int previsto = -1;
+    for (int k = 0; k < 4; k++) {
+        const double u = k & 1 ? x1 : x0, v = k & 2 ? y1 : y0;
+        double p[3], q[3];
+        plano3d_punto_de_proyeccion(&pl1, u, v, &p[0], &p[1], &p[2], tipo_vista);
+        plano3d_punto_de_proyeccion(&pl2, u, v, &q[0], &q[1], &q[2], tipo_vista);
+        double d;   // positive when the first is nearer
+        switch (tipo_vista) {
+        case 0: d = q[1] - p[1]; break;
+        case 1: d = p[2] - q[2]; break;
+        case 2: d = q[1] - p[1]; break;
+        case 3: d = p[0] - q[0]; break;
+        case 4: d = q[0] - p[0]; break;
+        case 5: d = (p[0] + p[1] + p[2]) - (q[0] + q[1] + q[2]); break;
+        default: return -1;
+        }
+        if (!std::isfinite(d) || !(std::fabs(d) > margen)) return -1;
+        const int este = d > 0.0 ? 1 : 0;
+        if (previsto >= 0 && este != previsto) return -1;
+        previsto = este;
+    }
+    return previsto;
+}
+
 void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector<cpl_region_t> *result_j,
                                 int *afectado1, int *afectado2, int16_t tipo_vista)
 {
@@ -810,22 +1080,35 @@ void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector
         return;
     cpl_punto_t p = {0.0, 0.0};
     cpl_anillo_t comun;
-    const bool convexos = comun_convexo(*q1, *q2, &comun);
+    const bool convexos = comun_convexo(*q1, *q2, &comun, convexa1_, convexa2_);
     // Otherwise one sweep gives the common part and both differences, and
     // only the one the depth decision needs is assembled.
-    thread_local Salida s[3];
+    thread_local Salida propias[3];
+    Salida *s = propias;
     double escala = 1.0;
     bool barrido = false;
+    int previsto = -1;
     if (convexos) {
         if (comun.empty()) return;
         p = centroide(comun);
-    } else if (sin_parte_comun(*q1, *q2)) {
+    } else if (serie_ != 0 && guardado.serie == serie_) {
+        s = guardado.s;   // the relation's sweep of these same two
+        escala = guardado.escala;
+    } else if (sin_parte_comun(*q1, *q2, convexa1_, convexa2_)) {
         return;
+    } else if ((previsto = delante_previsto(pl1, pl2, (*q1)[0], (*q2)[0], tipo_vista)) >= 0) {
+        // The same surface is in front all over the box both contours
+        // share: only the difference of the one behind is assembled.
+        s[0].op = CPL_INTERSECA, s[0].con_tramos = false;
+        s[1].op = previsto ? CPL_RESTA_INVERSA : CPL_RESTA, s[1].con_tramos = true;
+        escala = barre(*q1, *q2, s, 2);
     } else {
         s[0].op = CPL_INTERSECA, s[0].con_tramos = false;
         s[1].op = CPL_RESTA, s[1].con_tramos = true;           // the first less the second
         s[2].op = CPL_RESTA_INVERSA, s[2].con_tramos = true;   // the second less the first
         escala = barre(*q1, *q2, s, 3);
+    }
+    if (!convexos) {
         const Barrido &i = s[0].barrido;
         if (!(i.area > 0.0)) return;
         if (i.mejor_area > AREA_MINIMA) {
@@ -847,11 +1130,12 @@ void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector
     // AREA_MINIMA is wholly hidden: the boolean would drop what is left.
     const double resto = convexos ? cpl_area(delante_ ? (*q2)[0] : (*q1)[0]) - cpl_area(comun) : INFINITY;
     if (delante_) {
-        if (barrido) *result_j = monta(s[2].tramos, escala);
+        if (barrido && previsto < 0) *result_j = monta(s[2], escala);
+        else if (barrido && previsto == 1) *result_j = monta(s[1], escala);
         else if (!(resto <= AREA_MINIMA)) *result_j = cpl_opera(*q2, *q1, CPL_RESTA);
         *afectado2 = 1;
     } else {
-        if (barrido) *result_i = monta(s[1].tramos, escala);
+        if (barrido && previsto != 1) *result_i = monta(s[1], escala);
         else if (!(resto <= AREA_MINIMA)) *result_i = cpl_opera(*q1, *q2, CPL_RESTA);
         *afectado1 = 1;
     }

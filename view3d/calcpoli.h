@@ -12,10 +12,12 @@
 // The boolean cuts the plane into vertical slabs at every vertex and every
 // crossing of the two outlines; inside a slab no two edges cross, so each
 // slab is a stack of trapezoids whose membership is read off the edge
-// order, and the boundary of the result is assembled from the slab edges
-// and the vertical steps between neighbouring slabs.  Its work is bounded by
-// the slab count times the edge count: there is no fixed table and no walk
-// that can fail to close.
+// order.  The boundary of the result is linked while the slabs are swept:
+// at each slab line the edges that end there are joined to those that
+// start there and to the vertical steps between neighbouring slabs, and an
+// edge that runs on along the same input edge stays one piece, so a ring
+// has only its corners.  Its work is bounded by the slab count times the
+// edge count: there is no fixed table and no walk that can fail to close.
 //
 // Departures:
 //   - the visible pieces come from this slab boolean, where they were traced
@@ -33,7 +35,15 @@
 //   - two convex contours without holes are met by clipping one by the
 //     other: the common part, its inner point (its centroid) and a wholly
 //     hidden surface come without the sweep, which only the visible part of
-//     a partly hidden one still needs.
+//     a partly hidden one still needs;
+//   - the relation of the two contours comes from the areas that one sweep
+//     of them gives (their common part, each less the other), where it came
+//     from the cut tables; for bare contours that sweep also gives calcula
+//     its visible part;
+//   - when the depth difference of the two planes keeps its sign over the
+//     box both contours share, the surface in front is known before the
+//     sweep and only the difference of the one behind is built (the same
+//     one the decision at the inner point picks).
 #pragma once
 
 #include <cstdint>
@@ -110,10 +120,12 @@ public:
                 const plano3d_t *plano2, BOOL con_relacion = CIERTO);
     // The same over rings already read (a surface keeps its own): nothing is
     // copied, the rings must stay as they are until calcula, and the
-    // relation is not worked out (a sound pair answers 4).
+    // relation is not worked out (a sound pair answers 4).  convexa1 and
+    // convexa2 tell whether each is one convex ring (cpl_es_convexo), when
+    // the caller keeps that; -1 when not known.
     int prepara_anillos(const std::vector<cpl_anillo_t> &poli_con_agujeros1,
                         const std::vector<cpl_anillo_t> &poli_con_agujeros2, const plano3d_t *plano1,
-                        const plano3d_t *plano2);
+                        const plano3d_t *plano2, int convexa1 = -1, int convexa2 = -1);
     // After a prepara that answered 1 to 4: the one behind loses what the
     // one in front covers.  result_i and result_j (empty pointer arrays)
     // receive, for a changed side, its visible polygons with holes (each a
@@ -134,6 +146,8 @@ private:
     plano3d_t pl1, pl2;
     int relacion_;
     int delante_;
+    uint64_t serie_;   // the kept sweep of prepara's relation, 0 none
+    int convexa1_, convexa2_;
 };
 
 // Frees a result of CalcPoli::calcula (its polygons with holes) and leaves it empty.

@@ -91,6 +91,15 @@ const std::vector<cpl_anillo_t> &SupProy::anillos() const
     return anillos_;
 }
 
+int SupProy::es_convexa() const
+{
+    if (convexa_ < 0) {
+        const std::vector<cpl_anillo_t> &r = anillos();
+        convexa_ = r.size() == 1 && cpl_es_convexo(r[0]) ? 1 : 0;
+    }
+    return convexa_;
+}
+
 int SupProy::proyecta(const PoliArray3D &cara, const Vista3D &vista, int16_t tipo_vista)
 {
     vacia();

@@ -60,6 +60,9 @@ public:
     const std::vector<cpl_anillo_t> &anillos() const;
     // The surface takes the polygon with holes in place of its own.
     void pon_region(const cpl_region_t &region);
+    // 1 when the surface is one convex ring (cpl_es_convexo), else 0; kept
+    // until the polygons change.
+    int es_convexa() const;
 
 private:
     // The polygons are kept as arrays, as rings, or both: the hiding works
@@ -72,7 +75,8 @@ private:
     mutable bool caja_vista = false;
     mutable std::vector<cpl_anillo_t> anillos_;
     mutable bool anillos_vistos = false;
-    void cambiados() { caja_vista = false, anillos_vistos = false, anillos_.clear(); }
+    mutable signed char convexa_ = -1;
+    void cambiados() { caja_vista = false, anillos_vistos = false, anillos_.clear(), convexa_ = -1; }
     void suelta_poligonos();
     void calcula_caja() const;
 };

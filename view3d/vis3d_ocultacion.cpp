@@ -862,12 +862,9 @@ void VolProyArray::proyecta_volumen(uint32_t i, const Volumen &vol, const Vista3
         v.pmax = pmax;
     }
     for (uint32_t s = 0; s < v.num_superficies(); s++) {
-        const array_t *pols = v.poligonos_de(s);
-        if (pols == NULL || arr_GetNumElementos(pols) == 0) continue;
-        const array_t *c = (const array_t *)arr_GetPuntero(pols, 0);
-        if (c == NULL || arr_GetNumElementos(c) == 0) continue;
         double a, b, cc, d;
-        polig_limites(c, &a, &b, &cc, &d);
+        v.superficie(s).limites_contorno(&a, &b, &cc, &d);
+        if (!(a <= cc)) continue;   // no contour
         m_xmin = std::min(m_xmin, a);
         m_ymin = std::min(m_ymin, b);
         m_xmax = std::max(m_xmax, cc);
@@ -897,16 +894,15 @@ void VolProyArray::prepara_zonas()
         if (v.num_superficies() == 0) continue;
         int zmin = NUM_ZONAS_METROS, zmax = -1;
         for (uint32_t s = 0; s < v.num_superficies(); s++) {
-            const array_t *pols = v.poligonos_de(s);
-            if (pols == NULL || arr_GetNumElementos(pols) == 0) continue;
-            const array_t *c = (const array_t *)arr_GetPuntero(pols, 0);
-            if (c == NULL || arr_GetNumElementos(c) == 0) continue;
+            // the contour's kept extents: a surface the hiding rebuilt
+            // makes no point arrays for this
+            double a, b, cc, d;
+            v.superficie(s).limites_contorno(&a, &b, &cc, &d);
+            if (!(a <= cc)) continue;   // no contour
             if (una_zona) {
                 zmin = zmax = 0;
                 continue;
             }
-            double a, b, cc, d;
-            polig_limites(c, &a, &b, &cc, &d);
             zmin = std::min(zmin, zona_de(en_x ? a : b));
             zmax = std::max(zmax, zona_de(en_x ? cc : d));
         }

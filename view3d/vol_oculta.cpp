@@ -193,7 +193,7 @@ void VolProy::oculta_propias(int16_t tipo_vista)
         for (uint32_t j = i + 1; j < num_sup && !vacia_sup(*sup[i]); j++) {
             if (vacia_sup(*sup[j]) || !cajas_solapan(caja_de(*sup[i]), caja_de(*sup[j]))) continue;
             const int r = cp.prepara_anillos(sup[i]->anillos(), sup[j]->anillos(), &sup[i]->plano_de(),
-                                             &sup[j]->plano_de());
+                                             &sup[j]->plano_de(), sup[i]->es_convexa(), sup[j]->es_convexa());
             if (r == 0) continue;
             int af1 = 0, af2 = 0;
             r1.clear();
@@ -222,7 +222,8 @@ void VolProy::oculta(VolProy &otro, int16_t tipo_vista, BOOL cortar)
         for (uint32_t j = 0; j < n_otro && !vacia_sup(*sup[i]); j++) {
             if (vacia_sup(*otro.sup[j]) || !cajas_solapan(caja_de(*sup[i]), caja_de(*otro.sup[j]))) continue;
             const int r = cp.prepara_anillos(sup[i]->anillos(), otro.sup[j]->anillos(), &sup[i]->plano_de(),
-                                             &otro.sup[j]->plano_de());
+                                             &otro.sup[j]->plano_de(), sup[i]->es_convexa(),
+                                             otro.sup[j]->es_convexa());
             if (r == 0) continue;
             int af1 = 0, af2 = 0;
             r1.clear();
@@ -381,7 +382,9 @@ void VolProy::une_coplanarias()
         plano3d_t pi;
         plano3d_copia(&pi, &sup[i]->plano_de());
         plano3d_normaliza(&pi);
-        std::vector<cpl_anillo_t> u = sup[i]->anillos();
+        // the surface's own rings until a first join (most join nothing)
+        const std::vector<cpl_anillo_t> *actual = &sup[i]->anillos();
+        std::vector<cpl_anillo_t> u;
         Caja cu = caja_de(*sup[i]);
         bool unido = false;
         for (uint32_t j = i + 1; j < num_sup;) {
@@ -401,9 +404,10 @@ void VolProy::une_coplanarias()
                 j++;
                 continue;
             }
-            const std::vector<cpl_region_t> res = cpl_opera(u, sup[j]->anillos(), CPL_UNE);
+            std::vector<cpl_region_t> res = cpl_opera(*actual, sup[j]->anillos(), CPL_UNE);
             if (res.size() == 1 && res[0].size() == 1) {
-                u = res[0];
+                u = std::move(res[0]);
+                actual = &u;
                 cu.x0 = std::min(cu.x0, cj.x0), cu.y0 = std::min(cu.y0, cj.y0);
                 cu.x1 = std::max(cu.x1, cj.x1), cu.y1 = std::max(cu.y1, cj.y1);
                 unido = true;

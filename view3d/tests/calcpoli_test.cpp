@@ -242,6 +242,67 @@ TEST_F(OperacionesPoligonos, ContornoDegeneradoYEntradasMalasNoSeRelacionan)
     arr_Destruir(vacio);
 }
 
+// The relation of two contours where they only touch: a shared side or
+// corner is no common part, and touching the other's outline from inside
+// is still inside.  Holes do not count.
+TEST_F(OperacionesPoligonos, RelacionDeContornosQueSeTocan)
+{
+    const plano3d_t pl = {0, 0, 1, 0};
+    struct Caso {
+        const char *nombre;
+        cpl_region_t s1, s2;
+        int relacion;
+    };
+    const Caso casos[] = {
+        {"esquina", {rect(0, 0, 1, 1)}, {rect(1, 1, 2, 2)}, 0},
+        {"lado comun", {rect(0, 0, 1, 1)}, {rect(1, 0, 2, 1)}, 0},
+        {"dentro tocando un lado", {rect(0, 0, 1, 1)}, {rect(0, 0, 4, 4)}, 1},
+        {"contiene tocando dos lados", {rect(0, 0, 4, 4)}, {rect(3, 3, 4, 4)}, 2},
+        {"el mismo desde otro vertice", {rect(0, 0, 2, 1)}, {{{2, 1}, {0, 1}, {0, 0}, {2, 0}}}, 3},
+        {"se cortan", {rect(0, 0, 2, 2)}, {rect(1, 1, 3, 3)}, 4},
+        {"en el hueco del otro", {rect(1.5, 1.5, 2.5, 2.5)}, {rect(0, 0, 4, 4), inverso(rect(1, 1, 3, 3))}, 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        array_t *a = superficie(c.s1), *b = superficie(c.s2);
+        CalcPoli cp;
+        EXPECT_EQ(cp.prepara(a, b, &pl, &pl), c.relacion);
+        libera(a);
+        libera(b);
+    }
+}
+
+// The sweep that gave the relation gives the visible part too; another
+// pair prepared in between must not lend its own.
+TEST_F(OperacionesPoligonos, OtroParPreparadoEntreMedias)
+{
+    const plano3d_t delante = {0, 0, 1, -1}, detras = {0, 0, 1, 0};
+    // a wavy ring, so that no convex clipping stands in for the sweep
+    auto ondulado = [](double cx) {
+        cpl_anillo_t r;
+        for (int k = 0; k < 40; k++) {
+            const double t = 2.0 * M_PI * k / 40, radio = 1.0 + 0.1 * std::sin(6.0 * t);
+            r.push_back({cx + radio * std::cos(t), radio * std::sin(t)});
+        }
+        return r;
+    };
+    array_t *a = superficie({ondulado(0.0)}), *b = superficie({ondulado(1.0)});
+    array_t *c = superficie({ondulado(0.5)}), *d = superficie({ondulado(5.0)});
+    const double esperada = area_total(cpl_opera({ondulado(0.0)}, {ondulado(1.0)}, CPL_RESTA));
+    CalcPoli primero, otro;
+    ASSERT_EQ(primero.prepara(a, b, &detras, &delante), 4);
+    EXPECT_EQ(otro.prepara(c, d, &detras, &delante), 0);
+    ASSERT_EQ(otro.prepara(b, c, &detras, &delante), 4);
+    std::vector<cpl_region_t> ri, rj;
+    int af1 = 0, af2 = 0;
+    primero.calcula_regiones(&ri, &rj, &af1, &af2, 1);
+    EXPECT_EQ(af1, 1);
+    EXPECT_EQ(af2, 0);
+    EXPECT_NEAR(area_total(ri), esperada, 1e-12);
+    EXPECT_GT(esperada, 0.5);
+    for (array_t *g : {a, b, c, d}) libera(g);
+}
+
 // Two pairs met in the hiding of boxes: outlines that share a split line
 // within rounding.  In the first a vertex x and a cut x are neighbouring
 // doubles; in the second two edges come out crossed by 2e-16 at a slab
@@ -269,6 +330,118 @@ TEST_F(OperacionesPoligonos, BordesQueCoincidenAlRedondeo)
     const double t1 = 0.5 * std::fabs((-0.866025403784 + s) * (1 - 1) - (0 + s) * (0.5 - 1));
     const double t2 = 0.5 * s * 1.0;
     EXPECT_NEAR(area_total(cpl_opera({pares[0][0]}, {pares[0][1]}, CPL_INTERSECA)), t1 + t2, 1e-9);
+}
+
+// Even-odd membership of a point in a result (every ring of every piece).
+bool dentro_de_resultado(const std::vector<cpl_region_t> &res, double x, double y)
+{
+    bool dentro = false;
+    for (const cpl_region_t &r : res)
+        for (const cpl_anillo_t &a : r)
+            for (size_t i = 0, j = a.size() - 1; i < a.size(); j = i++)
+                if ((a[i].y > y) != (a[j].y > y) &&
+                    x < (a[j].x - a[i].x) * (y - a[i].y) / (a[j].y - a[i].y) + a[i].x)
+                    dentro = !dentro;
+    return dentro;
+}
+
+// The result's rings are linked corner to corner while the slabs are swept.
+// Where outlines share edges, touch at a point or meet holes, the corners
+// are met by more than one boundary at once: the pieces must still close
+// into rings that cover exactly the hand region, every contour
+// counter-clockwise and every hole clockwise.
+TEST_F(OperacionesPoligonos, AnillosEnlazadosDondeLosContornosSeTocan)
+{
+    const cpl_anillo_t rombo = {{2, 0}, {3, 1}, {2, 2}, {1, 1}};   // inside [0,4]^2, its corner on the bottom side
+    struct Caso {
+        const char *nombre;
+        std::vector<cpl_anillo_t> a, b;
+        char op;
+        double area;          // by hand
+        size_t piezas;        // contours
+        bool (*dentro)(double x, double y);
+    };
+    const Caso casos[] = {
+        // two squares touching at one corner stay two rings
+        {"union en una esquina", {rect(0, 0, 1, 1)}, {rect(1, 1, 2, 2)}, CPL_UNE, 2.0, 2,
+         [](double x, double y) { return (x < 1 && y < 1) || (x > 1 && y > 1); }},
+        {"union en la otra esquina", {rect(0, 1, 1, 2)}, {rect(1, 0, 2, 1)}, CPL_UNE, 2.0, 2,
+         [](double x, double y) { return (x < 1 && y > 1) || (x > 1 && y < 1); }},
+        {"resta en una esquina", {rect(0, 0, 1, 1)}, {rect(1, 1, 2, 2)}, CPL_RESTA, 1.0, 1,
+         [](double x, double y) { return x < 1 && y < 1; }},
+        // part of an edge shared: one ring of eight corners, nothing in common
+        {"union por medio lado", {rect(0, 0, 2, 1)}, {rect(1, 1, 3, 2)}, CPL_UNE, 4.0, 1,
+         [](double x, double y) { return (x < 2 && y < 1) || (x > 1 && y > 1); }},
+        {"interseccion por medio lado", {rect(0, 0, 2, 1)}, {rect(1, 1, 3, 2)}, CPL_INTERSECA, 0.0, 0,
+         [](double, double) { return false; }},
+        // the second square shares the first one's whole right side and more
+        {"lado comun mas largo", {rect(0, 0, 1, 1)}, {rect(1, -1, 2, 2)}, CPL_UNE, 4.0, 1,
+         [](double x, double y) { return (x < 1 && y > 0 && y < 1) || (x > 1 && y > -1 && y < 2); }},
+        // a diamond cut out of a square, touching its bottom side at (2, 0)
+        {"hueco que toca el contorno", {rect(0, 0, 4, 4)}, {rombo}, CPL_RESTA, 14.0, 1,
+         [](double x, double y) { return std::fabs(x - 2) + std::fabs(y - 1) > 1; }},
+        // a square with a hole, less a band across the hole: two pieces;
+        // the band takes 4 x 1 of the square, 2 x 1 of it over the hole
+        {"banda sobre el hueco", {rect(0, 0, 4, 4), rect(1, 1, 3, 3)}, {rect(-1, 1.5, 5, 2.5)}, CPL_RESTA,
+         16.0 - 4.0 - (4.0 - 2.0), 2,
+         [](double x, double y) { return !(x > 1 && x < 3 && y > 1 && y < 3) && !(y > 1.5 && y < 2.5); }},
+        // a square that fills the hole exactly: the holed square is whole again
+        {"tapa el hueco", {rect(0, 0, 4, 4), rect(1, 1, 3, 3)}, {rect(1, 1, 3, 3)}, CPL_UNE, 16.0, 1,
+         [](double, double) { return true; }},
+        // an edge that leans from the vertical by a rounding step: the
+        // corner on it must survive (this pair comes from a turned view)
+        {"lado casi vertical",
+         {{{4.0500000000000007, 7.9249999999999998},
+           {4.0500000000000007, 6.3250000000000002},
+           {4.3499999999999996, 6.3250000000000002},
+           {4.3500000000000005, 8.0749999999999993}}},
+         {{{8.4499999999999993, 10.25},
+           {0.60000000000000053, 6.3250000000000002},
+           {1.6000000000000005, 6.3250000000000002},
+           {8.4499999999999993, 9.75}}},
+         CPL_RESTA, 0.5 * (1.225 + 1.375) * 0.3, 1,
+         // below the second one's lower side, y = 6.325 + (x - 1.6) / 2
+         [](double x, double y) { return y < 6.325 + 0.5 * (x - 1.6); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto res = cpl_opera(c.a, c.b, c.op);
+        EXPECT_NEAR(area_total(res), c.area, 1e-9);
+        EXPECT_EQ(res.size(), c.piezas);
+        for (const cpl_region_t &r : res) {
+            EXPECT_GT(cpl_area(r[0]), AREA_MINIMA);
+            for (size_t h = 1; h < r.size(); h++) EXPECT_LT(cpl_area(r[h]), -AREA_MINIMA);
+        }
+        // the region, sampled off every edge of the fixtures
+        double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (const auto *g : {&c.a, &c.b})
+            for (const cpl_anillo_t &an : *g)
+                for (const cpl_punto_t &p : an) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        int malos = 0;
+        for (int i = 0; i < 40; i++)
+            for (int j = 0; j < 40; j++) {
+                const double x = x0 + (x1 - x0) * (i + 0.37) / 40.0, y = y0 + (y1 - y0) * (j + 0.61) / 40.0;
+                bool en_a = false, en_b = false;
+                for (const cpl_anillo_t &an : c.a) en_a ^= dentro_de_resultado({{an}}, x, y);
+                for (const cpl_anillo_t &an : c.b) en_b ^= dentro_de_resultado({{an}}, x, y);
+                const bool espera = c.op == CPL_UNE ? en_a || en_b : c.op == CPL_INTERSECA ? en_a && en_b : en_a && !en_b;
+                if (espera != dentro_de_resultado(res, x, y)) malos++;
+                if (espera) {
+                    EXPECT_TRUE(c.dentro(x, y)) << x << " " << y;   // the hand region agrees
+                }
+            }
+        EXPECT_EQ(malos, 0);
+    }
+    // The pieces of the square touched at a corner keep only their corners.
+    for (const auto &u : {cpl_opera({rect(0, 0, 1, 1)}, {rect(1, 1, 2, 2)}, CPL_UNE),
+                          cpl_opera({rect(0, 1, 1, 2)}, {rect(1, 0, 2, 1)}, CPL_UNE)}) {
+        ASSERT_EQ(u.size(), 2u);
+        EXPECT_EQ(u[0][0].size(), 4u);
+        EXPECT_EQ(u[1][0].size(), 4u);
+    }
+    const auto m = cpl_opera({rect(0, 0, 2, 1)}, {rect(1, 1, 3, 2)}, CPL_UNE);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0][0].size(), 8u);
 }
 
 }   // namespace
