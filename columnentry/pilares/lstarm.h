@@ -129,6 +129,11 @@ void lstarm_esfuerzos_tramo(planta_pilar_t *planta_inf, planta_pilar_t *planta_s
                             pesimos_t *pesimos_sup, combs_pilar_t *conf_inf, combs_pilar_t *conf_sup,
                             combs_pilar_t *lam_inf, combs_pilar_t *lam_sup, tramo_result_t *res_inf,
                             tramo_result_t *res_sup, obra_t *obra, pilar_t *pilar, uint16_t tramo);
+// The number (1 on) of the combination of table t whose entries hold entry
+// j of a force point's entries (a combination with dynamic hypotheses gives
+// six, obtramo2.h); 0 past the last.
+uint16_t lstarm_combinacion_de_entrada(const datosCalc_t *datosCalc, const CoefsComb *t, uint16_t j);
+
 // The last forces found: Axil_Pesimo, Mx_Pesimo, My_Pesimo, Axil_Referencia,
 // Mx_Referencia, My_Referencia; FALSO when the last span gave none.
 BOOL lstarm_memo_esfuerzos(double esf[6]);
