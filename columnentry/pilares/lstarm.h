@@ -29,6 +29,9 @@
 // amplification of its horizontal hypotheses, a line saying the steel
 // forces leave the sway moments unamplified (9873, see lrfd86.h).  The
 // spans of a job with steel storeys are checked on the calling thread.
+// Nothing is added to the stored results for it: the ratio and combination
+// come from the stored profile and the stored forces, as the forces cells
+// always have, so job files of every version list alike.
 // The name of a steel member and the shear-wall results are modules
 // not in the suite yet, reached through the other slots; an empty slot
 // leaves its cells empty (a force never shown that was not computed) or,
