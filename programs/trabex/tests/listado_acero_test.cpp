@@ -38,6 +38,7 @@
 #include "separvar.h"
 #include "errnmet.h"
 #include "formato.h"
+#include "planta_acero_prueba.h"
 #include "prueba_ejemplo_acero_fuerzas.h"
 #include "velkmsg.h"
 
@@ -394,6 +395,39 @@ TEST_F(ListadoAcero, UnHebComprimidoDaLaFilaDeMayorFactorYSuRazonComoAMano)
         EXPECT_EQ(celdas[i].combinacion, fila) << i;
         EXPECT_NEAR(celdas[i].razon, razones[razones.size() - 1 - i], 0.0005 + 1e-9) << i;
         EXPECT_GT(celdas[i].razon, 0.05) << i;
+    }
+}
+
+// A cold-formed storey under AISI: P2's top storey a lipped channel of a
+// series whose first profile has lips too short, the job's forces all 0.
+// The design refuses the first profile and keeps the second, and the
+// listing checks each span with the cold-formed table: ratio 0 in its first
+// combination, one cell a span.
+TEST_F(ListadoAcero, UnaCanalConformadaSeListaConLaTablaDeConformados)
+{
+    const char *const OBRA_EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+    const int32_t AISI = 2;
+    ASSERT_TRUE(prueba_quita_pantallas_ejemplo(OBRA_EJEMPLO));
+    ASSERT_TRUE(planta_acero::lee(OBRA_EJEMPLO, AISI));
+    prueba_acero_ejemplo_t d;
+    ASSERT_TRUE(planta_acero::calcula_en(
+        planta_acero::canales_rigidizados(), X_P2, Y_FILA_1,
+        [](array_t *series, uint16_t s) { return prueba_pieza_acero(series, s, 2); }, &d));
+    ResultadoSesion r;
+    const std::string l = lista_pilares(unidad, dat, true, &r);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    ASSERT_TRUE(prueba_lee_obra(OBRA_EJEMPLO));
+    EXPECT_EQ(vdefObra.normaAceroConf, AISI);
+    const result_pilar_t *res = vdefObra.pilar[d.pilar].planta[d.planta].result;
+    ASSERT_NE(res, nullptr);
+    ASSERT_NO_FATAL_FAILURE(planta_acero::tramos_con_perfil(res, d.serie, 1));   // the short lips refused
+    EXPECT_NE(l.find(E(9872)), std::string::npos);
+    const std::vector<celda_acero_t> celdas = celdas_acero(l);
+    ASSERT_EQ(celdas.size(), (size_t)res->numTramos) << l;
+    for (const celda_acero_t &c : celdas) {
+        EXPECT_EQ(c.razon, 0.0);
+        EXPECT_EQ(c.combinacion, 1u);
     }
 }
 
