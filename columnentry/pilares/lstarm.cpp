@@ -81,15 +81,12 @@ static BOOL comprueba_con_disenyo(planta_pilar_t *planta_inf, planta_pilar_t *pl
     return CIERTO;
 }
 
-// The number (1 on) of the combination of table t whose entries hold entry
-// j of a force point (a combination with dynamic hypotheses has six); 0
-// when it is not found.
-static uint16_t combinacion_de_entrada(const obra_t *obra, const CoefsComb *t, uint16_t j)
+uint16_t lstarm_combinacion_de_entrada(const datosCalc_t *d, const CoefsComb *t, uint16_t j)
 {
-    if (t == NULL || obra->datosCalc == NULL) return 0;
+    if (t == NULL || d == NULL) return 0;
     uint32_t e = 0;
     for (uint16_t k = 0; k < t->numero; k++) {
-        e += obcmb_comb_con_dinamicas(obra->datosCalc, t, k) ? 6u : 1u;
+        e += obcmb_comb_con_dinamicas(d, t, k) ? 6u : 1u;
         if (j < e) return (uint16_t)(k + 1);
     }
     return 0;
@@ -138,7 +135,8 @@ static BOOL comprueba_perfil_con_disenyo(obra_t *obra, pilar_t *pilar, uint16_t 
     s_acero.relacion = v.relacion;
     s_acero.error = v.error;
     const CoefsComb *tabla = conf != NULL ? s_tabla_conf : s_tabla_lam;
-    s_acero.combinacion = por_punto > 0 ? combinacion_de_entrada(obra, tabla, (uint16_t)(v.pesima % por_punto)) : 0;
+    s_acero.combinacion =
+        por_punto > 0 ? lstarm_combinacion_de_entrada(obra->datosCalc, tabla, (uint16_t)(v.pesima % por_punto)) : 0;
     if (v.error != 0) return FALSO;
     const double *e = combs->comb[v.pesima];
     esf[0] = esf[3] = e[0];

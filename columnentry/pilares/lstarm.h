@@ -29,6 +29,9 @@
 // amplification of its horizontal hypotheses, a line saying the steel
 // forces leave the sway moments unamplified (9873, see lrfd86.h).  The
 // spans of a job with steel storeys are checked on the calling thread.
+// Nothing is added to the stored results for it: the ratio and combination
+// come from the stored profile and the stored forces, as the forces cells
+// always have, so job files of every version list alike.
 // The name of a steel member and the shear-wall results are modules
 // not in the suite yet, reached through the other slots; an empty slot
 // leaves its cells empty (a force never shown that was not computed) or,
@@ -129,6 +132,11 @@ void lstarm_esfuerzos_tramo(planta_pilar_t *planta_inf, planta_pilar_t *planta_s
                             pesimos_t *pesimos_sup, combs_pilar_t *conf_inf, combs_pilar_t *conf_sup,
                             combs_pilar_t *lam_inf, combs_pilar_t *lam_sup, tramo_result_t *res_inf,
                             tramo_result_t *res_sup, obra_t *obra, pilar_t *pilar, uint16_t tramo);
+// The number (1 on) of the combination of table t whose entries hold entry
+// j of a force point's entries (a combination with dynamic hypotheses gives
+// six, obtramo2.h); 0 past the last.
+uint16_t lstarm_combinacion_de_entrada(const datosCalc_t *datosCalc, const CoefsComb *t, uint16_t j);
+
 // The last forces found: Axil_Pesimo, Mx_Pesimo, My_Pesimo, Axil_Referencia,
 // Mx_Referencia, My_Referencia; FALSO when the last span gave none.
 BOOL lstarm_memo_esfuerzos(double esf[6]);

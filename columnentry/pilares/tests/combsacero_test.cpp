@@ -22,10 +22,12 @@
 #include "dimenpil.h"
 #include "dimpilmt.h"
 #include "esfpil.h"
+#include "lstarm.h"
 #include "obtramo.h"
 #include "obtramo2.h"
 #include "opccalc.h"
 #include "pilares_prueba.h"
+#include "prueba_acciones.h"
 #include "prueba_coefcomb.h"
 #include "velkio.h"
 
@@ -158,6 +160,28 @@ TEST_F(CombinacionesAcero, ConEstabilidadGlobalElVientoLlegaAmplificado)
     // e.g. point 1, gravity + opposite wind, N: 101 - 1.5 x 121 / 0.9
     EXPECT_NEAR(c->comb[5][0], 101.0 - 1.5 * 121.0 / 0.9, 1e-9);
     obtramo2_libera_combs_pilar(c);
+}
+
+// The listing names a steel span's governing entry by its combination: a
+// row with a dynamic hypothesis counts six entries, the others one.
+TEST_F(CombinacionesAcero, LaEntradaPesimaSeNombraPorSuFilaDeLaTabla)
+{
+    // the seismic code's table of places, which the dynamic hypotheses read
+    vdir_crea_ruta("/usr/VELK/CONFIG/NCSE94.LCS", FALSO);
+    FILE *f = lc_fopen("/usr/VELK/CONFIG/NCSE94.LCS", "wb", "prueba", __LINE__);
+    lc_fwrite(PRUEBA_TABLA_NCSE, 1, strlen(PRUEBA_TABLA_NCSE), f, "prueba", __LINE__);
+    lc_fclose(f);
+    datsismo_t *s = NULL;
+    datosCalc_t *d = datos_dinamicos(&s, FALSO, 2);
+    ASSERT_EQ(obcmb_numHipRealTotal(d), 5);
+    // over the real hypotheses: gravity, gravity + dynamic, gravity + wind
+    CoefsComb t = tabla({{1.35, 1.5, 0, 0, 0}, {1, 0.3, 0, 0, 1}, {1, 0, 1.5, 0, 0}});
+    const uint16_t esperado[] = {1, 2, 2, 2, 2, 2, 2, 3, 0};
+    for (uint16_t j = 0; j < 9; j++) EXPECT_EQ(lstarm_combinacion_de_entrada(d, &t, j), esperado[j]) << j;
+    EXPECT_EQ(lstarm_combinacion_de_entrada(d, NULL, 0), 0);
+    obcmb_libera_coefs_comb(&t);
+    datcalc_libera(d);
+    datsismo_libera(&s);
 }
 
 TEST_F(CombinacionesAcero, ElTramoMetalicoRecibeLasDeSuMaterial)

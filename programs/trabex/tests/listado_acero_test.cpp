@@ -38,6 +38,7 @@
 #include "separvar.h"
 #include "errnmet.h"
 #include "formato.h"
+#include "planta_acero_prueba.h"
 #include "prueba_ejemplo_acero_fuerzas.h"
 #include "velkmsg.h"
 
@@ -329,6 +330,101 @@ TEST_F(ListadoAcero, ConLrfdSinEstabilidadGlobalLaLeyendaDiceQueFaltaB2)
     EXPECT_NE(l.find(E(9873)), std::string::npos) << l;
     const std::vector<celda_acero_t> celdas = celdas_acero(l);
     ASSERT_FALSE(celdas.empty()) << l;
+    for (const celda_acero_t &c : celdas) {
+        EXPECT_EQ(c.razon, 0.0);
+        EXPECT_EQ(c.combinacion, 1u);
+    }
+}
+
+// The example job as shipped (with its modal seismic action), P2's top
+// storey the smallest HEB under MV-103, 20 t of compression in the
+// dead-load hypothesis: the listed combination is the rolled-steel table's
+// row with the largest factor gamma of that hypothesis (the first of them),
+// and the ratio MV-103's omega gamma N / (A fy) (no moments, no shear: the
+// comparison stress is the flanges' omega N / A).
+TEST_F(ListadoAcero, UnHebComprimidoDaLaFilaDeMayorFactorYSuRazonComoAMano)
+{
+    const char *const OBRA_EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+    const double N = 20.0;
+    ASSERT_TRUE(prueba_quita_pantallas_ejemplo(OBRA_EJEMPLO));
+    prueba_acero_ejemplo_t d;
+    ASSERT_TRUE(prueba_calcula_ejemplo_con_acero(
+        OBRA_EJEMPLO, X_P2, Y_FILA_1, "HEB", 0,
+        [](uint16_t, uint16_t, uint16_t) { return prueba_conjunto_t{{5.0, 0.1, 0.1}}; }, &d, MV103))
+        << "no HEB series in the current library, or no P2";
+    ASSERT_TRUE(prueba_axil_planta_acero(OBRA_EJEMPLO, d, 0, N));
+    ResultadoSesion r;
+    const std::string l = lista_pilares(unidad, dat, true, &r);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    ASSERT_FALSE(l.empty());
+
+    ASSERT_TRUE(prueba_lee_obra(OBRA_EJEMPLO));
+    CoefsComb frente{};
+    ASSERT_GT(obcmb_crea_coefs_comb_front(CMB_ACERO_LAM, vdefObra.datosCalc, vdefObra.sismo, &frente), 0);
+    unsigned fila = 0;
+    double gamma = -1.0;
+    for (uint16_t j = 0; j < frente.numero; j++) {
+        const double g = frente.coef[(size_t)j * frente.numHipTotal + 0];
+        if (g > gamma) gamma = g, fila = (unsigned)j + 1;
+    }
+    obcmb_libera_coefs_comb(&frente);
+    ASSERT_GT(gamma, 0.0);
+    array_t *series = vdefObra.datosRes.series_perfiles;
+    const pilar_t *p = &vdefObra.pilar[d.pilar];
+    const double fy = acerolam_limite_elastico_kp_cm2(vdefObra.acero_perfiles_lam_pilares.indice), E = 2100000.0;
+    std::vector<double> razones;
+    for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+        int ipl = 0;
+        obtramo_planta_y_tramo(p, t, &ipl, NULL);
+        if (ipl != (int)d.planta) continue;
+        const tramo_result_t *res = obtramo_resultado(p, t);
+        ASSERT_FALSE(res->insuficiente) << t;
+        miembro_metalico_t *m = prueba_miembro_de_serie(series, d.serie, (uint16_t)res->rm.perfil->indice_perfil);
+        const double A = pzmetopr_dato_real(m, series, 13) * 1e4, Iy = pzmetopr_dato_real(m, series, 14) * 1e8,
+                     Iz = pzmetopr_dato_real(m, series, 15) * 1e8;
+        pzmetstr_libera(m);
+        double Lx = 0, Ly = 0, L = 0;
+        obtramo_longitudes_pandeo(&vdefObra, p, t, &Lx, &Ly, &L);
+        const double lambda = std::max(Lx * 100.0 / std::sqrt(Iz / A), Ly * 100.0 / std::sqrt(Iy / A));
+        razones.push_back(omega_mv103(lambda, fy, E) * gamma * N * 1000.0 / (A * fy));
+    }
+    const std::vector<celda_acero_t> celdas = celdas_acero(l);
+    ASSERT_EQ(celdas.size(), razones.size()) << l;
+    for (size_t i = 0; i < celdas.size(); i++) {
+        EXPECT_EQ(celdas[i].combinacion, fila) << i;
+        EXPECT_NEAR(celdas[i].razon, razones[razones.size() - 1 - i], 0.0005 + 1e-9) << i;
+        EXPECT_GT(celdas[i].razon, 0.05) << i;
+    }
+}
+
+// A cold-formed storey under AISI: P2's top storey a lipped channel of a
+// series whose first profile has lips too short, the job's forces all 0.
+// The design refuses the first profile and keeps the second, and the
+// listing checks each span with the cold-formed table: ratio 0 in its first
+// combination, one cell a span.
+TEST_F(ListadoAcero, UnaCanalConformadaSeListaConLaTablaDeConformados)
+{
+    const char *const OBRA_EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+    const int32_t AISI = 2;
+    ASSERT_TRUE(prueba_quita_pantallas_ejemplo(OBRA_EJEMPLO));
+    ASSERT_TRUE(planta_acero::lee(OBRA_EJEMPLO, AISI));
+    prueba_acero_ejemplo_t d;
+    ASSERT_TRUE(planta_acero::calcula_en(
+        planta_acero::canales_rigidizados(), X_P2, Y_FILA_1,
+        [](array_t *series, uint16_t s) { return prueba_pieza_acero(series, s, 2); }, &d));
+    ResultadoSesion r;
+    const std::string l = lista_pilares(unidad, dat, true, &r);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    ASSERT_TRUE(prueba_lee_obra(OBRA_EJEMPLO));
+    EXPECT_EQ(vdefObra.normaAceroConf, AISI);
+    const result_pilar_t *res = vdefObra.pilar[d.pilar].planta[d.planta].result;
+    ASSERT_NE(res, nullptr);
+    ASSERT_NO_FATAL_FAILURE(planta_acero::tramos_con_perfil(res, d.serie, 1));   // the short lips refused
+    EXPECT_NE(l.find(E(9872)), std::string::npos);
+    const std::vector<celda_acero_t> celdas = celdas_acero(l);
+    ASSERT_EQ(celdas.size(), (size_t)res->numTramos) << l;
     for (const celda_acero_t &c : celdas) {
         EXPECT_EQ(c.razon, 0.0);
         EXPECT_EQ(c.combinacion, 1u);
