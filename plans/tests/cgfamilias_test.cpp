@@ -94,7 +94,7 @@ int16_t cuadro_punzo(int16_t t, void *, const char *ruta)
 
 // One grade "B 500 S" (steel 0), one series of 8, 10, 12, 16, 20 and 25 mm
 // whose areas give 0.00617 fi^2 kg/m at 7.85 t/m3.
-class Familias : public PruebaCajas {
+class PlanosDeFamilias : public PruebaCajas {
 protected:
     void SetUp() override
     {
@@ -242,7 +242,7 @@ pl_punzo_t opciones(int16_t tabla, int16_t resumen, int16_t detalle, int16_t arm
 // rectangle; the tables listed as rectangles of their plot files; the
 // summary's weights rounded to the kilogram: 14.0 m of 12 mm x 0.88848 x
 // 1.125 = 13.99 -> 14, 28.8 m of 16 mm x 1.57952 x 1.125 = 51.18 -> 51.
-TEST_F(Familias, PunzonamientoConTodoLoQueSePide)
+TEST_F(PlanosDeFamilias, PunzonamientoConTodoLoQueSePide)
 {
     s_app.barras = {DOS[0], DOS[1]};
     s_app.numBarras = 2;
@@ -302,7 +302,7 @@ TEST_F(Familias, PunzonamientoConTodoLoQueSePide)
 // written; a plan without bars has no block and no summary though they are
 // asked for; CUA alone without the detail tables; a table the application
 // does not offer is neither drawn nor counted.
-TEST_F(Familias, PunzonamientoSegunLasOpciones)
+TEST_F(PlanosDeFamilias, PunzonamientoSegunLasOpciones)
 {
     struct caso_t {
         const char *nombre;
@@ -341,7 +341,7 @@ TEST_F(Familias, PunzonamientoSegunLasOpciones)
 // no bars (said once, no block, no summary); a plan number of 100 is refused
 // (said, an empty family, no plot file); a missing sub-table or plan slot
 // gives an empty family.
-TEST_F(Familias, PunzonamientoConDatosMalos)
+TEST_F(PlanosDeFamilias, PunzonamientoConDatosMalos)
 {
     s_app.numBarras = 3;
     s_app.sinLista = true;
@@ -369,7 +369,7 @@ TEST_F(Familias, PunzonamientoConDatosMalos)
 // The block of a family plan through the one call: the caller's bars stay
 // its own and unchanged, the table's index is numTabla + baseTablas, and a
 // negative table number is refused.
-TEST_F(Familias, TablaDeBarrasDeUnPlano)
+TEST_F(PlanosDeFamilias, TablaDeBarrasDeUnPlano)
 {
     std::vector<entrada_barra_t> b = {DOS[0], DOS[1]};
     const std::vector<std::string> l = lista([&](FILE *f) {
@@ -426,7 +426,7 @@ int16_t ms_cuadro(int16_t t, void *p, const char *, const char *ruta, double *, 
 // (STELMOX's and the corbels' kinds past 0 by the application alone, the
 // walls' each by its own flag), the summary and the family's waste in the
 // block's label (short corbels 7.5 %, walls 12 %).
-TEST_F(Familias, VigasMensulasYMurosDeSotano)
+TEST_F(PlanosDeFamilias, VigasMensulasYMurosDeSotano)
 {
     mermas_graba(10, 10, 10, 10, 12, 7.5, 10, 10);
     mermas_olvida();
@@ -546,7 +546,7 @@ int16_t escal_cuadro(int16_t t, void *p, int16_t, const char *ruta) { return cua
 // with its number and the plan's; the tables offered (MAT only: LEY is not
 // offered, CAR not asked) and the summary "RESMED04" close the entry.  A
 // plan with neither view is an empty family, said.
-TEST_F(Familias, EscalerasConSeccionesSolo)
+TEST_F(PlanosDeFamilias, EscalerasConSeccionesSolo)
 {
     s_app.hay = {1, 2};
     s_app.barras = {DOS[0], DOS[1]};
@@ -607,7 +607,7 @@ int16_t plc_cuadro(void *, const char *, const char *, const char *ruta, double 
 // with its plan, block, table and summary; the table listed with the size
 // the application returns, or with its plot file's rectangle when that size
 // is 0.
-TEST_F(Familias, LosasApoyadasDosLados)
+TEST_F(PlanosDeFamilias, LosasApoyadasDosLados)
 {
     s_app.barras = {DOS[0], DOS[1]};
     s_app.numBarras = 2;
@@ -663,7 +663,7 @@ void mp_libera(void *lista) { mem_free(lista); }
 // A frame with two base plates: three entries, the frame first; a frame
 // in error ("#1055#") or empty ("#441#") is left out and its plates are
 // not fetched.
-TEST_F(Familias, PorticoMetalicoConPlacas)
+TEST_F(PlanosDeFamilias, PorticoMetalicoConPlacas)
 {
     fncPLORIX_t fnc = {mp_plan, mp_placas, mp_placa, mp_libera};
     pl_porticos_3d_t o = {};
@@ -710,7 +710,7 @@ int16_t inab_cuadro(const char *ruta, void *p, int16_t t) { return cuadro_punzo(
 // The tables the third flag array asks for (CUA needs con_cuadro too; a
 // flag array of two asks nothing of EXA); a plan that draws nothing says
 // "#2076#" and is an empty family.
-TEST_F(Familias, InstalacionesConSusCuadros)
+TEST_F(PlanosDeFamilias, InstalacionesConSusCuadros)
 {
     fncInstalaciones_t fnc = {};
     fnc.inab_plano_meldra = inab_plano;
@@ -781,7 +781,7 @@ void plano_de_prueba(const std::string &ruta, double w)
 // One plot file named ".fpl" in any case is one entry, copied at 1:50; a
 // folder gives one entry a plot file of its own (a sub-folder's are not
 // taken, nor a file that is not a plot file: said); each entry "Test 2".
-TEST_F(Familias, PlanosDePruebaDeUnFicheroYDeUnaCarpeta)
+TEST_F(PlanosDeFamilias, PlanosDePruebaDeUnFicheroYDeUnaCarpeta)
 {
     std::filesystem::create_directories(unidad.en("PRUEBAS/SUB"));
     plano_de_prueba("/PRUEBAS/A.FPL", 1.0);
@@ -819,7 +819,7 @@ TEST_F(Familias, PlanosDePruebaDeUnFicheroYDeUnaCarpeta)
 // Sources refused with one message and an empty family: a missing plot file,
 // a path that is neither a plot file nor a folder, a folder without plot
 // files, the job's own plot folder (the copies' folder).
-TEST_F(Familias, PlanosDePruebaRechazados)
+TEST_F(PlanosDeFamilias, PlanosDePruebaRechazados)
 {
     std::filesystem::create_directories(unidad.en("VACIA"));
     UnidadPrueba::escribe(unidad.en("NOTAS.TXT"), "texto");
