@@ -39,15 +39,17 @@ std::string escala_texto(double divisor) { return cad_formato_texto("1:%d", (int
 
 }   // namespace
 
-BOOL cgresp_graba_leyenda(const char *prefijo, int32_t numero1, const char *titulo, int32_t numero2,
-                          const char *nombreGrupo, double escala, double escalaSecciones, const char *hormForj,
-                          const char *hormCim, const char *etiqueta1, const char *acero1, const char *etiqueta2,
-                          const char *acero2, const char *etiqueta3, const char *acero3, const char *,
-                          const char *dirBase, const char *nombreObra, obra_t *obra, FILE *lista,
-                          const char *tituloDibujo, int16_t con_cuadro, int32_t numLineasArmBase,
-                          char *const *lineasArmBase, array_t *nombresFpl)
+BOOL cgresp_dibuja_leyenda(const char *prefijo, int32_t numero1, const char *titulo, int32_t numero2,
+                           const char *nombreGrupo, double escala, double escalaSecciones, const char *hormForj,
+                           const char *hormCim, const char *etiqueta1, const char *acero1, const char *etiqueta2,
+                           const char *acero2, const char *etiqueta3, const char *acero3, const char *dirBase,
+                           const char *nombreObra, obra_t *obra, int16_t con_cuadro, int32_t numLineasArmBase,
+                           char *const *lineasArmBase, array_t *nombresFpl, char *rutaLeyenda, double *anchoLeyenda,
+                           double *altoLeyenda)
 {
-    if (lista == NULL || prefijo == NULL) {
+    rutaLeyenda[0] = '\0';
+    *anchoLeyenda = *altoLeyenda = 0.;
+    if (prefijo == NULL) {
         ERROR_INTERNO();
         return FALSO;
     }
@@ -102,6 +104,18 @@ BOOL cgresp_graba_leyenda(const char *prefijo, int32_t numero1, const char *titu
     const BOOL dibujada = leyenda_dibuja(lineas, n, NULL, 50, 2, ruta, &ancho, &alto);
     leyenda_libera_lineas(&lineas, &n);
     if (!dibujada) return FALSO;
+    strcpy(rutaLeyenda, ruta);
+    *anchoLeyenda = ancho;
+    *altoLeyenda = alto;
+    return CIERTO;
+}
+
+BOOL cgresp_graba_parte(FILE *lista, const char *ruta, double ancho, double alto, const char *tituloDibujo)
+{
+    if (lista == NULL || ruta == NULL) {
+        ERROR_INTERNO();
+        return FALSO;
+    }
     fputs("1\r\n", lista);
     tpl_graba_datos_dibujo(lista, 0, 0, 0., 0, NULL, NULL);
     tpl_graba_rectangulo(lista, ancho, alto);
@@ -110,4 +124,24 @@ BOOL cgresp_graba_leyenda(const char *prefijo, int32_t numero1, const char *titu
     tpl_graba_linea(lista, ruta, TPL_MAX_RUTA_PLANO);
     fputs("0\r\n", lista);
     return CIERTO;
+}
+
+BOOL cgresp_graba_leyenda(const char *prefijo, int32_t numero1, const char *titulo, int32_t numero2,
+                          const char *nombreGrupo, double escala, double escalaSecciones, const char *hormForj,
+                          const char *hormCim, const char *etiqueta1, const char *acero1, const char *etiqueta2,
+                          const char *acero2, const char *etiqueta3, const char *acero3, const char *,
+                          const char *dirBase, const char *nombreObra, obra_t *obra, FILE *lista,
+                          const char *tituloDibujo, int16_t con_cuadro, int32_t numLineasArmBase,
+                          char *const *lineasArmBase, array_t *nombresFpl)
+{
+    if (lista == NULL) {
+        ERROR_INTERNO();
+        return FALSO;
+    }
+    char ruta[VELK_MAX_PATH];
+    double ancho = 0., alto = 0.;
+    return cgresp_dibuja_leyenda(prefijo, numero1, titulo, numero2, nombreGrupo, escala, escalaSecciones, hormForj,
+                                 hormCim, etiqueta1, acero1, etiqueta2, acero2, etiqueta3, acero3, dirBase, nombreObra,
+                                 obra, con_cuadro, numLineasArmBase, lineasArmBase, nombresFpl, ruta, &ancho, &alto) &&
+           cgresp_graba_parte(lista, ruta, ancho, alto, tituloDibujo);
 }

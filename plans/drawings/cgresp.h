@@ -28,6 +28,17 @@
 struct obra_t;
 struct array_t;
 
+// The legend's plot file alone: its path (VELK_MAX_PATH) and size; FALSO
+// (said, nothing entered) when it cannot be named or drawn.
+BOOL cgresp_dibuja_leyenda(const char *prefijo, int32_t numero1, const char *titulo, int32_t numero2,
+                           const char *nombreGrupo, double escala, double escalaSecciones, const char *hormForj,
+                           const char *hormCim, const char *etiqueta1, const char *acero1, const char *etiqueta2,
+                           const char *acero2, const char *etiqueta3, const char *acero3, const char *dirBase,
+                           const char *nombreObra, struct obra_t *obra, int16_t con_cuadro, int32_t numLineasArmBase,
+                           char *const *lineasArmBase, struct array_t *nombresFpl, char *ruta, double *ancho,
+                           double *alto);
+// The legend's part in the composition list.
+BOOL cgresp_graba_parte(FILE *lista, const char *ruta, double ancho, double alto, const char *tituloDibujo);
 // The legend; CIERTO when its part was entered.  nombresFpl (elem_CADENA,
 // may be NULL) gets the legend's plot-file path.
 BOOL cgresp_graba_leyenda(const char *prefijo, int32_t numero1, const char *titulo, int32_t numero2,
