@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "../../../output/tests/prueba_salidas.h"
 #include "datmater.h"
+#include "dibcp.h"
+#include "tpllista.h"
 #include "descapa.h"
 #include "medacero.h"
 #include "medfilas.h"
@@ -288,6 +291,44 @@ TEST_F(MedicionDeHojasDeVigas, TablaDeAcerosParaElDibujoDeVigas)
     fclose(f);
     EXPECT_EQ(cajas.size(), 1u);
     EXPECT_EQ(UnidadPrueba::lee(ruta), "");
+}
+
+// Slot 12 through the main program's table: a floors table made by
+// medv_crea_tabla hands the floor sheets' predetermined-reinforcement slot
+// to slot 2, whose steels become the table's grades; without floors the
+// slot is not asked.  The job's floors' own steels are 0 (B 500 S); the
+// predetermined reinforcement uses steel 1 (B 400 S).
+int s_pedidos = 0;
+array_t *predeterminadas(obra_t *)
+{
+    s_pedidos++;
+    array_t *a = arr_Crear(0, elem_U_SHORT, 0);
+    arr_InsertarUShort(a, 0, 1);
+    return a;
+}
+
+TEST_F(MedicionDeHojasDeVigas, LaTablaDePlantasMuestraLosAcerosPredeterminados)
+{
+    escribe_fuentes_simples(unidad);
+    std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/OBRA"));
+    fncPlanos *f = dibcp_crea_fnc_planos(&obra_, NULL, NULL, predeterminadas, NULL, NULL);
+    ASSERT_NE(f, nullptr);
+    opcTabla_t *o = tabla_crea_opciones();
+    for (BOOL conPlantas : {CIERTO, FALSO}) {
+        SCOPED_TRACE(conPlantas);
+        s_pedidos = 0;
+        columnas_tabla_t *tablas = nullptr;
+        lista_tablas_t lista = {};
+        medv_crea_tabla(nullptr, "OBRA", &obra_, 0, 0, -1, 0, FALSO, conPlantas, 0., o, &tablas, &lista, f);
+        EXPECT_EQ(s_pedidos, conPlantas ? 1 : 0);
+        ASSERT_NE(tablas, nullptr);
+        EXPECT_EQ(tablas[0].col[MEDV_COLS_FIJAS + 0].existe != 0, conPlantas != 0);   // B 400 S
+        EXPECT_EQ(tablas[0].col[MEDV_COLS_FIJAS + 1].existe != 0, conPlantas != 0);   // B 500 S, the floors' own
+        medv_libera_tablas(tablas, 1);
+        tpl_libera_tablas(&lista);
+    }
+    tabla_libera_opciones(o);
+    fncplano_libera(f);
 }
 
 }   // namespace
