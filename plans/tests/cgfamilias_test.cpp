@@ -46,6 +46,11 @@
 #include "velkstr.h"
 #include "vplan.h"
 #include "vplan_primitivas.h"
+#include "plat_caja.h"
+#include "plat_entrada.h"
+#include "plat_ventana.h"
+#include "progreso.h"
+#include "wedittxt.h"
 
 namespace {
 
@@ -657,12 +662,23 @@ void mp_placas(void *, void **lista, int32_t *n)
     *lista = mem_malloc(8);
     *n = 2;
 }
-void mp_placa(vplan_salida_t *s, void *, void *, int32_t i, void *) { vplan_rectangulo(s, 0, 0, 0.01 * (i + 1), 0.01); }
+int s_cancelaEnPlaca = -1;   // the user closes the progress window while this plate is drawn
+void mp_placa(vplan_salida_t *s, void *progreso, void *, int32_t i, void *)
+{
+    vplan_rectangulo(s, 0, 0, 0.01 * (i + 1), 0.01);
+    progreso_t *p = static_cast<progreso_t *>(progreso);
+    if (i != s_cancelaEnPlaca || p == nullptr || p->ventana == nullptr) return;
+    plat_rect_t r;
+    if (!plat_ventana_rect(p->ventana->hwndCancelar, &r)) return;
+    plat_entrada_clic((r.izq + r.der) / 2, (r.arr + r.abj) / 2, PLAT_BOTON_IZQUIERDO);
+    plat_caja_encola_respuesta(PLAT_ID_SI);   // "cancel?": yes
+    prg_mensaje(p, "placa %d", (int)i);       // the click is taken here
+}
 void mp_libera(void *lista) { mem_free(lista); }
 
-// A frame with two base plates: three entries, the frame first; a frame
-// in error ("#1055#") or empty ("#441#") is left out and its plates are
-// not fetched.
+// A frame with two base plates: three entries, the frame first; closing the
+// progress window stops the plates; a frame in error ("#1055#") or empty
+// ("#441#") is left out and its plates are not fetched.
 TEST_F(PlanosDeFamilias, PorticoMetalicoConPlacas)
 {
     fncPLORIX_t fnc = {mp_plan, mp_placas, mp_placa, mp_libera};
@@ -682,6 +698,26 @@ TEST_F(PlanosDeFamilias, PorticoMetalicoConPlacas)
                                         "/usr/VELK/PLANOS/OBRA/ANC06001.FPL"};
     EXPECT_EQ(rutas(l), r);
     EXPECT_TRUE(tiene(l, "2.000000, 1.000000"));   // plate 2: 2 x 1 cm
+    // the user closes the progress window while plate 2 of 3 is drawn: the
+    // plates drawn so far are listed, the third is not drawn
+    {
+        plat_ventana_reinicia();
+        fncPLORIX_t tres = fnc;
+        tres.mp_PlacasDeAnclajeQueSeDibujan = [](void *, void **lista, int32_t *n) {
+            *lista = mem_malloc(8);
+            *n = 3;
+        };
+        s_cancelaEnPlaca = 1;
+        l = lista([&](FILE *f) {
+            EXPECT_EQ(cgrmetal_plano(nullptr, "OBRA", 7, f, &o, 0, nullptr, nullptr, &tres), 3);
+        });
+        s_cancelaEnPlaca = -1;
+        const std::vector<std::string> dos = {"/usr/VELK/PLANOS/OBRA/PORTIC07.FPL", "/usr/VELK/PLANOS/OBRA/ANC07000.FPL",
+                                              "/usr/VELK/PLANOS/OBRA/ANC07001.FPL"};
+        EXPECT_EQ(rutas(l), dos);
+        EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/PLANOS/OBRA/ANC07002.FPL")));
+        plat_ventana_reinicia();
+    }
     for (int caso = 0; caso < 2; caso++) {
         SCOPED_TRACE(caso);
         s_errorPortico = caso == 0 ? 1 : 0;
