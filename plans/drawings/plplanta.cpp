@@ -4,7 +4,10 @@
 
 #include <cstring>
 
+#include "cgresp.h"
+#include "datmater.h"
 #include "defplano.h"
+#include "obra.h"
 #include "dibcp.h"
 #include "tipopl.h"
 #include "tplcaj.h"
@@ -17,6 +20,8 @@
 #include "vplan.h"
 #include "vplan_contorno.h"
 #include "vplan_plano.h"
+
+#include <string>
 
 namespace {
 
@@ -50,6 +55,29 @@ int16_t primera_planta(int16_t g, const int16_t *numPlantasGrupo)
     return g == 0 ? 0 : (int16_t)p;
 }
 
+// Every distinct steel of the job's eight floor element kinds, by name in
+// index order, joined by ", "; "" without any.
+std::string aceros_forjados(const obra_t *obra)
+{
+    const material_t *m[8] = {&obra->acero_inf_losas,           &obra->acero_sup_losas,
+                              &obra->acero_punzonamiento,       &obra->acero_inf_losas_cimentacion,
+                              &obra->acero_sup_losas_cimentacion, &obra->acero_punzonamiento_cimentacion,
+                              &obra->acero_inf_forjados,        &obra->acero_sup_forjados};
+    bool usado[DATMATER_MAX_ACEROS + 1] = {};
+    BOOL dicho = FALSO;
+    for (const material_t *k : m) {
+        if (k->indice < DatMater.numAceros && DatMater.acero != NULL) usado[k->indice] = true;
+        else if (!dicho) {
+            aviso_interno("Acero %u de los forjados fuera de los materiales: no se nombra", FALSO, (unsigned)k->indice);
+            dicho = CIERTO;
+        }
+    }
+    std::string r;
+    for (uint16_t i = 0; i < DatMater.numAceros && i <= DATMATER_MAX_ACEROS; i++)
+        if (usado[i]) r += (r.empty() ? "" : ", ") + std::string(DatMater.acero[i].nombre != NULL ? DatMater.acero[i].nombre : "");
+    return r;
+}
+
 const char *nombre_grupo(int16_t g, char *const *nombreGrupo, char *const *nombrePlanta)
 {
     const char *n = g == 0 ? (nombrePlanta != NULL ? nombrePlanta[0] : NULL) : (nombreGrupo != NULL ? nombreGrupo[g] : NULL);
@@ -63,7 +91,8 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
                          int16_t grupoFinal, defplano_planta_t *defPlano, char *const *nombreGrupo,
                          char *const *nombrePlanta, double divEscala, int16_t, int16_t, int16_t dxf,
                          int16_t con_cosmetica, const void *cajetin, const void *datosDetalles, void *, void *,
-                         int16_t *, int16_t *, int16_t, int16_t modo, array_t *, int16_t esPlanoCargas,
+                         int16_t *, int16_t *, int16_t con_cuadro, int16_t modo, array_t *nombreFPLs,
+                         int16_t esPlanoCargas,
                          pln_plano_de_planta_t plano_de_planta)
 {
     ASERTO_PUNTERO(plano_de_planta);
@@ -112,11 +141,25 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
             continue;
         }
         const int32_t multiplicidad = g == 0 ? 1 : (numPlantasGrupo != NULL ? numPlantasGrupo[g - 1] : 1);
-        const int32_t partes = 1 + (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
         char titulo[TPL_MAX_NOMBRE_PARTE + 1];
-        tpl_graba_familia(lista, 1, caj, NULL, NULL);
         snprintf(titulo, sizeof titulo, "%s Gr.%d", tipo, (int)g);
+        // the legend is drawn first, so that the parts announced are the parts written
+        char rutaLeyenda[VELK_MAX_PATH] = "";
+        double anchoLeyenda = 0., altoLeyenda = 0.;
+        BOOL leyenda = FALSO;
+        if (con_cuadro) {
+            const char *hf = obra->horm_forjados.nombre, *hc = obra->horm_forjados_cimentacion.nombre;
+            const BOOL distinto = hc != NULL && (hf == NULL || strcmp(hf, hc) != 0);
+            const std::string aceros = aceros_forjados(obra);
+            leyenda = cgresp_dibuja_leyenda("LPGR", numPlano, tipo, g, grupo, divEscala, 0., hf, distinto ? hc : NULL,
+                                            NULL, aceros.empty() ? NULL : aceros.c_str(), NULL, NULL, NULL, NULL,
+                                            dirBase, nombreObra, obra, con_cuadro, 0, NULL, nombreFPLs, rutaLeyenda,
+                                            &anchoLeyenda, &altoLeyenda);
+        }
+        const int32_t partes = 1 + (leyenda ? 1 : 0) + (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
+        tpl_graba_familia(lista, 1, caj, NULL, NULL);
         tpl_graba_dibujo(lista, 0, partes, titulo, FALSO);
+        if (leyenda) cgresp_graba_parte(lista, rutaLeyenda, anchoLeyenda, altoLeyenda, titulo);
         fprintf(lista, "%d\r\n", (int)multiplicidad);
         tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
         tpl_graba_contorno(lista, &contorno, FALSO);

@@ -16,10 +16,22 @@
 //   its field) is left out, said naming the plan and group; its family stays
 //   (empty).
 //
-// Not built (issue 201): the sheet legend, the loads legend and the steel
-// quantity table of a floor plan, and the load plans' drawings (one a load
-// hypothesis of the group): a load plan says so and leaves an empty family a
-// group.
+// - The legend named a drawing's several steels as the lowest index's name,
+//   "<->" and the highest's, as if a range were meant (steels 1 and 3 read
+//   "B 400 S <-> B 500 S", steel 2 of 1, 2, 3 was never named): every
+//   distinct steel of the floor's eight element kinds is named, in index
+//   order, separated by ", "; a steel index outside the materials is said
+//   once and skipped.
+//
+// With con_cuadro a floor part is followed by the sheet legend "LPGR<nn><gg>"
+// (cgresp.h: group, type name, the floors' and foundation's concrete, the
+// steels, the scale).
+//
+// Not built (issue 201): the legend lines of the floor drawing itself (they
+// come back from pln_plano_de_planta_con_salidas, which the slot's routine
+// does not give), the loads legend and the steel quantity table of a floor
+// plan, and the load plans' drawings (one a load hypothesis of the group): a
+// load plan says so and leaves an empty family a group.
 #pragma once
 
 #include <cstdio>

@@ -10,7 +10,7 @@
 // a flag array shorter than the kinds asks nothing of the kinds past it; a
 // plan number past two digits is refused.
 //
-// Not built: the longitudinal profiles (cgmeldra_longitudinales): the
+// Not built (issue 196): the longitudinal profiles (cgmeldra_longitudinales): the
 // registering slot's two arguments do not carry the option the profiles
 // are counted by.
 #pragma once

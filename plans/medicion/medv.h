@@ -39,9 +39,9 @@
 //   number that makes it longer than 8 characters is refused (FALSO, ""),
 //   never cut into another drawing's name.
 //
-// The block of rows with its plot file and the table's columns are in
-// medfilas.h.  Not built: the table's pieces, contgrup_tabla_barras, the
-// summary table and the family builders.
+// The block of rows with its plot file, the table's columns and pieces and
+// contgrup_tabla_barras are in medfilas.h; the steel summary in medacero.h;
+// the family builders in plans/familias/.
 #pragma once
 
 #include <cstddef>

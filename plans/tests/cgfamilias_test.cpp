@@ -46,6 +46,11 @@
 #include "velkstr.h"
 #include "vplan.h"
 #include "vplan_primitivas.h"
+#include "plat_caja.h"
+#include "plat_entrada.h"
+#include "plat_ventana.h"
+#include "progreso.h"
+#include "wedittxt.h"
 
 namespace {
 
@@ -94,7 +99,7 @@ int16_t cuadro_punzo(int16_t t, void *, const char *ruta)
 
 // One grade "B 500 S" (steel 0), one series of 8, 10, 12, 16, 20 and 25 mm
 // whose areas give 0.00617 fi^2 kg/m at 7.85 t/m3.
-class Familias : public PruebaCajas {
+class PlanosDeFamilias : public PruebaCajas {
 protected:
     void SetUp() override
     {
@@ -242,7 +247,7 @@ pl_punzo_t opciones(int16_t tabla, int16_t resumen, int16_t detalle, int16_t arm
 // rectangle; the tables listed as rectangles of their plot files; the
 // summary's weights rounded to the kilogram: 14.0 m of 12 mm x 0.88848 x
 // 1.125 = 13.99 -> 14, 28.8 m of 16 mm x 1.57952 x 1.125 = 51.18 -> 51.
-TEST_F(Familias, PunzonamientoConTodoLoQueSePide)
+TEST_F(PlanosDeFamilias, PunzonamientoConTodoLoQueSePide)
 {
     s_app.barras = {DOS[0], DOS[1]};
     s_app.numBarras = 2;
@@ -302,7 +307,7 @@ TEST_F(Familias, PunzonamientoConTodoLoQueSePide)
 // written; a plan without bars has no block and no summary though they are
 // asked for; CUA alone without the detail tables; a table the application
 // does not offer is neither drawn nor counted.
-TEST_F(Familias, PunzonamientoSegunLasOpciones)
+TEST_F(PlanosDeFamilias, PunzonamientoSegunLasOpciones)
 {
     struct caso_t {
         const char *nombre;
@@ -341,7 +346,7 @@ TEST_F(Familias, PunzonamientoSegunLasOpciones)
 // no bars (said once, no block, no summary); a plan number of 100 is refused
 // (said, an empty family, no plot file); a missing sub-table or plan slot
 // gives an empty family.
-TEST_F(Familias, PunzonamientoConDatosMalos)
+TEST_F(PlanosDeFamilias, PunzonamientoConDatosMalos)
 {
     s_app.numBarras = 3;
     s_app.sinLista = true;
@@ -369,7 +374,7 @@ TEST_F(Familias, PunzonamientoConDatosMalos)
 // The block of a family plan through the one call: the caller's bars stay
 // its own and unchanged, the table's index is numTabla + baseTablas, and a
 // negative table number is refused.
-TEST_F(Familias, TablaDeBarrasDeUnPlano)
+TEST_F(PlanosDeFamilias, TablaDeBarrasDeUnPlano)
 {
     std::vector<entrada_barra_t> b = {DOS[0], DOS[1]};
     const std::vector<std::string> l = lista([&](FILE *f) {
@@ -426,7 +431,7 @@ int16_t ms_cuadro(int16_t t, void *p, const char *, const char *ruta, double *, 
 // (STELMOX's and the corbels' kinds past 0 by the application alone, the
 // walls' each by its own flag), the summary and the family's waste in the
 // block's label (short corbels 7.5 %, walls 12 %).
-TEST_F(Familias, VigasMensulasYMurosDeSotano)
+TEST_F(PlanosDeFamilias, VigasMensulasYMurosDeSotano)
 {
     mermas_graba(10, 10, 10, 10, 12, 7.5, 10, 10);
     mermas_olvida();
@@ -546,7 +551,7 @@ int16_t escal_cuadro(int16_t t, void *p, int16_t, const char *ruta) { return cua
 // with its number and the plan's; the tables offered (MAT only: LEY is not
 // offered, CAR not asked) and the summary "RESMED04" close the entry.  A
 // plan with neither view is an empty family, said.
-TEST_F(Familias, EscalerasConSeccionesSolo)
+TEST_F(PlanosDeFamilias, EscalerasConSeccionesSolo)
 {
     s_app.hay = {1, 2};
     s_app.barras = {DOS[0], DOS[1]};
@@ -607,7 +612,7 @@ int16_t plc_cuadro(void *, const char *, const char *, const char *ruta, double 
 // with its plan, block, table and summary; the table listed with the size
 // the application returns, or with its plot file's rectangle when that size
 // is 0.
-TEST_F(Familias, LosasApoyadasDosLados)
+TEST_F(PlanosDeFamilias, LosasApoyadasDosLados)
 {
     s_app.barras = {DOS[0], DOS[1]};
     s_app.numBarras = 2;
@@ -657,13 +662,24 @@ void mp_placas(void *, void **lista, int32_t *n)
     *lista = mem_malloc(8);
     *n = 2;
 }
-void mp_placa(vplan_salida_t *s, void *, void *, int32_t i, void *) { vplan_rectangulo(s, 0, 0, 0.01 * (i + 1), 0.01); }
+int s_cancelaEnPlaca = -1;   // the user closes the progress window while this plate is drawn
+void mp_placa(vplan_salida_t *s, void *progreso, void *, int32_t i, void *)
+{
+    vplan_rectangulo(s, 0, 0, 0.01 * (i + 1), 0.01);
+    progreso_t *p = static_cast<progreso_t *>(progreso);
+    if (i != s_cancelaEnPlaca || p == nullptr || p->ventana == nullptr) return;
+    plat_rect_t r;
+    if (!plat_ventana_rect(p->ventana->hwndCancelar, &r)) return;
+    plat_entrada_clic((r.izq + r.der) / 2, (r.arr + r.abj) / 2, PLAT_BOTON_IZQUIERDO);
+    plat_caja_encola_respuesta(PLAT_ID_SI);   // "cancel?": yes
+    prg_mensaje(p, "placa %d", (int)i);       // the click is taken here
+}
 void mp_libera(void *lista) { mem_free(lista); }
 
-// A frame with two base plates: three entries, the frame first; a frame
-// in error ("#1055#") or empty ("#441#") is left out and its plates are
-// not fetched.
-TEST_F(Familias, PorticoMetalicoConPlacas)
+// A frame with two base plates: three entries, the frame first; closing the
+// progress window stops the plates; a frame in error ("#1055#") or empty
+// ("#441#") is left out and its plates are not fetched.
+TEST_F(PlanosDeFamilias, PorticoMetalicoConPlacas)
 {
     fncPLORIX_t fnc = {mp_plan, mp_placas, mp_placa, mp_libera};
     pl_porticos_3d_t o = {};
@@ -682,6 +698,26 @@ TEST_F(Familias, PorticoMetalicoConPlacas)
                                         "/usr/VELK/PLANOS/OBRA/ANC06001.FPL"};
     EXPECT_EQ(rutas(l), r);
     EXPECT_TRUE(tiene(l, "2.000000, 1.000000"));   // plate 2: 2 x 1 cm
+    // the user closes the progress window while plate 2 of 3 is drawn: the
+    // plates drawn so far are listed, the third is not drawn
+    {
+        plat_ventana_reinicia();
+        fncPLORIX_t tres = fnc;
+        tres.mp_PlacasDeAnclajeQueSeDibujan = [](void *, void **lista, int32_t *n) {
+            *lista = mem_malloc(8);
+            *n = 3;
+        };
+        s_cancelaEnPlaca = 1;
+        l = lista([&](FILE *f) {
+            EXPECT_EQ(cgrmetal_plano(nullptr, "OBRA", 7, f, &o, 0, nullptr, nullptr, &tres), 3);
+        });
+        s_cancelaEnPlaca = -1;
+        const std::vector<std::string> dos = {"/usr/VELK/PLANOS/OBRA/PORTIC07.FPL", "/usr/VELK/PLANOS/OBRA/ANC07000.FPL",
+                                              "/usr/VELK/PLANOS/OBRA/ANC07001.FPL"};
+        EXPECT_EQ(rutas(l), dos);
+        EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/PLANOS/OBRA/ANC07002.FPL")));
+        plat_ventana_reinicia();
+    }
     for (int caso = 0; caso < 2; caso++) {
         SCOPED_TRACE(caso);
         s_errorPortico = caso == 0 ? 1 : 0;
@@ -710,7 +746,7 @@ int16_t inab_cuadro(const char *ruta, void *p, int16_t t) { return cuadro_punzo(
 // The tables the third flag array asks for (CUA needs con_cuadro too; a
 // flag array of two asks nothing of EXA); a plan that draws nothing says
 // "#2076#" and is an empty family.
-TEST_F(Familias, InstalacionesConSusCuadros)
+TEST_F(PlanosDeFamilias, InstalacionesConSusCuadros)
 {
     fncInstalaciones_t fnc = {};
     fnc.inab_plano_meldra = inab_plano;
@@ -781,7 +817,7 @@ void plano_de_prueba(const std::string &ruta, double w)
 // One plot file named ".fpl" in any case is one entry, copied at 1:50; a
 // folder gives one entry a plot file of its own (a sub-folder's are not
 // taken, nor a file that is not a plot file: said); each entry "Test 2".
-TEST_F(Familias, PlanosDePruebaDeUnFicheroYDeUnaCarpeta)
+TEST_F(PlanosDeFamilias, PlanosDePruebaDeUnFicheroYDeUnaCarpeta)
 {
     std::filesystem::create_directories(unidad.en("PRUEBAS/SUB"));
     plano_de_prueba("/PRUEBAS/A.FPL", 1.0);
@@ -819,7 +855,7 @@ TEST_F(Familias, PlanosDePruebaDeUnFicheroYDeUnaCarpeta)
 // Sources refused with one message and an empty family: a missing plot file,
 // a path that is neither a plot file nor a folder, a folder without plot
 // files, the job's own plot folder (the copies' folder).
-TEST_F(Familias, PlanosDePruebaRechazados)
+TEST_F(PlanosDeFamilias, PlanosDePruebaRechazados)
 {
     std::filesystem::create_directories(unidad.en("VACIA"));
     UnidadPrueba::escribe(unidad.en("NOTAS.TXT"), "texto");

@@ -20,7 +20,7 @@
 
 namespace {
 
-class Cargas : public PruebaCajas {
+class SimbolosDeCargas : public PruebaCajas {
 protected:
     void SetUp() override
     {
@@ -62,7 +62,7 @@ bool hay_linea(const prueba_fpl_t &f, double x1, double y1, double x2, double y2
 // the label at (30, 30) is (0.3, 0.3).  Three edges and
 // three leaders; the leader to (1, 0) leaves the box through its right
 // side and stops 5 % short of the corner.
-TEST_F(Cargas, SuperficialConTresEsquinas)
+TEST_F(SimbolosDeCargas, SuperficialConTresEsquinas)
 {
     const dibcarga_punto_t p[3] = {{0, 0}, {100, 0}, {0, 100}};
     const prueba_fpl_t f = dibuja([&](vplan_salida_t *s) {
@@ -91,7 +91,7 @@ TEST_F(Cargas, SuperficialConTresEsquinas)
 }
 
 // A corner inside the label box gets its edges but no leader.
-TEST_F(Cargas, EsquinaDentroDeLaEtiqueta)
+TEST_F(SimbolosDeCargas, EsquinaDentroDeLaEtiqueta)
 {
     const dibcarga_punto_t p[3] = {{30, 30}, {100, 0}, {0, 100}};
     const prueba_fpl_t f = dibuja([&](vplan_salida_t *s) {
@@ -104,7 +104,7 @@ TEST_F(Cargas, EsquinaDentroDeLaEtiqueta)
 // A vertical line load drawn top to bottom writes its value at the middle
 // reading bottom to top (direction (0, 1)); a point load writes its value
 // at (x + d, y - d) beside its mark.
-TEST_F(Cargas, LinealVerticalYPuntual)
+TEST_F(SimbolosDeCargas, LinealVerticalYPuntual)
 {
     const prueba_fpl_t f = dibuja([&](vplan_salida_t *s) {
         dibcarga_carga_lineal(s, 2.5, 50, 100, 200, 100, 100, 0.02, 3, 2);
@@ -123,7 +123,7 @@ TEST_F(Cargas, LinealVerticalYPuntual)
 }
 
 // Loads that cannot be drawn: said once each, nothing drawn.
-TEST_F(Cargas, CargasRechazadas)
+TEST_F(SimbolosDeCargas, CargasRechazadas)
 {
     const dibcarga_punto_t p[2] = {{0, 0}, {1, 0}};
     std::vector<std::string> cajas;

@@ -17,11 +17,14 @@
 #include <vector>
 
 #include "../../../output/tests/prueba_salidas.h"
+#include "array.h"
+#include "datmater.h"
 #include "defplano.h"
 #include "obra.h"
 #include "plat_caja.h"
 #include "planos.h"
 #include "plplanta.h"
+#include "prueba_fpl.h"
 #include "prueba_informes.h"
 #include "tpllista.h"
 #include "velkconf.h"
@@ -302,6 +305,106 @@ TEST_F(TablaPrincipal, RangoFueraDeLaObraNoEscribeNada)
     fclose(lista);
     EXPECT_TRUE(s_llamadas.empty());
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("lista.txt")), "");
+}
+
+}   // namespace
+
+namespace {
+
+// The floor sheets with con_cuadro: the job's floors' steels 0 and 2 of
+// three (steel 1 unused between them) and its two concretes.
+class PlantasConLeyenda : public PruebaCatalogo {
+protected:
+    PlantasConLeyenda()
+        : PruebaCatalogo(2400, {{311, "Sin dibujo: %s grupo %d (%s)"},
+                                {274, "Hormig\xA2n"},
+                                {275, "Acero"},
+                                {127, "Escala"},
+                                {2326, "Hormig\xA2n de forjados"},
+                                {2327, "Hormig\xA2n de cimentaci\xA2n"}})
+    {
+    }
+    void SetUp() override
+    {
+        PruebaCatalogo::SetUp();
+        escribe_fuentes_simples(unidad);
+        std::filesystem::create_directories(unidad.en("usr/VELK/TEMPORAL"));
+        std::filesystem::create_directories(unidad.en("OBRAS/CASA.TMP"));
+        guardado_ = DatMater;
+        const char *nombres[3] = {"B 400 S", "B 500 S", "B 500 SD"};
+        for (int i = 0; i < 3; i++) {
+            acero_[i] = {};
+            acero_[i].nombre = (char *)nombres[i];
+        }
+        DatMater.numAceros = 3;
+        DatMater.acero = acero_;
+        obra.nombre = cad_duplica("/OBRAS/CASA.Q8E");
+        obra.con_estructura = CIERTO;
+        obra.horm_forjados.nombre = (char *)"HA-25";
+        obra.horm_forjados_cimentacion.nombre = (char *)"HA-30";
+        for (material_t *m : {&obra.acero_inf_losas, &obra.acero_sup_losas, &obra.acero_punzonamiento,
+                              &obra.acero_inf_losas_cimentacion, &obra.acero_sup_losas_cimentacion,
+                              &obra.acero_punzonamiento_cimentacion, &obra.acero_inf_forjados})
+            m->indice = 2;
+        obra.acero_sup_forjados.indice = 0;
+    }
+    void TearDown() override
+    {
+        cad_libera(obra.nombre);
+        DatMater = guardado_;
+        PruebaCatalogo::TearDown();
+    }
+    obra_t obra = {};
+    datmater_t guardado_;
+    acero_t acero_[3];
+};
+
+// Group 1 of a plan with con_cuadro: two parts, the legend first (its
+// rectangle, "Tit. Completo Gr.1", its plot file beside the floor's), then
+// the floor; the legend names the group, the type, both concretes, every
+// steel by name in index order ("B 400 S, B 500 SD", not a range) and the
+// scale; the run's list of plot files gets the legend's.
+TEST_F(PlantasConLeyenda, LaLeyendaPrecedeALaPlanta)
+{
+    s_llamadas.clear();
+    defplano_planta_t def = {};
+    def.nombre = cad_duplica("Completo");
+    const int16_t porGrupo[] = {1, 3};
+    char g1[] = "Planta baja  ", g2[] = "Tipo";
+    char *grupos[] = {NULL, g1, g2};
+    array_t *fpls = arr_Crear(0, elem_CADENA, 0);
+    FILE *lista = fopen(unidad.en("lista.txt").c_str(), "wb");
+    ASSERT_NE(lista, nullptr);
+    pln_plano_planta(NULL, NULL, &obra, 2, 4, porGrupo, 1, lista, 0, 1, 1, &def, grupos, NULL, 50, 0, 0, 0, 1, NULL,
+                     NULL, NULL, NULL, NULL, NULL, 1, 0, fpls, 0, planta_de_prueba);
+    fclose(lista);
+    const std::vector<std::string> l = lineas_de(UnidadPrueba::lee(unidad.en("lista.txt")));
+    const auto titulo = std::find(l.begin(), l.end(), "Completo Gr.1");
+    ASSERT_NE(titulo, l.end());
+    const size_t t = (size_t)(titulo - l.begin());
+    EXPECT_EQ(l[t - 1], "2");   // legend and floor
+    EXPECT_EQ(l[t + 2], "1");   // the legend's multiplicity
+    EXPECT_EQ(l[t + 3], "0");
+    EXPECT_EQ(l[t + 4], "4");
+    EXPECT_EQ(l[t + 9], "Tit. Completo Gr.1");
+    EXPECT_NE(l[t + 10].find("CASA.TMP"), std::string::npos);
+    EXPECT_NE(l[t + 10].find("LPGR0101.FPL"), std::string::npos) << l[t + 10];
+    EXPECT_EQ(l[t + 11], "0");
+    EXPECT_EQ(l[t + 12], "1");   // the floor's part, one floor
+    ASSERT_EQ(arr_GetNumElementos(fpls), 1u);
+    const std::string ruta = arr_GetCADENA(fpls, 0);
+    EXPECT_EQ(ruta, l[t + 10]);
+    arr_Destruir(fpls);
+    const prueba_fpl_t f = prueba_lee_fpl(ruta.c_str());
+    std::vector<prueba_texto_fpl_t> x = f.textos;
+    std::stable_sort(x.begin(), x.end(), [](const prueba_texto_fpl_t &a, const prueba_texto_fpl_t &b) { return a.y > b.y; });
+    std::vector<std::string> textos;
+    for (const auto &k : x) textos.push_back(k.texto);
+    const std::vector<std::string> esperados = {"Planta baja", "Completo", "Hormig\xA2n de forjados: HA-25",
+                                                "Hormig\xA2n de cimentaci\xA2n: HA-30", "Acero: B 400 S, B 500 SD",
+                                                "Escala: 1:50"};
+    EXPECT_EQ(textos, esperados);
+    cad_libera(def.nombre);
 }
 
 }   // namespace

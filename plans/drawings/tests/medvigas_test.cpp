@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "../../../output/tests/prueba_salidas.h"
 #include "datmater.h"
+#include "dibcp.h"
+#include "tpllista.h"
 #include "descapa.h"
 #include "medacero.h"
 #include "medfilas.h"
@@ -35,7 +38,7 @@ double kgm(double fi) { return 0.00617 * fi * fi; }
 // Steels 0 (B 500 S) and 2 (B 500 S, used by no beam) and 1 (B 400 S); one
 // series of 8, 11.85, 11.95, 12, 16 and 25 mm.  Normal beams use steel 0 for
 // all five kinds; foundation beams steel 1 for the bottom bars, 0 else.
-class MedicionVigas : public PruebaCajas {
+class MedicionDeHojasDeVigas : public PruebaCajas {
 protected:
     void SetUp() override
     {
@@ -108,7 +111,7 @@ protected:
 // The sheet's file beside its plot file, its entries as stored (kind 1
 // without hooks), and the lengths a frame count adds: 15 m of 11.95 mm and
 // 6.7 m x 2 of 12 mm in steel 0, 4 m of 16 mm in steel 1.
-TEST_F(MedicionVigas, EntradasLeidasYLongitudesAMano)
+TEST_F(MedicionDeHojasDeVigas, EntradasLeidasYLongitudesAMano)
 {
     char *tmp = opath_fichero_tmp(obra_.nombre, "V0302007.MPL");   // sheet 7 of group 2, second number 3
     ASSERT_NE(tmp, nullptr);
@@ -146,7 +149,7 @@ TEST_F(MedicionVigas, EntradasLeidasYLongitudesAMano)
 
 // A file the beam-drawing program did not finish or that does not fit the
 // job is refused whole, once, naming the file and the line.
-TEST_F(MedicionVigas, FicherosRechazadosConSuLinea)
+TEST_F(MedicionDeHojasDeVigas, FicherosRechazadosConSuLinea)
 {
     struct caso_t {
         const char *nombre;
@@ -189,7 +192,7 @@ TEST_F(MedicionVigas, FicherosRechazadosConSuLinea)
 
 // A missing sheet file is the warning #989# and no entries; a sheet number
 // wider than its field is refused.
-TEST_F(MedicionVigas, HojaSinFicheroONombre)
+TEST_F(MedicionDeHojasDeVigas, HojaSinFicheroONombre)
 {
     entrada_barra_t *e = nullptr;
     std::vector<std::string> cajas = prueba_informes([&] { EXPECT_EQ(medv_lee_medicion_vigas(nullptr, nullptr, &obra_, 1, 2, 1, &e), 0); });
@@ -207,7 +210,7 @@ TEST_F(MedicionVigas, HojaSinFicheroONombre)
 // 4 bars of 12 mm of 350 cm: 3.5 x 0.88848 x 4 = 12.44 kg; beams take the
 // beams' waste (5 %: 13.06 kg), foundation beams the footings' (15 %:
 // 14.31 kg).
-TEST_F(MedicionVigas, PesoConLaMermaDeVigasODeZapatas)
+TEST_F(MedicionDeHojasDeVigas, PesoConLaMermaDeVigasODeZapatas)
 {
     mermas_graba(10, 20, 5, 15, 10, 10, 10, 10);
     mermas_olvida();
@@ -235,7 +238,7 @@ array_t *aceros_predeterminados(obra_t *)
     return a;
 }
 
-TEST_F(MedicionVigas, AcerosDeLaObraEnLasColumnas)
+TEST_F(MedicionDeHojasDeVigas, AcerosDeLaObraEnLasColumnas)
 {
     obra_.acero_barras_pilares.indice = 2;
     obra_.acero_estr_pilares.indice = 2;
@@ -266,7 +269,7 @@ TEST_F(MedicionVigas, AcerosDeLaObraEnLasColumnas)
 // the kinds' order 2, 1, 3, 4, 5; three steels; steel 0 and steel 1 (used
 // by foundation beams only) with their six diameters, names padded to six
 // and values + 0.1 rounded down (11.85 -> 11, 11.95 -> 12); steel 2 none.
-TEST_F(MedicionVigas, TablaDeAcerosParaElDibujoDeVigas)
+TEST_F(MedicionDeHojasDeVigas, TablaDeAcerosParaElDibujoDeVigas)
 {
     const std::string ruta = unidad.en("ACEROS.BIN");
     FILE *f = fopen(ruta.c_str(), "wb");
@@ -288,6 +291,44 @@ TEST_F(MedicionVigas, TablaDeAcerosParaElDibujoDeVigas)
     fclose(f);
     EXPECT_EQ(cajas.size(), 1u);
     EXPECT_EQ(UnidadPrueba::lee(ruta), "");
+}
+
+// Slot 12 through the main program's table: a floors table made by
+// medv_crea_tabla hands the floor sheets' predetermined-reinforcement slot
+// to slot 2, whose steels become the table's grades; without floors the
+// slot is not asked.  The job's floors' own steels are 0 (B 500 S); the
+// predetermined reinforcement uses steel 1 (B 400 S).
+int s_pedidos = 0;
+array_t *predeterminadas(obra_t *)
+{
+    s_pedidos++;
+    array_t *a = arr_Crear(0, elem_U_SHORT, 0);
+    arr_InsertarUShort(a, 0, 1);
+    return a;
+}
+
+TEST_F(MedicionDeHojasDeVigas, LaTablaDePlantasMuestraLosAcerosPredeterminados)
+{
+    escribe_fuentes_simples(unidad);
+    std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/OBRA"));
+    fncPlanos *f = dibcp_crea_fnc_planos(&obra_, NULL, NULL, predeterminadas, NULL, NULL);
+    ASSERT_NE(f, nullptr);
+    opcTabla_t *o = tabla_crea_opciones();
+    for (BOOL conPlantas : {CIERTO, FALSO}) {
+        SCOPED_TRACE(conPlantas);
+        s_pedidos = 0;
+        columnas_tabla_t *tablas = nullptr;
+        lista_tablas_t lista = {};
+        medv_crea_tabla(nullptr, "OBRA", &obra_, 0, 0, -1, 0, FALSO, conPlantas, 0., o, &tablas, &lista, f);
+        EXPECT_EQ(s_pedidos, conPlantas ? 1 : 0);
+        ASSERT_NE(tablas, nullptr);
+        EXPECT_EQ(tablas[0].col[MEDV_COLS_FIJAS + 0].existe != 0, conPlantas != 0);   // B 400 S
+        EXPECT_EQ(tablas[0].col[MEDV_COLS_FIJAS + 1].existe != 0, conPlantas != 0);   // B 500 S, the floors' own
+        medv_libera_tablas(tablas, 1);
+        tpl_libera_tablas(&lista);
+    }
+    tabla_libera_opciones(o);
+    fncplano_libera(f);
 }
 
 }   // namespace
