@@ -296,7 +296,8 @@ TEST_F(SalidaImpresora, UnaPaginaPerdidaParaLaSalidaYSeDice)
 // composition's folder there (the transcript SSSSNNNN.PRN, its pages
 // beside it), nothing on the printer's folder.  In batch an earlier series
 // is replaced: its files past the new ones go once the run is whole, never
-// a file of another form; a run stopped by a lost page removes nothing.
+// a file of another form, and a print file's pages past the new one's go
+// once it is whole; a run stopped by a lost page removes nothing.
 TEST_F(SalidaImpresora, EnFicherosDeImpresionConLumbradir)
 {
     // with LUMBRADIR every distribution goes to device 2: here the Laser too
@@ -323,6 +324,12 @@ TEST_F(SalidaImpresora, EnFicherosDeImpresionConLumbradir)
     EXPECT_EQ(UnidadPrueba::lee(carpeta / "00000002.PRN"), "viejo");
     EXPECT_EQ(UnidadPrueba::lee(carpeta / "00000003.PRN"), "viejo");
 
+    // pages of an earlier, longer print file of the second sheet's name
+    for (int k = 17; k <= 30; k++) {
+        char b[32];
+        snprintf(b, sizeof b, "00000001-%03d.png", k);
+        UnidadPrueba::escribe(carpeta / b, "vieja");
+    }
     r = imprime();
     unsetenv("LUMBRADIR");
     ASSERT_EQ(r.hojas, 2u);
