@@ -504,9 +504,13 @@ struct plat_imp_t {
     int paginas;
     std::string documento;      // suite path without extension
     std::string transcripcion;
+    std::string fichero;        // a print file's transcript; empty: documento + ".txt"
 };
 
 static int s_trabajos = 0;
+static std::string s_destino;   // the next document's print file (plat_imp_pon_destino)
+
+void plat_imp_pon_destino(const char *ruta) { s_destino = ruta != NULL ? ruta : ""; }
 
 plat_imp_t *plat_imp_crea_dc(const char *controlador, const char *dispositivo, const char *puerto,
                              const plat_imp_modo_t *modo)
@@ -649,7 +653,7 @@ static std::string sistema(const std::string &ruta_suite)
 
 static void graba_transcripcion(const plat_imp_t *dc)
 {
-    const std::string r = sistema(dc->documento + ".txt");
+    const std::string r = sistema(dc->fichero.empty() ? dc->documento + ".txt" : dc->fichero);
     if (r.empty())
         return;
     const std::string tmp = r + ".tmp";
@@ -691,9 +695,21 @@ int plat_imp_inicia_documento(plat_imp_t *dc, const char *nombre)
     for (char c : dc->imp.nombre)
         imp += (isalnum((unsigned char)c) || c == '-' || c == '_') ? c : '_';
     dc->trabajo = ++s_trabajos;
-    const std::string carpeta = carpeta_impresion();
-    crea_carpetas(sistema(carpeta));
-    dc->documento = carpeta + "\\" + imp + "-" + std::to_string((long)getpid()) + "-" + std::to_string(dc->trabajo);
+    dc->fichero.clear();
+    if (!s_destino.empty()) {
+        // a print file: its transcript under its own name, its pages beside it
+        dc->fichero = s_destino;
+        const size_t barra = s_destino.find_last_of("\\/"), punto = s_destino.rfind('.');
+        dc->documento = punto != std::string::npos && (barra == std::string::npos || punto > barra)
+                            ? s_destino.substr(0, punto)
+                            : s_destino;
+        s_destino.clear();
+    } else {
+        const std::string carpeta = carpeta_impresion();
+        crea_carpetas(sistema(carpeta));
+        dc->documento =
+            carpeta + "\\" + imp + "-" + std::to_string((long)getpid()) + "-" + std::to_string(dc->trabajo);
+    }
     dc->transcripcion.clear();
     dc->paginas = 0;
     dc->en_documento = true;

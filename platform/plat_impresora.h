@@ -132,6 +132,12 @@ plat_dc_t *plat_imp_dc(plat_imp_t *dc);
 //                 all the same and its image is not written
 // Job number (> 0), or 0 when a document is already open.
 int plat_imp_inicia_documento(plat_imp_t *dc, const char *nombre);
+// The next document started (by any context) goes into the print file ruta
+// (a path of the drive, its folder made by the caller) instead of the
+// printed pages' folder: its transcript is ruta itself and its page images
+// ruta less its extension + "-<page>.png", each written under a temporary
+// name and renamed.  NULL or "" takes it back; a document started uses it up.
+void plat_imp_pon_destino(const char *ruta);
 BOOL plat_imp_inicia_pagina(plat_imp_t *dc);      // a white page
 BOOL plat_imp_termina_pagina(plat_imp_t *dc);     // writes its image
 BOOL plat_imp_termina_documento(plat_imp_t *dc);  // writes the transcript

@@ -4,10 +4,12 @@
 #include <strings.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "ayuda.h"
+#include "plat_impresora.h"
 #include "cplano.h"
 #include "planarray.h"
 #include "planos.h"
@@ -111,9 +113,28 @@ static BOOL saca_impresora(const lumbra_composicion_t *c, const planarray_t *a, 
     const texto_var_t *textos = static_cast<const texto_var_t *>(c->planos);
     const int16_t base_num = (int16_t)(a->base_numeracion > 0 ? a->base_numeracion : 0);
     const char *documento = c->nombre != NULL && c->nombre[0] != '\0' ? c->nombre : "VELK";
+    // LUMBRADIR: into print files of a series in the composition's folder there
+    const char *lumbradir = getenv("LUMBRADIR");
+    const BOOL a_ficheros = lumbradir != NULL && lumbradir[0] != '\0' ? CIERTO : FALSO;
+    ayuda_serie_t serie;
+    std::string fichero;
+    if (a_ficheros && !ayuda_nombre_salida(c->modo == BATCH_IMPRIMIR ? 1 : 0, c->nombre, "PRN", lumbradir, &serie,
+                                           &fichero)) {
+        anota(c, lumbra_texto(2562, std::string(lumbradir) + "/" + (c->nombre != NULL ? c->nombre : "")));
+        return FALSO;
+    }
     const uint32_t n = planarray_num_planos(a);
     for (uint32_t k = 0; k < n; k++) {
         const cplano_t *hoja = a->planos[k];
+        if (a_ficheros) {
+            if (k > 0 && !ayuda_siguiente_nombre(&serie, &fichero)) fichero.clear();
+            // the print file's name must fit the printer data's 128 characters
+            if (fichero.empty() || fichero.size() >= 128) {
+                anota(c, lumbra_texto(2554, fichero.empty() ? serie.carpeta : fichero));
+                return FALSO;
+            }
+            plat_imp_pon_destino(fichero.c_str());
+        }
         uint32_t i = 0;
         const formarray_t *f = cplano_formato(hoja, formatos, falsos, &i);
         const double ancho = cplano_ancho_formato(hoja, formatos, falsos);
@@ -135,11 +156,23 @@ static BOOL saca_impresora(const lumbra_composicion_t *c, const planarray_t *a, 
             }
             if (!vplhdc_cierra(s)) ok = FALSO;
         }
+        plat_imp_pon_destino(NULL);   // not used up when the printer did not start
+        if (ok && a_ficheros) {
+            // the print file is whole: the pages of an earlier one of its name past its own go
+            const std::string base = fichero.substr(0, fichero.size() - 4);
+            for (int32_t pagina = hx * hy + 1; pagina <= 999; pagina++) {
+                const std::string numero = std::to_string(pagina);
+                const std::string vieja = base + "-" + std::string(3 - numero.size(), '0') + numero + ".png";
+                if (!vdir_existe_fichero(vieja.c_str())) break;
+                vdir_remove(vieja.c_str());
+            }
+        }
         if (!ok) {
             anota(c, lumbra_texto(2560, std::to_string(k + 1) + " (" + perif->impwin.nombre + ")"));
             return FALSO;
         }
     }
+    if (a_ficheros) ayuda_termina_serie(&serie);   // the earlier files no new one replaced
     return CIERTO;
 }
 

@@ -28,8 +28,8 @@
 //     output stops at that sheet with a message naming the sheet and the
 //     file; the files written before stay.
 // Not built: the composition dialog (BATCH_NO says it is not available),
-// print files, the copies, the progress window, the interactive file-series
-// dialog.
+// the copies, the progress window, the interactive file-series dialog, DXF
+// files under LUMBRADIR.
 #pragma once
 
 #include <string>

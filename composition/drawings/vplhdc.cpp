@@ -483,9 +483,10 @@ vplan_salida_t *vplhdc_crea_salida(lista_perifericos_t *lista, uint16_t indice_p
     static const vplgen_funciones_t f = {op_pluma,   NULL,        op_tipo_linea, op_linea, op_circulo,
                                          op_arco,    op_poligono, op_texto,      NULL,     NULL,
                                          NULL,       NULL,        op_elipse,     op_punto, op_arco_elipse};
-    vplan_salida_t *s =
-        vplan_crea_salida_generica(SALIDA_HDC, dgen_crea(d, VPLHDC_TIPO_DATOS), NULL, &f, op_destruye);
+    dgen_t *dg = dgen_crea(d, VPLHDC_TIPO_DATOS);
+    vplan_salida_t *s = dg != NULL ? vplan_crea_salida_generica(SALIDA_HDC, dg, NULL, &f, op_destruye) : NULL;
     if (s == NULL) {
+        if (dg != NULL) dgen_libera(&dg);
         libera(d);
         *hojasx = *hojasy = 0;
         return NULL;

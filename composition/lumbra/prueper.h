@@ -17,9 +17,11 @@
 // error: said with a message, nothing drawn.  An existing PRUEBA.DXF is
 // replaced only when the caller says so (2): the question belongs to the
 // file-series dialog, which is not built.
-// Not built: the printer kind (said not available: the printer channel's
-// page setup is the output side's, not built here), the progress window
-// (the line "#97#" is said in a message).
+// A printer prints one sheet the size of its page (margins 0, axes as long
+// as the page's longer side) through the printer channel (vplhdc.h); a
+// printer that cannot print it whole is said (#2560#), nothing reported as
+// sent.
+// Not built: the progress window (the line "#97#" is said in a message).
 #pragma once
 
 #include <cstdint>
@@ -35,3 +37,5 @@ struct vplan_salida_t;
 extern "C" int lumbra_prueba_periferico(const lista_perifericos_t *lista, uint16_t indice, int sin_pregunta);
 // The pattern on a channel with its origin and axis length.
 void prueper_dibuja(vplan_salida_t *salida, double x0, double y0, double g);
+// The same on a channel where layer 1 "DXF_LAYER" is defined already.
+void prueper_dibuja_patron(vplan_salida_t *salida, double x0, double y0, double g);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "plat_png.h"
@@ -191,6 +192,35 @@ TEST_F(Impresora, DocumentoDePaginasConSuTranscripcion)
     plat_imagen_t *p2 = plat_png_lee((doc + "-002.png").c_str());
     ASSERT_NE(p2, nullptr);
     plat_imagen_libera(p2);
+    plat_imp_borra_dc(dc);
+}
+
+// A document sent to a print file: its transcript under the file's name and
+// its pages beside it, nothing in the printed pages' folder; the next
+// document goes back to that folder.
+TEST_F(Impresora, UnDocumentoEnSuFicheroDeImpresion)
+{
+    pon_perfil(PERFIL);
+    std::filesystem::create_directories(unidad.en("SALIDA"));
+    entorno.pon("VELK_IMPRESION", "\\PAGINAS");
+    plat_imp_t *dc = plat_imp_crea_dc("VIRTUAL", "Laser", "LPT1:", nullptr);
+    ASSERT_NE(dc, nullptr);
+    plat_imp_pon_destino("\\SALIDA\\00000000.PRN");
+    ASSERT_GT(plat_imp_inicia_documento(dc, "prueba"), 0);
+    ASSERT_TRUE(plat_imp_inicia_pagina(dc));
+    plat_imp_texto(dc, 100, 200, "HOLA");
+    ASSERT_TRUE(plat_imp_termina_documento(dc));
+    EXPECT_STREQ(plat_imp_documento(dc), "\\SALIDA\\00000000");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SALIDA/00000000.PRN")), "pagina 1\n100 200 HOLA\n");
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("SALIDA/00000000-001.png")));
+    std::set<std::string> hay;
+    for (const auto &e : std::filesystem::directory_iterator(unidad.en("SALIDA"))) hay.insert(e.path().filename().string());
+    EXPECT_EQ(hay, (std::set<std::string>{"00000000.PRN", "00000000-001.png"}));   // no temporary left
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("PAGINAS")));
+    // used up: the next document is printed as before
+    ASSERT_GT(plat_imp_inicia_documento(dc, "otra"), 0);
+    ASSERT_TRUE(plat_imp_termina_documento(dc));
+    EXPECT_EQ(std::string(plat_imp_documento(dc)).rfind("\\PAGINAS\\Laser-", 0), 0u) << plat_imp_documento(dc);
     plat_imp_borra_dc(dc);
 }
 

@@ -24,6 +24,7 @@
 #include "prueba_rutas.h"
 #include "prueba_unidad.h"
 #include "velkconf.h"
+#include "velkperi.h"
 #include "vplan.h"
 #include "vplan_atributos.h"
 #include "vplan_primitivas.h"
@@ -289,6 +290,69 @@ TEST_F(SalidaImpresora, UnaPaginaPerdidaParaLaSalidaYSeDice)
     EXPECT_NE(r.avisos.find("hoja 1 (Laser)"), std::string::npos) << r.avisos;
     ASSERT_EQ(r.hojas, 2u);
     EXPECT_EQ(ficheros(".txt").size(), 1u);   // and the second was not sent
+}
+
+// LUMBRADIR set: each sheet into a print file of the series in the
+// composition's folder there (the transcript SSSSNNNN.PRN, its pages
+// beside it), nothing on the printer's folder.  In batch an earlier series
+// is replaced: its files past the new ones go once the run is whole, never
+// a file of another form, and a print file's pages past the new one's go
+// once it is whole; a run stopped by a lost page removes nothing.
+TEST_F(SalidaImpresora, EnFicherosDeImpresionConLumbradir)
+{
+    // with LUMBRADIR every distribution goes to device 2: here the Laser too
+    lista_perifericos_t l = {};
+    ASSERT_TRUE(perif_lee_perifericos(&l));
+    ASSERT_EQ(l.numero, 3);
+    periferico_t laser = l.lista[0];
+    laser.impwin.hDevMode = nullptr;   // the job makes the default block
+    laser.impwin.indice_peri = 2;
+    l.lista[2] = laser;
+    perif_graba_perifericos(&l);
+    l.lista[2].tipo = PT_DXF;   // nothing of its own to free
+    perif_libera_perifericos(&l);
+    const fs::path carpeta = unidad.en("LUMBRA/PRUEBA");
+    fs::create_directories(carpeta);
+    UnidadPrueba::escribe(carpeta / "00000002.PRN", "viejo");
+    UnidadPrueba::escribe(carpeta / "00000003.PRN", "viejo");
+    UnidadPrueba::escribe(carpeta / "NOTAS.PRN", "del usuario");
+    setenv("LUMBRADIR", "\\LUMBRA", 1);
+    setenv("VELK_IMP_FALLO", "EndPage:3", 1);   // the first sheet's third page lost
+    lumbra_resultado_t r = imprime();
+    unsetenv("VELK_IMP_FALLO");
+    EXPECT_NE(r.avisos.find("hoja 1 (Laser)"), std::string::npos) << r.avisos;
+    EXPECT_EQ(UnidadPrueba::lee(carpeta / "00000002.PRN"), "viejo");
+    EXPECT_EQ(UnidadPrueba::lee(carpeta / "00000003.PRN"), "viejo");
+
+    // pages of an earlier, longer print file of the second sheet's name
+    for (int k = 17; k <= 30; k++) {
+        char b[32];
+        snprintf(b, sizeof b, "00000001-%03d.png", k);
+        UnidadPrueba::escribe(carpeta / b, "vieja");
+    }
+    r = imprime();
+    unsetenv("LUMBRADIR");
+    ASSERT_EQ(r.hojas, 2u);
+    EXPECT_EQ(r.avisos.find("No se"), std::string::npos) << r.avisos;
+    std::set<std::string> hay;
+    for (const auto &e : fs::directory_iterator(carpeta)) hay.insert(e.path().filename().string());
+    // each print file's pages, as many as its transcript's "pagina" lines, beside it
+    std::set<std::string> esperado = {"00000000.PRN", "00000001.PRN", "NOTAS.PRN"};
+    for (const char *d : {"00000000", "00000001"}) {
+        const std::string t = UnidadPrueba::lee(carpeta / (std::string(d) + ".PRN"));
+        int paginas = 0;
+        for (size_t q = 0; (q = t.find("pagina ", q)) != std::string::npos; q++) paginas++;
+        EXPECT_GE(paginas, 16) << d;
+        for (int k = 1; k <= paginas; k++) {
+            char b[32];
+            snprintf(b, sizeof b, "%s-%03d.png", d, k);
+            esperado.insert(b);
+        }
+    }
+    EXPECT_EQ(hay, esperado);
+    EXPECT_EQ(UnidadPrueba::lee(carpeta / "NOTAS.PRN").substr(0, 11), "del usuario");
+    EXPECT_EQ(UnidadPrueba::lee(carpeta / "00000001.PRN").rfind("pagina 1\n", 0), 0u);
+    EXPECT_TRUE(ficheros(".png").empty());   // nothing on the printer's own folder
 }
 
 TEST(NombresDeSalida, UnFicheroDeLaSerie)

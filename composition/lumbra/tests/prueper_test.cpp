@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "lumbra.h"
+#include "plat_caja.h"
 #include "prueba_composicion.h"
+#include "prueba_fuentes.h"
 #include "prueba_perifericos.h"
+#include "prueba_rutas.h"
 #include "prueba_unidad.h"
 #include "prueper.h"
 #include "velkconf.h"
@@ -115,12 +118,50 @@ TEST_F(PruebaPeriferico, LaHojaDePruebaEnElFicheroDxfDelPeriferico)
     EXPECT_NE(UnidadPrueba::lee(dxf), "del usuario");
 }
 
-TEST_F(PruebaPeriferico, UnIndiceFueraDeLaListaOUnaImpresoraNoEscribenNada)
+TEST_F(PruebaPeriferico, UnIndiceFueraDeLaListaNoEscribeNada)
 {
     lumbra_prueba_periferico(&lista, 3, 2);
     lumbra_prueba_periferico(nullptr, 0, 2);
-    lumbra_prueba_periferico(&lista, 0, 2);   // a printer: not in this version
     EXPECT_FALSE(fs::exists(unidad.en("CAD")));
+}
+
+// The Laser (297 x 210 mm at 300 dpi, no unprintable margins): one page,
+// read back by an independent reader (Pillow): the x axis along the bottom
+// row (g = 29.69 cm, the page's width: 2969 tenths of a millimetre, pixels
+// 0 to 2969 * 300 / 254 = 3506 less the end one) and the y axis up the whole
+// left column (29.69 cm, taller than the page); a page lost at its end is said and nothing reported sent.
+TEST_F(PruebaPeriferico, LaHojaDePruebaEnLaImpresora)
+{
+    std::filesystem::create_directories(unidad.en("IMPRESION"));
+    unidad.pon("VELK_IMPRESION", "\\IMPRESION");
+    prueba_instala_fuentes(unidad.actual());   // the printer's texts go through the plot font's bitmaps
+    lumbra_prueba_periferico(&lista, 0, 0);
+    std::vector<std::string> p;
+    for (const auto &e : fs::directory_iterator(unidad.en("IMPRESION")))
+        if (e.path().extension() == ".png") p.push_back(e.path().string());
+    ASSERT_EQ(p.size(), 1u);
+    const std::string orden = "/usr/bin/python3 " + std::string(prueba_rutas::fuentes()) +
+                              "/composition/drawings/tests/tinta_paginas.py '" + p[0] + "' 0 2479 3506 2479 0 0 0 2479";
+    FILE *f = popen(orden.c_str(), "r");
+    long total = 0, abajo = 0, izquierda = 0;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(fscanf(f, "%ld %ld %ld", &total, &abajo, &izquierda), 3);
+    pclose(f);
+    EXPECT_EQ(abajo, 3506);
+    EXPECT_EQ(izquierda, 2480);
+    EXPECT_GT(total, abajo + izquierda);   // the captions, texts and mark
+
+    setenv("VELK_IMP_FALLO", "EndPage", 1);
+    const int cajas = plat_caja_num_mostradas();
+    lumbra_prueba_periferico(&lista, 0, 0);
+    unsetenv("VELK_IMP_FALLO");
+    ASSERT_EQ(plat_caja_num_mostradas(), cajas + 1);
+    EXPECT_NE(std::string(plat_caja_mostrada(cajas)->texto).find("PRUEBA (Laser)"), std::string::npos)
+        << plat_caja_mostrada(cajas)->texto;
+
+    size_t paginas = 0;
+    for (const auto &e : fs::directory_iterator(unidad.en("IMPRESION"))) paginas += e.path().extension() == ".png";
+    EXPECT_EQ(paginas, 1u);   // the lost page was not written
 }
 
 // The composition's two exports under their plain names.
