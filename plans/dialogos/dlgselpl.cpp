@@ -57,9 +57,11 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     static const std::vector<int16_t> conductos3d = {113, 114, 115, 116, 117, 118, 131};
     static const std::vector<int16_t> conductosPlanta = {16, 17, 18, 20, 21, 22, 131};
     static const std::vector<int16_t> replanteo = {48, 49, 97, 98, 127, 30};
+    static const std::vector<int16_t> muros = {5, 6, 9, 10, 18, 22, 27, 29, 212, 214, 226};
     static const std::vector<int16_t> ninguno;
     switch (tipo) {
     case PLANO_REPLANTEO: return replanteo;
+    case PLANO_ALZADO_MUROS: return muros;
     case CARGAS_CIMENTACION: return cargasCim;
     case CONDUCTOS_3D: return conductos3d;
     case CONDUCTOS_PLANTA: return conductosPlanta;
@@ -237,6 +239,8 @@ void oculta_tipo(int32_t tipo)
         muestra(DLGSELPL_SIN_CONF_CARGAS, FALSO);
     }
     if (tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, FALSO);
+    if (tipo == PLANO_ALZADO_MUROS)
+        for (int16_t id = 213; id <= 225; id++) muestra(id, FALSO);
     if (tipo == PLANO_REPLANTEO)
         for (int16_t id : {31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 144, 89, 90, 91, 92, 93, 94, 95, 96})
             muestra(id, FALSO);
@@ -274,6 +278,16 @@ void muestra_replanteo(replanteo_t &o, uint16_t grupos, uint16_t plantas)
         dlg_MarcaItem(item(m.id), m.valor ? CIERTO : FALSO);
         muestra(m.id, m.visible);
     }
+}
+
+// The wall elevation's items that follow their switches.
+void muestra_muros(const pl_alzado_muros_t &o)
+{
+    muestra(DLGSELPL_MUROS_ARMADOS_ALZADO, o.con_alzado != 0);
+    for (int16_t id : {216, 221}) muestra(id, o.con_seccion != 0);
+    for (int16_t id : {217, 218, 219, 220}) muestra(id, o.con_seccion && o.con_armados);
+    for (int16_t id : {222, 223, 224, 225}) muestra(id, o.con_seccion && o.con_contorno);
+    muestra(DLGSELPL_MUROS_ARRANQUE, FALSO);
 }
 
 void limpia_vigas_replanteo(replanteo_t &o)
@@ -409,10 +423,28 @@ void dlgselpl_muestra_plano(plano_t *plano)
         break;
     }
     case PLANO_REPLANTEO: break;   // after the kind's items, below
+    case PLANO_ALZADO_MUROS: {
+        pl_alzado_muros_t &o = plano->u.pl_alzado_muros;
+        pon_rango(DLGSELPL_PLANTA_INICIAL, DLGSELPL_PLANTA_FINAL, o.inicial, o.final, 1, plantas);
+        h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA), o.divEscala, 0);
+        const struct {
+            int16_t id, valor;
+        } marcas[] = {{DLGSELPL_TABLA_MEDI, o.con_tabla_medi},          {DLGSELPL_RESUMEN_MEDI, o.con_resumen_medi},
+                      {DLGSELPL_MUROS_ALZADO, o.con_alzado},             {DLGSELPL_MUROS_ARMADOS_ALZADO, o.con_armados_en_alzado},
+                      {DLGSELPL_MUROS_SECCION, o.con_seccion},           {DLGSELPL_MUROS_ARMADOS, o.con_armados},
+                      {DLGSELPL_MUROS_CONTORNO, o.con_contorno},         {DLGSELPL_MUROS_RECUBRIMIENTO, o.con_recubrimiento}};
+        for (const auto &m : marcas) dlg_MarcaItem(item(m.id), m.valor ? CIERTO : FALSO);
+        pop_SetSeleccion(s->dlg, DLGSELPL_MUROS_GROSOR1, (int16_t)std::clamp<int32_t>(o.grosor1, 0, 4));
+        pop_SetSeleccion(s->dlg, DLGSELPL_MUROS_TAMANYO1, (int16_t)std::clamp<int32_t>(o.tamanyo1, 0, 4));
+        pop_SetSeleccion(s->dlg, DLGSELPL_MUROS_GROSOR2, (int16_t)std::clamp<int32_t>(o.grosor2, 0, 4));
+        pop_SetSeleccion(s->dlg, DLGSELPL_MUROS_TAMANYO2, (int16_t)std::clamp<int32_t>(o.tamanyo2, 0, 4));
+        break;
+    }
     default: break;   // no panel in this version
     }
     for (int16_t id : items_de(plano->tipo)) muestra(id, CIERTO);
     if (plano->tipo == PLANO_REPLANTEO) muestra_replanteo(plano->u.pl_replanteo, grupos, plantas);
+    if (plano->tipo == PLANO_ALZADO_MUROS) muestra_muros(plano->u.pl_alzado_muros);
     // the shears only under the moments
     if (plano->tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, plano->u.pl_cargas_cim.con_momentos != 0);
     s->tipoActual = plano->tipo;
@@ -577,6 +609,34 @@ void cambia_opcion(int16_t id)
         default: ERROR_INTERNO(); break;
         }
         muestra_replanteo(o, grupos, plantas);
+        return;
+    }
+    if (p->tipo == PLANO_ALZADO_MUROS) {
+        pl_alzado_muros_t &o = p->u.pl_alzado_muros;
+        const uint16_t plantas = (uint16_t)std::clamp<int32_t>(s->numPlantas, 0, USHRT_MAX - 1);
+        auto popup = [&](int32_t *campo) {
+            const int16_t sel = pop_GetSeleccion(s->dlg, id);
+            if (sel >= 0 && sel <= 4) *campo = sel;
+        };
+        switch (id) {
+        case DLGSELPL_PLANTA_INICIAL:
+        case DLGSELPL_PLANTA_FINAL: lee_rango(id, &o.inicial, &o.final, id == DLGSELPL_PLANTA_FINAL, 1, plantas); break;
+        case DLGSELPL_ESCALA: lee_divisor(&o.divEscala, 1, 500); break;
+        case DLGSELPL_TABLA_MEDI: o.con_tabla_medi = marca(id); break;
+        case DLGSELPL_RESUMEN_MEDI: o.con_resumen_medi = marca(id); break;
+        case DLGSELPL_MUROS_ALZADO: o.con_alzado = marca(id); break;
+        case DLGSELPL_MUROS_ARMADOS_ALZADO: o.con_armados_en_alzado = marca(id); break;
+        case DLGSELPL_MUROS_SECCION: o.con_seccion = marca(id); break;
+        case DLGSELPL_MUROS_ARMADOS: o.con_armados = marca(id); break;
+        case DLGSELPL_MUROS_CONTORNO: o.con_contorno = marca(id); break;
+        case DLGSELPL_MUROS_RECUBRIMIENTO: o.con_recubrimiento = marca(id); break;
+        case DLGSELPL_MUROS_GROSOR1: popup(&o.grosor1); break;
+        case DLGSELPL_MUROS_TAMANYO1: popup(&o.tamanyo1); break;
+        case DLGSELPL_MUROS_GROSOR2: popup(&o.grosor2); break;
+        case DLGSELPL_MUROS_TAMANYO2: popup(&o.tamanyo2); break;
+        default: ERROR_INTERNO(); break;
+        }
+        muestra_muros(o);
         return;
     }
     if (p->tipo == CONDUCTOS_3D || p->tipo == CONDUCTOS_PLANTA) {
@@ -912,7 +972,17 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_REPL_PLANTA_FINAL:
     case DLGSELPL_REPL_ESCALA:
     case DLGSELPL_REPL_MEDICION:
-    case DLGSELPL_REPL_FILOS: cambia_opcion(id); break;
+    case DLGSELPL_REPL_FILOS:
+    case DLGSELPL_MUROS_ALZADO:
+    case DLGSELPL_MUROS_ARMADOS_ALZADO:
+    case DLGSELPL_MUROS_SECCION:
+    case DLGSELPL_MUROS_ARMADOS:
+    case DLGSELPL_MUROS_CONTORNO:
+    case DLGSELPL_MUROS_RECUBRIMIENTO:
+    case DLGSELPL_MUROS_GROSOR1:
+    case DLGSELPL_MUROS_TAMANYO1:
+    case DLGSELPL_MUROS_GROSOR2:
+    case DLGSELPL_MUROS_TAMANYO2: cambia_opcion(id); break;
     default: break;
     }
     return 1;

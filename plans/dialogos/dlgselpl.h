@@ -30,7 +30,10 @@
 // 91, 92 and 95, 96 from floor 0, divisor 98, slab quantities 127, the
 // columns' options 31 to 34 under heading 30, contours and holes 35 with
 // 36 to 38, beams 39 with 40 to 47 and 144, each group shown while its
-// switch is on).
+// switch is on), and of the wall elevations (floors 9, 10 from floor 1,
+// divisor 22, quantities 27, 29, elevation 212 with its bars 213, section
+// 214 with its bars 216 and their thickness 218 and size 220, its contour
+// 221 with 223 and 225, the cover 226).
 //
 // Departures on purpose:
 // - Plans of kinds the running program does not offer were dropped from the
@@ -45,8 +48,9 @@
 // - A setting-out plan stored with contours but no columns, or beams but no
 //   contours (another version's file), was an assertion when shown: the
 //   nesting is made good (the columns, the contours switched on) and shown.
-// - The options panels of the wall elevations and the kinds of the other
-//   programs are not built (issue 200's remainder): those plans show no
+// - The wall elevations' items keep their places in the panel (no item moves
+//   while the kind is shown): the panel's layout has room for them.
+// - The options panels of the kinds of the other programs are not built (issue 200's remainder): those plans show no
 //   options; nor are the units, size and radio items of the setting-out
 //   plans, the foundation loads and the ducts, nor the label displacements
 //   button.  The buttons beside checks 101, 103 and 59
@@ -138,6 +142,18 @@ enum {
     DLGSELPL_REPL_ESCALA = 98,
     DLGSELPL_REPL_MEDICION = 127,
     DLGSELPL_REPL_FILOS = 144,
+    // wall elevations (kind 20): floors 9, 10, divisor 22, quantities 27, 29
+    DLGSELPL_MUROS_ALZADO = 212,
+    DLGSELPL_MUROS_ARMADOS_ALZADO = 213,
+    DLGSELPL_MUROS_SECCION = 214,
+    DLGSELPL_MUROS_ARRANQUE = 215,
+    DLGSELPL_MUROS_ARMADOS = 216,
+    DLGSELPL_MUROS_GROSOR1 = 218,
+    DLGSELPL_MUROS_TAMANYO1 = 220,
+    DLGSELPL_MUROS_CONTORNO = 221,
+    DLGSELPL_MUROS_GROSOR2 = 223,
+    DLGSELPL_MUROS_TAMANYO2 = 225,
+    DLGSELPL_MUROS_RECUBRIMIENTO = 226,
 };
 
 // Edits tipopl and saves it (see the head).  visibles holds numTiposPrevistos

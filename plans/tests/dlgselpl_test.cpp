@@ -605,3 +605,69 @@ TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDeReplanteo)
 }
 
 }   // namespace
+
+namespace {
+
+// A wall elevation: floors from 1, the divisor, the elevation's bars shown
+// under the elevation, the section's bars and contour under the section and
+// their thickness and size under each; the start bars never shown; a
+// thickness and a size chosen are stored.
+TEST_F(DialogoSeleccion, OpcionesDeLosAlzadosDeMuros)
+{
+    plano_t m = {};
+    m.tipo = PLANO_ALZADO_MUROS;
+    tpl_plano_por_defecto(&m, Internacional.norma);
+    pl_alzado_muros_t &o = m.u.pl_alzado_muros;
+    o.con_alzado = o.con_seccion = o.con_armados = o.con_contorno = 0;
+    o.inicial = o.final = USHRT_MAX;
+    pon({m});
+    std::vector<bool> vistos;
+    auto mira = [&](std::initializer_list<int16_t> lista_ids) {
+        const std::vector<int16_t> ids(lista_ids);
+        paso([ids, &vistos] {
+            for (int16_t id : ids) vistos.push_back(dlg_ItemVisible(I(id)) != FALSO);
+        });
+    };
+    auto marca = [&](int16_t id, BOOL v) {
+        paso([=] {
+            dlg_MarcaItem(I(id), v);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    std::vector<std::string> rango;
+    paso([&] {
+        rango.push_back(dlg_GetTextoItem(I(DLGSELPL_PLANTA_INICIAL)));
+        rango.push_back(dlg_GetTextoItem(I(DLGSELPL_PLANTA_FINAL)));
+    });
+    mira({DLGSELPL_MUROS_ALZADO, DLGSELPL_MUROS_ARMADOS_ALZADO, DLGSELPL_MUROS_ARMADOS, DLGSELPL_MUROS_GROSOR1,
+          DLGSELPL_MUROS_ARRANQUE});
+    marca(DLGSELPL_MUROS_ALZADO, CIERTO);
+    marca(DLGSELPL_MUROS_SECCION, CIERTO);
+    mira({DLGSELPL_MUROS_ARMADOS_ALZADO, DLGSELPL_MUROS_ARMADOS, DLGSELPL_MUROS_CONTORNO, DLGSELPL_MUROS_GROSOR1,
+          DLGSELPL_MUROS_GROSOR2});
+    marca(DLGSELPL_MUROS_ARMADOS, CIERTO);
+    mira({DLGSELPL_MUROS_GROSOR1, DLGSELPL_MUROS_TAMANYO1, DLGSELPL_MUROS_GROSOR2, DLGSELPL_MUROS_ARRANQUE});
+    paso([&] {
+        pop_SetSeleccion(D(), DLGSELPL_MUROS_GROSOR1, 3);
+        dlgselpl_func_item(D(), I(DLGSELPL_MUROS_GROSOR1), nullptr);
+        pop_SetSeleccion(D(), DLGSELPL_MUROS_TAMANYO1, 1);
+        dlgselpl_func_item(D(), I(DLGSELPL_MUROS_TAMANYO1), nullptr);
+    });
+    teclea(DLGSELPL_PLANTA_FINAL, "5");
+    teclea(DLGSELPL_PLANTA_INICIAL, "0");   // floors count from 1: refused
+    teclea(DLGSELPL_ESCALA, "25");
+    termina(1);
+    ASSERT_EQ(ejecuta(), 1);
+    EXPECT_EQ(rango, (std::vector<std::string>{"1", "6"}));
+    EXPECT_EQ(vistos, (std::vector<bool>{true, false, false, false, false, true, true, true, false, false, true, true,
+                                         false, false}));
+    const pl_alzado_muros_t &w = lista.lista[0].u.pl_alzado_muros;
+    EXPECT_TRUE(w.con_alzado && w.con_seccion && w.con_armados);
+    EXPECT_EQ(w.grosor1, 3);
+    EXPECT_EQ(w.tamanyo1, 1);
+    EXPECT_EQ(w.inicial, USHRT_MAX);
+    EXPECT_EQ(w.final, 5);
+    EXPECT_EQ(w.divEscala, 25);
+}
+
+}   // namespace
