@@ -19,6 +19,13 @@ slab node of every mesh:
 Every value must equal LS.des's within --tol-des relative to the largest of
 its kind in the mesh.
 
+With --barrlosa (and --parametros-prv, whose u32 at byte 18 is S) the bar
+node displacements for the beams inside the slab: NH blocks of S doubles,
+bar node b (of a mesh with NB a floor, its patch heads' third value) on
+floor p at double (NB p + b - 1) 3, the model node's values unmoved (an
+interior node's disconnected node, a beam node's connected one), and 0
+everywhere else.
+
 With --barras (one a mesh, in order, each with its mesh's --E) and --esf it
 then recovers the shears and moments per unit width from the mesh's bars
 (BARRAS, as recupera_losa.py reads it), from those displacements and not
@@ -38,6 +45,7 @@ from LS.des:
 
     recupera_dss.py RETAL.TMP PARAMETR.SST DSS LS.des
                     [--barras BARRAS.000 --E E0 [--barras BARRAS.001 --E E1 ...] --esf LS.esf [--sin-cortante]]
+                    [--agrupaciones AGRUPACI.000 ...] [--barrlosa BARRLOSA.RES --parametros-prv PARAMETR.PRV]
 
 Exit 0 when every value agrees, 1 when one does not (naming the mesh, node,
 floor, hypothesis and value), 2 when a file cannot be read, 3 on a fault of
@@ -72,12 +80,12 @@ def lee_retales(ruta):
             mallas.append(retales)
             retales = []
             continue
-        ry, _nuevos, ni, nd, nc, ncx, nv = lec.toma("<7H")
+        ry, NB, ni, nd, nc, ncx, nv = lec.toma("<7H")
         interiores = [lec.toma("<IHdd") for _ in range(ni)]
         desconectados = lec.toma("<%di" % nd)
         contorno = [lec.toma("<IHdd") for _ in range(nc)]
         conectados = lec.toma("<%di" % ncx)
-        lec.toma("<%ds" % (26 * nv))
+        vigas = [lec.toma("<IBBidd") for _ in range(nv)]
         for nudo, ng, _a, _b in interiores:
             if ng >= nd:
                 raise ValueError("%s: nudo interior %d del retal %d, %d en el desconectado %d de %d" %
@@ -87,7 +95,8 @@ def lee_retales(ruta):
                 raise ValueError("%s: nudo de contorno %d del retal %d, %d en el conectado %d de %d" %
                                  (ruta, nudo, rx, ry, ng, ncx))
         retales.append(dict(retal=(rx, ry), interiores=interiores, contorno=contorno, nd=len(desconectados),
-                            ncx=len(conectados), conectados=conectados))
+                            ncx=len(conectados), conectados=conectados, desconectados=desconectados, NB=NB,
+                            vigas=vigas))
     if retales:
         raise ValueError("%s: la ultima malla no acaba en 0xFFFF" % ruta)
     return previas, mallas
@@ -153,6 +162,66 @@ def interiores_de_celdas(celdas, des):
                     k, c[i], j[0], j[1], NOMBRES_DES[j[2]], des[c[i]][j],
                     (des[c[a]] + des[c[b]] - des[c[e]])[j])
     return peor, texto
+
+
+def nudos_de_barra(retales, previas, params, dss):
+    """{(floor, bar node): [front hypothesis, (w, rx, ry)]} and NB: the values the beams inside the slab take,
+    unmoved: an interior node's disconnected node when it has a bar node, a beam node's own model node."""
+    valores, NB = {}, None
+    for j, r in enumerate(retales):
+        s = previas + j
+        bloque = dss[s].reshape(params[s]["usos"], dss[s].shape[1], -1, 3)
+        if NB is None:
+            NB = r["NB"]
+        elif NB != r["NB"]:
+            raise ValueError("el retal %d, %d dice %d nudos de barra por planta, otro %d" % (r["retal"] + (r["NB"], NB)))
+        interiores = {nudo: ng for nudo, ng, _a, _b in r["interiores"]}
+        contorno = {nudo: ng for nudo, ng, _a, _b in r["contorno"]}
+        propios = []
+        for ng, b in enumerate(r["desconectados"]):
+            if b != 0:
+                propios.append((b, r["ncx"] + 1 + ng))
+        for nudo, _coaccion, _reservado, b, _dx, _dy in r["vigas"]:
+            if nudo in interiores:
+                if r["desconectados"][interiores[nudo]] != b:
+                    raise ValueError("retal %d, %d: el nudo de viga %d no es el de su nudo interior" % (r["retal"] + (b,)))
+            elif nudo in contorno:
+                propios.append((b, contorno[nudo]))
+            else:
+                raise ValueError("retal %d, %d: el nudo de viga %d no es del retal" % (r["retal"] + (b,)))
+        for b, local in propios:
+            if b <= 0:
+                raise ValueError("retal %d, %d: nudo de barra %d" % (r["retal"] + (b,)))
+            for p in range(bloque.shape[0]):
+                valores[(p, b)] = bloque[p, :, local, :]
+    return valores, NB or 0
+
+
+def compara_barrlosa(ruta, S, posiciones, NHT):
+    """BARRLOSA.RES: NHT blocks of S doubles; bar node b on floor p of a mesh with NB a floor at double
+    (NB p + b - 1) 3 of each; every other value 0.  posiciones: (NB, p, b, values); answers (largest relative
+    difference, its place, values compared, the non-zero ones among them)."""
+    res = np.fromfile(ruta, dtype="<f8")
+    if res.size != NHT * S:
+        raise ValueError("%s: %d valores, no %d hipotesis de %d" % (ruta, res.size, NHT, S))
+    res = res.reshape(NHT, S)
+    esperado = np.zeros_like(res)
+    donde = {}
+    for NB, p, b, v in posiciones:
+        o = (NB * p + b - 1) * 3
+        if o + 3 > S:
+            raise ValueError("el nudo de barra %d de la planta %d pasa de los %d valores" % (b, p, S))
+        if o in donde:
+            raise ValueError("el nudo de barra %d de la planta %d cae donde el %d de la planta %d" %
+                             ((b, p) + donde[o]))
+        donde[o] = (b, p)
+        esperado[:, o:o + 3] = v
+    escala = max(np.abs(esperado).max(), np.abs(res).max(), 1e-300)
+    dif = np.abs(res - esperado) / escala
+    h, i = np.unravel_index(np.argmax(dif), dif.shape)
+    return dif[h, i], "BARRLOSA.RES hipotesis %d, valor %d (%s, %s): el fichero %.9g, la referencia %.9g" % (
+        h, i, "nudo de barra %d de la planta %d" % donde[i - i % 3] if i - i % 3 in donde else "sin nudo de barra",
+        NOMBRES_DES[i % 3], res[h, i], esperado[h, i]), res.size, int(np.count_nonzero(esperado))
 
 
 def peor_diferencia(mio, leido, nombres, donde):
@@ -236,6 +305,8 @@ def main():
     ap.add_argument("--esf")
     ap.add_argument("--E", type=float, action="append", default=[], help="the modulus of each mesh given --barras")
     ap.add_argument("--agrupaciones", action="append", default=[], help="AGRUPACI of mesh 0, 1, ... in order")
+    ap.add_argument("--barrlosa", help="BARRLOSA.RES, with --parametros-prv for its S")
+    ap.add_argument("--parametros-prv")
     ap.add_argument("--nu", type=float, default=0.2)
     ap.add_argument("--sin-cortante", action="store_true")
     ap.add_argument("--tol-des", type=float, default=1e-9)
@@ -309,6 +380,22 @@ def main():
                         print("recupera_dss: malla %d: %s" % (m, texto), file=sys.stderr)
                         fallo = True
             base = fin
+        if o.barrlosa:
+            if not o.parametros_prv:
+                raise ValueError("--barrlosa pide --parametros-prv")
+            prv = sf.Lector(sf.lee(o.parametros_prv), o.parametros_prv, 18)
+            S = prv.uno("<I")                                   # the bar-node block, after the byte set to 8
+            posiciones, s = [], previas
+            for retales in mallas:        # each mesh with its own bar nodes a floor
+                v, nb = nudos_de_barra(retales, s, params, dss)
+                s += len(retales)
+                posiciones += [(nb, p, b, valor) for (p, b), valor in v.items()]
+            dif, texto, cuantos, no_nulos = compara_barrlosa(o.barrlosa, S, posiciones, NHT)
+            print("recupera_dss: BARRLOSA.RES: %d nudos de barra y plantas, %d valores comparados, %d no nulos, "
+                  "diferencia mayor %.3g" % (len(posiciones), cuantos, no_nulos, dif))
+            if dif > o.tol_des:
+                print("recupera_dss: %s" % texto, file=sys.stderr)
+                fallo = True
     except (OSError, ValueError) as e:
         print("recupera_dss: %s" % e, file=sys.stderr)
         return 2

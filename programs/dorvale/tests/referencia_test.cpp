@@ -7,8 +7,9 @@
 //    assembles and solves it directly, and compares every displacement with
 //    the solver's sub-structure displacements;
 //  - recupera_dss.py reads the solver's patch displacements and the patch
-//    records itself, and compares the slab results' displacements and the
-//    bars' shears and moments with the slab result files.
+//    records itself, and compares the slab results' displacements, the
+//    bars' shears and moments and the bar node displacements for the beams
+//    (BARRLOSA.RES) with the slab results step's files.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -135,6 +136,8 @@ protected:
             v.insert(v.end(), {"--agrupaciones", unidad.en(barras).string()});
         }
         if (sin_cortante) v.push_back("--sin-cortante");
+        v.insert(v.end(), {"--barrlosa", unidad.en("usr/VELK/FRONT/BARRLOSA.RES").string(), "--parametros-prv",
+                           unidad.en(PARAMETR).string()});
         return v;
     }
 };
@@ -182,6 +185,7 @@ TEST_F(ReferenciaLosas, UnaPlacaDeBordesMezcladosEnRetalesDeTres)
     EXPECT_EQ(referencia("recupera_dss.py", recuperacion(true), &texto), 0) << texto;
     EXPECT_EQ(cuenta(texto, "nudos,"), 81ul) << texto;
     EXPECT_GE(cuenta(texto, "esfuerzos comparados"), 4ul * 7 * 2) << texto;
+    EXPECT_GT(cuenta(texto, "nudos de barra y plantas"), 0ul) << texto;   // the held edge nodes in BARRLOSA.RES
 
     // each reference says which value of which file is wrong
     const std::filesystem::path dss = unidad.en(std::string(TMP) + "/EJEMPLO.DSS");
@@ -233,6 +237,16 @@ TEST_F(ReferenciaLosas, UnaPlacaDeBordesMezcladosEnRetalesDeTres)
     cambia(esf, 12, m + 1.0f);
     EXPECT_EQ(referencia("recupera_dss.py", recuperacion(true), &texto), 1) << texto;
     EXPECT_NE(texto.find("LS.esf nudo n 0 "), std::string::npos) << texto;
+    UnidadPrueba::escribe(esf, fuerzas);
+
+    const std::filesystem::path res = unidad.en("usr/VELK/FRONT/BARRLOSA.RES");
+    const std::string barras = UnidadPrueba::lee(res);
+    double v = 0;
+    ASSERT_GE(barras.size(), 8u);
+    memcpy(&v, barras.data(), 8);
+    cambia(res, 0, v + 1e-3);
+    EXPECT_EQ(referencia("recupera_dss.py", recuperacion(true), &texto), 1) << texto;
+    EXPECT_NE(texto.find("BARRLOSA.RES hipotesis 0, valor 0 "), std::string::npos) << texto;
 }
 
 // A group of three storeys of a 6 x 6 plate clamped and simply supported
@@ -263,7 +277,8 @@ TEST_F(ReferenciaLosas, TresPlantasDeUnaPlacaConCortanteYTorsionReducida)
 // share with the building take the solver's values, every other one is
 // solved from the slabs' bars, and all agree with the solver's within 1e-8.
 // Both meshes' slab results are the patches' displacements and the bars'
-// forces.
+// forces, and BARRLOSA.RES holds the edge beams' nodes as the solver moved
+// them.
 TEST_F(ReferenciaLosas, LasLosasDelEjemploSonLasDeSusBarras)
 {
     for (const auto &[programa, argumento] : std::vector<std::pair<std::string, std::string>>{
@@ -285,6 +300,8 @@ TEST_F(ReferenciaLosas, LasLosasDelEjemploSonLasDeSusBarras)
     ASSERT_NE(segunda, std::string::npos) << texto;
     EXPECT_GT(cuenta(texto.substr(segunda), "nudos,"), 0ul) << texto;
     EXPECT_GT(cuenta(texto.substr(segunda), "esfuerzos comparados"), 100ul) << texto;
+    EXPECT_GT(cuenta(texto, "nudos de barra y plantas"), 0ul) << texto;   // the edge beams' nodes for KIRVO
+    EXPECT_GT(cuenta(texto, "no nulos"), 0ul) << texto;
 }
 
 // An 8 x 8 plate on ground (subgrade modulus 1000 t/m3), free on every
