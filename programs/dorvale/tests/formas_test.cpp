@@ -233,21 +233,72 @@ TEST_F(FormasPlaca, UnaFranjaEnUnaDireccionEsLaVigaDeSuAnchoConLaCargaQueLeLlega
     EXPECT_NEAR(wMenor, mano, 3e-3 * mano);
 }
 
-TEST_F(FormasPlaca, Sonda)
+// A foundation slab on subgrade modulus k, free on all four edges half a
+// cell outside its outer grid lines: 20 x 20 cells of 0.5 m, 0.15 m deep,
+// k = 50000 t/m3, q = 1 t/m2, thin bars (MINDLIN_NO).
+// - The load: A = 21 x 21 cells and E = 2 x 21 x 21 segment cells, so
+//   b = q dx dy / 2 a cell length and every node takes its tributary
+//   area: an inner node its cell, an outer grid node 7/8 of it, a corner
+//   3/4, the crossing of a free side 1/8.  The whole is q (a + dx)(b + dy).
+// - The settlement: each bar rests on a Winkler strip of half its width,
+//   and the loads sit on the nodes, none on the bars' spans.  Away from
+//   the edges every node then goes down alike with no rotation, and its
+//   load q dx dy is carried by the four bar ends that meet there, each the
+//   soil's push k (b / 2) times half the integral of the bar's deflection:
+//   a bar held at w0 with its ends' slopes 0 bows up between them
+//   (EI w'''' + k b/2 w = 0), so the settlement is over q/k: 1.2378 q/k
+//   here, worked below from the beam on elastic foundation.  The 5 x 5
+//   nodes 8 cells or more from the free sides settle that within 1e-9;
+//   the others feel the free sides (the half bars and their unbalanced
+//   end moments), printed beside it.
+TEST_F(FormasPlaca, UnaLosaSobreElTerrenoAsientaLoQueSusBarrasDanBajoLasCargasEnSusNudos)
 {
-    for (const char *bordes : {"NNNN"}) {
-        PlacaPrueba p;
-        p.n = 8, p.m = 8;
-        std::memcpy(p.borde, bordes, 4);
-        p.libresEntreLineas = true;
-        if (bordes[0] == 'N') p.borde[0] = p.borde[1] = p.borde[2] = p.borde[3] = 'L', p.balasto = 1000;
-        const Resultado r = calcula(p, "MINDLIN_NO= RETAL=3");
-        ASSERT_EQ(r.error, "");
-        double suma = 0;
-        for (const NudoLosa &k : r.nudos) {
-            suma += k.P;
-            std::printf("%6.2f %6.2f P %.9g w %.12g rx %.6g ry %.6g V %.6g %.6g\n", k.i, k.j, k.P, k.w, k.rx, k.ry, k.Vx, k.Vy);
-        }
-        std::printf("E %.17g suma %.12g nudos %zu\n", r.E, suma, r.nudos.size());
+    PlacaPrueba p;
+    p.n = 20, p.m = 20, p.a = 10, p.b = 10, p.canto = 0.15;
+    std::memcpy(p.borde, "LLLL", 4);
+    p.libresEntreLineas = true;
+    p.balasto = 50000;
+    const Resultado r = calcula(p, "MINDLIN_NO= RETAL=4");
+    ASSERT_EQ(r.error, "");
+    ASSERT_GT(r.E, 0);
+    const double n = p.n, dx = p.a / p.n, dy = p.b / p.m, q = p.q, k = p.balasto;
+    ASSERT_EQ(r.nudos.size(), (size_t)((p.n + 1) * (p.m + 1) + 4 * (p.n + 1)));
+    std::vector<double> lineas = {-0.5, n + 0.5};
+    for (unsigned i = 0; i <= p.n; i++) lineas.push_back(i);
+    std::sort(lineas.begin(), lineas.end());
+    const double b = q * dx * dy / 2;
+    double total = 0;
+    for (const NudoLosa &nd : r.nudos) {
+        const bool enFila = std::fabs(nd.j - std::round(nd.j)) < 1e-9, enColumna = std::fabs(nd.i - std::round(nd.i)) < 1e-9;
+        const double parte = (enFila ? mitad_segmentos(nd.i, lineas) : 0) + (enColumna ? mitad_segmentos(nd.j, lineas) : 0);
+        EXPECT_NEAR(std::fabs(nd.P), b * parte, 1e-12) << "node at " << nd.i << ", " << nd.j;
+        total += std::fabs(nd.P);
     }
+    EXPECT_NEAR(total, q * (p.a + dx) * (p.b + dy), 1e-12);
+    // a bar of the plate: EI of its strip, the soil under half its width;
+    // its deflection held at 1 at both ends with no slope, about its middle
+    // w = A cosh bx cos bx + B sinh bx sin bx, b^4 = k (dy/2) / 4 EI
+    const double EI = r.E * std::pow(p.canto, 3) / (12 * (1 - NU * NU)) * dy, ks = k * dy / 2,
+                 be = std::pow(ks / (4 * EI), 0.25), x = be * dx / 2;
+    const double c = std::cos(x), s = std::sin(x), ch = std::cosh(x), sh = std::sinh(x);
+    const double a11 = ch * c, a12 = sh * s, a21 = sh * c - ch * s, a22 = ch * s + sh * c, det = a11 * a22 - a12 * a21;
+    const double A = a22 / det, B = -a21 / det;
+    const double integral = (A * (sh * c + ch * s) + B * (ch * s - sh * c)) / be;   // of w over the bar
+    const double w0 = q * dx * dy / (4 * ks * integral / 2);
+    double lejos = 0, cerca = 0, cercaMenor = 1e300;
+    unsigned interiores = 0;
+    for (const NudoLosa &nd : r.nudos) {
+        const double borde = std::min({nd.i, nd.j, n - nd.i, n - nd.j}) + 0.5;   // cells from the nearest free side
+        const double d = -nd.w / w0 - 1;
+        if (borde >= 8) {
+            interiores++;
+            lejos = std::max(lejos, std::fabs(d));
+            EXPECT_NEAR(-nd.w, w0, 1e-9 * w0) << "node at " << nd.i << ", " << nd.j;
+        } else
+            cerca = std::max(cerca, d), cercaMenor = std::min(cercaMenor, d);
+    }
+    std::printf("settlement by hand %.12g = %.6f q/k; %u inner nodes within %.2g of it; the nearer ones %+.4f to %+.4f\n",
+                w0, w0 * k / q, interiores, lejos, cercaMenor, cerca);
+    EXPECT_EQ(interiores, 5u * 5u);
+    EXPECT_GT(w0 * k / q, 1.2);   // not q/k: the soil between the nodes carries no load
 }
