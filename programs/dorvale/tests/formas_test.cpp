@@ -133,8 +133,6 @@ protected:
     }
 };
 
-
-
 // Half the lengths of the segments a node at `en` has along a line whose
 // slab nodes lie at `lugares` (sorted): its share of the line's load, in
 // cells, when the load is spread by segment length.
@@ -156,8 +154,9 @@ double mitad_segmentos(double en, const std::vector<double> &lugares)
 //   segments E gives b a cell length, and each node half its segments'
 //   lengths both ways.  A = 8 x 5, E = 5 x 8 + 9 x 5 (the lines on the
 //   supports count), so b = (40 / 85) q dx dy: an inner node takes 16/17
-//   of its cell, and the supports' own lines take 1/17 of the load
-//   straight to the supports.  The whole is q L (b + dy).
+//   of its cell, and the supports' own lines, 10 of the 85 segment cells,
+//   take 2/17 of the load straight to the supports.  The whole is
+//   q L (b + dy).
 // - The reactions: each held edge carries half the load, qL/2 a unit
 //   width, within 1e-6 (the shears in LS.esf are single floats).
 // - The mid-span moment over the rows: the rows' bars alone cross a
