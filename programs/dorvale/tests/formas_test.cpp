@@ -167,9 +167,10 @@ double mitad_segmentos(double en, const std::vector<double> &lugares)
 //   beam's under every column's load.  Loads put on the nodes, without
 //   the end moments of a spread load, bend a beam of n panels by
 //   5 q L^4 / 384 EI (1 - 4 / 5 n^2); with the supports' share that is
-//   (16/17) (1 - 1/80) of the uniform strip's, within 1e-8 (8e-10 here,
-//   the solver's rounding on the half bars).  The rows themselves differ by a few parts in a thousand: the free side's nodes
-//   hang half a cell off the outer rows and twist them.
+//   (16/17) (1 - 1/80) of the uniform strip's, within 1e-8 (8e-10 here:
+//   the solver's rounding).  The rows themselves differ by a few parts
+//   in a thousand: the free side's nodes hang half a cell off the outer
+//   rows and twist them.
 TEST_F(FormasPlaca, UnaFranjaEnUnaDireccionEsLaVigaDeSuAnchoConLaCargaQueLeLlega)
 {
     PlacaPrueba p;
