@@ -20,6 +20,7 @@
 // written by prueba_graba_prulos.h.  No program links it.
 #pragma once
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -41,6 +42,11 @@ struct PlacaPrueba {
     char borde[4] = {'S', 'S', 'S', 'S'};   // edges: low Y, high X, high Y, low X
     unsigned grupos = 1, plantas = 1;  // floor groups of the plate, storeys a group (3 m apart)
     double balasto = 0;                // subgrade modulus under the plate, t/m3 (0: none)
+    // Free edges half a cell outside the plate's last grid line, as a
+    // drawn slab's edge usually lies: every grid line then stands for a
+    // whole cell-wide strip (the plate is a + dx or b + dy wide across a
+    // free edge pair), and its free edge nodes are not listed.
+    bool libresEntreLineas = false;
 };
 
 namespace prueba_placa_detalle {
@@ -61,24 +67,42 @@ inline std::vector<std::string> lineas(const std::string &t)
 // The grid nodes of the slab's edges, low Y first, row by row: a held
 // one carries the pre-processor's number k (1, 2, ... in this order) that
 // the node-change file turns into the slab's own new node -k; a free one
-// carries 0.
+// carries 0.  With the free edges between grid lines, a free edge's nodes
+// are where it crosses the grid lines, half a cell outside the plate's
+// last line, and a held edge that meets one runs on to it: that end is
+// held too.
 struct PlacaNudoBorde {
-    unsigned i, j;
+    double i, j;   // in cells from the plate's first grid node
     char coaccion;
     unsigned long long numero;
 };
 inline std::vector<PlacaNudoBorde> prueba_placa_nudos_borde(const PlacaPrueba &p)
 {
     using namespace prueba_placa_detalle;
+    const double fuera[4] = {p.libresEntreLineas && p.borde[0] == 'L' ? -0.5 : 0.0,
+                             p.libresEntreLineas && p.borde[1] == 'L' ? p.n + 0.5 : p.n,
+                             p.libresEntreLineas && p.borde[2] == 'L' ? p.m + 0.5 : p.m,
+                             p.libresEntreLineas && p.borde[3] == 'L' ? -0.5 : 0.0};
+    // the rows and columns the edges lie on: the grid's, and the free
+    // edges' own between grid lines
+    std::vector<double> filas, columnas;
+    if (fuera[0] < 0) filas.push_back(fuera[0]);
+    for (unsigned j = 0; j <= p.m; j++) filas.push_back(j);
+    if (fuera[2] > p.m) filas.push_back(fuera[2]);
+    if (fuera[3] < 0) columnas.push_back(fuera[3]);
+    for (unsigned i = 0; i <= p.n; i++) columnas.push_back(i);
+    if (fuera[1] > p.n) columnas.push_back(fuera[1]);
     std::vector<PlacaNudoBorde> v;
     unsigned long long k = 0;
-    for (unsigned j = 0; j <= p.m; j++)
-        for (unsigned i = 0; i <= p.n; i++) {
-            if (i != 0 && i != p.n && j != 0 && j != p.m) continue;
+    for (double j : filas)
+        for (double i : columnas) {
+            const bool enBorde[4] = {j == fuera[0], i == fuera[1], j == fuera[2], i == fuera[3]};
+            if (!enBorde[0] && !enBorde[1] && !enBorde[2] && !enBorde[3]) continue;
+            // a free edge's point between grid lines both ways is no crossing
+            if ((i != std::floor(i)) && (j != std::floor(j))) continue;
             char c = 'N';
-            if ((j == 0 && coaccion(p.borde[0]) == 'A') || (i == p.n && coaccion(p.borde[1]) == 'A') ||
-                (j == p.m && coaccion(p.borde[2]) == 'A') || (i == 0 && coaccion(p.borde[3]) == 'A'))
-                c = 'A';
+            for (int b = 0; b < 4; b++)
+                if (enBorde[b] && coaccion(p.borde[b]) == 'A') c = 'A';
             v.push_back({i, j, c, c == 'N' ? 0 : ++k});
         }
     return v;
@@ -113,7 +137,9 @@ inline std::string prueba_placa_prulos(const PlacaPrueba &p, const std::string &
     l.cargaSuperficial[p.hipotesis] = p.q;
     l.cargas.assign(F, pgp_hip_t{});
     auto coef = [&](int k) { return p.borde[k] == 'S' ? 0.0 : 1.0; };
-    l.contornos = {{{4, 4, 'E', coef(0)}, {n + 4, 4, 'E', coef(1)}, {n + 4, m + 4, 'E', coef(2)}, {4, m + 4, 'E', coef(3)}}};
+    auto fuera = [&](int k) { return p.libresEntreLineas && p.borde[k] == 'L' ? 0.5 : 0.0; };
+    const double x0 = 4 - fuera(3), x1 = n + 4 + fuera(1), y0 = 4 - fuera(0), y1 = m + 4 + fuera(2);
+    l.contornos = {{{x0, y0, 'E', coef(0)}, {x1, y0, 'E', coef(1)}, {x1, y1, 'E', coef(2)}, {x0, y1, 'E', coef(3)}}};
     for (const PlacaNudoBorde &b : prueba_placa_nudos_borde(p)) {
         pgp_nudo_t nd;
         nd.x = nd.xNudo = (4 + b.i) * dx, nd.y = nd.yNudo = (4 + b.j) * dy;
