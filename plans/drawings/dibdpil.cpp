@@ -163,7 +163,7 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
             }
             const int lineas =
                 dibcpu_rotula_seccion(s, pl, pm, opc, obra, co, se, lista, iE, iX, iY, CIERTO, pp.data());
-            if (opc->con_despiece_en_detalle) srv.barras_horizontales(l, obra, g, t, ang);
+            srv.barras_horizontales(l, obra, g, t, ang);
             double xm, ym;
             dibcpu_extension_seccion(pl, opc, CIERTO, co, se, &xm, &ym);
             if (descpiez_tipo(pl) != DESCPIEZ_HORMIGON_RECTANGULAR) ym = -(w - 2.0 * HUECO_PIEZAS) / 2.0;
@@ -184,7 +184,6 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
         y_min = std::min(y_min, y_max - alto);
         x += HUECO_PIEZAS + c.ancho;
     }
-    srv.libera_barras(l);
     // the names of the equal columns and the notes under the drawing
     vplan_pon_origen(s, 0.0, 0.0);
     char *nombres = dibcpu_nombres_pil_o_pant(obra, g);
@@ -198,6 +197,15 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
     }
     mem_free(lineas);
     cad_libera(nombres);
+    // the ties of the drawing, one line an entry
+    {
+        const lista_barras_t *lista = dibcpumed_lista(l);
+        yt -= 0.5 * opc->alto_estribos;
+        const int n_est = dibcpu_rotulos_estribos(s, lista, x / 2.0, yt, opc, obra, opc->dibujarSeparacionEstribos,
+                                                  0.0, dibcpu_tipo_rotulo_barras(lista, opc, CIERTO));
+        yt -= n_est * 1.2 * opc->alto_estribos;
+    }
+    srv.libera_barras(l);
     for (const std::string &t : notas) {
         vplan_texto(s, t.c_str(), 0.0, yt, 7, opc->alto_nota, opc->ancho_nota, 1.0, 0.0, opc->letra);
         yt -= 1.2 * opc->alto_nota;

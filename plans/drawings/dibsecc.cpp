@@ -51,6 +51,10 @@ void dibsecc_opciones(opcDib_t *opc, double E, double f_b)
     opc->alto_leyenda = 0.0025;
     opc->ancho_leyenda = 0.8 * opc->alto_leyenda;
     opc->dibujarLongitudBarras = CIERTO;
+    opc->dibujarLongitudEstribos = CIERTO;
+    opc->dibujarSeparacionEstribos = FALSO;
+    opc->alto_estribos = 0.0025;
+    opc->ancho_estribos = 0.8 * opc->alto_estribos;
     opc->sep_columnas_tabla = 0.002;
     opc->margen_cabecera_tabla = 0.002;
     opc->alto_tabla = 0.0025;

@@ -75,6 +75,8 @@ typedef struct opcDib_t {
     double desplaz_leyenda;        // gap between the section and its legend (drawing units)
     double alto_leyenda, ancho_leyenda;  // section legend
     BOOL dibujarLongitudBarras;    // the legend shows the length of straight bars
+    BOOL dibujarLongitudEstribos, dibujarSeparacionEstribos;   // the tie legend shows lengths / spacings
+    double alto_estribos, ancho_estribos;    // tie legend
     BOOL con_despiece_en_detalle, con_despiece_en_tabla;   // the bar table in the detail / in the composition
     BOOL sin_corchetes;            // position numbers as plain numbers, not bracketed fields
     double sep_columnas_tabla, margen_cabecera_tabla;      // bar table (drawing units)

@@ -126,6 +126,15 @@ TEST_F(DespiecePilares, UnaFamiliaPorPlantaYUnDibujoPorGrupo)
     EXPECT_TRUE(tiene("4" + d20 + "L=1240"));
     EXPECT_TRUE(tiene("4" + d16 + "L=1240"));
     EXPECT_TRUE(tiene("P1=P4"));
+    // its ties under the names: 61 closed ties of 154 cm and 61 legs of 51
+    // (the fixture's no head or foot zones, 0.20 over 11.70 + the 0.30 slab),
+    // numbered as the list holds them
+    const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
+    opcdib_t od;
+    opcdib_lee(&od);
+    const std::string P = od.prefijo_posicion;
+    EXPECT_TRUE(tiene("61" + P + "[3]" + d8 + "L=154"));
+    EXPECT_TRUE(tiene("61" + P + "[4]" + d8 + "L=51"));
     // The circular column: 8 bars and its hoop, its diameter "50".
     const prueba_fpl_t c = prueba_lee_fpl(fpl("P0104002").c_str());
     EXPECT_EQ(c.circulos.size(), 8u + 1u + 1u);
