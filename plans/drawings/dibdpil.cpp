@@ -279,6 +279,8 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
         std::vector<dibujo_hecho_t> hechos;
         for (uint16_t g = 0; g < num; g++) {
             const pildib_grupo_t &gr = grupos[g];
+            if (gr.es_pilar && dp->dibujar == DESPPIL_SOLO_PANTALLAS) continue;   // the plan asks for walls only
+            if (!gr.es_pilar && dp->dibujar == DESPPIL_SOLO_PILARES) continue;
             if (!gr.es_pilar) {
                 if (!pantallas_dichas && modo == BATCH_NO) aviso_interno("#1575#", CIERTO);
                 pantallas_dichas = CIERTO;

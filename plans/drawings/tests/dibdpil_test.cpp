@@ -20,6 +20,7 @@
 #include "descapa.h"
 #include "obramat.h"
 #include "opcdib.h"
+#include "pildib.h"
 #include "prueba_fpl.h"
 #include "prueba_fuentes.h"
 #include "prueba_obra.h"
@@ -62,10 +63,11 @@ protected:
         PruebaObra::TearDown();
     }
     // The sheets of floors 1..4 at 1:20; the list's text.
-    std::string hojas(int16_t con_tabla = 0)
+    std::string hojas(int16_t con_tabla = 0, int32_t dibujar = DESPPIL_AMBOS)
     {
         desp_pil_t d{};
         d.con_despiece_en_detalle = con_tabla;
+        d.dibujar = dibujar;
         d.inicial = 1;
         d.final = 4;
         d.divEscalaH = d.divEscalaV = 20;
@@ -168,6 +170,14 @@ TEST_F(DespiecePilares, TablaDeBarrasEnElDetalle)
     opcdib_lee(&od);
     const std::string d20 = obra_nombre_diametro(obra_diametros_barras_pilares(&o), 6);
     EXPECT_EQ(cuenta("4" + std::string(od.prefijo_posicion) + "[1]" + d20 + "L=1240"), 1);
+}
+
+TEST_F(DespiecePilares, SoloPantallasNoDibujaPilares)
+{
+    // a plan of walls only: the families stay (one a floor), empty
+    const std::string t = hojas(0, DESPPIL_SOLO_PANTALLAS);
+    EXPECT_EQ(t.find(".FPL"), std::string::npos) << t;
+    EXPECT_NE(hojas(0, DESPPIL_SOLO_PILARES).find("P0104001.FPL"), std::string::npos);
 }
 
 TEST_F(DespiecePilares, NombresQueSeSostienenALaVez)
