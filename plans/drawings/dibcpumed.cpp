@@ -295,31 +295,9 @@ static void estribos(pildib_barras_t *l, obra_t *obra, const pildib_grupo_t *g, 
     } else {
         const double db = diametro_mm(sb, r->rc.barras.indDiam), D = descpiez_hdiam(m.pl);
         const unsigned nb = r->rc.barras.numBarras;
-        const double Rb = D / 2.0 - (cover / 100.0 + de / 1000.0 + db / 2000.0), tt = (db + de) / 2000.0;
-        if (db > 0.0 && Rb > 0.0 && r->rc.numCercosTodaSeccion == 1) {
-            const double L = std::floor((2.0 * PI_MED * (Rb + tt) + 2.0 * (tt + H_GANCHO)) * 100.0 + 0.5) / 100.0;
-            int hallada = -1;
-            for (int i = 0; i < l->lista.numbarras && hallada < 0; i++) {
-                const barra_lista_t &b = l->lista.barra[i];
-                if (b.tipo == CERCO_CIRCULAR && b.indDiam == e.indDiam && b.veces3 == n_eq &&
-                    std::fabs(b.longitud - L) < 0.015)
-                    hallada = i;
-            }
-            if (hallada >= 0) {
-                dibcpu_anyade_veces(&l->lista.barra[hallada], 1, k);
-            } else {
-                l->lista.barra = (barra_lista_t *)mem_realloc(l->lista.barra,
-                                                              (size_t)(l->lista.numbarras + 1) * sizeof(barra_lista_t));
-                barra_lista_t *b = &l->lista.barra[l->lista.numbarras++];
-                *b = barra_lista_t{};
-                b->tipo = CERCO_CIRCULAR;
-                b->indAcero = obra->acero_estr_pilares.indice;
-                b->indDiam = e.indDiam;
-                b->longitud = b->long1 = L;
-                b->veces3 = n_eq;
-                dibcpu_anyade_veces(b, 1, k);
-            }
-        }
+        const double Rb = D / 2.0 - (cover / 100.0 + de / 1000.0 + db / 2000.0);
+        if (db > 0.0 && Rb > 0.0 && r->rc.numCercosTodaSeccion == 1)
+            dibcpu_lista_cerco_circular(n_eq, k, Rb, db, e.indDiam, de, H_GANCHO, obra, &l->lista);
         for (unsigned c = 0; disp != NULL && c < disp->numCercos && db > 0.0 && nb > 0; c++) {
             const tab_cerco_t &tc = disp->cerco[c];
             if (tc.numBarras != 2 || tc.barra[0] == tc.barra[1]) continue;   // closed ties of a circle: not built

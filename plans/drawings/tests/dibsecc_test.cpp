@@ -266,6 +266,22 @@ TEST_F(SeccionPilar, LaListaMideLoMismoConCualquierExageracion)
     }
 }
 
+TEST_F(SeccionPilar, ElCercoCircularMideLoMismoConCualquierExageracion)
+{
+    // The hoop round P2's 8 bars of 16 (tie 8, job's cover 2 cm): bar
+    // centres on 0.214, t = 0.012: 2 pi 0.226 + 2 (0.012 + 0.05) = 1.544 ->
+    // 1.54 m, at 1 and at 2 times the bar size.
+    for (double fb : {1.0, 2.0}) {
+        lista_barras_t l{0, NULL};
+        dibuja(f.p2, fb, 0.0, FALSO, nullptr, &l);
+        ASSERT_EQ(l.numbarras, 1) << fb;
+        EXPECT_EQ(l.barra[0].tipo, CERCO_CIRCULAR);
+        EXPECT_NEAR(l.barra[0].longitud, 1.54, 1e-9) << fb;
+        EXPECT_EQ(dibcpu_num_piezas_barra(&l.barra[0]), 20u);
+        dibcpu_libera_lista_barras(&l, NULL, &o);
+    }
+}
+
 TEST_F(SeccionPilar, ListadosSeDesplazanSinListaNo)
 {
     // A listed closed tie (the first) keeps its place; the listed leg moves
