@@ -19,8 +19,10 @@
 
 #include "descapa.h"
 #include "obramat.h"
+#include "obranom.h"
 #include "opcdib.h"
 #include "pildib.h"
+#include "tablas.h"
 #include "prueba_fpl.h"
 #include "prueba_fuentes.h"
 #include "prueba_obra.h"
@@ -170,6 +172,33 @@ TEST_F(DespiecePilares, TablaDeBarrasEnElDetalle)
     opcdib_lee(&od);
     const std::string d20 = obra_nombre_diametro(obra_diametros_barras_pilares(&o), 6);
     EXPECT_EQ(cuenta("4" + std::string(od.prefijo_posicion) + "[1]" + d20 + "L=1240"), 1);
+}
+
+TEST_F(DespiecePilares, DisposicionCompletadaSeDiceEnElDetalle)
+{
+    // P5 without its stored tie arrangement: its detail draws the design
+    // rule's ties and says so under it, naming the column and the floor; the
+    // job keeps no arrangement.
+    pilar_t *p = &o.pilar[f.p5];
+    for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+        tramo_result_t *r = obtramo_resultado(p, t);
+        tabla_libera_disp_cercos(r->rr.disp_cercos);
+        r->rr.disp_cercos = NULL;
+    }
+    hojas();
+    const prueba_fpl_t r = prueba_lee_fpl(fpl("P0104004").c_str());
+    ASSERT_TRUE(r.completo);
+    char *planta = obra_nombre_planta(&o, 4);
+    bool dicho = false;
+    for (const auto &t : r.textos)
+        dicho = dicho || (t.texto.find("P5") != std::string::npos && t.texto.find(planta) != std::string::npos &&
+                          t.texto.find("cercos") != std::string::npos);
+    EXPECT_TRUE(dicho);
+    cad_libera(planta);
+    for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) EXPECT_EQ(obtramo_resultado(p, t)->rr.disp_cercos, nullptr);
+    // and P1=P4's, whose arrangement is stored, says nothing of it
+    const prueba_fpl_t q = prueba_lee_fpl(fpl("P0104001").c_str());
+    for (const auto &t : q.textos) EXPECT_EQ(t.texto.find("cercos"), std::string::npos) << t.texto;
 }
 
 TEST_F(DespiecePilares, SoloPantallasNoDibujaPilares)
