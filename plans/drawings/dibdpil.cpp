@@ -152,17 +152,18 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
             const std::vector<uint32_t> antes = piezas(dibcpumed_lista(l));
             srv.barras_verticales(l, obra, g, t, ang);
             const lista_barras_t *lista = dibcpumed_lista(l);
-            std::vector<uint32_t> pp = piezas(lista);
-            for (size_t i = 0; i < antes.size() && i < pp.size(); i++) pp[i] -= antes[i];
-            // per column: the list counts the bars of one column (veces3 the equal ones)
+            // the pieces this piece added to each entry (counted for one column;
+            // veces3 is the number of equal ones)
+            std::vector<uint32_t> propias = piezas(lista);
+            for (size_t i = 0; i < antes.size() && i < propias.size(); i++) propias[i] -= antes[i];
             uint16_t iE = DIBSROT_SIN_ENTRADA, iX = DIBSROT_SIN_ENTRADA, iY = DIBSROT_SIN_ENTRADA;
             if (pm->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
-                iE = entrada(lista, pp, 4, pm->rr.esq.indDiam);
-                iX = entrada(lista, pp, pm->rr.caraX.numBarras, pm->rr.caraX.indDiam);
-                iY = entrada(lista, pp, pm->rr.caraY.numBarras, pm->rr.caraY.indDiam);
+                iE = entrada(lista, propias, 4, pm->rr.esq.indDiam);
+                iX = entrada(lista, propias, pm->rr.caraX.numBarras, pm->rr.caraX.indDiam);
+                iY = entrada(lista, propias, pm->rr.caraY.numBarras, pm->rr.caraY.indDiam);
             }
             const int lineas =
-                dibcpu_rotula_seccion(s, pl, pm, opc, obra, co, se, lista, iE, iX, iY, CIERTO, pp.data());
+                dibcpu_rotula_seccion(s, pl, pm, opc, obra, co, se, lista, iE, iX, iY, CIERTO, propias.data());
             srv.barras_horizontales(l, obra, g, t, ang);
             double xm, ym;
             dibcpu_extension_seccion(pl, opc, CIERTO, co, se, &xm, &ym);
