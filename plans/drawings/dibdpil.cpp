@@ -14,7 +14,9 @@
 #include "dibcpumed.h"
 #include "dibsrot.h"
 #include "dibtbar.h"
+#include "obramat.h"
 #include "obranom.h"
+#include "opcdib.h"
 #include "piezas.h"
 #include "tplcaj.h"
 #include "tplopc.h"
@@ -168,8 +170,27 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
             double xm, ym;
             dibcpu_extension_seccion(pl, opc, CIERTO, co, se, &xm, &ym);
             if (descpiez_tipo(pl) != DESCPIEZ_HORMIGON_RECTANGULAR) ym = -(w - 2.0 * HUECO_PIEZAS) / 2.0;
-            y_min = std::min(y_min, ym - opc->desplaz_leyenda - opc->desplaz_rotulo - opc->alto_rotulo -
-                                        lineas * 1.2 * opc->alto_leyenda);
+            double yz = ym - opc->desplaz_leyenda - opc->desplaz_rotulo - opc->alto_rotulo -
+                        lineas * 1.2 * opc->alto_leyenda;
+            // the piece's tie zones, top down: head, rest, foot
+            ind_diam_sep_t z{};
+            if (descpiez_tipo(pl) != DESCPIEZ_METALICA && dibcpumed_zonas(obra, g, t, &z)) {
+                const char *d = obra_nombre_diametro(obra_diametros_estr_pilares(obra), z.indDiam);
+                const struct {
+                    uint32_t c;
+                    double l, s;
+                } zonas[3] = {{z.c2, z.l2, z.s2}, {z.c3, z.l3, z.sepEstribo}, {z.c1, z.l1, z.s1}};
+                dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+                for (const auto &zz : zonas) {
+                    if (zz.c == 0) continue;
+                    char r[48];
+                    opcdib_rotulo_barras_longitud_separacion(r, sizeof r, (uint16_t)std::min<uint32_t>(zz.c, 65534u), d,
+                                                             zz.l, 1, 0, zz.s);
+                    vplan_texto(s, r, xm, yz, 8, opc->alto_estribos, opc->ancho_estribos, 1.0, 0.0, opc->letra);
+                    yz -= 1.2 * opc->alto_estribos;
+                }
+            }
+            y_min = std::min(y_min, yz);
         }
         y_max = std::max(y_max, (w - 2.0 * HUECO_PIEZAS) / 2.0 + opc->cota_fin + opc->cota_texto + 3.0 * opc->alto_cota);
         x += w;

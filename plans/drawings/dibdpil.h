@@ -13,7 +13,9 @@
 // with its floors above it, its section (outline, dimensions, bars, ties),
 // the section's labels and bar legend from the very bar list the column
 // measurement takes (dibcpumed; one list for the drawing, each piece
-// labelling the bars it added), the bar table when the plan asks for it,
+// labelling the bars it added), its tie zones under it (head, rest, foot:
+// count, diameter, spacing, length, as the measurement counts them), the
+// bar table when the plan asks for it,
 // and under the drawing the names of the equal columns it stands for,
 // joined "A=B=C" and wrapped, and its tie legend; a piece whose ties were
 // completed by the design's rule adds the note "#1564#".

@@ -201,6 +201,39 @@ TEST_F(DespiecePilares, DisposicionCompletadaSeDiceEnElDetalle)
     for (const auto &t : q.textos) EXPECT_EQ(t.texto.find("cercos"), std::string::npos) << t.texto;
 }
 
+TEST_F(DespiecePilares, ZonasDeEstribosBajoCadaPieza)
+{
+    // Head and foot zones of 0.50 at 0.125 in the job's column options, ties
+    // also in the slab: P1's piece from 0 to 12.00 under a 0.30 slab, ties
+    // over 11.70 + 0.30.  Foot 0.50 -> 4 ties; head 0.50 + 0.30 = 0.80 ->
+    // 7 ties over 0.875; the rest 12.00 - 0.50 - 0.875 = 10.625 at 0.20 ->
+    // 54 - 1 = 53 ties.
+    opcPil_t *op = o.datosRes.opcPil;
+    ASSERT_NE(op, nullptr);
+    ASSERT_TRUE(op->estribos_en_forjado);
+    op->refuerzo_estribos_cabeza = op->refuerzo_estribos_pie = CIERTO;
+    op->longitud_refuerzo_cabeza = op->longitud_refuerzo_pie = 0.50;
+    op->separacion_refuerzo_cabeza = op->separacion_refuerzo_pie = 0.125;
+    hojas();
+    const prueba_fpl_t r = prueba_lee_fpl(fpl("P0104001").c_str());
+    ASSERT_TRUE(r.completo);
+    const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
+    std::vector<std::string> t;
+    for (const auto &x : r.textos) t.push_back(x.texto);
+    const std::vector<std::string> esperadas = {"7" + d8 + "c/12.5L=88", "53" + d8 + "c/20L=1063",
+                                                "4" + d8 + "c/12.5L=50"};
+    size_t i = 0;
+    for (; i < t.size() && t[i] != esperadas[0]; i++) {
+    }
+    ASSERT_LT(i + 2, t.size()) << "no head zone line";
+    EXPECT_EQ(t[i + 1], esperadas[1]);
+    EXPECT_EQ(t[i + 2], esperadas[2]);
+    // and the tie legend counts the same 4 + 7 + 53 = 64 positions
+    opcdib_t od;
+    opcdib_lee(&od);
+    EXPECT_NE(std::find(t.begin(), t.end(), "64" + std::string(od.prefijo_posicion) + "[3]" + d8 + "L=154"), t.end());
+}
+
 TEST_F(DespiecePilares, SoloPantallasNoDibujaPilares)
 {
     // a plan of walls only: the families stay (one a floor), empty
