@@ -405,6 +405,34 @@ BOOL dibcpu_posicion_barra_rect(double bx, double by, const armado_rect_t *rr, u
     return CIERTO;
 }
 
+/* ---------------------------------------------------------------- circular ties */
+
+int dibcpu_lista_cerco_circular(int n_eq, int k, double Rb, double db, uint16_t indDiam, double de, double h_t,
+                                const obra_t *obra, lista_barras_t *l)
+{
+    if (l == NULL || obra == NULL || k <= 0 || !std::isfinite(Rb) || !(Rb > 0.0) || !(db > 0.0) || !(de > 0.0))
+        return -1;
+    const double tt = (db + de) / 2000.0;
+    const double L = std::floor((2.0 * 3.14159265358979323846 * (Rb + tt) + 2.0 * (tt + h_t)) * 100.0 + 0.5) / 100.0;
+    for (int i = 0; i < l->numbarras; i++) {
+        barra_lista_t &b = l->barra[i];
+        if (b.tipo == CERCO_CIRCULAR && b.indDiam == indDiam && b.veces3 == n_eq && std::fabs(b.longitud - L) < TOL_BARRA) {
+            dibcpu_anyade_veces(&b, 1, k);
+            return i;
+        }
+    }
+    l->barra = (barra_lista_t *)mem_realloc(l->barra, (size_t)(l->numbarras + 1) * sizeof(barra_lista_t));
+    barra_lista_t *b = &l->barra[l->numbarras++];
+    *b = barra_lista_t{};
+    b->tipo = CERCO_CIRCULAR;
+    b->indAcero = obra->acero_estr_pilares.indice;
+    b->indDiam = indDiam;
+    b->longitud = b->long1 = L;
+    b->veces3 = n_eq;
+    dibcpu_anyade_veces(b, 1, k);
+    return l->numbarras - 1;
+}
+
 /* ---------------------------------------------------------------- seismic confinement */
 
 BOOL dibcpu_zonas_sismicas(opcPil_t *opc, const obra_t *obra, double altura, double a, double b)

@@ -136,6 +136,13 @@ int dibcpu_lista_cerco(int n_eq, int k, int n, const double x[], const double y[
 // A leg between two bars, as above; the index of its entry.
 int dibcpu_lista_rama(int n_eq, int k, const double x[2], const double y[2], const double diam[2], uint16_t indDiam,
                       double diamEstr, double h_l, const obra_t *obra, lista_barras_t *lista);
+// The tie around a whole circular section: bar centres on radius Rb (m),
+// real bar diameter db and tie diameter diamEstr (mm), hook h_t (m): the
+// circle through the outside of the bars and its two hook strokes,
+// 2 pi (Rb + t) + 2 (t + h_t) with t = (db + diamEstr) / 2000, in whole cm;
+// at k positions.  The index of its entry, -1 when not measurable.
+int dibcpu_lista_cerco_circular(int n_eq, int k, double Rb, double db, uint16_t indDiam, double diamEstr, double h_t,
+                                const obra_t *obra, lista_barras_t *lista);
 // The side of a tie from bar centre (x1, y1) to (x2, y2): the distance plus
 // half of both bar diameters and the tie diameter (mm), in whole cm (m).
 double dibcpu_lado_estribo(double x1, double y1, double d1, double x2, double y2, double d2, double diamEstr);

@@ -235,6 +235,32 @@ static double diametro_mm(const serie_diametros_t *s, uint16_t i)
     return s != NULL && i < s->numDiams ? s->diam[i].diametro_mm : -1.0;
 }
 
+// The tie zones of the piece m (with the seismic code's confined ends, on a
+// private copy of the column options); FALSO when they cannot be made.
+static BOOL zonas_pieza(const obra_t *obra, const pieza_med_t &m, ind_diam_sep_t *z)
+{
+    const tramo_result_t *r = m.r;
+    const BOOL rect = r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR;
+    const grupo_estribos_t &e = rect ? r->rr.estrR : r->rc.estrC;
+    opcPil_t opc{};
+    const opcPil_t *op = obra->datosRes.opcPil;
+    if (op != NULL) {
+        opc = *op;
+        const double a = rect ? descpiez_hdim_x(m.pl) : descpiez_hdiam(m.pl);
+        const double b = rect ? descpiez_hdim_y(m.pl) : a;
+        if (dibcpu_zonas_sismicas(&opc, obra, m.S - m.F0, a, b)) op = &opc;
+    }
+    return dibcpu_zonas_estribos_altura(m.S - m.F0, m.T - m.S, e.indDiam, e.separacion, op, z);
+}
+
+BOOL dibcpumed_zonas(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, ind_diam_sep_t *z)
+{
+    pieza_med_t m{};
+    if (obra == NULL || grupo == NULL || z == NULL || !pieza_med(obra, grupo, t, &m)) return FALSO;
+    if (m.r->tipoPil != DESCPIEZ_HORMIGON_RECTANGULAR && m.r->tipoPil != DESCPIEZ_HORMIGON_CIRCULAR) return FALSO;
+    return zonas_pieza(obra, m, z);
+}
+
 static void estribos(pildib_barras_t *l, obra_t *obra, const pildib_grupo_t *g, uint16_t t, double)
 {
     pieza_med_t m{};
@@ -247,17 +273,7 @@ static void estribos(pildib_barras_t *l, obra_t *obra, const pildib_grupo_t *g, 
     const double de = diametro_mm(se, e.indDiam);
     if (de <= 0.0) return;
     ind_diam_sep_t z{};
-    // the column options with the seismic code's confined ends, on a private copy
-    opcPil_t opc{};
-    const opcPil_t *op = obra->datosRes.opcPil;
-    if (op != NULL) {
-        opc = *op;
-        const double a = rect ? descpiez_hdim_x(m.pl) : descpiez_hdiam(m.pl);
-        const double b = rect ? descpiez_hdim_y(m.pl) : a;
-        if (dibcpu_zonas_sismicas(&opc, obra, m.S - m.F0, a, b)) op = &opc;
-    }
-    if (!dibcpu_zonas_estribos_altura(m.S - m.F0, m.T - m.S, e.indDiam, e.separacion, op, &z))
-        return;
+    if (!zonas_pieza(obra, m, &z)) return;
     const int k = (int)dibcpu_num_estribos(&z);
     if (k <= 0) return;
     const int n_eq = g->numpil_o_pant;
@@ -295,31 +311,9 @@ static void estribos(pildib_barras_t *l, obra_t *obra, const pildib_grupo_t *g, 
     } else {
         const double db = diametro_mm(sb, r->rc.barras.indDiam), D = descpiez_hdiam(m.pl);
         const unsigned nb = r->rc.barras.numBarras;
-        const double Rb = D / 2.0 - (cover / 100.0 + de / 1000.0 + db / 2000.0), tt = (db + de) / 2000.0;
-        if (db > 0.0 && Rb > 0.0 && r->rc.numCercosTodaSeccion == 1) {
-            const double L = std::floor((2.0 * PI_MED * (Rb + tt) + 2.0 * (tt + H_GANCHO)) * 100.0 + 0.5) / 100.0;
-            int hallada = -1;
-            for (int i = 0; i < l->lista.numbarras && hallada < 0; i++) {
-                const barra_lista_t &b = l->lista.barra[i];
-                if (b.tipo == CERCO_CIRCULAR && b.indDiam == e.indDiam && b.veces3 == n_eq &&
-                    std::fabs(b.longitud - L) < 0.015)
-                    hallada = i;
-            }
-            if (hallada >= 0) {
-                dibcpu_anyade_veces(&l->lista.barra[hallada], 1, k);
-            } else {
-                l->lista.barra = (barra_lista_t *)mem_realloc(l->lista.barra,
-                                                              (size_t)(l->lista.numbarras + 1) * sizeof(barra_lista_t));
-                barra_lista_t *b = &l->lista.barra[l->lista.numbarras++];
-                *b = barra_lista_t{};
-                b->tipo = CERCO_CIRCULAR;
-                b->indAcero = obra->acero_estr_pilares.indice;
-                b->indDiam = e.indDiam;
-                b->longitud = b->long1 = L;
-                b->veces3 = n_eq;
-                dibcpu_anyade_veces(b, 1, k);
-            }
-        }
+        const double Rb = D / 2.0 - (cover / 100.0 + de / 1000.0 + db / 2000.0);
+        if (db > 0.0 && Rb > 0.0 && r->rc.numCercosTodaSeccion == 1)
+            dibcpu_lista_cerco_circular(n_eq, k, Rb, db, e.indDiam, de, H_GANCHO, obra, &l->lista);
         for (unsigned c = 0; disp != NULL && c < disp->numCercos && db > 0.0 && nb > 0; c++) {
             const tab_cerco_t &tc = disp->cerco[c];
             if (tc.numBarras != 2 || tc.barra[0] == tc.barra[1]) continue;   // closed ties of a circle: not built

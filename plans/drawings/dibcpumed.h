@@ -48,3 +48,5 @@ const lista_barras_t *dibcpumed_lista(const pildib_barras_t *barras);
 // insufficient or not drawable.
 BOOL dibcpumed_pieza(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, const struct descpiez_t **pieza,
                      const tramo_result_t **resultado, const planta_pilar_t **planta);
+// The tie zones of stretch t of a column group, as its ties are measured.
+BOOL dibcpumed_zonas(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, ind_diam_sep_t *zonas);

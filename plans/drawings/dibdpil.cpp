@@ -14,7 +14,9 @@
 #include "dibcpumed.h"
 #include "dibsrot.h"
 #include "dibtbar.h"
+#include "obramat.h"
 #include "obranom.h"
+#include "opcdib.h"
 #include "piezas.h"
 #include "tplcaj.h"
 #include "tplopc.h"
@@ -152,23 +154,43 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
             const std::vector<uint32_t> antes = piezas(dibcpumed_lista(l));
             srv.barras_verticales(l, obra, g, t, ang);
             const lista_barras_t *lista = dibcpumed_lista(l);
-            std::vector<uint32_t> pp = piezas(lista);
-            for (size_t i = 0; i < antes.size() && i < pp.size(); i++) pp[i] -= antes[i];
-            // per column: the list counts the bars of one column (veces3 the equal ones)
+            // the pieces this piece added to each entry (counted for one column;
+            // veces3 is the number of equal ones)
+            std::vector<uint32_t> propias = piezas(lista);
+            for (size_t i = 0; i < antes.size() && i < propias.size(); i++) propias[i] -= antes[i];
             uint16_t iE = DIBSROT_SIN_ENTRADA, iX = DIBSROT_SIN_ENTRADA, iY = DIBSROT_SIN_ENTRADA;
             if (pm->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
-                iE = entrada(lista, pp, 4, pm->rr.esq.indDiam);
-                iX = entrada(lista, pp, pm->rr.caraX.numBarras, pm->rr.caraX.indDiam);
-                iY = entrada(lista, pp, pm->rr.caraY.numBarras, pm->rr.caraY.indDiam);
+                iE = entrada(lista, propias, 4, pm->rr.esq.indDiam);
+                iX = entrada(lista, propias, pm->rr.caraX.numBarras, pm->rr.caraX.indDiam);
+                iY = entrada(lista, propias, pm->rr.caraY.numBarras, pm->rr.caraY.indDiam);
             }
             const int lineas =
-                dibcpu_rotula_seccion(s, pl, pm, opc, obra, co, se, lista, iE, iX, iY, CIERTO, pp.data());
-            if (opc->con_despiece_en_detalle) srv.barras_horizontales(l, obra, g, t, ang);
+                dibcpu_rotula_seccion(s, pl, pm, opc, obra, co, se, lista, iE, iX, iY, CIERTO, propias.data());
+            srv.barras_horizontales(l, obra, g, t, ang);
             double xm, ym;
             dibcpu_extension_seccion(pl, opc, CIERTO, co, se, &xm, &ym);
             if (descpiez_tipo(pl) != DESCPIEZ_HORMIGON_RECTANGULAR) ym = -(w - 2.0 * HUECO_PIEZAS) / 2.0;
-            y_min = std::min(y_min, ym - opc->desplaz_leyenda - opc->desplaz_rotulo - opc->alto_rotulo -
-                                        lineas * 1.2 * opc->alto_leyenda);
+            double yz = ym - opc->desplaz_leyenda - opc->desplaz_rotulo - opc->alto_rotulo -
+                        lineas * 1.2 * opc->alto_leyenda;
+            // the piece's tie zones, top down: head, rest, foot
+            ind_diam_sep_t z{};
+            if (descpiez_tipo(pl) != DESCPIEZ_METALICA && dibcpumed_zonas(obra, g, t, &z)) {
+                const char *d = obra_nombre_diametro(obra_diametros_estr_pilares(obra), z.indDiam);
+                const struct {
+                    uint32_t c;
+                    double l, s;
+                } zonas[3] = {{z.c2, z.l2, z.s2}, {z.c3, z.l3, z.sepEstribo}, {z.c1, z.l1, z.s1}};
+                dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+                for (const auto &zz : zonas) {
+                    if (zz.c == 0) continue;
+                    char r[48];
+                    opcdib_rotulo_barras_longitud_separacion(r, sizeof r, (uint16_t)std::min<uint32_t>(zz.c, 65534u), d,
+                                                             zz.l, 1, 0, zz.s);
+                    vplan_texto(s, r, xm, yz, 8, opc->alto_estribos, opc->ancho_estribos, 1.0, 0.0, opc->letra);
+                    yz -= 1.2 * opc->alto_estribos;
+                }
+            }
+            y_min = std::min(y_min, yz);
         }
         y_max = std::max(y_max, (w - 2.0 * HUECO_PIEZAS) / 2.0 + opc->cota_fin + opc->cota_texto + 3.0 * opc->alto_cota);
         x += w;
@@ -184,7 +206,6 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
         y_min = std::min(y_min, y_max - alto);
         x += HUECO_PIEZAS + c.ancho;
     }
-    srv.libera_barras(l);
     // the names of the equal columns and the notes under the drawing
     vplan_pon_origen(s, 0.0, 0.0);
     char *nombres = dibcpu_nombres_pil_o_pant(obra, g);
@@ -198,6 +219,15 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
     }
     mem_free(lineas);
     cad_libera(nombres);
+    // the ties of the drawing, one line an entry
+    {
+        const lista_barras_t *lista = dibcpumed_lista(l);
+        yt -= 0.5 * opc->alto_estribos;
+        const int n_est = dibcpu_rotulos_estribos(s, lista, x / 2.0, yt, opc, obra, opc->dibujarSeparacionEstribos,
+                                                  0.0, dibcpu_tipo_rotulo_barras(lista, opc, CIERTO));
+        yt -= n_est * 1.2 * opc->alto_estribos;
+    }
+    srv.libera_barras(l);
     for (const std::string &t : notas) {
         vplan_texto(s, t.c_str(), 0.0, yt, 7, opc->alto_nota, opc->ancho_nota, 1.0, 0.0, opc->letra);
         yt -= 1.2 * opc->alto_nota;
@@ -271,6 +301,8 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
         std::vector<dibujo_hecho_t> hechos;
         for (uint16_t g = 0; g < num; g++) {
             const pildib_grupo_t &gr = grupos[g];
+            if (gr.es_pilar && dp->dibujar == DESPPIL_SOLO_PANTALLAS) continue;   // the plan asks for walls only
+            if (!gr.es_pilar && dp->dibujar == DESPPIL_SOLO_PILARES) continue;
             if (!gr.es_pilar) {
                 if (!pantallas_dichas && modo == BATCH_NO) aviso_interno("#1575#", CIERTO);
                 pantallas_dichas = CIERTO;

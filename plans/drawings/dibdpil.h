@@ -12,9 +12,13 @@
 // The detail drawing of a group: its pieces bottom up, left to right, each
 // with its floors above it, its section (outline, dimensions, bars, ties),
 // the section's labels and bar legend from the very bar list the column
-// measurement takes (dibcpumed), and under the drawing the names of the
-// equal columns it stands for, joined "A=B=C" and wrapped; a piece whose
-// ties were completed by the design's rule adds the note "#1564#".
+// measurement takes (dibcpumed; one list for the drawing, each piece
+// labelling the bars it added), its tie zones under it (head, rest, foot:
+// count, diameter, spacing, length, as the measurement counts them), the
+// bar table when the plan asks for it,
+// and under the drawing the names of the equal columns it stands for,
+// joined "A=B=C" and wrapped, and its tie legend; a piece whose ties were
+// completed by the design's rule adds the note "#1564#".
 //
 // Departures, each for a plain fault:
 //   - the detail and anchorage names were built in static buffers that the
@@ -25,12 +29,16 @@
 //     is left out with the message "#1574#" naming the file.
 //
 // Not built yet (issue 207): the bar elevation with levels, laps and tie
-// zones, the stirrup block and its legend, the bar table and its rows as
-// table data, the quantity tables and the materials text of a floor, the
+// zones, the stirrup block, the bar table's rows as table data of the
+// composition, the quantity tables and the materials text of a floor, the
 // anchorage drawing of a steel column on a base plate, shear-wall sections
-// (a wall group is left out, said once), the column schedule (slot 9), and
-// the plan kind's layer table and sizes (every slot on layer "0" at the
-// default text sizes).
+// (a wall group is left out, said once), the layout of the section,
+// stirrup, table, elevation and names blocks in a frame (until those blocks
+// are there a detail lays its pieces out left to right, the bar table at
+// their right, the names and the tie legend under them), the column
+// schedule (slot 9: the composition does not read composite drawings yet),
+// and the plan kind's layer table and sizes (every slot on layer "0" at
+// the default text sizes).
 #pragma once
 
 #include <cstdint>

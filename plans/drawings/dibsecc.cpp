@@ -51,6 +51,10 @@ void dibsecc_opciones(opcDib_t *opc, double E, double f_b)
     opc->alto_leyenda = 0.0025;
     opc->ancho_leyenda = 0.8 * opc->alto_leyenda;
     opc->dibujarLongitudBarras = CIERTO;
+    opc->dibujarLongitudEstribos = CIERTO;
+    opc->dibujarSeparacionEstribos = FALSO;
+    opc->alto_estribos = 0.0025;
+    opc->ancho_estribos = 0.8 * opc->alto_estribos;
     opc->sep_columnas_tabla = 0.002;
     opc->margen_cabecera_tabla = 0.002;
     opc->alto_tabla = 0.0025;
@@ -559,6 +563,31 @@ static void seccion_circular(vplan_salida_t *s, const opcDib_t *opc, const descp
     }
 }
 
+// Enters the whole-section tie and the legs of a circular section with the
+// real bar positions and diameters.
+static void lista_circular(const descpiez_t *pieza, const armado_circ_t &rc, const disp_cercos_t *disp,
+                           const obra_t *obra, lista_barras_t *lista, int n_eq, int k)
+{
+    const serie_diametros_t *sb = obra_diametros_barras_pilares(obra), *se = obra_diametros_estr_pilares(obra);
+    const double db = diam_mm(sb, rc.barras.indDiam), de = diam_mm(se, rc.estrC.indDiam);
+    const double Rb = descpiez_hdiam(pieza) / 2.0 - (cubierta(obra) / 100.0 + de / 1000.0 + db / 2000.0);
+    const unsigned n = rc.barras.numBarras;
+    if (rc.numCercosTodaSeccion == 1)
+        dibcpu_lista_cerco_circular(n_eq, k, Rb, db, rc.estrC.indDiam, de, GANCHO_LISTA, obra, lista);
+    for (unsigned c = 0; disp != NULL && c < disp->numCercos; c++) {
+        const tab_cerco_t &tc = disp->cerco[c];
+        if (tc.numBarras != 2 || tc.barra[0] == tc.barra[1]) continue;
+        double x[2], y[2];
+        const double d[2] = {db, db};
+        for (int i = 0; i < 2; i++) {
+            const double th = 2.0 * PI_SECC * (tc.barra[i] - 1) / n;
+            x[i] = Rb * std::cos(th);
+            y[i] = Rb * std::sin(th);
+        }
+        dibcpu_lista_rama(n_eq, k, x, y, d, rc.estrC.indDiam, de, GANCHO_LISTA, obra, lista);
+    }
+}
+
 /* ---------------------------------------------------------------- the piece */
 
 static void nota(vplan_salida_t *s, const descpiez_t *pieza, const opcDib_t *opc, int motivo)
@@ -648,6 +677,7 @@ dibsecc_estado_t dibcpu_dibuja_armado_seccion(vplan_salida_t *s, const descpiez_
             }
         } else {
             seccion_circular(s, opc, pieza, pm->rc, disp, obra, lista != NULL);
+            if (lista != NULL) lista_circular(pieza, pm->rc, disp, obra, lista, n_eq, k);
         }
     } else {
         nota(s, pieza, opc, e.motivo);

@@ -39,11 +39,11 @@
 //
 // Not built yet: the base plate of a steel piece at the column's start
 // (the anchorage drawing of the details, issue 207): a steel piece draws
-// its member outline only; the circular ties are not handed to the bar list
-// here (the measurement lists them, dibcpumed).  The column drawing options'
-// constructor over the plan kinds' layer tables and sizes (opcpil_crea and
-// the kind procedures): dibsecc_opciones gives the defaults the section
-// reads.
+// its member outline only; the closed ties of a circular section's stored
+// arrangement are drawn but not handed to the bar list (as the measurement
+// leaves them out); the column drawing options' constructor over the plan
+// kinds' layer tables and sizes (opcpil_crea and the kind procedures):
+// dibsecc_opciones gives the defaults the section reads.
 #pragma once
 
 #include <cstdint>
@@ -75,6 +75,8 @@ typedef struct opcDib_t {
     double desplaz_leyenda;        // gap between the section and its legend (drawing units)
     double alto_leyenda, ancho_leyenda;  // section legend
     BOOL dibujarLongitudBarras;    // the legend shows the length of straight bars
+    BOOL dibujarLongitudEstribos, dibujarSeparacionEstribos;   // the tie legend shows lengths / spacings
+    double alto_estribos, ancho_estribos;    // tie legend
     BOOL con_despiece_en_detalle, con_despiece_en_tabla;   // the bar table in the detail / in the composition
     BOOL sin_corchetes;            // position numbers as plain numbers, not bracketed fields
     double sep_columnas_tabla, margen_cabecera_tabla;      // bar table (drawing units)

@@ -117,6 +117,46 @@ int dibcpu_leyenda_barras(vplan_salida_t *s, const lista_barras_t *lista, double
     return n;
 }
 
+int dibcpu_tipo_rotulo_barras(const lista_barras_t *lista, const opcDib_t *opc, BOOL contar)
+{
+    if (opc->con_despiece_en_detalle || opc->con_despiece_en_tabla) return TROT_NUMERO;
+    if (!contar) return TROT_DIAMETRO;
+    int n = 0;
+    for (int i = 0; lista != NULL && i < lista->numbarras; i++) n += DIBCPU_ES_ESTRIBO(lista->barra[i].tipo) ? 1 : 0;
+    return n >= 2 ? TROT_NUMERO : TROT_DIAMETRO;
+}
+
+int dibcpu_rotulos_estribos(vplan_salida_t *s, const lista_barras_t *lista, double x, double y, const opcDib_t *opc,
+                            const obra_t *obra, BOOL con_separacion, double separacion, int tipo)
+{
+    int n = 0;
+    const serie_diametros_t *se = obra_diametros_estr_pilares(obra);
+    for (int i = 0; lista != NULL && i < lista->numbarras; i++) {
+        const barra_lista_t &b = lista->barra[i];
+        if (!DIBCPU_ES_ESTRIBO(b.tipo)) continue;
+        for (uint16_t k = 0; k < b.numVecesDif; k++) {
+            const veces_dif_t &v = b.vecesDif[k];
+            if (v.veces <= 0 || v.cantidad <= 0) continue;
+            char rotulo[TAM_LEYENDA + 16];
+            const uint16_t pos = tipo == TROT_NUMERO ? (uint16_t)(i + 1) : (uint16_t)USHRT_MAX;
+            const uint16_t cantidad = (uint16_t)std::min(v.cantidad, 65534);
+            const double l = opc->dibujarLongitudEstribos ? b.longitud : DBL_MAX;
+            if (con_separacion)
+                opcdib_rotulo_barras_posicion_longitud_separacion(rotulo, sizeof rotulo, cantidad,
+                                                                  obra_nombre_diametro(se, b.indDiam), pos,
+                                                                  opc->sin_corchetes, l, separacion);
+            else
+                opcdib_rotulo_completo(rotulo, sizeof rotulo, cantidad, obra_nombre_diametro(se, b.indDiam), pos,
+                                       opc->sin_corchetes, l, 1, 0);
+            const std::string t = (v.veces > 1 ? std::to_string(v.veces) + "x" : std::string()) + rotulo;
+            vplan_texto_con_campo(s, t.c_str(), x, y - n * 1.2 * opc->alto_estribos, 8, opc->alto_estribos,
+                                  opc->ancho_estribos, 1.0, 0.0, opc->letra);
+            n++;
+        }
+    }
+    return n;
+}
+
 // Whether entry e (and the one or two after it, at a change of section)
 // holds exactly the n bars of diameter ind it labels.
 static BOOL cuenta(const lista_barras_t *l, const uint32_t *pp, uint16_t e, uint32_t n, uint16_t ind)

@@ -50,6 +50,18 @@ void dibcpu_extension_seccion(const struct descpiez_t *pieza, const opcDib_t *op
 // any are not listed); NULL: the entries' own counts.
 int dibcpu_leyenda_barras(vplan_salida_t *salida, const lista_barras_t *lista, double x, double y,
                           const opcDib_t *opc, const obra_t *obra, const uint32_t *piezas_pieza);
+// The label kind of the tie legend: position numbers when the bar table is
+// drawn; else the diameter when contar is FALSO or the list holds at most
+// one tie entry, position numbers when it holds more.
+int dibcpu_tipo_rotulo_barras(const lista_barras_t *lista, const opcDib_t *opc, BOOL contar);
+// The tie legend: one line a tie entry and pair ("<veces>x" when more than
+// one, the count, the diameter, the position when tipo is TROT_NUMERO, the
+// length with the options' switch, the spacing when con_separacion) from
+// (x, y) down; the number of lines.
+int dibcpu_rotulos_estribos(vplan_salida_t *salida, const lista_barras_t *lista, double x, double y,
+                            const opcDib_t *opc, const obra_t *obra, BOOL con_separacion, double separacion,
+                            int tipo);
+
 // The labels and the legend of one piece: iEsq, iX, iY the corner, X-face
 // and Y-face entries the piece's bars went into (DIBSROT_SIN_ENTRADA when
 // absent), con_cotas whether the section was dimensioned, piezas_pieza as

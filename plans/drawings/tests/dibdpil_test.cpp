@@ -19,7 +19,10 @@
 
 #include "descapa.h"
 #include "obramat.h"
+#include "obranom.h"
 #include "opcdib.h"
+#include "pildib.h"
+#include "tablas.h"
 #include "prueba_fpl.h"
 #include "prueba_fuentes.h"
 #include "prueba_obra.h"
@@ -62,10 +65,11 @@ protected:
         PruebaObra::TearDown();
     }
     // The sheets of floors 1..4 at 1:20; the list's text.
-    std::string hojas(int16_t con_tabla = 0)
+    std::string hojas(int16_t con_tabla = 0, int32_t dibujar = DESPPIL_AMBOS)
     {
         desp_pil_t d{};
         d.con_despiece_en_detalle = con_tabla;
+        d.dibujar = dibujar;
         d.inicial = 1;
         d.final = 4;
         d.divEscalaH = d.divEscalaV = 20;
@@ -126,6 +130,15 @@ TEST_F(DespiecePilares, UnaFamiliaPorPlantaYUnDibujoPorGrupo)
     EXPECT_TRUE(tiene("4" + d20 + "L=1240"));
     EXPECT_TRUE(tiene("4" + d16 + "L=1240"));
     EXPECT_TRUE(tiene("P1=P4"));
+    // its ties under the names: 61 closed ties of 154 cm and 61 legs of 51
+    // (the fixture's no head or foot zones, 0.20 over 11.70 + the 0.30 slab),
+    // numbered as the list holds them
+    const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
+    opcdib_t od;
+    opcdib_lee(&od);
+    const std::string P = od.prefijo_posicion;
+    EXPECT_TRUE(tiene("61" + P + "[3]" + d8 + "L=154"));
+    EXPECT_TRUE(tiene("61" + P + "[4]" + d8 + "L=51"));
     // The circular column: 8 bars and its hoop, its diameter "50".
     const prueba_fpl_t c = prueba_lee_fpl(fpl("P0104002").c_str());
     EXPECT_EQ(c.circulos.size(), 8u + 1u + 1u);
@@ -159,6 +172,74 @@ TEST_F(DespiecePilares, TablaDeBarrasEnElDetalle)
     opcdib_lee(&od);
     const std::string d20 = obra_nombre_diametro(obra_diametros_barras_pilares(&o), 6);
     EXPECT_EQ(cuenta("4" + std::string(od.prefijo_posicion) + "[1]" + d20 + "L=1240"), 1);
+}
+
+TEST_F(DespiecePilares, DisposicionCompletadaSeDiceEnElDetalle)
+{
+    // P5 without its stored tie arrangement: its detail draws the design
+    // rule's ties and says so under it, naming the column and the floor; the
+    // job keeps no arrangement.
+    pilar_t *p = &o.pilar[f.p5];
+    for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+        tramo_result_t *r = obtramo_resultado(p, t);
+        tabla_libera_disp_cercos(r->rr.disp_cercos);
+        r->rr.disp_cercos = NULL;
+    }
+    hojas();
+    const prueba_fpl_t r = prueba_lee_fpl(fpl("P0104004").c_str());
+    ASSERT_TRUE(r.completo);
+    char *planta = obra_nombre_planta(&o, 4);
+    bool dicho = false;
+    for (const auto &t : r.textos)
+        dicho = dicho || (t.texto.find("P5") != std::string::npos && t.texto.find(planta) != std::string::npos &&
+                          t.texto.find("cercos") != std::string::npos);
+    EXPECT_TRUE(dicho);
+    cad_libera(planta);
+    for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) EXPECT_EQ(obtramo_resultado(p, t)->rr.disp_cercos, nullptr);
+    // and P1=P4's, whose arrangement is stored, says nothing of it
+    const prueba_fpl_t q = prueba_lee_fpl(fpl("P0104001").c_str());
+    for (const auto &t : q.textos) EXPECT_EQ(t.texto.find("cercos"), std::string::npos) << t.texto;
+}
+
+TEST_F(DespiecePilares, ZonasDeEstribosBajoCadaPieza)
+{
+    // Head and foot zones of 0.50 at 0.125 in the job's column options, ties
+    // also in the slab: P1's piece from 0 to 12.00 under a 0.30 slab, ties
+    // over 11.70 + 0.30.  Foot 0.50 -> 4 ties; head 0.50 + 0.30 = 0.80 ->
+    // 7 ties over 0.875; the rest 12.00 - 0.50 - 0.875 = 10.625 at 0.20 ->
+    // 54 - 1 = 53 ties.
+    opcPil_t *op = o.datosRes.opcPil;
+    ASSERT_NE(op, nullptr);
+    ASSERT_TRUE(op->estribos_en_forjado);
+    op->refuerzo_estribos_cabeza = op->refuerzo_estribos_pie = CIERTO;
+    op->longitud_refuerzo_cabeza = op->longitud_refuerzo_pie = 0.50;
+    op->separacion_refuerzo_cabeza = op->separacion_refuerzo_pie = 0.125;
+    hojas();
+    const prueba_fpl_t r = prueba_lee_fpl(fpl("P0104001").c_str());
+    ASSERT_TRUE(r.completo);
+    const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
+    std::vector<std::string> t;
+    for (const auto &x : r.textos) t.push_back(x.texto);
+    const std::vector<std::string> esperadas = {"7" + d8 + "c/12.5L=88", "53" + d8 + "c/20L=1063",
+                                                "4" + d8 + "c/12.5L=50"};
+    size_t i = 0;
+    for (; i < t.size() && t[i] != esperadas[0]; i++) {
+    }
+    ASSERT_LT(i + 2, t.size()) << "no head zone line";
+    EXPECT_EQ(t[i + 1], esperadas[1]);
+    EXPECT_EQ(t[i + 2], esperadas[2]);
+    // and the tie legend counts the same 4 + 7 + 53 = 64 positions
+    opcdib_t od;
+    opcdib_lee(&od);
+    EXPECT_NE(std::find(t.begin(), t.end(), "64" + std::string(od.prefijo_posicion) + "[3]" + d8 + "L=154"), t.end());
+}
+
+TEST_F(DespiecePilares, SoloPantallasNoDibujaPilares)
+{
+    // a plan of walls only: the families stay (one a floor), empty
+    const std::string t = hojas(0, DESPPIL_SOLO_PANTALLAS);
+    EXPECT_EQ(t.find(".FPL"), std::string::npos) << t;
+    EXPECT_NE(hojas(0, DESPPIL_SOLO_PILARES).find("P0104001.FPL"), std::string::npos);
 }
 
 TEST_F(DespiecePilares, NombresQueSeSostienenALaVez)

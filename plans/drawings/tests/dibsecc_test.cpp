@@ -16,12 +16,14 @@
 
 #include "descapa.h"
 #include "descpiez.h"
+#include "dibsrot.h"
 #include "obramat.h"
 #include "obranom.h"
 #include "obtramo.h"
 #include "piezas.h"
 #include "prueba_fpl.h"
 #include "prueba_fuentes.h"
+#include "prueba_miembro.h"
 #include "prueba_obra.h"
 #include "prueba_pilares_dibujo.h"
 #include "tablas.h"
@@ -264,6 +266,22 @@ TEST_F(SeccionPilar, LaListaMideLoMismoConCualquierExageracion)
     }
 }
 
+TEST_F(SeccionPilar, ElCercoCircularMideLoMismoConCualquierExageracion)
+{
+    // The hoop round P2's 8 bars of 16 (tie 8, job's cover 2 cm): bar
+    // centres on 0.214, t = 0.012: 2 pi 0.226 + 2 (0.012 + 0.05) = 1.544 ->
+    // 1.54 m, at 1 and at 2 times the bar size.
+    for (double fb : {1.0, 2.0}) {
+        lista_barras_t l{0, NULL};
+        dibuja(f.p2, fb, 0.0, FALSO, nullptr, &l);
+        ASSERT_EQ(l.numbarras, 1) << fb;
+        EXPECT_EQ(l.barra[0].tipo, CERCO_CIRCULAR);
+        EXPECT_NEAR(l.barra[0].longitud, 1.54, 1e-9) << fb;
+        EXPECT_EQ(dibcpu_num_piezas_barra(&l.barra[0]), 20u);
+        dibcpu_libera_lista_barras(&l, NULL, &o);
+    }
+}
+
 TEST_F(SeccionPilar, ListadosSeDesplazanSinListaNo)
 {
     // A listed closed tie (the first) keeps its place; the listed leg moves
@@ -302,6 +320,44 @@ TEST_F(SeccionPilar, SinDisposicionGuardadaNoSeEscribeLaObra)
     EXPECT_EQ(n.find('#'), std::string::npos) << n;
     cad_libera(nota);
     cad_libera(nombre);
+}
+
+TEST_F(SeccionPilar, PiezaMetalicaSoloSuContornoYSuNombre)
+{
+    // P1's first floor a steel column on a square solid bar 0.20 across: its
+    // outline at 1:20 (the member drawing), no bars, no ties, no dimensions;
+    // its profile's name 1 mm under it.
+    pilar_t *p = &o.pilar[f.p1];
+    descpiez_libera(p->planta[0].pieza, NULL);
+    p->planta[0].pieza = prueba_pieza_cuadrada(0.20);
+    tramo_result_t *pm = obtramo_resultado(p, 0);
+    const tramo_result_t antes = *pm;
+    pm->tipoPil = DESCPIEZ_METALICA;
+    dibsecc_estado_t e{};
+    const prueba_fpl_t r = dibuja(f.p1, 1.0, 0.0, CIERTO, &e);
+    EXPECT_EQ(e.motivo, DIBSECC_BIEN);
+    const auto c = lineas(r, CONTORNO);
+    ASSERT_EQ(c.size(), 4u);
+    for (const auto &l : c)
+        for (double v : l) EXPECT_NEAR(std::fabs(v), 0.10 * E, TOL);
+    EXPECT_TRUE(circulos(r, BARRAS).empty());
+    EXPECT_TRUE(lineas(r, CERCOS).empty());
+    EXPECT_TRUE(lineas(r, LINEAS_COTA).empty());
+    opcDib_t opc = opciones(1.0);
+    vplan_salida_t *s = vplan_crea_salida_fpl(FPL);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(dibcpu_rotula_seccion(s, p->planta[0].pieza, pm, &opc, &o, 1.0, 0.0, NULL, DIBSROT_SIN_ENTRADA,
+                                    DIBSROT_SIN_ENTRADA, DIBSROT_SIN_ENTRADA, FALSO, NULL),
+              1);
+    vplan_cierra_salida(s);
+    dibsecc_libera_opciones(&opc);
+    const prueba_fpl_t n = prueba_lee_fpl(FPL);
+    ASSERT_EQ(n.textos.size(), 1u);
+    char *nombre = piezalst_nombre(p->planta[0].pieza, o.datosRes.series_perfiles, 0);
+    EXPECT_EQ(n.textos[0].texto, nombre);
+    cad_libera(nombre);
+    EXPECT_NEAR(n.textos[0].y, -0.10 * E - 0.001, TOL);
+    pm->tipoPil = antes.tipoPil;
 }
 
 TEST_F(SeccionPilar, ResultadosDanadosDibujanElContornoConLaNota)

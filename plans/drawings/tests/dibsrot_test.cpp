@@ -193,4 +193,33 @@ TEST_F(RotulosPilar, EntradaQueNoCuadraNoSeRotula)
     EXPECT_EQ(n, 2);
 }
 
+TEST_F(RotulosPilar, LeyendaDeEstribos)
+{
+    // Bar centres 25 + 8 + d/2 mm in from the faces of the 0.40 column: the
+    // closed tie of 1.50 m and the leg of 0.504 m at 61 positions, the closed
+    // tie also for another piece at 61: "2x" once two pairs match.
+    const double x[5] = {-0.157, 0.157, 0.157, -0.157, -0.157}, y[5] = {-0.157, -0.157, 0.157, 0.157, -0.157};
+    const double d[5] = {20, 20, 20, 20, 20};
+    ASSERT_EQ(dibcpu_lista_cerco(1, 61, 5, x, y, d, 1, 8.0, 0.05, &o, &lista), 0);
+    ASSERT_EQ(dibcpu_lista_cerco(1, 61, 5, x, y, d, 1, 8.0, 0.05, &o, &lista), 0);
+    const double rx[2] = {0.0, 0.0}, ry[2] = {-0.159, 0.159}, rd[2] = {16, 16};
+    ASSERT_EQ(dibcpu_lista_rama(1, 61, rx, ry, rd, 1, 8.0, 0.05, &o, &lista), 1);
+    const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
+    // two tie entries: numbered when counting, by diameter when not
+    EXPECT_EQ(dibcpu_tipo_rotulo_barras(&lista, &opc, CIERTO), TROT_NUMERO);
+    EXPECT_EQ(dibcpu_tipo_rotulo_barras(&lista, &opc, FALSO), TROT_DIAMETRO);
+    vplan_salida_t *s = vplan_crea_salida_fpl(FPL);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(dibcpu_rotulos_estribos(s, &lista, 0.0, 0.0, &opc, &o, FALSO, 0.0, TROT_DIAMETRO), 2);
+    opc.dibujarLongitudEstribos = FALSO;
+    EXPECT_EQ(dibcpu_rotulos_estribos(s, &lista, 0.0, -0.02, &opc, &o, CIERTO, 0.20, TROT_DIAMETRO), 2);
+    vplan_cierra_salida(s);
+    const prueba_fpl_t r = prueba_lee_fpl(FPL);
+    ASSERT_EQ(r.textos.size(), 4u);
+    EXPECT_EQ(r.textos[0].texto, "2x61" + d8 + "L=150");
+    EXPECT_EQ(r.textos[1].texto, "61" + d8 + "L=50");
+    EXPECT_NEAR(r.textos[1].y, -1.2 * 0.0025, TOL);
+    EXPECT_EQ(r.textos[2].texto, "2x61" + d8 + "c/20");
+}
+
 }   // namespace
