@@ -1028,16 +1028,18 @@ BOOL VolProyArray::oculta_pares(const vis3d_avisos_t &av)
     const char *titulo = av.titulo != NULL ? av.titulo : "";
     if (!av.traza) texto(av, "%s: %llu (0.000 %%)", titulo, (unsigned long long)total);
     auto ultimo = std::chrono::steady_clock::now(), control = ultimo;
-    // One pair: hidden once, in the lowest zone both share.
+    // One pair: hidden once, in the lowest zone both share.  False when
+    // there was nothing to do.
     auto oculta_par = [&](uint32_t k, uint32_t i, uint32_t j) {
-        if (std::max(zona_min[i], zona_min[j]) != (int)k) return;
+        if (std::max(zona_min[i], zona_min[j]) != (int)k) return false;
         VolProy &vi = objeto3D[i], &vj = objeto3D[j];
-        if (vi.num_superficies() == 0 || vj.num_superficies() == 0 || !vi.se_solapan(vj)) return;
+        if (vi.num_superficies() == 0 || vj.num_superficies() == 0 || !vi.se_solapan(vj)) return false;
         // One wholly in front of the other: no plane of one can cut
         // through the other where both are seen.
         const BOOL cortar = vi.pmax < vj.pmin || vj.pmax < vi.pmin ? FALSO : CIERTO;
         vi.oculta(vj, 0, cortar);
         ocultados++;
+        return true;
     };
     if (av.traza) {
         for (uint32_t k = 0; k < num_zonas; k++) {
@@ -1054,14 +1056,25 @@ BOOL VolProyArray::oculta_pares(const vis3d_avisos_t &av)
     }
     // The pairs of a zone whose extents across the zones overlap, found by
     // a sweep, then taken in the order of the zone's list (first position,
-    // then second): pairs apart across the zones do nothing.
+    // then second): pairs apart across the zones do nothing.  Nor do pairs
+    // apart along the zones, or pairs whose lowest shared zone is another
+    // one: these are left out before the sort.  The extents are read when
+    // the zone's pairs are gathered; the hiding only takes surface away, so
+    // a pair apart then is apart when its turn comes (as the sweep takes).
     std::vector<uint32_t> orden;
     std::vector<std::pair<uint32_t, uint32_t>> pares;
+    std::vector<size_t> cuenta;
+    std::vector<uint32_t> segundos;
     for (uint32_t k = 0; k < num_zonas; k++) {
         const std::vector<uint32_t> &z = zonas[k];
         const uint32_t m = (uint32_t)z.size();
         auto desde = [&](uint32_t a) { const VolProy &v = objeto3D[z[a]]; return en_x ? v.ymin : v.xmin; };
         auto hasta = [&](uint32_t a) { const VolProy &v = objeto3D[z[a]]; return en_x ? v.ymax : v.xmax; };
+        auto aparte = [&](uint32_t a, uint32_t b) {   // along the zones, or first met in another zone
+            const VolProy &u = objeto3D[z[a]], &v = objeto3D[z[b]];
+            if (std::max(zona_min[z[a]], zona_min[z[b]]) != (int)k) return true;
+            return en_x ? !(u.xmax >= v.xmin && v.xmax >= u.xmin) : !(u.ymax >= v.ymin && v.ymax >= u.ymin);
+        };
         orden.resize(m);
         for (uint32_t a = 0; a < m; a++) orden[a] = a;
         std::sort(orden.begin(), orden.end(), [&](uint32_t a, uint32_t b) { return desde(a) < desde(b); });
@@ -1071,10 +1084,23 @@ BOOL VolProyArray::oculta_pares(const vis3d_avisos_t &av)
             const double fin = hasta(a);
             for (uint32_t r = q + 1; r < m && desde(orden[r]) <= fin; r++) {
                 const uint32_t b = orden[r];
+                if (aparte(a, b)) continue;
                 pares.emplace_back(std::min(a, b), std::max(a, b));
             }
         }
-        std::sort(pares.begin(), pares.end());
+        // In the order of first then second position: bucketed by the first
+        // (a counting sort: the pairs of a large zone run to millions), each
+        // bucket then sorted by the second.
+        cuenta.assign(m + 1, 0);
+        for (const auto &pr : pares) cuenta[pr.first + 1]++;
+        for (uint32_t a = 0; a < m; a++) cuenta[a + 1] += cuenta[a];
+        segundos.resize(pares.size());
+        for (const auto &pr : pares) segundos[cuenta[pr.first]++] = pr.second;
+        for (size_t a = 0, inicio = 0; a < m; a++) {   // cuenta[a] is now the end of bucket a
+            std::sort(segundos.begin() + (ptrdiff_t)inicio, segundos.begin() + (ptrdiff_t)cuenta[a]);
+            for (size_t t = inicio; t < cuenta[a]; t++) pares[t] = {(uint32_t)a, segundos[t]};
+            inicio = cuenta[a];
+        }
         uint32_t anterior = UINT32_MAX;
         for (const auto &[a, b] : pares) {
             if (a != anterior) {
@@ -1089,9 +1115,10 @@ BOOL VolProyArray::oculta_pares(const vis3d_avisos_t &av)
                           total > 0 ? (double)hechos * 100.0 / (double)total : 100.0);
                 }
             }
-            oculta_par(k, z[a], z[b]);
             // a zone of many volumes is long work for one first position
-            if (std::chrono::steady_clock::now() - control >= std::chrono::milliseconds(20)) {
+            // (the clock is read only after a pair that did something)
+            if (oculta_par(k, z[a], z[b]) &&
+                std::chrono::steady_clock::now() - control >= std::chrono::milliseconds(20)) {
                 if (parar(av)) return FALSO;
                 control = std::chrono::steady_clock::now();
             }

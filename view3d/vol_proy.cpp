@@ -119,16 +119,17 @@ void VolProy::calcula_limites()
 {
     xmin = ymin = DBL_MAX;
     xmax = ymax = -DBL_MAX;
-    // Over the rings, which the hiding keeps: a surface it rebuilt has no
-    // arrays made yet.
-    for (uint32_t i = 0; i < num_sup; i++)
-        for (const cpl_anillo_t &r : sup[i]->anillos())
-            for (const cpl_punto_t &p : r) {
-                if (p.x < xmin) xmin = p.x;
-                if (p.y < ymin) ymin = p.y;
-                if (p.x > xmax) xmax = p.x;
-                if (p.y > ymax) ymax = p.y;
-            }
+    // Over the contours' kept boxes (holes lie inside their contours): a
+    // surface the hiding rebuilt has no arrays made yet.
+    for (uint32_t i = 0; i < num_sup; i++) {
+        double a, b, c, d;
+        sup[i]->limites_contorno(&a, &b, &c, &d);
+        if (!(a <= c)) continue;   // no contour
+        if (a < xmin) xmin = a;
+        if (b < ymin) ymin = b;
+        if (c > xmax) xmax = c;
+        if (d > ymax) ymax = d;
+    }
 }
 
 array_t *volp_anillo_con_huecos(const array_t *pols)
