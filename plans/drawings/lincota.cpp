@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cotas.h"
+#include "dcpcapa.h"
 #include "geoobra.h"
 #include "obra.h"
 #include "obrapil.h"
@@ -154,6 +155,7 @@ void pil_anade_cotas_de_pilares(vplan_salida_t *salida, const char *, obra_t *ob
     ASERTO_PUNTERO(obra);
     if (obra == NULL || opc == NULL || escala <= 0) return;
     if (!punto_fijo_pilares && !pos_pilares) return;   // nothing asked: no mark
+    dcpcapa_activa_capa(salida, &opc->capaCotas);       // marks and leaders with the dimensions
     const bool esquinas = paso != NULL && *static_cast<const int16_t *>(paso) != 0;
     Avisos avisos;
     for (uint16_t i = 0; i < obra->numPilares && obra->pilar != NULL; i++) {

@@ -12,7 +12,7 @@
 // corner flag, the two opposite corners (0 and 2) of its section at the
 // floor, each as a centre point.  The fixed-point flag gives the mark (a
 // circle), the position flag the dimensions along x and y to the nearest
-// used lines.
+// used lines.  Marks and leaders go on the dimension layer (capaCotas).
 //
 // Shear walls: the type's vertices turned by the wall's angle about the
 // origin, moved to the wall's point plus its turned offset.  An edge ending

@@ -181,6 +181,8 @@ TEST_F(MarcasPilares, PosicionDelPilarALasLineasMasCercanas)
     EXPECT_EQ(circulos_en(f, 1.85, 0.85), 1);
     EXPECT_EQ(circulos_en(f, 2.15, 1.15), 1);
     EXPECT_EQ(circulos_en(f, 2.0, 1.0), 0);
+    // on the dimension layer
+    for (const auto &c : f.circulos) EXPECT_EQ(f.capas.at((int)c[3]), o_.capaCotas.nombre);
 }
 
 // A rectangular wall (1, 1)-(3, 1)-(3, 2)-(1, 2): lower-left 100 / 100,

@@ -117,4 +117,39 @@ TEST_F(TrabexReplanteo, LasHojasDeReplanteoDeCadaGrupoEnLaComposicion)
     EXPECT_EQ(vistos, (std::set<std::string>{"RE01GR01.FPL", "RE01GR02.FPL"}));
 }
 
+// "/IMPRIMIR": the sheets sent to the DXF device; ezdxf reads each file
+// with no audit error.  Each column drawn on a sheet (its reference text)
+// has its fixed-point mark, a circle on the setting-out dimension layer;
+// the example has no setting-out lines, so no position dimension.
+TEST_F(TrabexReplanteo, LasHojasImpresasLlevanLasLineasDeReplanteo)
+{
+    prueba_instala_perifericos(unidad);
+    escribe_lista();
+    ResultadoSesion r = compone("/IMPRIMIR");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    const std::filesystem::path cad = unidad.en("CAD/VELK3D/EJEMPLO");
+    const std::filesystem::path salida = unidad.en("capas.txt");
+    for (int n = 1; std::filesystem::exists(cad / ("FILE" + std::to_string(n) + ".DXF")); n++) {
+        const std::filesystem::path f = cad / ("FILE" + std::to_string(n) + ".DXF");
+        const std::string orden =
+            "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+            "f = open(sys.argv[2], 'a'); "
+            "[f.write('%s|%s\\n' % (e.dxf.layer, e.dxf.text if e.dxftype() in ('TEXT', 'MTEXT') else e.dxftype())) "
+            "for e in d.modelspace()]; f.close(); "
+            "sys.exit(1 if d.audit().has_errors else 0)\" '" + f.string() + "' '" + salida.string() + "'";
+        EXPECT_EQ(std::system(orden.c_str()), 0) << f;
+    }
+    int marcas = 0, referencias = 0, otras = 0;
+    for (const std::string &e : lineas(UnidadPrueba::lee(salida))) {
+        const size_t k = e.find('|');
+        ASSERT_NE(k, std::string::npos) << e;
+        const std::string capa = e.substr(0, k), que = e.substr(k + 1);
+        if (capa == "Cotas_de_replanteo") (que == "CIRCLE" ? marcas : otras)++;
+        if (capa == "Referencias_de_pilares") referencias++;
+    }
+    EXPECT_GT(referencias, 0);
+    EXPECT_EQ(marcas, referencias);
+    EXPECT_EQ(otras, 0);
+}
+
 }   // namespace
