@@ -117,7 +117,7 @@ protected:
         char g1[] = "Baja", g2[] = "Tipo";
         char *grupos[] = {NULL, g1, g2};
         char *plantas[] = {cim, p1, p2, p3, p4, p5};
-        pln_plano_replanteo(NULL, NULL, &obra, 2, 5, porGrupo, 1, lista, 0, &pl, &def, grupos, plantas, 0, 1, NULL,
+        pln_plano_replanteo(NULL, NULL, &obra, 2, (int16_t)(plantasGrupo[0] + plantasGrupo[1]), plantasGrupo, 1, lista, 0, &pl, &def, grupos, plantas, 0, 1, NULL,
                             NULL, &lineas, con_cuadro, modo, fpls, planta_de_prueba);
         fclose(lista);
         return lineas_de(UnidadPrueba::lee(unidad.en("lista.txt")));
@@ -133,6 +133,7 @@ protected:
         return (int)std::count(l.begin(), l.end(), s);
     }
     const int16_t porGrupo[2] = {2, 3};
+    const int16_t *plantasGrupo = porGrupo;
     int16_t enH[3] = {1, 1, 1}, enV[3] = {1, 0, 1};
     std::vector<lineaReplanteo_t> h, v;
     lineasReplanteo_t lineas{};
@@ -222,6 +223,25 @@ TEST_F(HojasReplanteo, LeyendaDeGrupoODePlanta)
     for (uint32_t i = 0; i < arr_GetNumElementos(fpls); i++) nombres.push_back(arr_GetCADENA(fpls, i));
     EXPECT_EQ(nombres.size(), 4u);   // two sheets, two legends
     arr_Destruir(fpls);
+}
+
+// A group of one floor takes the group's name and title even by floor:
+// groups of 1 and 3 floors, floors 1 and 2: "RE01GR01" ("Replanteo Gr.1")
+// and "RE01PL02" ("Replanteo Pl.2").
+TEST_F(HojasReplanteo, GrupoDeUnaPlantaPorPlanta)
+{
+    const int16_t unaYTres[2] = {1, 3};
+    plantasGrupo = unaYTres;
+    pl.por_grupo = 0;
+    pl.primero = 1;
+    pl.ultimo = 2;
+    const std::vector<std::string> l = hojas(1);
+    ASSERT_EQ(s_llamadas.size(), 2u);
+    EXPECT_EQ(s_llamadas[0].nombre, "RE01GR01");
+    EXPECT_EQ(s_llamadas[1].nombre, "RE01PL02");
+    EXPECT_EQ(cuenta(l, "Replanteo Gr.1"), 2);
+    EXPECT_EQ(cuenta(l, "Replanteo Pl.2"), 1);
+    EXPECT_EQ(cuenta(l, "Replanteo Gr.2"), 1);   // the floor part
 }
 
 }   // namespace
