@@ -23,11 +23,7 @@
 
 #include <string>
 
-namespace {
-
-// The floor's outline polygon from its plot file; FALSO when it holds no
-// drawing data or fewer than three vertices.
-BOOL contorno_planta(const char *ruta, vplan_contorno_t *c)
+BOOL pln_contorno_dibujo(const char *ruta, vplan_contorno_t *c)
 {
     vplan_inicia_contorno(c);
     if (!vdir_existe_fichero(ruta)) return FALSO;
@@ -47,6 +43,8 @@ BOOL contorno_planta(const char *ruta, vplan_contorno_t *c)
     mt_envolvente_libera(&env);
     return ok;
 }
+
+namespace {
 
 int16_t primera_planta(int16_t g, const int16_t *numPlantasGrupo)
 {
@@ -134,7 +132,7 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
                                                              defPlano, divEscala, dxf, con_cosmetica, 0) != 0;
         defPlano->ot_cargas = cargas;
         vplan_contorno_t contorno;
-        dibujado = dibujado && contorno_planta(ruta, &contorno);
+        dibujado = dibujado && pln_contorno_dibujo(ruta, &contorno);
         if (!dibujado) {
             if (!callado) aviso_interno("#311#", CIERTO, tipo, (int)g, grupo);
             tpl_graba_familia(lista, 0, caj, NULL, NULL);

@@ -40,6 +40,13 @@
 #include "array.h"
 #include "fncplano.h"
 
+struct vplan_contorno_t;
+
+// The outline polygon of a drawing's plot file (a new record, freed with
+// vplan_libera_contorno); FALSO when the file holds no drawing data or
+// fewer than three vertices.
+BOOL pln_contorno_dibujo(const char *ruta, struct vplan_contorno_t *c);
+
 int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, struct obra_t *obra, int16_t numGrupos,
                          int16_t numPlantas, const int16_t *numPlantasGrupo, int16_t numPlano, FILE *ficheroLista,
                          int32_t periferico, int16_t grupoInicial, int16_t grupoFinal,

@@ -1,0 +1,196 @@
+// plreplan.cpp - the setting-out sheets of a plan (see plreplan.h).
+#define MODULO_FUENTE "plreplan"
+#include "plreplan.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "cgresp.h"
+#include "defplano.h"
+#include "dibcp.h"
+#include "dibrepl.h"
+#include "lincota.h"
+#include "lineasrep.h"
+#include "obra.h"
+#include "plplanta.h"
+#include "tplcaj.h"
+#include "tpllista.h"
+#include "tplrepl.h"
+#include "veassert.h"
+#include "velkcapa.h"
+#include "velkdet.h"
+#include "velkmsg.h"
+#include "velkspy.h"
+#include "vplan_contorno.h"
+
+namespace {
+
+int16_t plantas_de(int16_t g, const int16_t *numPlantasGrupo)
+{
+    return g == 0 ? 1 : (numPlantasGrupo != NULL ? numPlantasGrupo[g - 1] : 1);
+}
+int16_t ultima_planta(int16_t g, const int16_t *numPlantasGrupo)
+{
+    int32_t p = 0;
+    for (int16_t k = 1; k <= g; k++) p += plantas_de(k, numPlantasGrupo);
+    return (int16_t)p;
+}
+int16_t primera_planta(int16_t g, const int16_t *numPlantasGrupo)
+{
+    return g == 0 ? 0 : (int16_t)(ultima_planta((int16_t)(g - 1), numPlantasGrupo) + 1);
+}
+int16_t grupo_de_planta(int16_t f, int16_t numGrupos, const int16_t *numPlantasGrupo)
+{
+    for (int16_t g = 0; g <= numGrupos; g++)
+        if (ultima_planta(g, numPlantasGrupo) >= f) return g;
+    return numGrupos;
+}
+// A plan's end: USHRT_MAX (or anything above) the default, clamped to 0..tope.
+int16_t extremo(uint16_t v, int16_t defecto, int16_t tope)
+{
+    if (v == USHRT_MAX) return defecto;
+    return v > (uint16_t)tope ? tope : (int16_t)v;
+}
+
+const char *nombre_de(char *const *nombres, int16_t i)
+{
+    return nombres != NULL && nombres[i] != NULL ? nombres[i] : "";
+}
+
+}   // namespace
+
+int16_t cgresp_comprueba_lineas_replanteo(obra_t *, char *const *nombreGrupo, const char *nombreCim, int16_t grupo,
+                                          const lineasReplanteo_t *lineasGrupo)
+{
+    const uint32_t h = lineasGrupo != NULL ? lineasGrupo->numHorizontales : 0;
+    const uint32_t v = lineasGrupo != NULL ? lineasGrupo->numVerticales : 0;
+    if (h > 0 && v > 0) return 0;
+    const char *texto = h == 0 && v == 0 ? "#312#\n#940#" : h == 0 ? "#313#\n#940#" : "#314#\n#940#";
+    const char *nombre = grupo == 0 ? (nombreCim != NULL ? nombreCim : "") : nombre_de(nombreGrupo, grupo);
+    aviso_interno(texto, CIERTO, (int)grupo, nombre);
+    return 1;
+}
+
+int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numGrupos,
+                            int16_t numPlantas, const int16_t *numPlantasGrupo, int16_t numPlano, FILE *lista, int32_t,
+                            void *datosPlano, defplano_planta_t *defPlanos, char *const *nombreGrupo,
+                            char *const *nombrePlanta, int16_t dxf, int16_t con_cosmetica, const void *cajetin,
+                            const void *datosDetalles, lineasReplanteo_t *lineas, int16_t con_cuadro, int16_t modo,
+                            array_t *nombreFPLs, pln_plano_de_planta_t plano_de_planta)
+{
+    ASERTO_PUNTERO(plano_de_planta);
+    ASERTO_PUNTERO(obra);
+    replanteo_t *pl = static_cast<replanteo_t *>(datosPlano);
+    if (plano_de_planta == NULL || obra == NULL || lista == NULL || defPlanos == NULL || pl == NULL) return 0;
+    const BOOL callado = modo != 0;
+    char *tituloExp = msg_expande_entorno("#672#");
+    const char *titulo = tituloExp != NULL ? tituloExp : "";
+    // the ranges, clamped to the job's groups and floors
+    int16_t g0, g1, f0, f1;
+    if (pl->por_grupo) {
+        g0 = extremo(pl->primero, 0, numGrupos);
+        g1 = extremo(pl->ultimo, numGrupos, numGrupos);
+        f0 = primera_planta(g0, numPlantasGrupo);
+        f1 = ultima_planta(g1, numPlantasGrupo);
+    } else {
+        f0 = extremo(pl->primero, 0, numPlantas);
+        f1 = extremo(pl->ultimo, numPlantas, numPlantas);
+        g0 = grupo_de_planta(f0, numGrupos, numPlantasGrupo);
+        g1 = grupo_de_planta(f1, numGrupos, numPlantasGrupo);
+    }
+    if (g0 > g1 || f0 > f1) {
+        aviso_interno("El plano de replanteo %d va de %u a %u: no se dibuja", FALSO, (int)numPlano,
+                      (unsigned)pl->primero, (unsigned)pl->ultimo);
+        if (tituloExp != NULL) msg_libera(tituloExp);
+        return 0;
+    }
+    capas_t capas = {};
+    capa_lee_capas_usuario(4, &capas);
+    opcCota_t opc;
+    replant_opciones_cota(&opc, &capas, pl, NULL, 1.0);
+    const cajetin_plano_t *caj = static_cast<const cajetin_plano_t *>(cajetin);
+    const det_detalles_t *detalles = static_cast<const det_detalles_t *>(datosDetalles);
+    const BOOL conCotas = pl->pos_pilares || pl->punto_fijo_pilares || pl->contornos_y_huecos || pl->pos_contornos;
+    BOOL comprobado = FALSO, primero = CIERTO;
+    for (int16_t g = g0; g <= g1; g++) {
+        lineasReplanteo_t *lg = lineas != NULL ? replant_lineas_grupo(lineas, (uint16_t)g, (uint16_t)numGrupos) : NULL;
+        if (conCotas && !callado && !comprobado)
+            comprobado = cgresp_comprueba_lineas_replanteo(obra, nombreGrupo, nombre_de(nombrePlanta, 0), g, lg) != 0;
+        const int16_t n = plantas_de(g, numPlantasGrupo);
+        const BOOL comoGrupo = pl->por_grupo || n == 1;
+        for (int16_t f = primera_planta(g, numPlantasGrupo); f <= ultima_planta(g, numPlantasGrupo); f++) {
+            if (f < f0 || f > f1) continue;
+            if (pl->por_grupo && f != primera_planta(g, numPlantasGrupo)) continue;
+            char nombre[DIBCP_MAX_NOMBRE];
+            const int32_t numeros[2] = {numPlano, comoGrupo ? g : f};
+            char ruta[VELK_MAX_PATH] = "";
+            if (dibcp_nombre_dibujo(nombre, sizeof nombre, comoGrupo ? "%s%02dGR%02d" : "%s%02dPL%02d", "RE", numeros,
+                                    2))
+                pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
+            else
+                aviso_interno("El plano %d no puede nombrar el dibujo de la planta %d: no se dibuja", FALSO,
+                              (int)numPlano, (int)f);
+            const int16_t cargas = defPlanos->ot_cargas;
+            defPlanos->ot_cargas = 0;
+            BOOL dibujado = ruta[0] != '\0' && plano_de_planta(nombre, obra, g, f, defPlanos, (double)pl->divEscala,
+                                                                 dxf, con_cosmetica, 0) != 0;
+            defPlanos->ot_cargas = cargas;
+            if (dibujado && nombreFPLs != NULL) arr_AnyadirCADENA(nombreFPLs, ruta);
+            vplan_contorno_t contorno;
+            dibujado = dibujado && pln_contorno_dibujo(ruta, &contorno);
+            if (dibujado) {
+                const replant_limites_t lim = {(int32_t)std::lround(contorno.xmin * 10000),
+                                               (int32_t)std::lround(contorno.xmax * 10000),
+                                               (int32_t)std::lround(contorno.ymin * 10000),
+                                               (int32_t)std::lround(contorno.ymax * 10000)};
+                vplan_libera_contorno(&contorno);
+                dibujado = (lg == NULL ||   // without the job's lines the sheet is the floor alone
+                            replant_dibuja_replanteo(ruta, nombreObra, obra, f == 0 ? (int16_t)-1 : f, &lim,
+                                                    pl->punto_fijo_pilares, pl->pos_pilares, NULL, pl->dim_pilares, 0,
+                                                    pl->pos_contornos, pl->pos_huecos, pl->dim_huecos, 0, 0,
+                                                    pl->divEscala, lg, &opc, NULL, NULL, NULL, NULL,
+                                                    pil_anade_cotas_de_pilares)) &&
+                           pln_contorno_dibujo(ruta, &contorno);
+            }
+            if (!dibujado) {
+                if (!callado) aviso_interno("#311#", CIERTO, titulo, (int)g, nombre_de(nombreGrupo, g));
+                tpl_graba_familia(lista, 0, caj, NULL, NULL);
+                continue;
+            }
+            char tituloDibujo[TPL_MAX_NOMBRE_PARTE + 1];
+            snprintf(tituloDibujo, sizeof tituloDibujo, comoGrupo ? "%s Gr.%d" : "%s Pl.%d", titulo,
+                     (int)(comoGrupo ? g : f));
+            char rutaLeyenda[VELK_MAX_PATH] = "";
+            double anchoLeyenda = 0., altoLeyenda = 0.;
+            BOOL leyenda = FALSO;
+            if (con_cuadro)
+                leyenda = cgresp_dibuja_leyenda(comoGrupo ? "LPGR" : "LPPL", numPlano, titulo, comoGrupo ? g : f,
+                                                comoGrupo ? (g == 0 ? nombre_de(nombrePlanta, 0) : nombre_de(nombreGrupo, g))
+                                                          : nombre_de(nombrePlanta, f),
+                                                (double)pl->divEscala, 0., NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+                                                NULL, dirBase, nombreObra, obra, con_cuadro, 0, NULL, nombreFPLs,
+                                                rutaLeyenda, &anchoLeyenda, &altoLeyenda);
+            const int32_t partes = 1 + (leyenda ? 1 : 0) + (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
+            tpl_graba_familia(lista, 1, caj, NULL, NULL);
+            tpl_graba_dibujo(lista, 0, partes, tituloDibujo, FALSO);
+            if (leyenda) cgresp_graba_parte(lista, rutaLeyenda, anchoLeyenda, altoLeyenda, tituloDibujo);
+            fputs("1\r\n", lista);
+            tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
+            tpl_graba_contorno(lista, &contorno, FALSO);
+            char tituloParte[TPL_MAX_NOMBRE_PARTE + 1];
+            snprintf(tituloParte, sizeof tituloParte, "%s Gr.%d", titulo, (int)g);
+            tpl_graba_linea(lista, tituloParte, TPL_MAX_NOMBRE_PARTE);
+            tpl_graba_linea(lista, ruta, TPL_MAX_RUTA_PLANO);
+            fputs("0\r\n", lista);
+            if (detalles != NULL) det_graba_detalles(lista, detalles, &primero);
+            primero = FALSO;
+            vplan_libera_contorno(&contorno);
+        }
+        if (lg != NULL) replant_libera_lineas_replanteo(lg);
+    }
+    replant_libera_opciones_cota(&opc);
+    capa_libera_capas(&capas);
+    if (tituloExp != NULL) msg_libera(tituloExp);
+    return 1;
+}

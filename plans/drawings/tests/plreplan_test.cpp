@@ -1,0 +1,247 @@
+// The setting-out sheets of a plan over a job of groups of 2 and 3 floors
+// (floors 1, 2; 3, 4, 5) and a floor routine that draws a rectangle of
+// 4 x 3 m at 1:50 a floor (none on floor 4): the sheets by group and by
+// floor with their names and titles, the overlay's lines in each plot
+// file, the legend parts, the missing-lines box once a call, the quiet
+// mode, a range past the job clamped, and a floor without drawing.
+#include "plreplan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../../output/tests/prueba_salidas.h"
+#include "array.h"
+#include "defplano.h"
+#include "descapa.h"
+#include "dibcp.h"
+#include "lineasrep.h"
+#include "obra.h"
+#include "plat_caja.h"
+#include "prueba_fpl.h"
+#include "prueba_informes.h"
+#include "tplrepl.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
+
+namespace {
+
+struct Llamada {
+    std::string nombre;
+    int grupo, planta;
+};
+std::vector<Llamada> s_llamadas;
+
+int16_t planta_de_prueba(const char *nombre, obra_t *obra, int16_t g, int16_t p, defplano_planta_t *, double div,
+                         int16_t, int16_t, BYTE)
+{
+    s_llamadas.push_back({nombre, g, p});
+    if (p == 4) return 1;   // drawn nothing
+    char ruta[VELK_MAX_PATH];
+    pil_nombre_fichero_fpl(NULL, NULL, nombre, obra, ruta);
+    vplan_salida_t *s = vplan_crea_salida_fpl(ruta);
+    if (s == NULL) return 0;
+    vplan_define_capa(s, 1, "Vigas", 1, 7, 0, 0);
+    vplan_pon_capa(s, 1);
+    const double x[] = {0, 4, 4, 0, 0}, y[] = {0, 0, 3, 3, 0};
+    for (int i = 0; i < 4; i++) vplan_linea(s, x[i] / div, y[i] / div, x[i + 1] / div, y[i + 1] / div);
+    vplan_cierra_salida(s);
+    return 1;
+}
+
+std::vector<std::string> lineas_de(const std::string &texto)
+{
+    std::vector<std::string> v;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        v.push_back(l);
+    }
+    return v;
+}
+
+class HojasReplanteo : public PruebaCatalogo {
+protected:
+    HojasReplanteo()
+        : PruebaCatalogo(2400, {{311, "Sin dibujo: %s grupo %d (%s)"},
+                                {672, "Replanteo"},
+                                {312, "Sin lineas %d (%s)"},
+                                {313, "Solo verticales %d (%s)"},
+                                {314, "Solo horizontales %d (%s)"},
+                                {940, "Sin cotas"}})
+    {
+    }
+    void SetUp() override
+    {
+        PruebaCatalogo::SetUp();
+        escribe_fuentes_simples(unidad);
+        capa_registra_servicios();
+        std::filesystem::create_directories(unidad.en("usr/VELK/TEMPORAL"));
+        std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS"));
+        std::filesystem::create_directories(unidad.en("OBRAS/CASA.TMP"));
+        obra.nombre = cad_duplica("/OBRAS/CASA.Q8E");
+        obra.con_estructura = CIERTO;
+        def.nombre = cad_duplica("Completo");
+        def.ot_cargas = 1;
+        pl.divEscala = 50;
+        pl.pos_pilares = 1;
+        pl.unidades = 1;
+        // a horizontal "A" at y = 0 in every group, a vertical "1" at x = 0
+        // in groups 0 and 2 (group 1 has only the horizontal)
+        h = {{0.0, (char *)"A", enH, 0}};
+        v = {{0.0, (char *)"1", enV, 0}};
+        lineas = {1, 1, h.data(), v.data()};
+        plat_caja_reinicia();
+    }
+    void TearDown() override
+    {
+        cad_libera(def.nombre);
+        cad_libera(obra.nombre);
+        PruebaCatalogo::TearDown();
+    }
+    std::vector<std::string> hojas(int16_t modo = 0, int16_t con_cuadro = 0, array_t *fpls = NULL)
+    {
+        s_llamadas.clear();
+        FILE *lista = fopen(unidad.en("lista.txt").c_str(), "wb");
+        EXPECT_NE(lista, nullptr);
+        if (lista == NULL) return {};
+        char cim[] = "Cimentacion", p1[] = "P1", p2[] = "P2", p3[] = "P3", p4[] = "P4", p5[] = "P5";
+        char g1[] = "Baja", g2[] = "Tipo";
+        char *grupos[] = {NULL, g1, g2};
+        char *plantas[] = {cim, p1, p2, p3, p4, p5};
+        pln_plano_replanteo(NULL, NULL, &obra, 2, (int16_t)(plantasGrupo[0] + plantasGrupo[1]), plantasGrupo, 1, lista, 0, &pl, &def, grupos, plantas, 0, 1, NULL,
+                            NULL, &lineas, con_cuadro, modo, fpls, planta_de_prueba);
+        fclose(lista);
+        return lineas_de(UnidadPrueba::lee(unidad.en("lista.txt")));
+    }
+    std::vector<std::string> cajas() const
+    {
+        std::vector<std::string> r;
+        for (int i = 0; i < plat_caja_num_mostradas(); i++) r.push_back(plat_caja_mostrada(i)->texto);
+        return r;
+    }
+    static int cuenta(const std::vector<std::string> &l, const std::string &s)
+    {
+        return (int)std::count(l.begin(), l.end(), s);
+    }
+    const int16_t porGrupo[2] = {2, 3};
+    const int16_t *plantasGrupo = porGrupo;
+    int16_t enH[3] = {1, 1, 1}, enV[3] = {1, 0, 1};
+    std::vector<lineaReplanteo_t> h, v;
+    lineasReplanteo_t lineas{};
+    obra_t obra = {};
+    defplano_planta_t def = {};
+    replanteo_t pl = {};
+};
+
+// By floor over group 2: sheets "RE01PL03" and "RE01PL05" (floor 4 has no
+// drawing: said, an empty family), titled "Replanteo Pl.3" / "Pl.5", the
+// floor part "Replanteo Gr.2"; each plot file holds both lines with their
+// names.  The loads are off while the floor is drawn.
+TEST_F(HojasReplanteo, PorPlantaUnaHojaCadaPlanta)
+{
+    pl.por_grupo = 0;
+    pl.primero = 3;
+    pl.ultimo = USHRT_MAX;
+    const std::vector<std::string> l = hojas();
+    ASSERT_EQ(s_llamadas.size(), 3u);
+    EXPECT_EQ(s_llamadas[0].nombre, "RE01PL03");
+    EXPECT_EQ(s_llamadas[1].nombre, "RE01PL04");
+    EXPECT_EQ(s_llamadas[2].nombre, "RE01PL05");
+    for (const Llamada &c : s_llamadas) EXPECT_EQ(c.grupo, 2);
+    EXPECT_EQ(def.ot_cargas, 1);
+    EXPECT_EQ(cuenta(l, "Replanteo Pl.3"), 1);
+    EXPECT_EQ(cuenta(l, "Replanteo Pl.5"), 1);
+    EXPECT_EQ(cuenta(l, "Replanteo Pl.4"), 0);
+    EXPECT_EQ(cuenta(l, "Replanteo Gr.2"), 2);
+    EXPECT_EQ(cajas(), (std::vector<std::string>{"Sin dibujo: Replanteo grupo 2 (Tipo)"}));
+    for (const char *n : {"RE01PL03", "RE01PL05"}) {
+        char ruta[VELK_MAX_PATH];
+        pil_nombre_fichero_fpl(NULL, NULL, n, &obra, ruta);
+        const prueba_fpl_t f = prueba_lee_fpl(ruta);
+        EXPECT_TRUE(f.completo) << n;
+        std::vector<std::string> t;
+        for (const auto &x : f.textos) t.push_back(x.texto);
+        std::sort(t.begin(), t.end());
+        EXPECT_EQ(t, (std::vector<std::string>{"1", "A"})) << n;
+    }
+}
+
+// By group: one sheet a group at its first floor, "RE01GR01" (floor 1) and
+// "RE01GR02" (floor 3), titled "Replanteo Gr.1" / "Gr.2"; group 1 has only
+// a horizontal line: the box once, for it alone.  A last group past the
+// job is taken as the last.
+TEST_F(HojasReplanteo, PorGrupoLaPrimeraPlantaDeCadaGrupo)
+{
+    pl.por_grupo = 1;
+    pl.primero = 1;
+    pl.ultimo = 9;
+    const std::vector<std::string> l = hojas();
+    ASSERT_EQ(s_llamadas.size(), 2u);
+    EXPECT_EQ(s_llamadas[0].nombre, "RE01GR01");
+    EXPECT_EQ(s_llamadas[0].planta, 1);
+    EXPECT_EQ(s_llamadas[1].nombre, "RE01GR02");
+    EXPECT_EQ(s_llamadas[1].planta, 3);
+    EXPECT_EQ(cuenta(l, "Replanteo Gr.1"), 2);   // the drawing and its floor part
+    EXPECT_EQ(cuenta(l, "Replanteo Gr.2"), 2);
+    EXPECT_EQ(cajas(), (std::vector<std::string>{"Solo horizontales 1 (Baja)\nSin cotas"}));
+    // quiet: the same sheets, no box
+    plat_caja_reinicia();
+    EXPECT_EQ(hojas(1), l);
+    EXPECT_TRUE(cajas().empty());
+}
+
+// With the legend: "LPGR0102" by group and "LPPL0103" by floor, each entered
+// before the floor part (two parts), and every plot file in the list.
+TEST_F(HojasReplanteo, LeyendaDeGrupoODePlanta)
+{
+    pl.por_grupo = 1;
+    pl.primero = pl.ultimo = 2;
+    array_t *fpls = arr_Crear(0, elem_CADENA, 0);
+    std::vector<std::string> l = hojas(1, 1, fpls);
+    const auto con = [&](const std::string &s) {
+        int n = 0;
+        for (const auto &x : l) n += x.find(s) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(con("LPGR0102"), 1);
+    EXPECT_EQ(cuenta(l, "Tit. Replanteo Gr.2"), 1);
+    pl.por_grupo = 0;
+    pl.primero = pl.ultimo = 3;
+    l = hojas(1, 1, fpls);
+    EXPECT_EQ(con("LPPL0103"), 1);
+    EXPECT_EQ(cuenta(l, "Tit. Replanteo Pl.3"), 1);
+    std::vector<std::string> nombres;
+    for (uint32_t i = 0; i < arr_GetNumElementos(fpls); i++) nombres.push_back(arr_GetCADENA(fpls, i));
+    EXPECT_EQ(nombres.size(), 4u);   // two sheets, two legends
+    arr_Destruir(fpls);
+}
+
+// A group of one floor takes the group's name and title even by floor:
+// groups of 1 and 3 floors, floors 1 and 2: "RE01GR01" ("Replanteo Gr.1")
+// and "RE01PL02" ("Replanteo Pl.2").
+TEST_F(HojasReplanteo, GrupoDeUnaPlantaPorPlanta)
+{
+    const int16_t unaYTres[2] = {1, 3};
+    plantasGrupo = unaYTres;
+    pl.por_grupo = 0;
+    pl.primero = 1;
+    pl.ultimo = 2;
+    const std::vector<std::string> l = hojas(1);
+    ASSERT_EQ(s_llamadas.size(), 2u);
+    EXPECT_EQ(s_llamadas[0].nombre, "RE01GR01");
+    EXPECT_EQ(s_llamadas[1].nombre, "RE01PL02");
+    EXPECT_EQ(cuenta(l, "Replanteo Gr.1"), 2);
+    EXPECT_EQ(cuenta(l, "Replanteo Pl.2"), 1);
+    EXPECT_EQ(cuenta(l, "Replanteo Gr.2"), 1);   // the floor part
+}
+
+}   // namespace
