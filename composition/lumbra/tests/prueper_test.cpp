@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "genusfon.h"
 #include "lumbra.h"
 #include "plat_caja.h"
 #include "prueba_composicion.h"
@@ -87,6 +88,7 @@ protected:
     {
         perif_libera_perifericos(&lista);
         Internacional.idioma = idioma;
+        gen_Termina();   // the glyph files are on this test's drive
     }
 };
 
