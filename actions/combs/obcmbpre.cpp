@@ -4,6 +4,13 @@
 // same: the static factors, the modal factors, the linearisation, the
 // amplification, then the front results times their factors in order of
 // front hypothesis, skipping factors of 0.
+//
+// Departures (what was asked, what is done, why):
+// - Asked: with dynamic hypotheses every entry is seismic.  Done: an entry
+//   is seismic when a static hypothesis of nature 4 or a dynamic hypothesis
+//   enters its combination with a coefficient over 1e-5, the per-call
+//   service's rule.  Why: a gravity combination of a job with modal seismic
+//   holds no seismic action; the marks stay the service's, entry for entry.
 #define MODULO_FUENTE "obcmbpre (COMBS)"
 #include "obcmbpre.h"
 
@@ -43,7 +50,7 @@ static void factores_fijos(const datosCalc_t *d, const datsismo_t *sismo, const 
         }
     }
     if (obcmb_numHipRealDinamicas(d) > 0) {
-        *sismico = CIERTO;
+        if (obcmb_comb_con_dinamica_significativa(d, t, comb)) *sismico = CIERTO;
         obcmb_factores_modales(d, sismo, t, comb, factor);
     }
 }

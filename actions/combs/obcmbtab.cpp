@@ -25,6 +25,7 @@
 //   library again only while the module is open and the job has static
 //   hypotheses (the key needs them).
 #define MODULO_FUENTE "obcmbtab (COMBS)"
+#include <cmath>
 #include <cstring>
 
 #include "acciones.h"
@@ -173,6 +174,15 @@ BOOL obcmb_comb_con_dinamicas(const datosCalc_t *d, const CoefsComb *coefs, uint
     if (comb >= coefs->numero || coefs->numHipTotal != obcmb_numHipRealTotal(d)) return FALSO;
     for (uint16_t k = 0; k < obcmb_numHipRealDinamicas(d); k++)
         if (coefs->coef[(size_t)comb * coefs->numHipTotal + obcmb_hip_real(d, CIERTO, k)] != 0.) return CIERTO;
+    return FALSO;
+}
+
+BOOL obcmb_comb_con_dinamica_significativa(const datosCalc_t *d, const CoefsComb *coefs, uint16_t comb)
+{
+    if (comb >= coefs->numero || coefs->numHipTotal != obcmb_numHipRealTotal(d)) return FALSO;
+    for (uint16_t k = 0; k < obcmb_numHipRealDinamicas(d); k++)
+        if (std::fabs(coefs->coef[(size_t)comb * coefs->numHipTotal + obcmb_hip_real(d, CIERTO, k)]) > 1e-5)
+            return CIERTO;
     return FALSO;
 }
 

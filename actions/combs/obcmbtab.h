@@ -80,6 +80,10 @@ uint16_t obcmb_crea_coefs_comb_front(int tipo, const datosCalc_t *datosCalc, con
                                      CoefsComb *coefs);
 void obcmb_libera_coefs_comb(CoefsComb *coefs);
 BOOL obcmb_comb_con_dinamicas(const datosCalc_t *datosCalc, const CoefsComb *coefs, uint16_t comb);
+// CIERTO when a dynamic real hypothesis enters combination comb of a real
+// table with a coefficient over 1e-5 in size: the combination holds seismic
+// action through the modes.
+BOOL obcmb_comb_con_dinamica_significativa(const datosCalc_t *datosCalc, const CoefsComb *coefs, uint16_t comb);
 BOOL obcmb_comb_front_con_modos(const datosCalc_t *datosCalc, const CoefsComb *coefs, uint16_t comb);
 
 // --- modal linearisation (obcmbmod.cpp) ---

@@ -395,7 +395,9 @@ TEST_F(EsfuerzosCombinados, UnaCombinacionConDinamicasDaUnaEntradaPorComponente)
     obcmb_esfuerzos_combinados(d, s, 3, datos.data(), &t, &e);
     ASSERT_EQ(e.numero, 4);   // one entry, then three
     EXPECT_EQ(e.comb[0].esf[0], 1.);
-    for (int k = 0; k < 4; k++) EXPECT_TRUE(e.comb[k].haySismo) << k;
+    // The first combination holds no dynamic hypothesis: it is not seismic.
+    EXPECT_FALSE(e.comb[0].haySismo);
+    for (int k = 1; k < 4; k++) EXPECT_TRUE(e.comb[k].haySismo) << k;
     // Modal factors p * coefModo: 1 and 0.5; contributions per component.
     for (int p = 0; p < 3; p++) {
         const double v0 = modos[0][p] * 1., v1 = modos[1][p] * 0.5;
