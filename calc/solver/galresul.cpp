@@ -48,6 +48,7 @@
 #include "elemef.h"
 #include "estab.h"
 #include "frelems.h"
+#include "frestric.h"
 #include "frtipos.h"
 #include "galend.h"
 #include "galsst.h"
@@ -1485,6 +1486,7 @@ BOOL gal_graba_leyendo(gal_solucion_t *s, const char *des, const char *ehp, cons
             // no thread: each window worked as it is read
         }
     const bool aparte = obrero.joinable();
+    fr_fin_t finLectura;   // a strict failure of the reading, ended once the window at work is done
     BOOL bien = gal_relee_elementos(
         s,
         [&](std::vector<gal_elemento_t> &tanda, std::string *motivo) -> BOOL {
@@ -1500,7 +1502,7 @@ BOOL gal_graba_leyendo(gal_solucion_t *s, const char *des, const char *ehp, cons
             cola.cv.notify_all();
             return CIERTO;
         },
-        error);
+        error, aparte ? &finLectura : NULL);
     if (aparte) {
         {
             std::unique_lock<std::mutex> l(cola.m);
@@ -1509,7 +1511,9 @@ BOOL gal_graba_leyendo(gal_solucion_t *s, const char *des, const char *ehp, cons
             cola.cv.notify_all();
         }
         obrero.join();
+        // a window worked with a failure comes before the reading's own of a later one
         if (cola.fallo) *error = cola.motivo, bien = FALSO;
+        else if (finLectura.hay) fr_termina(&finLectura);
     }
     if (bien && ahora.necesarios != antes.necesarios) {
         *error = "ELEMENTO.DAT ha cambiado durante el calculo";
