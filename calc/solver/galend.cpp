@@ -920,10 +920,11 @@ BOOL gal_relee_elementos(gal_solucion_t *s, const gal_tanda_t &tanda, std::strin
 
 namespace {
 
-// The sub-structures: their records of PARAMETR.SST, their elements of
-// ELEMENTO.SST (one after the other, in that order), their fixed DOFs;
-// each condensed and each use made an element; the layout of their blocks
-// in DSS and EHP.
+// The sub-structures, in three steps: their records of PARAMETR.SST
+// (lee_param_subestructuras), their elements of ELEMENTO.SST (one after the
+// other, in that order), their fixed DOFs, each condensed and the layout of
+// their blocks in DSS and EHP (lee_y_condensa_subestructuras), and each use
+// made an element (usa_subestructuras).
 // PARAMETR.SST's records into s->subestructuras, their counts checked.
 BOOL lee_param_subestructuras(gal_solucion_t *s, std::string *error)
 {
