@@ -870,7 +870,7 @@ BOOL recobra_sst(gal_solucion_t *s, apartado_sst_t *r, std::string *error)
 
 }   // namespace
 
-BOOL gal_relee_elementos(gal_solucion_t *s, const gal_tanda_t &tanda, std::string *error)
+BOOL gal_relee_elementos(gal_solucion_t *s, const gal_tanda_t &tanda, std::string *error, fr_fin_t *finRetenido)
 {
     std::vector<gal_elemento_t>().swap(s->elementos);
     FILE *const listado = s_listado_elementos;
@@ -905,7 +905,7 @@ BOOL gal_relee_elementos(gal_solucion_t *s, const gal_tanda_t &tanda, std::strin
     int64_t desde = 0;
     BOOL bien = lee_elementos_de(s, ELEM_FICH_DAT, "ELEMENTO.DAT", &desde, s->front.NumElem, s->front.NumVar,
                                  &s->elementos, &usos, error, s->hilos, FALSO, &s->sitiosElementos, NULL,
-                                 GAL_TAM_BLOQUE_LECTURA, NULL, tanda ? &interna : NULL);
+                                 GAL_TAM_BLOQUE_LECTURA, finRetenido, tanda ? &interna : NULL);
     s_listado_elementos = listado;
     std::vector<int64_t>().swap(s->sitiosElementos);   // read again once only
     if (!bien) return FALSO;
@@ -920,10 +920,11 @@ BOOL gal_relee_elementos(gal_solucion_t *s, const gal_tanda_t &tanda, std::strin
 
 namespace {
 
-// The sub-structures: their records of PARAMETR.SST, their elements of
-// ELEMENTO.SST (one after the other, in that order), their fixed DOFs;
-// each condensed and each use made an element; the layout of their blocks
-// in DSS and EHP.
+// The sub-structures, in three steps: their records of PARAMETR.SST
+// (lee_param_subestructuras), their elements of ELEMENTO.SST (one after the
+// other, in that order), their fixed DOFs, each condensed and the layout of
+// their blocks in DSS and EHP (lee_y_condensa_subestructuras), and each use
+// made an element (usa_subestructuras).
 // PARAMETR.SST's records into s->subestructuras, their counts checked.
 BOOL lee_param_subestructuras(gal_solucion_t *s, std::string *error)
 {

@@ -674,9 +674,12 @@ BOOL gal_graba_leyendo(gal_solucion_t *s, const char *des, const char *ehp, cons
                        gal_datos_estab_t *estab, std::string *error);
 // ELEMENTO.DAT read again as after the factor, each use's element made
 // again: each window of records handed to tanda in the file's order (then
-// let go), or, tanda empty, every record into s->elementos.
-typedef std::function<BOOL(const std::vector<gal_elemento_t> &, std::string *)> gal_tanda_t;
-BOOL gal_relee_elementos(gal_solucion_t *s, const gal_tanda_t &tanda, std::string *error);
+// let go; tanda may take the records, swapping them out), or, tanda empty,
+// every record into s->elementos.  finRetenido, when given: a check failed
+// in strict mode handed back in it with FALSO (else the step ends at once).
+typedef std::function<BOOL(std::vector<gal_elemento_t> &, std::string *)> gal_tanda_t;
+struct fr_fin_t;
+BOOL gal_relee_elementos(gal_solucion_t *s, const gal_tanda_t &tanda, std::string *error, fr_fin_t *finRetenido = NULL);
 // The condensed-matrix file at ruta; *posiciones (when given) the offset of
 // each sub-structure's block.  FALSO with the file named when it cannot be
 // written or would pass the readers' limit.

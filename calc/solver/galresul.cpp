@@ -36,9 +36,11 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -46,6 +48,7 @@
 #include "elemef.h"
 #include "estab.h"
 #include "frelems.h"
+#include "frestric.h"
 #include "frtipos.h"
 #include "galend.h"
 #include "galsst.h"
@@ -1429,24 +1432,89 @@ BOOL gal_graba_leyendo(gal_solucion_t *s, const char *des, const char *ehp, cons
     const gal_puntos_t antes = s->puntos;
     gal_puntos_t ahora{};
     ahora.enOrden = CIERTO;
+    // one window worked: its values into EHP, its cuts into EPG's sums, its
+    // stability data, in the file's order
+    auto trabaja = [&](const std::vector<gal_elemento_t> &tanda, std::string *motivo) -> BOOL {
+        // the records must still be the ones the system was checked for
+        std::vector<const gal_elemento_t *> lista = punteros(tanda);
+        gal_puntos_t p;
+        gal_resume_puntos(s, tanda, &p);
+        if (!p.error.empty() || !p.enOrden || (ehp != NULL && !valores.pon(lista))) {
+            *motivo = "ELEMENTO.DAT ha cambiado durante el calculo";
+            return FALSO;
+        }
+        ahora.necesarios = std::max(ahora.necesarios, p.necesarios);
+        if (epg != NULL) suma.pon(lista);
+        if (estab != NULL)
+            for (const gal_elemento_t &e : tanda) gal_suma_estab(s, e, estab);
+        return CIERTO;
+    };
+    // The windows are worked on a thread of their own while the next one is
+    // read (the reading's frames and copies kept the workers idle): one
+    // window waits at most, the windows are worked one after the other in
+    // their order, and the first failure in that order is the one reported
+    // (a window worked with a failure before the reading's own).
+    struct cola_t {
+        std::mutex m;
+        std::condition_variable cv;
+        std::vector<gal_elemento_t> tanda;
+        bool hay = false, fin = false, fallo = false;
+        std::string motivo;
+    } cola;
+    std::thread obrero;
+    if (s->hilos > 1) try {
+            obrero = std::thread([&]() {
+                std::vector<gal_elemento_t> mia;
+                for (;;) {
+                    {
+                        std::unique_lock<std::mutex> l(cola.m);
+                        cola.cv.wait(l, [&] { return cola.hay || cola.fin; });
+                        if (!cola.hay) return;
+                        mia.swap(cola.tanda);
+                    }
+                    std::string motivo;
+                    const BOOL ok = trabaja(mia, &motivo);
+                    std::vector<gal_elemento_t>().swap(mia);
+                    std::lock_guard<std::mutex> l(cola.m);
+                    cola.hay = false;
+                    if (!ok) cola.fallo = true, cola.motivo = motivo;
+                    cola.cv.notify_all();
+                    if (!ok) return;
+                }
+            });
+        } catch (const std::system_error &) {
+            // no thread: each window worked as it is read
+        }
+    const bool aparte = obrero.joinable();
+    fr_fin_t finLectura;   // a strict failure of the reading, ended once the window at work is done
     BOOL bien = gal_relee_elementos(
         s,
-        [&](const std::vector<gal_elemento_t> &tanda, std::string *motivo) -> BOOL {
-            // the records must still be the ones the system was checked for
-            std::vector<const gal_elemento_t *> lista = punteros(tanda);
-            gal_puntos_t p;
-            gal_resume_puntos(s, tanda, &p);
-            if (!p.error.empty() || !p.enOrden || (ehp != NULL && !valores.pon(lista))) {
-                *motivo = "ELEMENTO.DAT ha cambiado durante el calculo";
+        [&](std::vector<gal_elemento_t> &tanda, std::string *motivo) -> BOOL {
+            if (!aparte) return trabaja(tanda, motivo);
+            std::unique_lock<std::mutex> l(cola.m);
+            cola.cv.wait(l, [&] { return !cola.hay || cola.fallo; });
+            if (cola.fallo) {
+                *motivo = cola.motivo;
                 return FALSO;
             }
-            ahora.necesarios = std::max(ahora.necesarios, p.necesarios);
-            if (epg != NULL) suma.pon(lista);
-            if (estab != NULL)
-                for (const gal_elemento_t &e : tanda) gal_suma_estab(s, e, estab);
+            cola.tanda.swap(tanda);
+            cola.hay = true;
+            cola.cv.notify_all();
             return CIERTO;
         },
-        error);
+        error, aparte ? &finLectura : NULL);
+    if (aparte) {
+        {
+            std::unique_lock<std::mutex> l(cola.m);
+            cola.cv.wait(l, [&] { return !cola.hay || cola.fallo; });
+            cola.fin = true;
+            cola.cv.notify_all();
+        }
+        obrero.join();
+        // a window worked with a failure comes before the reading's own of a later one
+        if (cola.fallo) *error = cola.motivo, bien = FALSO;
+        else if (finLectura.hay) fr_termina(&finLectura);
+    }
     if (bien && ahora.necesarios != antes.necesarios) {
         *error = "ELEMENTO.DAT ha cambiado durante el calculo";
         bien = FALSO;

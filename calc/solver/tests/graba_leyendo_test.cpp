@@ -2,6 +2,7 @@
 // time: the same bytes as with every element held, on one thread and on
 // several, with the stability file's data gathered on the way.
 #include <algorithm>
+#include <filesystem>
 
 #include "prueba_galend.h"
 
@@ -51,6 +52,41 @@ TEST_F(FilaDePorticos, LosMismosBytesQueConTodosLosElementos)
         EXPECT_GT(std::count_if(v.begin(), v.end(), [](double x) { return x != 0.0; }), 700 * 3 * 2);
     }
     estab_libera(est);
+}
+
+// A record whose force points moved between the solve and the writing (the
+// file changed under the run) is refused, whether its window is worked as
+// it is read (one thread) or beside the reading of the next (four): the
+// run ends with its reason, no window left waiting.
+TEST_F(FilaDePorticos, UnRegistroCambiadoAlReleerSeRechaza)
+{
+    fila(700);
+    const std::filesystem::path dat = unidad.en("usr/VELK/FRONT/ELEMENTO.DAT");
+    const std::string sano = UnidadPrueba::lee(dat);
+    // record 900: its location numbers (u16 count, u32 each), no modified
+    // list, its kind, its count of force points and the first one's place
+    const size_t p = (size_t)pos[900].posicion;
+    const unsigned nevab = (unsigned char)sano[p] | (unsigned char)sano[p + 1] << 8;
+    const size_t tipo = p + 2 + 4 * nevab + 2, primero = tipo + 4;
+    ASSERT_EQ((unsigned char)sano[tipo + 1], 0xFE) << "a typed element";
+    ASSERT_GT((unsigned char)sano[tipo + 2] | (unsigned char)sano[tipo + 3] << 8, 0) << "with force points";
+    elementosAlGrabar = CIERTO;
+    for (int hilos : {1, 4}) {
+        SCOPED_TRACE(hilos);
+        UnidadPrueba::escribe(dat, sano);
+        gal_solucion_t s{};
+        std::string error;
+        ASSERT_TRUE(calcula(&s, &error, 0, 0, hilos)) << error;
+        s.ventanaEhp = 4096;
+        std::string cambiado = sano;
+        for (int k = 0; k < 4; k++) cambiado[primero + k] = 0;   // its points before every other's
+        UnidadPrueba::escribe(dat, cambiado);
+        EXPECT_FALSE(gal_graba_leyendo(&s, "\\usr\\VELK\\FRONT\\LEE.DES", "\\usr\\VELK\\FRONT\\LEE.EHP",
+                                       "\\usr\\VELK\\FRONT\\LEE.EPG", nullptr, nullptr, &error));
+        EXPECT_EQ(error, "ELEMENTO.DAT ha cambiado durante el calculo");
+        gal_libera(&s);
+    }
+    elementosAlGrabar = FALSO;
 }
 
 }   // namespace
