@@ -18,20 +18,12 @@
 
 #include "losals.h"
 #include "datos_losas_prueba.h"
-#include "obra.h"
-#include "obrafich.h"
-#include "prueba_placa.h"
-#include "prueba_sesion.h"
-#include "unidad_trabex.h"
+#include "camino_placa.h"
 
 namespace {
 
-const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
-const char *const PRULOS = "usr/VELK/BRALDEN/PRULOS.TMP";
-const char *const CAMBNUD = "usr/VELK/TEMPORAL/CAMBNUD.TMP";
-const char *const BARRLOSA = "usr/VELK/TEMPORAL/BARRLOSA.DAT";
-const char *const PARAMETR = "usr/VELK/FRONT/PARAMETR.PRV";
-const char *const TMP = "usr/VELK/Q8W/DATOS/EJEMPLO.TMP";
+using namespace camino_placa;
+
 const double NU = 0.2;   // the slab bars' plate section
 
 // A slab node under the loaded hypothesis: its place (grid units from the
@@ -52,52 +44,17 @@ struct Resultado {
     std::vector<NudoLosa> nudos;
 };
 
-class FormasPlaca : public UnidadTrabex {
+class FormasPlaca : public CaminoPlaca {
 protected:
-    void SetUp() override
-    {
-        UnidadTrabex::SetUp();
-        EntornoPrueba entorno("VELKTEST", "1");
-        ASSERT_EQ(prueba_ejecuta_programa(unidad, TAKRA_PROGRAMA, {EJEMPLO}, {}).codigo, 11);
-        obra_graba_ultima_obra(EJEMPLO, CIERTO, FALSO);
-    }
-    std::string toma(const std::string &suite)
-    {
-        const std::filesystem::path p = unidad.en(suite);
-        return std::filesystem::exists(p) ? UnidadPrueba::lee(p) : std::string();
-    }
-    std::string corre(const std::string &programa, const std::string &argumento, const std::string &entorno)
-    {
-        const std::string salida = unidad.en("salida.txt").string();
-        const std::string orden = "cd '" + unidad.en("").string() + "' && env VELKTEST=1 VELK_VENTANAS=headless " +
-                                  entorno + " '" + programa + "' " + argumento + " > '" + salida + "' 2>&1";
-        const int r = std::system(orden.c_str());
-        const int codigo = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-        return codigo == 0 ? std::string() : programa + " " + std::to_string(codigo) + ": " + UnidadPrueba::lee(salida);
-    }
     // The plate in place of the example's slabs, through the road; every
     // node of its mesh read back.
     Resultado calcula(const PlacaPrueba &p, const std::string &entorno)
     {
         Resultado r;
-        std::string parametros = toma(PARAMETR);
-        uint32_t S = 0;   // the bar-node block, sized for the plate's held nodes
-        if (parametros.size() >= 22) memcpy(&S, parametros.data() + 18, 4);
-        if (S < prueba_placa_valores_barra(p)) {
-            S = (uint32_t)prueba_placa_valores_barra(p);
-            memcpy(&parametros[18], &S, 4);
-            UnidadPrueba::escribe(unidad.en(PARAMETR), parametros);
-        }
-        const std::string entrega = prueba_placa_prulos(p, toma(PRULOS));
-        if (entrega.empty()) return r.error = "the pre-processor's hand-over has no head", r;
-        UnidadPrueba::escribe(unidad.en(PRULOS), entrega);
-        UnidadPrueba::escribe(unidad.en(CAMBNUD), prueba_placa_cambnud(p));
-        UnidadPrueba::escribe(unidad.en(BARRLOSA), "");
-        for (const auto &[programa, argumento] : std::vector<std::pair<std::string, std::string>>{
-                 {DORVALE_PROGRAMA, "prulos.tmp"}, {NOLTRA_PROGRAMA, ""}, {GALEND_PROGRAMA, ""}, {MARNEK_PROGRAMA, ""}}) {
-            r.error = corre(programa, argumento, entorno);
-            if (!r.error.empty()) return r;
-        }
+        r.error = entrega(p);
+        if (r.error.empty()) r.error = modelo_y_solver(entorno);
+        if (r.error.empty()) r.error = corre(MARNEK_PROGRAMA, "", entorno);
+        if (!r.error.empty()) return r;
         lc_datos_losas_t d{};
         if (!prueba_lee_datos_losas(EJEMPLO, &d)) return r.error = "no slab header", r;
         const uint64_t NH = (uint64_t)d.numHipotesisFrontEstaticas + d.numModos;

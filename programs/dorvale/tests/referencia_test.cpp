@@ -18,69 +18,22 @@
 #include <string>
 #include <vector>
 
-#include "obra.h"
-#include "obrafich.h"
-#include "prueba_placa.h"
-#include "prueba_sesion.h"
-#include "unidad_trabex.h"
+#include "camino_placa.h"
 
 namespace {
 
-const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
-const char *const PRULOS = "usr/VELK/BRALDEN/PRULOS.TMP";
-const char *const CAMBNUD = "usr/VELK/TEMPORAL/CAMBNUD.TMP";
-const char *const BARRLOSA = "usr/VELK/TEMPORAL/BARRLOSA.DAT";
-const char *const PARAMETR = "usr/VELK/FRONT/PARAMETR.PRV";
-const char *const RETAL = "usr/VELK/TEMPORAL/RETAL.TMP";
-const char *const TMP = "usr/VELK/Q8W/DATOS/EJEMPLO.TMP";
+using namespace camino_placa;
 
-class ReferenciaLosas : public UnidadTrabex {
+class ReferenciaLosas : public CaminoPlaca {
 protected:
-    void SetUp() override
-    {
-        UnidadTrabex::SetUp();
-        EntornoPrueba entorno("VELKTEST", "1");
-        ASSERT_EQ(prueba_ejecuta_programa(unidad, TAKRA_PROGRAMA, {EJEMPLO}, {}).codigo, 11);
-        obra_graba_ultima_obra(EJEMPLO, CIERTO, FALSO);
-    }
-    std::string toma(const std::string &suite)
-    {
-        const std::filesystem::path p = unidad.en(suite);
-        return std::filesystem::exists(p) ? UnidadPrueba::lee(p) : std::string();
-    }
-    // Runs a program of the road on the drive; "" when it ends with 0.
-    std::string corre(const std::string &programa, const std::string &argumento, const std::string &entorno)
-    {
-        const std::string salida = unidad.en("salida.txt").string();
-        const std::string orden = "cd '" + unidad.en("").string() + "' && env VELKTEST=1 VELK_VENTANAS=headless " +
-                                  entorno + " '" + programa + "' " + argumento + " > '" + salida + "' 2>&1";
-        const int r = std::system(orden.c_str());
-        const int codigo = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-        return codigo == 0 ? std::string() : programa + " " + std::to_string(codigo) + ": " + UnidadPrueba::lee(salida);
-    }
     // The plate in place of the example's slabs, through the road; the
     // patch records are kept aside before the slab results step consumes
     // them.  "" when every step ends with 0.
     std::string calcula(const PlacaPrueba &p, const std::string &entorno)
     {
-        std::string parametros = toma(PARAMETR);
-        uint32_t S = 0;   // the bar-node block, sized for the plate's held nodes
-        if (parametros.size() >= 22) memcpy(&S, parametros.data() + 18, 4);
-        if (S < prueba_placa_valores_barra(p)) {
-            S = (uint32_t)prueba_placa_valores_barra(p);
-            memcpy(&parametros[18], &S, 4);
-            UnidadPrueba::escribe(unidad.en(PARAMETR), parametros);
-        }
-        const std::string entrega = prueba_placa_prulos(p, toma(PRULOS));
-        if (entrega.empty()) return "the pre-processor's hand-over has no head";
-        UnidadPrueba::escribe(unidad.en(PRULOS), entrega);
-        UnidadPrueba::escribe(unidad.en(CAMBNUD), prueba_placa_cambnud(p));
-        UnidadPrueba::escribe(unidad.en(BARRLOSA), "");
-        for (const auto &[programa, argumento] : std::vector<std::pair<std::string, std::string>>{
-                 {DORVALE_PROGRAMA, "prulos.tmp"}, {NOLTRA_PROGRAMA, ""}, {GALEND_PROGRAMA, ""}}) {
-            const std::string e = corre(programa, argumento, entorno);
-            if (!e.empty()) return e;
-        }
+        std::string e = entrega(p);
+        if (e.empty()) e = modelo_y_solver(entorno);
+        if (!e.empty()) return e;
         std::filesystem::copy_file(unidad.en(RETAL), unidad.en("retal.tmp"));
         guarda_agrupaciones();
         return corre(MARNEK_PROGRAMA, "", entorno);
