@@ -1,0 +1,106 @@
+// The layer command of the plan selection dialog as a user meets it, on the
+// example job's floor mode: the drawings row opens the selection dialog,
+// its layers button asks for the table (the common one or an offered
+// kind's) and the floor plans' layers open in the layer dialog.  Accepted,
+// the kind's overrides are written to PLANTA.CAP; cancelled, nothing is.
+// Headless and on X11.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "dlgcapa.h"
+#include "dlgselpl.h"
+#include "plat_entrada.h"
+#include "planos.h"
+#include "prueba_perifericos.h"
+#include "prueba_sesion.h"
+#include "sesion_ejemplo.h"
+#include "tipopl.h"
+#include "velkcapa.h"
+#include "ventanas_sesion.h"
+
+namespace {
+
+const int16_t S = DLGSELPL_DIALOGO, C = DLGCAPA_DIALOGO;
+
+class TrabexPlanosCapas : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
+protected:
+    std::filesystem::path cap;
+    void SetUp() override
+    {
+        SesionEjemplo::SetUp();
+        prueba_instala_perifericos(unidad);
+        cap = unidad.en("usr/VELK/PLANOS/PLANTA.CAP");
+        std::filesystem::remove(cap);
+    }
+    // The floor plans' layers (the first offered kind: option 1 after the
+    // common table) opened from the drawings row.
+    static GuionSesion abre()
+    {
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(22, 53);
+        g.clic_item(S, DLGSELPL_CAPAS).clic_item(-1, 1);
+        return g;
+    }
+    static void cierra(GuionSesion &g) { g.clic_cancelar(S).registro(fuera_de_menus()).cierra().clic_aceptar(-1); }
+    // A stored PLANTA.CAP naming the layer of every code up to 2500 "C"
+    // and its code (the codes a kind lacks are skipped on reading), so that
+    // every floor-plan component has a name the dialog takes; written with
+    // LF line ends (the program writes CR-LF).
+    static std::string capas_guardadas()
+    {
+        const int n = 2500;
+        std::string s = "0;\tVersion\nPlanta\n" + std::to_string(n) + ";\tNombres de capas definidas por el usuario\n";
+        for (int k = 1; k <= n; k++) s += std::to_string(k) + ";\tx\nC" + std::to_string(k) + "\n";
+        return s + "0;\tColores definidos por el usuario\n";
+    }
+};
+
+// The catalog's default layer names hold blanks, which the close check
+// refuses ("#837#" naming the blank): the dialog stays open, is cancelled,
+// and no PLANTA.CAP is written.
+TEST_P(TrabexPlanosCapas, LosNombresPorDefectoNoSeAceptanYNadaSeGraba)
+{
+    VENTANAS_DE_SESION(GetParam());
+    GuionSesion g = abre();
+    g.clic_aceptar(C).clic_cancelar(C);
+    cierra(g);
+    ResultadoSesion r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("no v\xA0lido \" \""), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_FALSE(std::filesystem::exists(cap));
+}
+
+// With stored names the dialog takes: a cancel leaves the file byte-equal;
+// accepting writes the kind's overrides again (CR-LF), read back with the
+// stored names.
+TEST_P(TrabexPlanosCapas, AceptadoGrabaLasCapasDelTipo)
+{
+    VENTANAS_DE_SESION(GetParam());
+    const std::string guardado = capas_guardadas();
+    ASSERT_NE(guardado.find("C349"), std::string::npos);
+    UnidadPrueba::escribe(cap, guardado);
+    {
+        GuionSesion g = abre();
+        g.clic_cancelar(C);
+        cierra(g);
+        ResultadoSesion r = corre(g, GetParam());
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+        EXPECT_EQ(UnidadPrueba::lee(cap), guardado);
+    }
+    GuionSesion g = abre();
+    g.clic_aceptar(C);
+    cierra(g);
+    ResultadoSesion r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no v\xA0lido"), std::string::npos) << r.ficheros[MENSAJES];
+    const std::string escrito = UnidadPrueba::lee(cap);
+    EXPECT_NE(escrito, guardado);
+    EXPECT_NE(escrito.find("C349\r\n"), std::string::npos) << escrito;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexPlanosCapas, ::testing::Values("headless", "x11"));
+
+}   // namespace
