@@ -43,6 +43,21 @@ protected:
         g.clic_item(S, DLGSELPL_CAPAS).clic_item(-1, 1);
         return g;
     }
+    // A cell of item 2 clicked at x (hundredths of the cells' window) of
+    // its top line, then keys typed into its edit, ended with Enter.
+    static void celda(GuionSesion &g, int x, const std::string &texto)
+    {
+        g.clic_celdas(C, DLGCAPA_COMPONENTES, x, 1, 100, 100);
+        const std::string camino = "4\t" + std::to_string(DLGCAPA_COMPONENTES + 1000) + "\t100\t101\t100";
+        std::string r;
+        auto tecla = [&](uint32_t vk) {
+            r += "t\t" + std::to_string(C) + "\t" + camino + "\t256\t" + std::to_string(vk) + "\t1\t0\t0\t\n";
+            r += "t\t" + std::to_string(C) + "\t" + camino + "\t257\t" + std::to_string(vk) + "\t3221225473\t0\t0\t\n";
+        };
+        for (unsigned char c : texto) tecla(c);
+        tecla(13);
+        g.registro(r);
+    }
     static void cierra(GuionSesion &g) { g.clic_cancelar(S).registro(fuera_de_menus()).cierra().clic_aceptar(-1); }
     // A stored PLANTA.CAP naming the layer of every code up to 2500 "C"
     // and its code (the codes a kind lacks are skipped on reading), so that
@@ -74,8 +89,8 @@ TEST_P(TrabexPlanosCapas, LosNombresPorDefectoNoSeAceptanYNadaSeGraba)
 }
 
 // With stored names the dialog takes: a cancel leaves the file byte-equal;
-// accepting writes the kind's overrides again (CR-LF), read back with the
-// stored names.
+// the first component's colour and layer name typed in their cells and
+// accepted, the kind's overrides are written again (CR-LF) with both.
 TEST_P(TrabexPlanosCapas, AceptadoGrabaLasCapasDelTipo)
 {
     VENTANAS_DE_SESION(GetParam());
@@ -91,6 +106,8 @@ TEST_P(TrabexPlanosCapas, AceptadoGrabaLasCapasDelTipo)
         EXPECT_EQ(UnidadPrueba::lee(cap), guardado);
     }
     GuionSesion g = abre();
+    celda(g, 94, "77");      // the first component's colour
+    celda(g, 70, "NUEVA");   // and its layer's name (keys unshifted: "nueva")
     g.clic_aceptar(C);
     cierra(g);
     ResultadoSesion r = corre(g, GetParam());
@@ -99,6 +116,13 @@ TEST_P(TrabexPlanosCapas, AceptadoGrabaLasCapasDelTipo)
     const std::string escrito = UnidadPrueba::lee(cap);
     EXPECT_NE(escrito, guardado);
     EXPECT_NE(escrito.find("C349\r\n"), std::string::npos) << escrito;
+    EXPECT_NE(escrito.find("\r\nnueva\r\n"), std::string::npos) << escrito.substr(0, 400);
+    EXPECT_EQ(escrito.find("C347"), std::string::npos);   // renamed
+    // one colour override: the first component's
+    const size_t colores = escrito.find("\r\n1;\tColores definidos por el usuario\r\n");
+    ASSERT_NE(colores, std::string::npos) << escrito;
+    EXPECT_NE(escrito.find("\r\n347;\t", colores), std::string::npos) << escrito.substr(colores);
+    EXPECT_EQ(escrito.substr(escrito.size() - 4), "77\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexPlanosCapas, ::testing::Values("headless", "x11"));
