@@ -113,7 +113,7 @@ void recorta(char *t)
 
 int16_t fin(qdlog, int16_t r)
 {
-    if (r == 0) return 1;
+    if (r != 1) return 1;   // a cancel always passes
     for (uint16_t g = 0; g < s->capas.numGrupos; g++) {
         grupoCapas_t &gr = s->capas.grupos[g];
         for (uint16_t k = 0; k < gr.numComponentes; k++) {
@@ -221,7 +221,7 @@ int16_t dlgcapa_dialogo_capas(int16_t tipo, capas_t *capas)
         dlg_SetTextoItem(s->dlg, item(DLGCAPA_DESCRIPCION), s->capas.descripcion != nullptr ? s->capas.descripcion : "");
         dlg_SetFuncDib(s->dlg, dibujo);
         s->construido = CIERTO;
-        r = dlg_EjecutaDlogFunc(s->dlg, fin) != 0 ? 1 : 0;
+        r = dlg_EjecutaDlogFunc(s->dlg, fin) == 1 ? 1 : 0;
         if (r == 1) {
             capa_libera_capas(capas);
             capa_copia_capas(capas, &s->capas);
