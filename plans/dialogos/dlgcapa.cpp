@@ -16,7 +16,13 @@
 
 namespace {
 
-const char *const CARACTERES_CAPA = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789$-_";
+// Besides the letters, digits, '$', '-' and '_' of a layer name, the blank
+// and the Spanish letters of the OEM code page (\xA0\x82\xA1\xA2\xA3 a e i o u
+// acute, \xB5\x90\xD6\xE0\xE9 their capitals, \xA4\xA5 n tilde, \x81\x9A u
+// diaeresis): the installation's own layer names are written with them, and
+// the DXF writer turns what a DXF layer name cannot hold into '_'.
+const char *const CARACTERES_CAPA = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789$-_ "
+                                    "\xA0\x82\xA1\xA2\xA3\xB5\x90\xD6\xE0\xE9\xA4\xA5\x81\x9A";
 
 struct estado_t {
     qdlog dlg = nullptr;

@@ -8,9 +8,15 @@
 // colour of the last of them; a new colour goes to every component of the
 // group with the same layer name.  Accepting checks every name (trailing
 // blanks removed in place): empty "#836#", a character outside letters,
-// digits, '$', '-' and '_' "#837#"; the dialog stays open on the first.
+// digits, '$', '-', '_', the blank and the OEM Spanish letters "#837#";
+// the dialog stays open on the first.
 //
 // Departures on purpose:
+// - A layer name may hold only letters, digits, '$', '-' and '_': the
+//   installation's default layer names ("Pilares circulares", "Títulos")
+//   hold blanks and accented letters, so a fresh installation's dialog
+//   could never be accepted; blanks and the OEM Spanish letters are taken
+//   too, and the DXF writer turns what a DXF layer name cannot hold into '_'.
 // - A second layer dialog while one runs was an assertion after which the
 //   module's dialog was replaced: it is refused (0, the first dialog and
 //   the caller's table untouched), no second dialog is built.

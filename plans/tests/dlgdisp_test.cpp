@@ -847,6 +847,24 @@ TEST_F(DialogosPerifericos, CapasRenombradasYRecoloreadas)
     EXPECT_EQ(leida.k(1, 0).color, 9);
 }
 
+// The installation's own layer names hold blanks and accented letters: a
+// fresh table passes the close check as it stands, and so does a name
+// typed with them.
+TEST_F(DialogosPerifericos, LosNombresDeLaInstalacionSeAceptan)
+{
+    TablaCapas t;
+    bool conBlanco = false;
+    for (uint16_t g = 0; g < t.c.numGrupos; g++)
+        for (uint16_t i = 0; i < t.c.grupos[g].numComponentes; i++)
+            conBlanco = conBlanco || strchr(t.k(g, i).nomCapa, ' ') != nullptr;
+    ASSERT_TRUE(conBlanco);
+    paso([&] { dlgcapa_cambia_celda(1, 1, "T\xA1tulos del plano"); });
+    acepta(DLGCAPA_DIALOGO);
+    ASSERT_EQ(dlgcapa_dialogo_capas(PLANO_PLANTA, &t.c), 1);
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    EXPECT_STREQ(t.k(0, 1).nomCapa, "T\xA1tulos del plano");
+}
+
 // Accepting checks every name with its trailing blanks removed: empty
 // "#836#", a bad character "#837#" with it; the dialog stays open.  A
 // cancel after that, or after the defaults were restored, leaves the
@@ -869,7 +887,7 @@ TEST_F(DialogosPerifericos, CapasComprobadasAlAceptarYPorDefecto)
         EXPECT_STREQ(w->grupos[0].componentes[0].nomCapa, "");
         dlgcapa_cambia_celda(0, 1, "CAPA  ");
     });
-    const char *malos[] = {"CAPA.1", "DOS PALABRAS", "MUÑOZ"};
+    const char *malos[] = {"CAPA.1", "A/B", "X*Y"};   // a blank and the OEM letters are taken (below)
     for (const char *m : malos) {
         paso([&, m] { dlgcapa_cambia_celda(1, 1, m); });
         acepta(DLGCAPA_DIALOGO);
@@ -907,7 +925,7 @@ TEST_F(DialogosPerifericos, CapasComprobadasAlAceptarYPorDefecto)
     ASSERT_EQ(cajas.size(), 5u);
     EXPECT_NE(cajas[0].find(t.k(0, 0).nomComponente), std::string::npos);
     EXPECT_NE(cajas[1].find("\".\""), std::string::npos);
-    EXPECT_NE(cajas[2].find("\" \""), std::string::npos);
+    EXPECT_NE(cajas[2].find("\"/\""), std::string::npos);
     EXPECT_STREQ(t.k(0, 0).nomCapa, "GUARDADA");
     EXPECT_EQ(t.k(0, 1).nomCapa, nombre1);
     EXPECT_NE(defecto0, "GUARDADA");

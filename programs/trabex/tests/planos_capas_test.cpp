@@ -72,20 +72,24 @@ protected:
     }
 };
 
-// The catalog's default layer names hold blanks, which the close check
-// refuses ("#837#" naming the blank): the dialog stays open, is cancelled,
-// and no PLANTA.CAP is written.
-TEST_P(TrabexPlanosCapas, LosNombresPorDefectoNoSeAceptanYNadaSeGraba)
+// The catalog's default layer names hold blanks and accented letters: a
+// fresh installation's dialog, a colour changed, is accepted with no name
+// refused, and the kind's PLANTA.CAP is written with the colour.
+TEST_P(TrabexPlanosCapas, LosNombresPorDefectoSeAceptanYSeGraban)
 {
     VENTANAS_DE_SESION(GetParam());
     GuionSesion g = abre();
-    g.clic_aceptar(C).clic_cancelar(C);
+    celda(g, 94, "77");   // the first component's colour, its default name kept
+    g.clic_aceptar(C);
     cierra(g);
     ResultadoSesion r = corre(g, GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
-    EXPECT_NE(r.ficheros[MENSAJES].find("no v\xA0lido \" \""), std::string::npos) << r.ficheros[MENSAJES];
-    EXPECT_FALSE(std::filesystem::exists(cap));
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no v\xA0lido"), std::string::npos) << r.ficheros[MENSAJES];
+    ASSERT_TRUE(std::filesystem::exists(cap));
+    const std::string escrito = UnidadPrueba::lee(cap);
+    EXPECT_NE(escrito.find("\r\n1;\tColores definidos por el usuario\r\n"), std::string::npos) << escrito;
+    EXPECT_EQ(escrito.substr(escrito.size() - 4), "77\r\n");
 }
 
 // With stored names the dialog takes: a cancel leaves the file byte-equal;
