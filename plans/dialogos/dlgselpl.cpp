@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 
 #include "bucledlg.h"
 #include "cursores.h"
+#include "dlgcapa.h"
 #include "defplano.h"
 #include "dlginfo.h"
 #include "fncplano.h"
@@ -74,8 +76,7 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     }
 }
 
-const char *const TEXTOS_NO_DISPONIBLES[] = {"Cajetines de los perif\x82ricos", "Detalles del plano",
-                                             "Capas de los planos"};
+const char *const TEXTOS_NO_DISPONIBLES[] = {"Cajetines de los perif\x82ricos", "Detalles del plano"};
 
 struct estado_t {
     qdlog dlg = nullptr;
@@ -845,6 +846,30 @@ void borra(void)
     }
 }
 
+// The layer command: the common table or an offered kind's, edited and,
+// when accepted, its overrides written.
+void capas_de_un_tipo(void)
+{
+    std::vector<std::string> textos;
+    textos.push_back(di_ExpandeTexto("#794#", CIERTO));
+    for (const std::string &n : s->nombresTipos) {
+        std::string t = n;
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        textos.push_back(t);
+    }
+    std::vector<const char *> p;
+    for (const std::string &t : textos) p.push_back(t.c_str());
+    const int16_t r = di_DlogOpcionesEntorno("#440#", (int16_t)p.size(), p.data());
+    if (r <= 0 || (size_t)r > p.size()) return;
+    const int16_t tipo = r == 1 ? (int16_t)CAPAS_COMUNES : (int16_t)s->tiposOfrecidos[(size_t)r - 2];
+    capas_t capas = {};
+    capa_lee_capas_usuario(tipo, &capas);
+    if (capas.numGrupos == 0) di_DlogInfoEntorno("#497#");
+    else if (dlgcapa_dialogo_capas(tipo, &capas) == 1 && !capa_graba_capas_usuario(tipo, &capas))
+        di_DlogErrorEntorno("#2465#", 0, capa_nombre_fichero(tipo) != nullptr ? capa_nombre_fichero(tipo) : "", strerror(errno));
+    capa_libera_capas(&capas);
+}
+
 void no_disponible(int i)
 {
     aviso_interno("%s no disponible en esta versi\xA2n", FALSO, TEXTOS_NO_DISPONIBLES[i]);
@@ -916,7 +941,7 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_GRABA: dlgselpl_graba_planos(s->obra, s->nombreObra, s->dir, s->ext, &s->lista, s->fnc); break;
     case DLGSELPL_CAJETINES: no_disponible(0); break;
     case DLGSELPL_DETALLES: no_disponible(1); break;
-    case DLGSELPL_CAPAS: no_disponible(2); break;
+    case DLGSELPL_CAPAS: capas_de_un_tipo(); break;
     case DLGSELPL_GRUPO_INICIAL:
     case DLGSELPL_GRUPO_FINAL:
     case DLGSELPL_ESCALA:

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "../../dialog/tests/prueba_guion.h"
+#include "dlgcapa.h"
 #include "dlgcimp.h"
 #include "dlgforma.h"
 #include "defplano_opc.h"
@@ -742,3 +744,189 @@ TEST_F(DialogosPerifericos, ElPlanoUnicoDeLaVistaDeEnvolventes)
 }
 
 }   // namespace
+
+/* ---------------------------------------------------------------- layers */
+
+namespace {
+
+struct TablaCapas {
+    capas_t c = {};
+    TablaCapas() { capa_lee_capas_usuario(PLANO_PLANTA, &c); }
+    ~TablaCapas() { capa_libera_capas(&c); }
+    componenteCapa_t &k(uint16_t g, uint16_t i) { return c.grupos[g].componentes[i]; }
+    // Every name made one the close check takes (the catalog's default
+    // names hold blanks).
+    void nombres_validos()
+    {
+        for (uint16_t g = 0; g < c.numGrupos; g++)
+            for (uint16_t i = 0; i < c.grupos[g].numComponentes; i++) {
+                std::string n = k(g, i).nomCapa;
+                for (char &ch : n)
+                    if (!isalnum((unsigned char)ch) || (unsigned char)ch > 127) ch = '_';
+                capa_cambia_nombre_capa(&k(g, i), n.c_str());
+            }
+    }
+};
+
+}   // namespace
+
+// In one group: a renamed layer takes the colour of the last component
+// already on that name; a new colour goes to every component of the group
+// on the same name (not to another group's); colours outside 1..250 or not
+// numbers are not stored.  Accepted: the caller's table holds the edits and
+// the kind's .CAP file written from it holds them.
+TEST_F(DialogosPerifericos, CapasRenombradasYRecoloreadas)
+{
+    TablaCapas t;
+    t.nombres_validos();
+    ASSERT_GE(t.c.numGrupos, 2);
+    ASSERT_GE(t.c.grupos[0].numComponentes, 3);
+    capa_cambia_nombre_capa(&t.k(0, 0), "UNA");
+    t.k(0, 0).color = 1;
+    for (uint16_t i = 1; i < 3; i++) capa_cambia_nombre_capa(&t.k(0, i), "OTRA");
+    t.k(0, 1).color = 2;
+    t.k(0, 2).color = 3;
+    capa_cambia_nombre_capa(&t.k(1, 0), "OTRA");
+    t.k(1, 0).color = 5;
+    const capas_t *w = nullptr;
+    paso([&] {
+        w = dlgcapa_capas_trabajo();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(dlgcapa_grupo_actual(), 0);
+        EXPECT_STREQ(dlg_GetTextoItem(I(DLGCAPA_DESCRIPCION)), t.c.descripcion);
+        EXPECT_EQ(li_GetNumLineas(I(DLGCAPA_GRUPOS)), t.c.numGrupos);
+        EXPECT_EQ(li_GetNumLineas(I(DLGCAPA_COMPONENTES)), t.c.grupos[0].numComponentes);
+        EXPECT_STREQ(li_TextoCelda(I(DLGCAPA_COMPONENTES), 0, 1), "UNA");
+    });
+    paso([&] {
+        dlgcapa_cambia_celda(0, 1, "OTRA");   // two on OTRA: the last one's colour
+        EXPECT_EQ(w->grupos[0].componentes[0].color, 3);
+        dlgcapa_cambia_celda(1, 1, "NUEVA");   // nobody on it: its own colour
+        EXPECT_EQ(w->grupos[0].componentes[1].color, 2);
+        for (const char *malo : {"0", "251", "x", "", "12a"}) {
+            dlgcapa_cambia_celda(0, 2, malo);
+            EXPECT_EQ(w->grupos[0].componentes[0].color, 3) << malo;
+        }
+        dlgcapa_cambia_celda(2, 2, "250");
+        EXPECT_EQ(w->grupos[0].componentes[0].color, 250);   // same name in the group
+        EXPECT_EQ(w->grupos[0].componentes[2].color, 250);
+        EXPECT_EQ(w->grupos[0].componentes[1].color, 2);     // NUEVA
+        EXPECT_EQ(w->grupos[1].componentes[0].color, 5);     // another group
+        EXPECT_EQ(t.k(0, 0).color, 1);                       // the caller's table untouched so far
+        // a second layer dialog is refused: the first keeps its copy and stays
+        TablaCapas otra;
+        qdlog antes = D();
+        EXPECT_EQ(dlgcapa_dialogo_capas(PLANO_PLANTA, &otra.c), 0);
+        EXPECT_EQ(D(), antes);
+        EXPECT_EQ(dlgcapa_capas_trabajo(), w);
+        EXPECT_EQ(w->grupos[0].componentes[0].color, 250);
+    });
+    paso([&] {   // the second group chosen in item 1
+        li_SetCeldaActual(I(DLGCAPA_GRUPOS), 1, 0);
+        I(DLGCAPA_GRUPOS)->func(D(), I(DLGCAPA_GRUPOS), nullptr);
+        EXPECT_EQ(dlgcapa_grupo_actual(), 1);
+        EXPECT_EQ(li_GetNumLineas(I(DLGCAPA_COMPONENTES)), t.c.grupos[1].numComponentes);
+        dlgcapa_cambia_celda(0, 2, "9");
+        EXPECT_EQ(w->grupos[1].componentes[0].color, 9);
+        EXPECT_EQ(w->grupos[0].componentes[2].color, 250);
+    });
+    acepta(DLGCAPA_DIALOGO);
+    ASSERT_EQ(dlgcapa_dialogo_capas(PLANO_PLANTA, &t.c), 1);
+    EXPECT_EQ(dlgcapa_capas_trabajo(), nullptr);
+    EXPECT_STREQ(t.k(0, 0).nomCapa, "OTRA");
+    EXPECT_STREQ(t.k(0, 1).nomCapa, "NUEVA");
+    EXPECT_EQ(t.k(0, 0).color, 250);
+    EXPECT_EQ(t.k(1, 0).color, 9);
+
+    ASSERT_TRUE(capa_graba_capas_usuario(PLANO_PLANTA, &t.c));
+    const std::string f = fichero("PLANTA.CAP");
+    EXPECT_NE(f.find("NUEVA"), std::string::npos);
+    TablaCapas leida;
+    EXPECT_STREQ(leida.k(0, 1).nomCapa, "NUEVA");
+    EXPECT_EQ(leida.k(0, 2).color, 250);
+    EXPECT_EQ(leida.k(1, 0).color, 9);
+}
+
+// The installation's own layer names hold blanks and accented letters: a
+// fresh table passes the close check as it stands, and so does a name
+// typed with them.
+TEST_F(DialogosPerifericos, LosNombresDeLaInstalacionSeAceptan)
+{
+    TablaCapas t;
+    bool conBlanco = false;
+    for (uint16_t g = 0; g < t.c.numGrupos; g++)
+        for (uint16_t i = 0; i < t.c.grupos[g].numComponentes; i++)
+            conBlanco = conBlanco || strchr(t.k(g, i).nomCapa, ' ') != nullptr;
+    ASSERT_TRUE(conBlanco);
+    paso([&] { dlgcapa_cambia_celda(1, 1, "T\xA1tulos del plano"); });
+    acepta(DLGCAPA_DIALOGO);
+    ASSERT_EQ(dlgcapa_dialogo_capas(PLANO_PLANTA, &t.c), 1);
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    EXPECT_STREQ(t.k(0, 1).nomCapa, "T\xA1tulos del plano");
+}
+
+// Accepting checks every name with its trailing blanks removed: empty
+// "#836#", a bad character "#837#" with it; the dialog stays open.  A
+// cancel after that, or after the defaults were restored, leaves the
+// caller's table as it was.
+TEST_F(DialogosPerifericos, CapasComprobadasAlAceptarYPorDefecto)
+{
+    TablaCapas t;
+    const std::string nombre1 = t.k(0, 1).nomCapa;
+    const capas_t *w = nullptr;
+    paso([&] {
+        w = dlgcapa_capas_trabajo();
+        ASSERT_NE(w, nullptr);
+        dlgcapa_cambia_celda(0, 1, "   ");
+        dlgcapa_cambia_celda(1, 1, "BIEN  ");
+    });
+    acepta(DLGCAPA_DIALOGO);
+    caja();
+    paso([&] {
+        ASSERT_TRUE(en(DLGCAPA_DIALOGO));   // kept open
+        EXPECT_STREQ(w->grupos[0].componentes[0].nomCapa, "");
+        dlgcapa_cambia_celda(0, 1, "CAPA  ");
+    });
+    const char *malos[] = {"CAPA.1", "A/B", "X*Y"};   // a blank and the OEM letters are taken (below)
+    for (const char *m : malos) {
+        paso([&, m] { dlgcapa_cambia_celda(1, 1, m); });
+        acepta(DLGCAPA_DIALOGO);
+        caja();
+        paso([&] {
+            EXPECT_TRUE(en(DLGCAPA_DIALOGO));
+            EXPECT_STREQ(w->grupos[0].componentes[0].nomCapa, "CAPA");   // trimmed by the check
+        });
+    }
+    std::string defecto0;
+    {
+        capas_t d = {};
+        capa_capas_por_defecto(PLANO_PLANTA, &d);
+        defecto0 = d.grupos[0].componentes[0].nomCapa;
+        capa_libera_capas(&d);
+    }
+    paso([&] { I(DLGCAPA_DEFECTO)->func(D(), I(DLGCAPA_DEFECTO), nullptr); });   // asked: no
+    caja();
+    paso([&] {
+        EXPECT_STREQ(w->grupos[0].componentes[0].nomCapa, "CAPA");
+        I(DLGCAPA_DEFECTO)->func(D(), I(DLGCAPA_DEFECTO), nullptr);   // asked again: yes
+    });
+    paso([&] {
+        ASSERT_TRUE(D() != nullptr && D()->id < 0);
+        dlg_TerminaDlog(1);
+    });
+    paso([&] {
+        ASSERT_TRUE(en(DLGCAPA_DIALOGO));
+        EXPECT_EQ(w->grupos[0].componentes[0].nomCapa, defecto0);   // the stored override gone too
+        EXPECT_EQ(w->grupos[0].componentes[1].nomCapa, nombre1);
+    });
+    cancela(DLGCAPA_DIALOGO);
+    capa_cambia_nombre_capa(&t.k(0, 0), "GUARDADA");   // as a stored override shown at opening
+    EXPECT_EQ(dlgcapa_dialogo_capas(PLANO_PLANTA, &t.c), 0);
+    ASSERT_EQ(cajas.size(), 5u);
+    EXPECT_NE(cajas[0].find(t.k(0, 0).nomComponente), std::string::npos);
+    EXPECT_NE(cajas[1].find("\".\""), std::string::npos);
+    EXPECT_NE(cajas[2].find("\"/\""), std::string::npos);
+    EXPECT_STREQ(t.k(0, 0).nomCapa, "GUARDADA");
+    EXPECT_EQ(t.k(0, 1).nomCapa, nombre1);
+    EXPECT_NE(defecto0, "GUARDADA");
+}
