@@ -225,7 +225,8 @@ typedef struct fncInstalaciones_t {
     void *(*inab_obtiene_textos_combinaciones)(void);
     void *(*inab_obtiene_dimensiones_de_instalacion)(void);
     int16_t (*inab_hay_longitudinales)(void);
-    int32_t (*inab_registra_longitudinales)(int32_t valor1, int32_t valor2);
+    // the profiles the plan's option valor selects: their number
+    int32_t (*inab_registra_longitudinales)(double valor);
     void (*inab_quita_registro_longitudinales)(void);
     const char *(*inab_ext_lpl_meldra)(void);
 } fncInstalaciones_t;

@@ -2,10 +2,15 @@
 #define MODULO_FUENTE "dibcarga (PLANOS)"
 #include "dibcarga.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
+#include "capadxf.h"
 #include "convers.h"
+#include "listas.h"
+#include "punto.h"
 #include "veassert.h"
 #include "velkmath.h"
 #include "velknum.h"
@@ -130,4 +135,42 @@ void dibcarga_carga_superficial(vplan_salida_t *salida, double valor, double div
     };
     for (int32_t i = 1; i < n; i++) tramo(p[i - 1], p[i]);
     tramo(p[n - 1], p[0]);   // the last leader and the closing edge
+}
+
+/* ---------------------------------------------------------------- the floor drawings' slots */
+
+void dibcarga_sp_puntual(vplan_salida_t *salida, double valor, double divEscala, double x, double y, double alto,
+                         BYTE, double d)
+{
+    dibcarga_carga_puntual(salida, valor, divEscala, x, y, alto, VPLAN_PORCAPA, d);
+}
+
+void dibcarga_sp_lineal(vplan_salida_t *salida, double valor, double divEscala, const punto_t *p1, const punto_t *p2,
+                        double alto, BYTE, BYTE pluma)
+{
+    if (p1 == NULL || p2 == NULL) {
+        rechaza("lineal", "sin extremos");
+        return;
+    }
+    dibcarga_carga_lineal(salida, valor, divEscala, p1->x, p1->y, p2->x, p2->y, alto, VPLAN_PORCAPA, pluma);
+}
+
+void dibcarga_sp_superficial(vplan_salida_t *salida, double valor, double divEscala, lista_t *puntos, double cx,
+                             double cy, double alto, BYTE, BYTE pluma)
+{
+    std::vector<dibcarga_punto_t> p;
+    if (puntos != NULL) {
+        p.reserve((size_t)std::max<int32_t>(l_longitud(puntos), 0));
+        for (nodo_lista_t *n = l_primero(puntos); n != NULL; n = l_siguiente(n, puntos)) {
+            const punto_t *q = static_cast<const punto_t *>(l_dato(n));
+            if (q == NULL) {
+                rechaza("superficial", "un punto no v\xA0lido");
+                return;
+            }
+            p.push_back({q->x, q->y});
+        }
+    }
+    // fewer than three points is refused by the drawer itself
+    dibcarga_carga_superficial(salida, valor, divEscala, p.empty() ? NULL : p.data(), (int32_t)p.size(), cx, cy,
+                               alto, VPLAN_PORCAPA, VPLAN_PORCAPA, pluma);
 }

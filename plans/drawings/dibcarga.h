@@ -12,6 +12,9 @@
 //   then divided by zero): the load is not drawn, said once.
 // - The point-load mark is the centre mark (vplan_marca_centro) of diameter
 //   2 d: the output layer has no mark of its own for point loads.
+// - The floor drawings' load slots (dibcarga_sp_*) hand over the load's
+//   layer where these take a colour; the slots draw in the layer's own
+//   colour (VPLAN_PORCAPA), never in a colour numbered as the layer.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +22,8 @@
 #include "plat_base.h"
 
 struct vplan_salida_t;
+struct punto_t;
+struct lista_t;
 
 typedef struct dibcarga_punto_t {
     double x, y;
@@ -39,3 +44,14 @@ void dibcarga_carga_lineal(struct vplan_salida_t *salida, double valor, double d
 void dibcarga_carga_superficial(struct vplan_salida_t *salida, double valor, double divEscala,
                                 const dibcarga_punto_t *puntos2D, int32_t numPuntos, double x, double y,
                                 double altura, BYTE colorContorno, BYTE colorGuias, BYTE plumaContorno);
+
+// The floor drawings' three load slots (servplan.h's carga_puntual,
+// carga_lineal, carga_superficial): the load's layer is already current and
+// every stroke takes its colour.  A missing end point draws nothing (said);
+// the surface's outline is a list of punto_t.
+void dibcarga_sp_puntual(struct vplan_salida_t *salida, double valor, double divEscala, double x, double y,
+                         double alto, BYTE capa, double d);
+void dibcarga_sp_lineal(struct vplan_salida_t *salida, double valor, double divEscala, const struct punto_t *p1,
+                        const struct punto_t *p2, double alto, BYTE capa, BYTE pluma);
+void dibcarga_sp_superficial(struct vplan_salida_t *salida, double valor, double divEscala, struct lista_t *puntos,
+                             double cx, double cy, double alto, BYTE capa, BYTE pluma);

@@ -10,9 +10,16 @@
 // a flag array shorter than the kinds asks nothing of the kinds past it; a
 // plan number past two digits is refused.
 //
-// Not built (issue 196): the longitudinal profiles (cgmeldra_longitudinales): the
-// registering slot's two arguments do not carry the option the profiles
-// are counted by.
+// The longitudinal profiles (cgmeldra_longitudinales): the application
+// registers the profiles the plan's option selects; one family of one entry
+// a profile, the profile "IN_L<nn><ii>" drawn by the application and, with
+// con_cuadro exactly 1, its table "LEY<nn><ii>", each entry followed by the
+// plan's details; the registration is dropped at the end.
+//
+// Departures on purpose (profiles): the profile word of the titles is
+// ENTORNO 2587 "Perfil" (1447 is "Barras de espera"); a profile number or
+// plan number past two digits leaves that profile out, said; no profiles, a
+// missing sub-table or profile slot gives an empty family, said.
 #pragma once
 
 #include <cstdint>
@@ -31,3 +38,11 @@ int32_t cgmeldra_plano(const char *dirBase, const char *nombreObra, int32_t numP
                        struct pl_meldra_t *datosPlano, int16_t con_cuadro, int16_t con_cosmetica,
                        const struct cajetin_plano_t *cajetin, const struct det_detalles_t *detalles,
                        const fncInstalaciones_t *fncInstalaciones);
+
+// The family of the longitudinal profiles: the number of entries written (0
+// for an empty family); -1 when the list could not be written.
+struct pl_meldra_longit_t;
+int32_t cgmeldra_longitudinales(const char *dirBase, const char *nombreObra, int32_t numPlano, FILE *fichero,
+                                struct pl_meldra_longit_t *datosPlano, int16_t con_cuadro, int16_t con_cosmetica,
+                                const struct cajetin_plano_t *cajetin, const struct det_detalles_t *detalles,
+                                const fncInstalaciones_t *fncInstalaciones);

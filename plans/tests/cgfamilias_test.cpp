@@ -779,6 +779,111 @@ TEST_F(PlanosDeFamilias, InstalacionesConSusCuadros)
     arr_Destruir(o.flags3);
 }
 
+// The longitudinal profiles: the application is asked for the profiles of
+// the plan's option (2.5), each profile is an entry of its drawing and, with
+// con_cuadro exactly 1, its table; the registration is dropped after.
+struct perfiles_t {
+    int32_t numero = 0, quitados = 0;
+    double valor = 0;
+    std::vector<int16_t> dibujados;
+} s_perfiles;
+int32_t registra_perfiles(double valor)
+{
+    s_perfiles.valor = valor;
+    return s_perfiles.numero;
+}
+void quita_perfiles() { s_perfiles.quitados++; }
+int16_t perfil_longitudinal(vplan_salida_t *s, void *, int16_t i, int16_t)
+{
+    s_perfiles.dibujados.push_back(i);
+    vplan_rectangulo(s, 0, 0, 0.5 + i, 0.2);
+    return 1;
+}
+int16_t cuadro_longitudinal(const char *ruta, void *p, int16_t i) { return cuadro_punzo(i, p, ruta); }
+
+TEST_F(PlanosDeFamilias, PerfilesLongitudinalesDeInstalaciones)
+{
+    fncInstalaciones_t fnc = {};
+    fnc.inab_registra_longitudinales = registra_perfiles;
+    fnc.inab_quita_registro_longitudinales = quita_perfiles;
+    fnc.inab_longitudinal_meldra = perfil_longitudinal;
+    fnc.inab_cuadro_longitudinal_meldra = cuadro_longitudinal;
+    pl_meldra_longit_t o = {};
+    o.valor = 2.5;
+    for (int16_t conCuadro : {1, 2}) {
+        SCOPED_TRACE(conCuadro);
+        s_perfiles = perfiles_t{};
+        s_perfiles.numero = 2;
+        s_app = aplicacion_t{};
+        const std::vector<std::string> l = lista([&](FILE *f) {
+            EXPECT_EQ(cgmeldra_longitudinales(nullptr, "OBRA", 3, f, &o, conCuadro, 0, nullptr, nullptr, &fnc), 2);
+        });
+        EXPECT_EQ(s_perfiles.valor, 2.5);
+        EXPECT_EQ(s_perfiles.quitados, 1);
+        EXPECT_EQ(s_perfiles.dibujados, (std::vector<int16_t>{0, 1}));
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l[0].rfind("2, ", 0), 0u) << l[0];   // two entries
+        std::vector<std::string> t = {"Instalaciones 3 Perfil 1", "Cuadro LEY 3 Perfil 1",
+                                      "Instalaciones 3 Perfil 2", "Cuadro LEY 3 Perfil 2"};
+        std::vector<std::string> r = {"/usr/VELK/PLANOS/OBRA/IN_L0301.FPL", "/usr/VELK/PLANOS/OBRA/LEY0301.FPL",
+                                      "/usr/VELK/PLANOS/OBRA/IN_L0302.FPL", "/usr/VELK/PLANOS/OBRA/LEY0302.FPL"};
+        if (conCuadro != 1) {
+            t = {t[0], t[2]};
+            r = {r[0], r[2]};
+        }
+        EXPECT_EQ(titulos(l), t);
+        EXPECT_EQ(rutas(l), r);
+        // each entry announces its parts: the profile, and its table with con_cuadro 1
+        int entradas = 0;
+        for (size_t i = 1; i + 2 < l.size(); i++)
+            if (l[i - 1] == "1" && l[i + 1].rfind("Instalaciones 3 Perfil ", 0) == 0 && l[i + 2] == "0") {
+                EXPECT_EQ(l[i], conCuadro == 1 ? "2" : "1") << l[i + 1];
+                entradas++;
+            }
+        EXPECT_EQ(entradas, 2);
+        // the profile's contour from its own plot file: 0.5 + i m wide, in centimetres
+        EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/PLANOS/OBRA/IN_L0302.FPL")));
+    }
+
+    // no profiles: "#2076#" and an empty family; a missing profile slot: an
+    // empty family, said; the registration is dropped in both when it was made
+    s_perfiles = perfiles_t{};
+    std::vector<std::string> l;
+    std::vector<std::string> cajas = prueba_informes([&] {
+        l = lista([&](FILE *f) { EXPECT_EQ(cgmeldra_longitudinales(nullptr, "OBRA", 3, f, &o, 1, 0, nullptr, nullptr, &fnc), 0); });
+    });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(l, VACIA);
+    EXPECT_EQ(s_perfiles.quitados, 1);
+    fncInstalaciones_t sin = fnc;
+    sin.inab_longitudinal_meldra = nullptr;
+    cajas = prueba_informes([&] {
+        l = lista([&](FILE *f) { EXPECT_EQ(cgmeldra_longitudinales(nullptr, "OBRA", 3, f, &o, 1, 0, nullptr, nullptr, &sin), 0); });
+    });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(l, VACIA);
+
+    // profile 100 cannot be named "IN_L03100": the 99 before it are entered,
+    // the rest left out with one message; plan 100 names no profile
+    s_perfiles = perfiles_t{};
+    s_perfiles.numero = 120;
+    cajas = prueba_informes([&] {
+        l = lista([&](FILE *f) { EXPECT_EQ(cgmeldra_longitudinales(nullptr, "OBRA", 3, f, &o, 0, 0, nullptr, nullptr, &fnc), 99); });
+    });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(rutas(l).back(), "/usr/VELK/PLANOS/OBRA/IN_L0399.FPL");
+    EXPECT_EQ(s_perfiles.dibujados.size(), 99u);
+    s_perfiles = perfiles_t{};
+    s_perfiles.numero = 1;
+    cajas = prueba_informes([&] {
+        l = lista([&](FILE *f) { EXPECT_EQ(cgmeldra_longitudinales(nullptr, "OBRA", 100, f, &o, 1, 0, nullptr, nullptr, &fnc), 0); });
+    });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(l, VACIA);
+    EXPECT_TRUE(s_perfiles.dibujados.empty());
+    EXPECT_EQ(s_perfiles.quitados, 1);
+}
+
 TEST(NombresDeFamilias, CadaNumeroEnSuCampo)
 {
     char b[16];

@@ -11,6 +11,7 @@
 #include "acciones.h"
 #include "opperife.h"
 #include "obrapath.h"
+#include "dibcarga.h"
 #include "dibcp.h"
 #include "imprplanent.h"
 #include "velkdir.h"
@@ -579,6 +580,9 @@ static void registra_planos(void)
     sp_servicios_t s = *sp_servicios();
     s.nombre_fichero_fpl = ruta_plano_obra;
     s.selecciona_planos = planos_obra;
+    s.carga_puntual = dibcarga_sp_puntual;   // load values on the floor plans and their sheets
+    s.carga_lineal = dibcarga_sp_lineal;
+    s.carga_superficial = dibcarga_sp_superficial;
     sp_registra_servicios(&s);
     lumbra_registra_composicion();   // the plans run composes its sheets
     dlgcomp_registra();              // and prints them

@@ -5,6 +5,10 @@
 // in both unit systems (system 2 x 9.81) and the loads refused.
 #include "dibcarga.h"
 
+#include "capadxf.h"
+#include "listas.h"
+#include "punto.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +21,7 @@
 #include "prueba_informes.h"
 #include "velkconf.h"
 #include "vplan.h"
+#include "vplan_atributos.h"
 
 namespace {
 
@@ -139,6 +144,51 @@ TEST_F(SimbolosDeCargas, CargasRechazadas)
     EXPECT_EQ(cajas.size(), 5u);
     EXPECT_TRUE(f.lineas.empty());
     EXPECT_TRUE(f.textos.empty());
+}
+
+// The floor drawings' slots: the caller has made the load's layer current
+// (91, 92) and hands its number where the drawers take a colour.  Every
+// colour change takes the layer's colour (254), never colour 91 or 92; the
+// surface's outline comes as a list of points; a line without an end point
+// is refused.
+TEST_F(SimbolosDeCargas, RanurasDeLaPlantaEnElColorDeLaCapa)
+{
+    punto_t a = {0, 0}, b = {100, 0}, c = {0, 100};
+    lista_t *contorno = l_crear();
+    l_insertar_cola(&a, contorno);
+    l_insertar_cola(&b, contorno);
+    l_insertar_cola(&c, contorno);
+    std::vector<std::string> cajas;
+    const prueba_fpl_t f = dibuja([&](vplan_salida_t *s) {
+        vplan_define_capa(s, 91, "CARGAS LINEALES", 1, 5, 0, 0);
+        vplan_define_capa(s, 92, "CARGAS SUPERFICIALES", 1, 6, 0, 0);
+        vplan_pon_capa(s, 91);
+        dibcarga_sp_lineal(s, 2.5, 50, &a, &b, 0.02, 91, 2);
+        cajas = prueba_informes([&] { dibcarga_sp_lineal(s, 2.5, 50, &a, nullptr, 0.02, 91, 2); });
+        vplan_pon_capa(s, 92);
+        dibcarga_sp_superficial(s, 0.5, 100, contorno, 30, 30, 0.02, 92, 2);
+        dibcarga_sp_puntual(s, 10, 50, 50, 50, 0.02, 90, 0.01);
+    });
+    l_destruir(contorno);
+    EXPECT_EQ(cajas.size(), 1u);
+    ASSERT_TRUE(f.completo);
+    // the line (0, 0)-(2, 0) at 1:50 on layer 91; the surface's three edges
+    // and three leaders on layer 92
+    EXPECT_TRUE(hay_linea(f, 0, 0, 2, 0));
+    EXPECT_EQ(f.lineas_de(91), 1);
+    EXPECT_EQ(f.lineas_de(92), 6 + 2);   // and the point load's centre mark, two strokes
+    EXPECT_TRUE(hay_linea(f, 1, 0, 0, 1));
+    ASSERT_EQ(f.textos.size(), 3u);
+    EXPECT_EQ(f.textos[0].texto, "2.50");
+    EXPECT_EQ(f.textos[1].texto, "0.50");
+    EXPECT_EQ(f.textos[2].texto, "10.00");
+    int colores = 0;
+    for (const auto &r : f.atributos) {
+        if (r[3] == 255) continue;
+        colores++;
+        EXPECT_EQ(r[3], VPLAN_PORCAPA);
+    }
+    EXPECT_GT(colores, 0);
 }
 
 }   // namespace
