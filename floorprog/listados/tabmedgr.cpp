@@ -30,6 +30,7 @@ enum {
     T_TITULO, T_SUPERFICIE, T_ELEMENTO, T_AREA, T_VOLUMEN, T_ACERO, T_FORJADOS, T_LOSAS, T_UNI, T_RETI, T_VIGAS,
     T_PILARES, T_PLACAS, T_PERNOS, T_TOTAL, T_RATIO, T_TOTAL_OBRA, T_NINGUNA, T_BLOQUES, T_MEDICION_VIEJA
 };
+#define TEXTO_LATERAL_VIGAS 2966   // U: the beams' side-area row of the drawn table
 
 static std::string texto(int k) { return msg_texto(CATALOGO, (uint16_t)(TABMEDGR_TEXTOS + k)); }
 
@@ -289,6 +290,8 @@ static void tabla_dibujo(tabla_t *t, const mediRepl_t *r, int n, int grupo, obra
     }
     const double vigas[3] = {r->superficie_vigas, r->volumen_vigas, r->kg_acero_vigas};
     fila(t, texto(T_VIGAS), vigas, m, FALSO);
+    const double lateral[3] = {r->superficie_lateral_vigas, 0, 0};
+    fila(t, msg_texto(CATALOGO, TEXTO_LATERAL_VIGAS), lateral, m, FALSO);
     auto nombre_planta = [&](int k) {
         std::string e = " ";
         char *c = primeraPlanta > 0 ? obra_nombre_planta(obra, (uint16_t)(primeraPlanta + k)) : NULL;

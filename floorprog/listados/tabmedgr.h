@@ -17,7 +17,8 @@
 // shown in the listing box and deleted.
 //
 // Drawn into a plot file (tabmedgr_dibuja_grupo / _planta, for the
-// setting-out sheets): the same rows in a ruled frame, the title and area
+// setting-out sheets): the same rows and the beams' side area below the
+// beams in a ruled frame, the title and area
 // line above, the waffle blocks below; a group of several floors gets one
 // column row a floor, top floor first.  The frame's lower-left corner is
 // (0, 0).
@@ -44,7 +45,7 @@
 
 struct mediRepl_t;
 
-#define TABMEDGR_TEXTOS 2940   // U 2940..2959
+#define TABMEDGR_TEXTOS 2940   // U 2940..2959, 2966
 
 // Sizes of a drawn table (paper metres): title and cell text heights and
 // character widths, the vertical gap g1 and the column gap g2, font style.

@@ -89,11 +89,12 @@ protected:
     std::string ruta;
 };
 
-// Group 2, three floors of 60 m2 with solid and one-way slabs.  Totals:
-// area 3 x (20 + 30 + 8.5) + (1.2 + 1.1 + 1.0) = 178.80; volume
+// Group 2, three floors of 60 m2 with solid and one-way slabs, 12.50 m2 of
+// beam sides a floor.  Totals: area 3 x (20 + 30 + 8.5 + 12.5) +
+// (1.2 + 1.1 + 1.0) = 216.30; volume
 // 3 x (6 + 4.5 + 3.4) + (0.5 + 0.45 + 0.4) = 43.05; steel 3 x 512 + 3 x 411 +
-// (90 + 80 + 70) = 3009; per m2 of 180 m2: 0.993, 0.239, 16.72.
-// Height: 1.2 x 3.5 + 11 lines x 1.2 x 2.5 + 5 x 1 = 42.2 mm.
+// (90 + 80 + 70) = 3009; per m2 of 180 m2: 1.202, 0.239, 16.72.
+// Height: 1.2 x 3.5 + 12 lines x 1.2 x 2.5 + 5 x 1 = 42.2 mm.
 TEST_F(TablasDibujadas, GrupoDeTresPlantas)
 {
     ASSERT_EQ(vdefObra.grupo[1].numPlantas, 3);
@@ -103,10 +104,11 @@ TEST_F(TablasDibujadas, GrupoDeTresPlantas)
     g.r.superficie_unidireccional = 30, g.r.volumen_unidireccional = 4.5;
     g.r.kg_acero_losas = 512.4;
     g.r.superficie_vigas = 8.5, g.r.volumen_vigas = 3.4, g.r.kg_acero_vigas = 410.6;
+    g.r.superficie_lateral_vigas = 12.5;
     g.sp = {1.2, 1.1, 1.0}, g.vp = {0.5, 0.45, 0.4}, g.kp = {90, 80, 70};
     double w = 0, h = 0;
     ASSERT_TRUE(tabmedgr_dibuja_grupo(&g.r, 2, &vdefObra, "\\ME0102.FPL", &w, &h));
-    EXPECT_NEAR(h, 0.0422, 1e-9);
+    EXPECT_NEAR(h, 0.0452, 1e-9);
     const prueba_fpl_t f = prueba_lee_fpl("\\ME0102.FPL");
     ASSERT_TRUE(f.completo);
     const auto l = lineas_de(f);
@@ -120,24 +122,44 @@ TEST_F(TablasDibujadas, GrupoDeTresPlantas)
         {" Losas macizas", "3 x 20.00", "3 x 6.00"},
         {" Forjados unidireccionales", "3 x 30.00", "3 x 4.50"},
         {"Vigas", "3 x 8.50", "3 x 3.40", "3 x 411"},
+        {" Superficie lateral de vigas", "3 x 12.50"},
         {"Pilares"},
         {nombre_planta(&vdefObra, 4), "1.00", "0.40", "70"},   // top floor first
         {nombre_planta(&vdefObra, 3), "1.10", "0.45", "80"},
         {nombre_planta(&vdefObra, 2), "1.20", "0.50", "90"},
-        {"Total", "178.80", "43.05", "3009"},
-        {"Por m2 de planta", "0.993", "0.239", "16.72"},
+        {"Total", "216.30", "43.05", "3009"},
+        {"Por m2 de planta", "1.202", "0.239", "16.72"},
     };
     EXPECT_EQ(l, esperado);
-    // The total is the sum of the rows as shown.
-    for (size_t c = 1; c <= 3; c++) {
-        double s = 0;
-        for (size_t i = 2; i + 2 < l.size(); i++) {
-            // a row of steel only holds one value: it is the steel column
-            if (l[i].size() == 2 && c == 3) s += valor(l[i][1]);
-            else if (l[i].size() > c && !(l[i].size() == 2)) s += valor(l[i][c]);
+    // The total is the sum of the rows as shown, each value in the column
+    // whose heading it stands nearest to.
+    std::vector<double> xCab;
+    for (const prueba_texto_fpl_t &t : f.textos)
+        if (t.texto == "Superficie (m2)" || t.texto == "Volumen (m3)" || t.texto == "Acero (kg)") xCab.push_back(t.x);
+    ASSERT_EQ(xCab.size(), 3u);
+    std::sort(xCab.begin(), xCab.end());
+    std::map<long, std::vector<const prueba_texto_fpl_t *>> filas;
+    for (const prueba_texto_fpl_t &t : f.textos) filas[std::lround(t.y * 1e7)].push_back(&t);
+    double suma[3] = {0, 0, 0}, total[3] = {0, 0, 0};
+    for (auto &[y, v] : filas) {
+        bool esTotal = false, esCuerpo = false;
+        for (const prueba_texto_fpl_t *t : v) {
+            if (t->texto == "Total") esTotal = true;
+            if (t->texto != "Total" && t->texto != "Por m2 de planta" && t->texto != "Elemento" && t->texto != titulo &&
+                t->x < xCab[0] - 0.005)
+                esCuerpo = true;
         }
-        EXPECT_NEAR(s, valor(l[l.size() - 2][c]), 1e-6) << "column " << c;
+        for (const prueba_texto_fpl_t *t : v) {
+            if (t->x < xCab[0] - 0.005) continue;   // the label
+            size_t c = 0;
+            for (size_t k = 1; k < 3; k++)
+                if (std::fabs(t->x - xCab[k]) < std::fabs(t->x - xCab[c])) c = k;
+            if (esTotal) total[c] = valor(t->texto);
+            else if (esCuerpo) suma[c] += valor(t->texto);
+        }
     }
+    for (size_t c = 0; c < 3; c++) EXPECT_NEAR(suma[c], total[c], 1e-6) << "column " << c;
+    EXPECT_NEAR(total[0], 216.30, 1e-9);
     // The frame from (0, 0) to (w, h): every line inside it, some at each edge.
     double xmax = 0, ymax = 0;
     for (const auto &ln : f.lineas) {
@@ -149,14 +171,14 @@ TEST_F(TablasDibujadas, GrupoDeTresPlantas)
     EXPECT_NEAR(xmax, w, 1e-9);
     EXPECT_NEAR(ymax, h, 1e-9);
     // Rules across the width: under the title (h - 5.2 mm), the heading
-    // (-4 mm), the body (8 lines: -25 mm) and the total (-4 mm).
+    // (-4 mm), the body (9 lines: -28 mm) and the total (-4 mm).
     std::vector<double> reglas;
     for (const auto &ln : f.lineas)
         if (std::fabs(ln[1] - ln[3]) < 1e-12 && std::fabs(std::fabs(ln[2] - ln[0]) - w) < 1e-9 && ln[1] > 1e-9 &&
             ln[1] < h - 1e-9)
             reglas.push_back(ln[1]);
     std::sort(reglas.begin(), reglas.end(), std::greater<double>());
-    const std::vector<double> alturas = {0.0370, 0.0330, 0.0080, 0.0040};
+    const std::vector<double> alturas = {0.0400, 0.0360, 0.0080, 0.0040};
     ASSERT_EQ(reglas.size(), alturas.size());
     for (size_t i = 0; i < alturas.size(); i++) EXPECT_NEAR(reglas[i], alturas[i], 1e-9);
 }
