@@ -1,0 +1,54 @@
+// The quantity table of a setting-out sheet at size: a group of 20 floors
+// of 500 columns each (one column row a floor, base plates and bolts under
+// every floor), drawn into its plot file (aim: under 5 ms a table).
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "banco_obra.h"
+#include "banco_tiempos.h"
+#include "banco_unidad.h"
+#include "medivig.h"
+#include "obra.h"
+#include "tabmedgr.h"
+#include "velkconf.h"
+#include "velkmsg.h"
+
+int main()
+{
+    const int PLANTAS = 20, PILARES = 500;
+    BancoUnidad unidad;
+    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"CONFIG", "Q8W", "BRALDEN", "PLANOS"});
+    conf_lee_internacional(NULL);
+    Internacional.idioma = 1;
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    prueba_grupo_de_plantas(&vdefObra, PLANTAS);
+    msg_selecciona_catalogo("/usr/VELK/BRALDEN/UNIDIR", 1);
+    std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/BANCO"));
+
+    // 500 columns of 0.40 x 0.40 m, 3 m high, 30 kg of steel and a 12 kg
+    // base plate with 4 kg of bolts each; a 30 x 40 m floor.
+    std::vector<double> sp(PLANTAS, PILARES * 4 * 0.4 * 3), vp(PLANTAS, PILARES * 0.16 * 3),
+        kp(PLANTAS, PILARES * 30.0), pl(PLANTAS, PILARES * 12.0), pe(PLANTAS, PILARES * 4.0);
+    mediRepl_t r{};
+    r.calculado = 1;
+    r.numPlantasGrupo = PLANTAS;
+    r.superficie_total = 1200;
+    r.superficie_losas = 400, r.volumen_losas = 100;
+    r.superficie_unidireccional = 700, r.volumen_unidireccional = 105;
+    r.kg_acero_losas = 9500;
+    r.superficie_vigas = 100, r.volumen_vigas = 60, r.kg_acero_vigas = 7200;
+    r.superficie_pilares = sp.data(), r.volumen_pilares = vp.data(), r.kg_acero_pilares = kp.data();
+    r.kg_acero_placas = pl.data(), r.kg_acero_pernos = pe.data();
+    r.bloques_reticular_perdido = 120;
+
+    double w = 0, h = 0;
+    const banco_tiempos_t t = banco_mide(20, [&] {
+        if (!tabmedgr_dibuja_grupo(&r, 1, &vdefObra, "/usr/VELK/PLANOS/BANCO/ME01GR01.FPL", &w, &h)) std::abort();
+    });
+    printf("quantity table of a group of %d floors drawn (%.1f x %.1f mm): best %.2f ms, mean %.2f ms (aim < 5 ms)\n",
+           PLANTAS, w * 1000, h * 1000, t.mejor, t.suma / 20);
+    obra_libera(&vdefObra);
+    return 0;
+}
