@@ -1,9 +1,18 @@
 // dibcpuprf.cpp - the steel profiles of the steel columns and their weights.
 #include "dibcpuprf.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "datmater.h"
+#include "dcpcapa.h"
+#include "velkmsg.h"
+#include "velkstr.h"
+#include "vfont.h"
+#include "vplan_primitivas.h"
 #include "piezas.h"
 #include "velkspy.h"
 #include "pzmetcal.h"
@@ -90,4 +99,104 @@ void dibcpu_perfiles_pilares(const obra_t *obra, uint16_t num, const pildib_grup
                                   obra->datosRes.series_perfiles);
         }
     }
+}
+
+static std::string entorno(const char *ref)
+{
+    char *t = msg_expande_entorno(ref);
+    std::string r = t != NULL ? t : "";
+    cad_libera(t);
+    return r;
+}
+
+static double largo(const opcDib_t *opc, const std::string &t)
+{
+    double l = 0.0;
+    vfont_longitud_texto(t.c_str(), opc->alto_tabla, opc->ancho_tabla, opc->letra, &l);
+    return l;
+}
+
+static std::string formato(const char *f, double v)
+{
+    char t[64];
+    snprintf(t, sizeof t, f, v);
+    return t;
+}
+
+void dibcpu_tabla_perfiles(vplan_salida_t *s, const opcDib_t *opc, const char *nombre_acero,
+                           const dibcpu_lista_perfiles_t *lista, array_t *series_perfiles, double *ancho,
+                           double *alto)
+{
+    *ancho = *alto = 0.0;
+    if (s == NULL || opc == NULL || lista == NULL || lista->numero == 0) return;
+    const double h = opc->alto_tabla, c = 0.002, m = 0.002;
+    const uint16_t n = lista->numero;
+    const std::string titulo = entorno("#297#"), cab1 = entorno("#296#");
+    const std::string cab2 = entorno("#285#") + " " + entorno("#281#"), cab3 = entorno("#292#") + " " + entorno("#293#");
+    const std::string acero = entorno("#275#") + ": " + (nombre_acero != NULL ? nombre_acero : "");
+    const std::string total_txt = entorno("#286#") + ":";
+    std::vector<std::string> nombres, longitudes, pesos;
+    double total = 0.0, max_nombre = 0.0, max_long = 0.0, max_peso = 0.0;
+    for (uint16_t i = 0; i < n; i++) {
+        char *nm = pzmetlst_nombre(lista->perfil[i].pieza, series_perfiles, 0);
+        nombres.push_back(nm != NULL ? nm : "");
+        cad_libera(nm);
+        const double peso = dibcpu_peso_perfil(lista->perfil[i].pieza, series_perfiles, lista->perfil[i].longitud);
+        total += peso;
+        longitudes.push_back(formato("%.2lf", lista->perfil[i].longitud));
+        pesos.push_back(formato("%.0lf", peso));
+        max_nombre = std::max(max_nombre, largo(opc, nombres.back()));
+        max_long = std::max(max_long, largo(opc, longitudes.back()));
+        max_peso = std::max(max_peso, largo(opc, pesos.back()));
+    }
+    const std::string total_peso = formato("%.0lf", total);
+    if (n > 1) max_peso = std::max(max_peso, largo(opc, total_peso));
+    double c1 = std::max(largo(opc, cab1), max_nombre) + c;
+    double c2 = std::max(largo(opc, cab2), max_long) + c;
+    double c3 = std::max(largo(opc, cab3), max_peso) + c;
+    double W = std::max(largo(opc, titulo), largo(opc, acero)) + c;
+    if (n > 1) {
+        const double lt = largo(opc, total_txt) + c;
+        if (lt > c1 + c2) {
+            const double d = lt - (c1 + c2);
+            c1 += d / 2.0;
+            c2 += d / 2.0;
+        }
+    }
+    if (c1 + c2 + c3 < W) {
+        const double d = (W - (c1 + c2 + c3)) / 3.0;
+        c1 += d;
+        c2 += d;
+        c3 += d;
+    } else {
+        W = c1 + c2 + c3;
+    }
+    const double E = (n + 1) * 1.2 * h + 2.0 * m, H = (n + 3) * 1.2 * h + 3.0 * m, T = n > 1 ? m + 1.2 * h : 0.0;
+    dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+    const double a = opc->alto_tabla, b = opc->ancho_tabla;
+    const int16_t l = opc->letra;
+    if (n > 1) {
+        vplan_linea(s, 0.0, 0.0, W, 0.0);
+        vplan_texto(s, total_txt.c_str(), c1 + c2 - c / 2.0, T / 2.0, 6, a, b, 1.0, 0.0, l);
+        vplan_texto(s, total_peso.c_str(), c1 + c2 + (c3 + max_peso) / 2.0, T / 2.0, 6, a, b, 1.0, 0.0, l);
+    }
+    vplan_linea(s, 0.0, 0.0, 0.0, H + T);
+    vplan_linea(s, c1, T, c1, E + T);
+    vplan_linea(s, c1 + c2, 0.0, c1 + c2, E + T);
+    vplan_linea(s, W, 0.0, W, H + T);
+    for (const double y : {T, E + T - 1.2 * h - m, E + T, H + T}) vplan_linea(s, 0.0, y, W, y);
+    vplan_texto(s, titulo.c_str(), W / 2.0, T + H - m / 2.0 - 0.6 * h, 5, a, b, 1.0, 0.0, l);
+    vplan_texto(s, acero.c_str(), W / 2.0, T + H - m / 2.0 - 1.8 * h, 5, a, b, 1.0, 0.0, l);
+    const double yc = T + E - m / 2.0 - 0.6 * h;
+    vplan_texto(s, cab1.c_str(), c1 / 2.0, yc, 5, a, b, 1.0, 0.0, l);
+    vplan_texto(s, cab2.c_str(), c1 + c2 / 2.0, yc, 5, a, b, 1.0, 0.0, l);
+    vplan_texto(s, cab3.c_str(), c1 + c2 + c3 / 2.0, yc, 5, a, b, 1.0, 0.0, l);
+    for (uint16_t k = 0; k < n; k++) {
+        const double y = T + E - 1.5 * m - (1.2 * k + 1.8) * h;
+        vplan_texto(s, nombres[k].c_str(), (c1 - max_nombre) / 2.0, y, 4, a, b, 1.0, 0.0, l);
+        vplan_texto(s, longitudes[k].c_str(), c1 + (c2 + max_long) / 2.0, y, 6, a, b, 1.0, 0.0, l);
+        vplan_texto(s, pesos[k].c_str(), c1 + c2 + (c3 + max_peso) / 2.0, y, 6, a, b, 1.0, 0.0, l);
+    }
+    *ancho = W;
+    *alto = H + T;
 }

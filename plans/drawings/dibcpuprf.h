@@ -27,6 +27,8 @@
 #include "obra.h"
 #include "plat_base.h"
 #include "pzmetstr.h"
+#include "dibsecc.h"
+#include "vplan.h"
 
 typedef struct {
     miembro_metalico_t *pieza;   // owned by the list
@@ -56,3 +58,12 @@ double dibcpu_peso_lista_perfiles(const dibcpu_lista_perfiles_t *lista, array_t 
 // members into *conformados, the others into *laminados (both emptied first).
 void dibcpu_perfiles_pilares(const obra_t *obra, uint16_t num, const pildib_grupo_t *grupos, uint16_t planta,
                              dibcpu_lista_perfiles_t *conformados, dibcpu_lista_perfiles_t *laminados);
+
+// The profile table of a list, its bottom left corner at the channel's
+// origin, on the labels' layer (slot 5), in the bar table's text size: a
+// title, "Acero: <nombre_acero>", one row a member (name, length m, weight
+// kg) and, with more than one member, a total row under the table.  Its
+// width and height in *ancho, *alto; an empty list draws nothing (0, 0).
+void dibcpu_tabla_perfiles(vplan_salida_t *s, const opcDib_t *opc, const char *nombre_acero,
+                           const dibcpu_lista_perfiles_t *lista, array_t *series_perfiles, double *ancho,
+                           double *alto);

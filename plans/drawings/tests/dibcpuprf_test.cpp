@@ -9,6 +9,10 @@
 #include <cmath>
 
 #include "datmater.h"
+#include "descapa.h"
+#include "prueba_fpl.h"
+#include "prueba_fuentes.h"
+#include "vplan_primitivas.h"
 #include "defperf.h"
 #include "dibcpumed.h"
 #include "obramat.h"
@@ -56,6 +60,99 @@ TEST(PerfilesPilares, MiembrosIgualesSumanSuLongitudYPesanAMano)
     EXPECT_EQ(l.numero, 0u);
     EXPECT_EQ(l.perfil, nullptr);
     EXPECT_EQ(dibcpu_peso_lista_perfiles(&l, NULL), 0.0);
+}
+
+// The profile table read back from its plot file.
+class TablaPerfiles : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        prueba_instala_fuentes(unidad.actual());
+        capa_registra_servicios();
+        dibsecc_opciones(&opc, 1.0 / 50.0, 1.0);
+    }
+    void TearDown() override
+    {
+        dibcpu_libera_lista_perfiles(&l);
+        dibsecc_libera_opciones(&opc);
+        PruebaObra::TearDown();
+    }
+    void anyade(double lado, double longitud)
+    {
+        miembro_metalico_t *m = barra_cuadrada(lado);
+        dibcpu_acumula_perfil(m, longitud, 1, &l, NULL);
+        pzmetstr_libera(m);
+    }
+    prueba_fpl_t dibuja(double *ancho, double *alto)
+    {
+        dibsecc_reinicia_capas(&opc);
+        vplan_salida_t *s = vplan_crea_salida_fpl("/usr/VELK/PERFILES.FPL");
+        EXPECT_NE(s, nullptr);
+        if (s != nullptr) {
+            dibcpu_tabla_perfiles(s, &opc, "S275", &l, NULL, ancho, alto);
+            vplan_cierra_salida(s);
+        }
+        return prueba_lee_fpl("/usr/VELK/PERFILES.FPL");
+    }
+    static const prueba_texto_fpl_t *texto(const prueba_fpl_t &r, const std::string &t)
+    {
+        for (const auto &x : r.textos)
+            if (x.texto == t) return &x;
+        return nullptr;
+    }
+    opcDib_t opc{};
+    dibcpu_lista_perfiles_t l{};
+};
+
+TEST_F(TablaPerfiles, DosPerfilesConFilaDeTotal)
+{
+    anyade(0.20, 9.00);
+    anyade(0.10, 3.20);
+    double W = 0.0, A = 0.0;
+    const prueba_fpl_t r = dibuja(&W, &A);
+    const double h = opc.alto_tabla, m = 0.002;
+    // Two rows: body E = 3 x 1.2 h + 2 m, whole H = 5 x 1.2 h + 3 m, total
+    // row T = m + 1.2 h; height H + T.
+    const double E = 3 * 1.2 * h + 2 * m, T = m + 1.2 * h;
+    EXPECT_NEAR(A, 6 * 1.2 * h + 4 * m, 1e-12);
+    EXPECT_GT(W, 0.0);
+    // 2826 + 251 kg by hand (9.00 x 0.04 and 3.20 x 0.01 m3 at 7.85 t/m3).
+    for (const char *t : {"9.00", "2826", "3.20", "251", "3077", "Acero: S275", "Total:"})
+        EXPECT_NE(texto(r, t), nullptr) << t;
+    EXPECT_NE(texto(r, "Perfil"), nullptr);
+    for (const auto &x : r.textos) EXPECT_EQ(x.texto.find('#'), std::string::npos) << x.texto;
+    const prueba_texto_fpl_t *fila0 = texto(r, "2826"), *fila1 = texto(r, "251"), *tot = texto(r, "3077");
+    ASSERT_TRUE(fila0 != nullptr && fila1 != nullptr && tot != nullptr);
+    EXPECT_NEAR(fila0->y, T + E - 1.5 * m - 1.8 * h, 1e-12);
+    EXPECT_NEAR(fila1->y, T + E - 1.5 * m - 3.0 * h, 1e-12);
+    EXPECT_NEAR(tot->y, T / 2.0, 1e-12);
+    // The outer frame reaches the table's top; a line closes the total row.
+    int en_cero = 0, arriba = 0;
+    for (const auto &x : r.lineas) {
+        if (std::fabs(x[1]) < 1e-12 && std::fabs(x[3]) < 1e-12) en_cero++;
+        if (std::fabs(x[1] - A) < 1e-12 && std::fabs(x[3] - A) < 1e-12) arriba++;
+    }
+    EXPECT_EQ(en_cero, 1);
+    EXPECT_EQ(arriba, 1);
+}
+
+TEST_F(TablaPerfiles, UnPerfilSinFilaDeTotalYListaVaciaSinTabla)
+{
+    anyade(0.20, 9.00);
+    double W = 0.0, A = 0.0;
+    prueba_fpl_t r = dibuja(&W, &A);
+    const double h = opc.alto_tabla, m = 0.002;
+    EXPECT_NEAR(A, 4 * 1.2 * h + 3 * m, 1e-12);
+    EXPECT_NE(texto(r, "2826"), nullptr);
+    EXPECT_EQ(texto(r, "Total:"), nullptr);
+    for (const auto &x : r.textos) EXPECT_GE(x.y, 0.0) << x.texto;
+    dibcpu_libera_lista_perfiles(&l);
+    r = dibuja(&W, &A);
+    EXPECT_EQ(W, 0.0);
+    EXPECT_EQ(A, 0.0);
+    EXPECT_TRUE(r.lineas.empty());
+    EXPECT_TRUE(r.textos.empty());
 }
 
 // Two columns P1 and P4 of four 3 m floors, designed in concrete, then
