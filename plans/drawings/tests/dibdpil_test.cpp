@@ -20,11 +20,13 @@
 #include "descapa.h"
 #include "obramat.h"
 #include "obranom.h"
+#include "obtramo.h"
 #include "opcdib.h"
 #include "pildib.h"
 #include "tablas.h"
 #include "prueba_fpl.h"
 #include "prueba_fuentes.h"
+#include "prueba_miembro.h"
 #include "prueba_obra.h"
 #include "prueba_pilares_dibujo.h"
 #include "tplcaj.h"
@@ -65,9 +67,10 @@ protected:
         PruebaObra::TearDown();
     }
     // The sheets of floors 1..4 at 1:20; the list's text.
-    std::string hojas(int16_t con_tabla = 0, int32_t dibujar = DESPPIL_AMBOS)
+    std::string hojas(int16_t con_tabla = 0, int32_t dibujar = DESPPIL_AMBOS, int16_t con_resumen = 0)
     {
         desp_pil_t d{};
+        d.con_resumen_medi = con_resumen;
         d.con_despiece_en_detalle = con_tabla;
         d.dibujar = dibujar;
         d.inicial = 1;
@@ -145,6 +148,41 @@ TEST_F(DespiecePilares, UnaFamiliaPorPlantaYUnDibujoPorGrupo)
     // P5's ties are its own: 10 mm at 0.15, the closed tie drawn over the
     // same corners (a drawing apart, the same section).
     EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/DESP.TMP/P0104004.FPL")));
+}
+
+TEST_F(DespiecePilares, TablaDePerfilesDeLaPlantaConLosPilaresDeAcero)
+{
+    // P5 a steel column on a 0.20 square bar over its floors: with the
+    // quantity summaries asked for, floor 4's family ends with the rolled
+    // profile table PMLMED04, 11.70 m x 0.04 m2 x 7.85 t/m3 = 3674 kg.
+    pilar_t *p = &o.pilar[f.p5];
+    for (uint16_t k = 0; k < p->numPlantas; k++) {
+        descpiez_libera(p->planta[k].pieza, NULL);
+        p->planta[k].pieza = prueba_pieza_cuadrada(0.20);
+    }
+    for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+        tramo_result_t *r = obtramo_resultado(p, t);
+        tabla_libera_disp_cercos(r->rr.disp_cercos);
+        r->rr.disp_cercos = NULL;
+        r->tipoPil = DESCPIEZ_METALICA;
+    }
+    const std::vector<std::string> sin = lineas_de(hojas());
+    EXPECT_EQ(std::count_if(sin.begin(), sin.end(), [](const std::string &x) { return x.find("MED") != std::string::npos; }),
+              0);
+    const std::vector<std::string> l = lineas_de(hojas(0, DESPPIL_AMBOS, 1));
+    std::vector<std::string> rutas;
+    for (const std::string &x : l)
+        if (x.find(".FPL") != std::string::npos) rutas.push_back(x);
+    ASSERT_FALSE(rutas.empty());
+    EXPECT_NE(rutas.back().find("PMLMED04.FPL"), std::string::npos) << rutas.back();
+    for (const std::string &r : rutas) EXPECT_EQ(r.find("PMCMED"), std::string::npos) << r;
+    const prueba_fpl_t t = prueba_lee_fpl(fpl("PMLMED04").c_str());
+    ASSERT_TRUE(t.completo);
+    std::vector<std::string> textos;
+    for (const auto &x : t.textos) textos.push_back(x.texto);
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "11.70"), textos.end());
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "3674"), textos.end());
+    EXPECT_EQ(std::find(textos.begin(), textos.end(), "Total:"), textos.end());   // one profile
 }
 
 TEST_F(DespiecePilares, TablaDeBarrasEnElDetalle)
