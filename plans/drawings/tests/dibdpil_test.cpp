@@ -270,6 +270,18 @@ TEST_F(DespiecePilares, ZonasDeEstribosBajoCadaPieza)
     opcdib_t od;
     opcdib_lee(&od);
     EXPECT_NE(std::find(t.begin(), t.end(), "64" + std::string(od.prefijo_posicion) + "[3]" + d8 + "L=154"), t.end());
+    // A foot spacing of 0.25 over the rest's 0.20 (a user's options): no
+    // stop, and no tie at the wider spacing - the foot is tied as the rest,
+    // 12.00 - 0.875 = 11.125 at 0.20 -> 56 ties, the head as before.
+    op->separacion_refuerzo_pie = 0.25;
+    hojas();
+    const prueba_fpl_t p = prueba_lee_fpl(fpl("P0104001").c_str());
+    ASSERT_TRUE(p.completo);
+    std::vector<std::string> u;
+    for (const auto &x : p.textos) u.push_back(x.texto);
+    EXPECT_NE(std::find(u.begin(), u.end(), esperadas[0]), u.end());
+    EXPECT_NE(std::find(u.begin(), u.end(), "56" + d8 + "c/20L=1113"), u.end());
+    for (const std::string &x : u) EXPECT_EQ(x.find("c/25"), std::string::npos) << x;
 }
 
 TEST_F(DespiecePilares, SoloPantallasNoDibujaPilares)
