@@ -20,6 +20,11 @@
 // joined "A=B=C" and wrapped, and its tie legend; a piece whose ties were
 // completed by the design's rule adds the note "#1564#".
 //
+// With the plan's quantity summaries, a floor whose steel columns end on it
+// adds the profile tables of those columns (dibcpuprf), cold-formed and
+// rolled apart, in plot files "PMCMED<floor>" and "PMLMED<floor>", after
+// its detail drawings in the floor's family.
+//
 // Departures, each for a plain fault:
 //   - the detail and anchorage names were built in static buffers that the
 //     next call overwrote: dibdpil_nombre_despiece gives a new string;
@@ -29,8 +34,9 @@
 //     is left out with the message "#1574#" naming the file.
 //
 // Not built yet (issue 207): the bar elevation with levels, laps and tie
-// zones, the stirrup block, the bar table's rows as table data of the
-// composition, the quantity tables and the materials text of a floor, the
+// zones (its lap dimension and stirrup zone pieces are in dibcpualz), the
+// stirrup block, the bar table's rows as table data of the composition, the
+// steel quantity table and the materials text of a floor, the
 // anchorage drawing of a steel column on a base plate, shear-wall sections
 // (a wall group is left out, said once), the layout of the section,
 // stirrup, table, elevation and names blocks in a frame (until those blocks
