@@ -45,6 +45,22 @@ char *dibdpil_nombre_despiece(int16_t numPlano, uint16_t planta, uint16_t g)
     return cad_duplica(nombre);
 }
 
+char *dibcpu_nombre_anclaje(int16_t numPlano, uint16_t planta, uint16_t g)
+{
+    char nombre[DIBCP_MAX_NOMBRE];
+    const int32_t n[3] = {numPlano, planta, (int32_t)g + 1};
+    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%02d%02d%03dA", NULL, n, 3)) return NULL;
+    return cad_duplica(nombre);
+}
+
+char *dibcpu_tabla_materiales(int16_t numPlano, uint16_t planta)
+{
+    char nombre[DIBCP_MAX_NOMBRE];
+    const int32_t n[2] = {numPlano, planta};
+    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d%02hu", "DPMT", n, 2)) return NULL;
+    return cad_duplica(nombre);
+}
+
 char *dibcpu_nombres_pil_o_pant(const obra_t *obra, const pildib_grupo_t *grupo)
 {
     std::string s;

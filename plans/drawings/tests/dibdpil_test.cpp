@@ -302,8 +302,21 @@ TEST_F(DespiecePilares, NombresQueSeSostienenALaVez)
     EXPECT_STREQ(b, "P1203042");
     EXPECT_EQ(dibdpil_nombre_despiece(100, 1, 0), nullptr);   // wider than its field
     EXPECT_EQ(dibdpil_nombre_despiece(1, 1, 999), nullptr);
+    // the detail's, the anchorage's and the materials' names of one group held
+    // together: three names, three plot files
+    char *c = dibcpu_nombre_anclaje(1, 4, 0);
+    char *m = dibcpu_tabla_materiales(1, 4);
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(m, nullptr);
+    EXPECT_STREQ(a, "P0104001");
+    EXPECT_STREQ(c, "0104001A");
+    EXPECT_STREQ(m, "DPMT0104");
+    EXPECT_EQ(dibcpu_nombre_anclaje(1, 100, 0), nullptr);
+    EXPECT_EQ(dibcpu_tabla_materiales(-1, 4), nullptr);
     cad_libera(a);
     cad_libera(b);
+    cad_libera(c);
+    cad_libera(m);
 }
 
 TEST_F(DespiecePilares, NombresUnidosYPartidos)
