@@ -101,6 +101,35 @@ void dibcpu_perfiles_pilares(const obra_t *obra, uint16_t num, const pildib_grup
     }
 }
 
+void dibcpu_tipos_de_pilares(const obra_t *obra, uint16_t num, const pildib_grupo_t *grupos, uint16_t planta,
+                             BOOL *hormigon, BOOL *conformado, BOOL *laminado)
+{
+    *hormigon = *conformado = *laminado = FALSO;
+    if (obra == NULL || grupos == NULL) return;
+    for (uint16_t g = 0; g < num; g++) {
+        const pildib_grupo_t *gr = &grupos[g];
+        if (gr->numTramos == 0) continue;
+        if (planta != 65535 && gr->tramo[gr->numTramos - 1].plfin != planta) continue;
+        if (!gr->es_pilar) {
+            *hormigon = CIERTO;
+            continue;
+        }
+        if (gr->numpil_o_pant == 0 || gr->indice == NULL) continue;
+        for (uint16_t t = 0; t < gr->numTramos; t++) {
+            const descpiez_t *pz = pieza_pilar(obra, gr->indice[0], gr->tramo[t].plfin);
+            if (pz == NULL) continue;
+            if (descpiez_tipo(pz) != DESCPIEZ_METALICA) {
+                *hormigon = CIERTO;
+                continue;
+            }
+            const miembro_metalico_t *m = descpiez_piezamet(pz);
+            if (m == NULL) continue;
+            if (pzmetopr_tipo_material(m) == DATMATER_CONFORMADO) *conformado = CIERTO;
+            else *laminado = CIERTO;
+        }
+    }
+}
+
 static std::string entorno(const char *ref)
 {
     char *t = msg_expande_entorno(ref);

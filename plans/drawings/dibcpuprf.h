@@ -59,6 +59,12 @@ double dibcpu_peso_lista_perfiles(const dibcpu_lista_perfiles_t *lista, array_t 
 void dibcpu_perfiles_pilares(const obra_t *obra, uint16_t num, const pildib_grupo_t *grupos, uint16_t planta,
                              dibcpu_lista_perfiles_t *conformados, dibcpu_lista_perfiles_t *laminados);
 
+// The kinds of column present over the groups whose last stretch ends at
+// job floor planta (every group for 65535): concrete (a concrete stretch or
+// any shear wall), cold-formed steel, rolled or built-up steel.
+void dibcpu_tipos_de_pilares(const obra_t *obra, uint16_t num, const pildib_grupo_t *grupos, uint16_t planta,
+                             BOOL *hormigon, BOOL *conformado, BOOL *laminado);
+
 // The profile table of a list, its bottom left corner at the channel's
 // origin, on the labels' layer (slot 5), in the bar table's text size: a
 // title, "Acero: <nombre_acero>", one row a member (name, length m, weight

@@ -210,6 +210,35 @@ protected:
     obra_t o{};
 };
 
+TEST_F(PerfilesDeLaObra, TiposDePilaresPresentes)
+{
+    // Concrete P1 and P4, then P4 a cold-formed tube and P1 a rolled bar.
+    struct caso_t {
+        BOOL h, c, l;
+    };
+    auto tipos = [&](uint16_t planta) {
+        uint16_t num = 0;
+        pildib_grupo_t *grupos = NULL;
+        dibcpumed_agrupa(&num, &grupos, &o, 1, o.numPlantas, BATCH_COMPONER);
+        caso_t r{};
+        dibcpu_tipos_de_pilares(&o, num, grupos, planta, &r.h, &r.c, &r.l);
+        dibcpumed_libera_grupos(num, grupos);
+        return r;
+    };
+    caso_t r = tipos(65535);
+    EXPECT_TRUE(r.h && !r.c && !r.l);
+    r = tipos((uint16_t)(o.numPlantas - 1));   // no group ends below the top
+    EXPECT_TRUE(!r.h && !r.c && !r.l);
+    const uint16_t serie = prueba_anyade_serie_por_defecto(&o.datosRes.series_perfiles,
+                                                           DEFPERF_TUBO_RECTANGULAR_CONFORMADO, "TRC");
+    en_acero(1, [&] { return prueba_pieza_acero(o.datosRes.series_perfiles, serie, 0); });
+    r = tipos(o.numPlantas);
+    EXPECT_TRUE(r.h && r.c && !r.l);
+    en_acero(0, [] { return prueba_pieza_cuadrada(0.20); });
+    r = tipos(o.numPlantas);
+    EXPECT_TRUE(!r.h && r.c && r.l);
+}
+
 TEST_F(PerfilesDeLaObra, AceroLaminadoPesaComoEnLaMedicion)
 {
     for (uint16_t i = 0; i < 2; i++) en_acero(i, [] { return prueba_pieza_cuadrada(0.20); });
