@@ -86,3 +86,20 @@ void dibcpu_cota_estribos(vplan_salida_t *s, const opcDib_t *opc, double x, doub
     snprintf(t, sizeof t, "%u %s", (unsigned)cantidad, diametro != NULL ? diametro : "");
     vplan_texto(s, t, x + DIBCPU_DESPLAZ_TEXTO, ym, 8, h, opc->ancho_estribos, 0.0, 1.0, opc->letra);
 }
+
+double dibcpu_cota_nivel(vplan_salida_t *s, const opcDib_t *opc, double nivel, double x, double y)
+{
+    if (s == NULL || opc == NULL) return x;
+    char t[32];
+    snprintf(t, sizeof t, "%+.2lf", nivel);
+    double largo = 0.0;
+    vfont_longitud_texto(t, opc->alto_cota, opc->ancho_cota, opc->letra, &largo);
+    activa(s, opc, 3);
+    vplan_triangulo(s, x, y, x - 0.0015, y + 0.003, x + 0.0015, y + 0.003);
+    vplan_linea(s, x, y, x, y + 0.005);
+    vplan_linea(s, x, y + 0.005, x - largo, y + 0.005);
+    activa(s, opc, 4);
+    vplan_texto(s, t, x - largo / 2.0, y + 0.005 + DIBCPU_DESPLAZ_TEXTO, 2, opc->alto_cota, opc->ancho_cota, 1.0, 0.0,
+                opc->letra);
+    return x - largo;
+}

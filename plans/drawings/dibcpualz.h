@@ -5,7 +5,8 @@
 // Drawn in drawing units: a real height times the vertical scale of the
 // elevation (escala_vertical, drawing units per metre).  Layers (slots of
 // opcDib_t.capa): DIBCPU_CAPA_ZONAS the zone lines and ticks, 5 the labels
-// and the lap dimension (the detail's labels' slot).
+// and the lap dimension (the detail's labels' slot), 3 and 4 (the
+// dimensions' slots) the level marks and their texts.
 //
 // Departures, each for a plain fault:
 //   - a lap of 0 or less (bars that run on, a stored design whose last span
@@ -31,6 +32,12 @@
 #define DIBCPU_TICK_ANCHO 0.0007       // half width of a zone's end tick
 #define DIBCPU_TICK_ALTO 0.002         // its height along the zone
 #define DIBCPU_DESPLAZ_TEXTO 0.0005    // labels off their line
+
+// A level mark: the level "%+.2lf" m over a triangle whose tip is (x, y),
+// base 0.003 up and 0.003 wide, a stem to 0.005 up and a line from there
+// to the left under the text, in the dimension text size.  The left end of
+// the mark (x less the text's length).
+double dibcpu_cota_nivel(vplan_salida_t *s, const opcDib_t *opc, double nivel, double x, double y);
 
 // The label lines of a zone entry, bottom line first in reading order.
 typedef std::vector<std::string> dibcpu_lineas_estribos_t;

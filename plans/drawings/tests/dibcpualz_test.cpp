@@ -131,6 +131,33 @@ TEST_F(AlzadoPilar, ZonaDentroDelForjadoYRotulosLargos)
     EXPECT_TRUE(n.textos.empty());
 }
 
+TEST_F(AlzadoPilar, CotaDeNivelConSuTextoALaIzquierda)
+{
+    // The level 3.00 at (-0.004, 0.060): "+3.00" centred over the line at
+    // 0.065 that runs its length to the left; the mark's left end returned.
+    double izq = 0.0;
+    const prueba_fpl_t r = dibuja([&](vplan_salida_t *s) { izq = dibcpu_cota_nivel(s, &opc, 3.0, -0.004, 0.060); });
+    double largo = 0.0;
+    vfont_longitud_texto("+3.00", opc.alto_cota, opc.ancho_cota, opc.letra, &largo);
+    ASSERT_GT(largo, 0.0);
+    EXPECT_NEAR(izq, -0.004 - largo, TOL);
+    ASSERT_EQ(r.textos.size(), 1u);
+    EXPECT_EQ(r.textos[0].texto, "+3.00");
+    const double TF = 1e-5;   // the plot file keeps coordinates to 0.00001
+    EXPECT_NEAR(r.textos[0].x, -0.004 - largo / 2.0, TF);
+    EXPECT_NEAR(r.textos[0].y, 0.0655, TOL);
+    bool stem = false, base = false;
+    for (const auto &l : r.lineas) {
+        if (std::fabs(l[0] + 0.004) < TOL && std::fabs(l[2] + 0.004) < TOL && std::fabs(l[3] - 0.065) < TOL) stem = true;
+        if (std::fabs(l[1] - 0.065) < TOL && std::fabs(l[3] - 0.065) < TOL && std::fabs(l[2] - izq) < TF) base = true;
+    }
+    EXPECT_TRUE(stem);
+    EXPECT_TRUE(base);
+    // below 0 the sign is written
+    dibuja([&](vplan_salida_t *s) { dibcpu_cota_nivel(s, &opc, -0.30, 0.0, 0.0); });
+    EXPECT_EQ(prueba_lee_fpl(FPL).textos.at(0).texto, "-0.30");
+}
+
 TEST_F(AlzadoPilar, ZonaMasCortaYRotuloDeSeparacionMasAncho)
 {
     // Foot 0.50 at 0.10, no head, rest 2.00 at 0.20: the shortest 0.50; the
