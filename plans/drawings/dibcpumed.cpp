@@ -16,6 +16,7 @@
 
 #include "datmater.h"
 #include "dibcpu.h"
+#include "dibcpuprf.h"
 #include "dimenpil.h"
 #include "obramat.h"
 #include "obtramo.h"
@@ -379,6 +380,11 @@ BOOL dibcpumed_pieza(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t
     return CIERTO;
 }
 
+static char *texto_miembro(const miembro_metalico_t *miembro, array_t *series_perfiles, uint16_t ancho)
+{
+    return pzmetlst_nombre(miembro, series_perfiles, ancho);
+}
+
 lstmedpl_servicios_t dibcpumed_servicios(void)
 {
     lstmedpl_servicios_t s{};
@@ -389,5 +395,7 @@ lstmedpl_servicios_t dibcpumed_servicios(void)
     s.barras_horizontales = estribos;
     s.tabla_barras = tabla;
     s.libera_barras = libera;
+    s.area_miembro = dibcpu_area_miembro;
+    s.texto_miembro = texto_miembro;
     return s;
 }

@@ -12,6 +12,9 @@
 #include "descpiez.h"
 #include "dibcp.h"
 #include "dibcpumed.h"
+#include "dibcpuprf.h"
+#include "acerolam.h"
+#include "datmater.h"
 #include "dibsrot.h"
 #include "dibtbar.h"
 #include "obramat.h"
@@ -39,6 +42,22 @@ char *dibdpil_nombre_despiece(int16_t numPlano, uint16_t planta, uint16_t g)
     char nombre[DIBCP_MAX_NOMBRE];
     const int32_t n[3] = {numPlano, planta, (int32_t)g + 1};
     if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d%02d%03d", "P", n, 3)) return NULL;
+    return cad_duplica(nombre);
+}
+
+char *dibcpu_nombre_anclaje(int16_t numPlano, uint16_t planta, uint16_t g)
+{
+    char nombre[DIBCP_MAX_NOMBRE];
+    const int32_t n[3] = {numPlano, planta, (int32_t)g + 1};
+    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%02d%02d%03dA", NULL, n, 3)) return NULL;
+    return cad_duplica(nombre);
+}
+
+char *dibcpu_tabla_materiales(int16_t numPlano, uint16_t planta)
+{
+    char nombre[DIBCP_MAX_NOMBRE];
+    const int32_t n[2] = {numPlano, planta};
+    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d%02hu", "DPMT", n, 2)) return NULL;
     return cad_duplica(nombre);
 }
 
@@ -276,6 +295,47 @@ typedef struct {
     vplan_contorno_t contorno;
 } dibujo_hecho_t;
 
+static std::string nombre_acero_perfiles(const obra_t *obra, BOOL conformado)
+{
+    const material_t &m = conformado ? obra->acero_perfiles_conf_pilares : obra->acero_perfiles_lam_pilares;
+    if (conformado) return m.indice < DatMater.numAcerosPerfilConf ? DatMater.aceroPerfilConf[m.indice].nombre : "";
+    return m.indice < acerolam_num_aceros() ? acerolam_nombre(m.indice) : "";
+}
+
+// The floor's profile table of one kind in its plot file "PMCMED<floor>" or
+// "PMLMED<floor>", entered after the details; nothing for an empty list, a
+// file that cannot be made leaves it out with "#1574#".
+static void tabla_perfiles_planta(const char *dirBase, const char *nombreObra, obra_t *obra, uint16_t planta,
+                                  BOOL conformado, const dibcpu_lista_perfiles_t *lista, opcDib_t *opc,
+                                  std::vector<dibujo_hecho_t> &hechos)
+{
+    if (lista->numero == 0) return;
+    char nombre[DIBCP_MAX_NOMBRE];
+    const int32_t n[1] = {planta};
+    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d", conformado ? "PMCMED" : "PMLMED", n, 1)) return;
+    char ruta[VELK_MAX_PATH] = "";
+    pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
+    vplan_salida_t *s = ruta[0] != '\0' && se_puede_escribir(ruta) ? vplan_crea_salida_fpl(ruta) : NULL;
+    if (s == NULL) {
+        aviso_interno("#1574#", CIERTO, ruta[0] != '\0' ? ruta : nombre);
+        return;
+    }
+    dibsecc_reinicia_capas(opc);
+    double ancho = 0.0, alto = 0.0;
+    dibcpu_tabla_perfiles(s, opc, nombre_acero_perfiles(obra, conformado).c_str(), lista,
+                          obra->datosRes.series_perfiles, &ancho, &alto);
+    vplan_cierra_salida(s);
+    dibujo_hecho_t h;
+    if (!contorno_dibujo(ruta, &h.contorno)) {
+        aviso_interno("#1574#", CIERTO, ruta);
+        vplan_libera_contorno(&h.contorno);
+        return;
+    }
+    h.ruta = ruta;
+    h.titulo = nombre;
+    hechos.push_back(h);
+}
+
 int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numPlano,
                                 FILE *lista, int32_t, void *datosPlano, const void *cajetin, const void *datosDetalles,
                                 void *, void *, int16_t *, int16_t *, int16_t, int16_t, int16_t modo, array_t *)
@@ -337,6 +397,15 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             if (h.titulo.size() > TPL_MAX_NOMBRE_PARTE) h.titulo.resize(TPL_MAX_NOMBRE_PARTE);
             hechos.push_back(h);
             cad_libera(nombre);
+        }
+        if (dp->con_resumen_medi) {
+            // the profiles of the steel columns ending on this floor
+            dibcpu_lista_perfiles_t conf{}, lam{};
+            dibcpu_perfiles_pilares(obra, num, grupos, f, &conf, &lam);
+            tabla_perfiles_planta(dirBase, nombreObra, obra, f, CIERTO, &conf, &opc, hechos);
+            tabla_perfiles_planta(dirBase, nombreObra, obra, f, FALSO, &lam, &opc, hechos);
+            dibcpu_libera_lista_perfiles(&conf);
+            dibcpu_libera_lista_perfiles(&lam);
         }
         dibcpumed_libera_grupos(num, grupos);
         tpl_graba_familia(lista, (int32_t)hechos.size(), caj, NULL, NULL);

@@ -20,17 +20,24 @@
 // joined "A=B=C" and wrapped, and its tie legend; a piece whose ties were
 // completed by the design's rule adds the note "#1564#".
 //
+// With the plan's quantity summaries, a floor whose steel columns end on it
+// adds the profile tables of those columns (dibcpuprf), cold-formed and
+// rolled apart, in plot files "PMCMED<floor>" and "PMLMED<floor>", after
+// its detail drawings in the floor's family.
+//
 // Departures, each for a plain fault:
 //   - the detail and anchorage names were built in static buffers that the
-//     next call overwrote: dibdpil_nombre_despiece gives a new string;
+//     next call overwrote: dibdpil_nombre_despiece, dibcpu_nombre_anclaje and
+//     dibcpu_tabla_materiales give new strings;
 //   - a floor outside the job and a range starting on a floor without
 //     columns were assertions: such a floor gets an empty family;
 //   - a plot file that cannot be written was still entered in the list: it
 //     is left out with the message "#1574#" naming the file.
 //
 // Not built yet (issue 207): the bar elevation with levels, laps and tie
-// zones, the stirrup block, the bar table's rows as table data of the
-// composition, the quantity tables and the materials text of a floor, the
+// zones (its lap dimension and stirrup zone pieces are in dibcpualz), the
+// stirrup block, the bar table's rows as table data of the composition, the
+// steel quantity table and the materials text of a floor, the
 // anchorage drawing of a steel column on a base plate, shear-wall sections
 // (a wall group is left out, said once), the layout of the section,
 // stirrup, table, elevation and names blocks in a frame (until those blocks
@@ -52,6 +59,11 @@
 // numPlano: a new string (cad_libera), NULL when a number is wider than its
 // field.
 char *dibdpil_nombre_despiece(int16_t numPlano, uint16_t planta, uint16_t g);
+// The anchorage drawing's name "<plan 2><floor 2><group 3>A" and the floor's
+// materials drawing's name "DPMT<plan 2><floor 2>", new strings as above
+// (NULL for a number wider than its field).
+char *dibcpu_nombre_anclaje(int16_t numPlano, uint16_t planta, uint16_t g);
+char *dibcpu_tabla_materiales(int16_t numPlano, uint16_t planta);
 // The names of the group's columns joined by "=", a new string.
 char *dibcpu_nombres_pil_o_pant(const obra_t *obra, const pildib_grupo_t *grupo);
 // Cuts a names text into lines of at most ancho characters, breaking after

@@ -20,11 +20,13 @@
 #include "descapa.h"
 #include "obramat.h"
 #include "obranom.h"
+#include "obtramo.h"
 #include "opcdib.h"
 #include "pildib.h"
 #include "tablas.h"
 #include "prueba_fpl.h"
 #include "prueba_fuentes.h"
+#include "prueba_miembro.h"
 #include "prueba_obra.h"
 #include "prueba_pilares_dibujo.h"
 #include "tplcaj.h"
@@ -65,9 +67,10 @@ protected:
         PruebaObra::TearDown();
     }
     // The sheets of floors 1..4 at 1:20; the list's text.
-    std::string hojas(int16_t con_tabla = 0, int32_t dibujar = DESPPIL_AMBOS)
+    std::string hojas(int16_t con_tabla = 0, int32_t dibujar = DESPPIL_AMBOS, int16_t con_resumen = 0)
     {
         desp_pil_t d{};
+        d.con_resumen_medi = con_resumen;
         d.con_despiece_en_detalle = con_tabla;
         d.dibujar = dibujar;
         d.inicial = 1;
@@ -145,6 +148,41 @@ TEST_F(DespiecePilares, UnaFamiliaPorPlantaYUnDibujoPorGrupo)
     // P5's ties are its own: 10 mm at 0.15, the closed tie drawn over the
     // same corners (a drawing apart, the same section).
     EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/DESP.TMP/P0104004.FPL")));
+}
+
+TEST_F(DespiecePilares, TablaDePerfilesDeLaPlantaConLosPilaresDeAcero)
+{
+    // P5 a steel column on a 0.20 square bar over its floors: with the
+    // quantity summaries asked for, floor 4's family ends with the rolled
+    // profile table PMLMED04, 11.70 m x 0.04 m2 x 7.85 t/m3 = 3674 kg.
+    pilar_t *p = &o.pilar[f.p5];
+    for (uint16_t k = 0; k < p->numPlantas; k++) {
+        descpiez_libera(p->planta[k].pieza, NULL);
+        p->planta[k].pieza = prueba_pieza_cuadrada(0.20);
+    }
+    for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+        tramo_result_t *r = obtramo_resultado(p, t);
+        tabla_libera_disp_cercos(r->rr.disp_cercos);
+        r->rr.disp_cercos = NULL;
+        r->tipoPil = DESCPIEZ_METALICA;
+    }
+    const std::vector<std::string> sin = lineas_de(hojas());
+    EXPECT_EQ(std::count_if(sin.begin(), sin.end(), [](const std::string &x) { return x.find("MED") != std::string::npos; }),
+              0);
+    const std::vector<std::string> l = lineas_de(hojas(0, DESPPIL_AMBOS, 1));
+    std::vector<std::string> rutas;
+    for (const std::string &x : l)
+        if (x.find(".FPL") != std::string::npos) rutas.push_back(x);
+    ASSERT_FALSE(rutas.empty());
+    EXPECT_NE(rutas.back().find("PMLMED04.FPL"), std::string::npos) << rutas.back();
+    for (const std::string &r : rutas) EXPECT_EQ(r.find("PMCMED"), std::string::npos) << r;
+    const prueba_fpl_t t = prueba_lee_fpl(fpl("PMLMED04").c_str());
+    ASSERT_TRUE(t.completo);
+    std::vector<std::string> textos;
+    for (const auto &x : t.textos) textos.push_back(x.texto);
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "11.70"), textos.end());
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "3674"), textos.end());
+    EXPECT_EQ(std::find(textos.begin(), textos.end(), "Total:"), textos.end());   // one profile
 }
 
 TEST_F(DespiecePilares, TablaDeBarrasEnElDetalle)
@@ -232,6 +270,18 @@ TEST_F(DespiecePilares, ZonasDeEstribosBajoCadaPieza)
     opcdib_t od;
     opcdib_lee(&od);
     EXPECT_NE(std::find(t.begin(), t.end(), "64" + std::string(od.prefijo_posicion) + "[3]" + d8 + "L=154"), t.end());
+    // A foot spacing of 0.25 over the rest's 0.20 (a user's options): no
+    // stop, and no tie at the wider spacing - the foot is tied as the rest,
+    // 12.00 - 0.875 = 11.125 at 0.20 -> 56 ties, the head as before.
+    op->separacion_refuerzo_pie = 0.25;
+    hojas();
+    const prueba_fpl_t p = prueba_lee_fpl(fpl("P0104001").c_str());
+    ASSERT_TRUE(p.completo);
+    std::vector<std::string> u;
+    for (const auto &x : p.textos) u.push_back(x.texto);
+    EXPECT_NE(std::find(u.begin(), u.end(), esperadas[0]), u.end());
+    EXPECT_NE(std::find(u.begin(), u.end(), "56" + d8 + "c/20L=1113"), u.end());
+    for (const std::string &x : u) EXPECT_EQ(x.find("c/25"), std::string::npos) << x;
 }
 
 TEST_F(DespiecePilares, SoloPantallasNoDibujaPilares)
@@ -252,8 +302,21 @@ TEST_F(DespiecePilares, NombresQueSeSostienenALaVez)
     EXPECT_STREQ(b, "P1203042");
     EXPECT_EQ(dibdpil_nombre_despiece(100, 1, 0), nullptr);   // wider than its field
     EXPECT_EQ(dibdpil_nombre_despiece(1, 1, 999), nullptr);
+    // the detail's, the anchorage's and the materials' names of one group held
+    // together: three names, three plot files
+    char *c = dibcpu_nombre_anclaje(1, 4, 0);
+    char *m = dibcpu_tabla_materiales(1, 4);
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(m, nullptr);
+    EXPECT_STREQ(a, "P0104001");
+    EXPECT_STREQ(c, "0104001A");
+    EXPECT_STREQ(m, "DPMT0104");
+    EXPECT_EQ(dibcpu_nombre_anclaje(1, 100, 0), nullptr);
+    EXPECT_EQ(dibcpu_tabla_materiales(-1, 4), nullptr);
     cad_libera(a);
     cad_libera(b);
+    cad_libera(c);
+    cad_libera(m);
 }
 
 TEST_F(DespiecePilares, NombresUnidosYPartidos)
