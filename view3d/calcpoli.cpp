@@ -173,6 +173,7 @@ void limpia(cpl_anillo_t &r, double tol)
         r.clear();
         return;
     }
+    if (n == total) return;   // nothing removed: the ring is as it came
     cpl_anillo_t limpio;
     limpio.reserve(n);
     size_t nodo = cabeza;
@@ -416,13 +417,36 @@ void enlaza(Salida &s, double x, double x_ant, double x_sig, std::vector<Tramo> 
             std::vector<Extremo> &ext)
 {
     std::vector<Borde> &ant = s.bordes_ant, &cur = s.bordes;
-    if (ant.size() == cur.size()) {   // the usual case: every edge goes on, no step
-        bool siguen = true;
-        for (size_t i = 0; i < cur.size() && siguen; i++)
-            siguen = ant[i].abajo == cur[i].abajo && ant[i].lado == cur[i].lado && ant[i].recto && cur[i].recto &&
-                     ant[i].yb == cur[i].ya && (i == 0 || ant[i - 1].yb < ant[i].yb);
-        if (siguen) {
-            for (size_t i = 0; i < cur.size(); i++) cur[i].pieza = ant[i].pieza;
+    // A piece goes on through the line only along one input edge, with every
+    // point it passes on that edge: it stays straight.
+    auto sigue = [](const Borde &p, const Borde &q) { return p.lado == q.lado && p.recto && q.recto; };
+    if (ant.size() == cur.size()) {
+        // The usual case: each boundary edge meets the next one at a point of
+        // its own, running the same way (so the bands are the same on both
+        // sides and there is no step).  Each point is then a corner with one
+        // piece in and one out, or an edge that goes on, taken in the order
+        // of the line from bottom to top as below.
+        bool pares = true;
+        for (size_t i = 0; i < cur.size() && pares; i++)
+            pares = ant[i].abajo == cur[i].abajo && ant[i].yb == cur[i].ya && (i == 0 || ant[i - 1].yb < ant[i].yb);
+        if (pares) {
+            for (size_t i = 0; i < cur.size(); i++) {
+                if (sigue(ant[i], cur[i])) {
+                    cur[i].pieza = ant[i].pieza;
+                    continue;
+                }
+                const cpl_punto_t p = {x, cur[i].ya};
+                const int k = (int)s.piezas.size();
+                s.piezas.push_back({p, p, -1});   // the far end is set where it ends
+                cur[i].pieza = k;
+                if (cur[i].abajo) {   // arrives along the left edge, leaves along the right one
+                    s.piezas[ant[i].pieza].b = p;
+                    s.piezas[ant[i].pieza].sig = k;
+                } else {              // arrives along the right edge, leaves along the left one
+                    s.piezas[ant[i].pieza].a = p;
+                    s.piezas[k].sig = ant[i].pieza;
+                }
+            }
             return;
         }
     }
@@ -489,9 +513,6 @@ void enlaza(Salida &s, double x, double x_ant, double x_sig, std::vector<Tramo> 
         default: return e.ref;
         }
     };
-    // A piece goes on through the line only along one input edge, with every
-    // point it passes on that edge: it stays straight.
-    auto sigue = [](const Borde &p, const Borde &q) { return p.lado == q.lado && p.recto && q.recto; };
     thread_local std::vector<int> llegan, salen, llegan_p, salen_p;
     for (size_t g = 0; g < ext.size();) {
         size_t h = g + 1;
@@ -702,7 +723,12 @@ void anillos_de(const std::vector<Pieza> &piezas, std::vector<cpl_anillo_t> *ani
     visto.assign(piezas.size(), 0);
     for (size_t i = 0; i < piezas.size(); i++) {
         if (visto[i]) continue;
+        // The length of the cycle first, so that its ring is made at once.
+        size_t largo = 1;
+        for (int j = piezas[i].sig; j >= 0 && j != (int)i && !visto[j] && largo <= piezas.size(); j = piezas[j].sig)
+            largo++;
         cpl_anillo_t anillo;
+        anillo.reserve(largo);
         int j = (int)i;
         bool cerrado = false;
         for (size_t paso = 0; paso <= piezas.size(); paso++) {
@@ -725,20 +751,19 @@ std::vector<cpl_region_t> monta(Salida &s, double escala)
     std::vector<cpl_anillo_t> anillos;
     anillos_de(s.piezas, &anillos);
     const double tol_limpia = 1e-9 * escala;
-    std::vector<cpl_anillo_t> contornos, huecos;
+    std::vector<cpl_region_t> res;
+    std::vector<double> areas;
+    std::vector<cpl_anillo_t> huecos;
     for (cpl_anillo_t &r : anillos) {
         limpia(r, tol_limpia);
         const double area = cpl_area(r);
-        if (area > AREA_MINIMA)
-            contornos.push_back(std::move(r));
-        else if (area < -AREA_MINIMA)
+        if (area > AREA_MINIMA) {
+            res.emplace_back();
+            res.back().push_back(std::move(r));
+            areas.push_back(area);
+        } else if (area < -AREA_MINIMA) {
             huecos.push_back(std::move(r));
-    }
-    std::vector<cpl_region_t> res(contornos.size());
-    std::vector<double> areas(contornos.size());
-    for (size_t i = 0; i < contornos.size(); i++) {
-        areas[i] = cpl_area(contornos[i]);
-        res[i].push_back(std::move(contornos[i]));
+        }
     }
     for (cpl_anillo_t &h : huecos) {
         // A point just outside the hole, off the middle of its longest edge:
