@@ -325,19 +325,24 @@ static bool sin_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vecto
     return !(cpl_area(actual) > AREA_MINIMA);
 }
 
+// The clipping works in rings kept per thread (most clips are of a few
+// points, and the allocator would take most of their time); the result is
+// copied out once, at its size.
 cpl_anillo_t cpl_recorta_por_convexo(const cpl_anillo_t &anillo, const cpl_anillo_t &convexo)
 {
-    cpl_anillo_t actual = anillo, siguiente;
+    thread_local cpl_anillo_t actual, siguiente;
+    actual.assign(anillo.begin(), anillo.end());
     for (size_t k = 0; k < convexo.size() && !actual.empty(); k++) {
         recorta_por_lado(actual, convexo[k], convexo[(k + 1) % convexo.size()], &siguiente);
         actual.swap(siguiente);
     }
-    return actual;
+    return cpl_anillo_t(actual.begin(), actual.end());
 }
 
 cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b)
 {
-    cpl_anillo_t actual = a, siguiente;
+    thread_local cpl_anillo_t actual, siguiente;
+    actual.assign(a.begin(), a.end());
     const size_t m = b.size();
     for (size_t k = 0; k < m && !actual.empty(); k++) {
         recorta_por_lado(actual, b[k], b[(k + 1) % m], &siguiente);
@@ -347,8 +352,8 @@ cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b
     for (const cpl_anillo_t *r : {&a, &b})
         for (const cpl_punto_t &p : *r) escala = std::max({escala, std::fabs(p.x), std::fabs(p.y)});
     limpia(actual, 1e-9 * escala);
-    if (!(cpl_area(actual) > AREA_MINIMA)) actual.clear();
-    return actual;
+    if (!(cpl_area(actual) > AREA_MINIMA)) return cpl_anillo_t();
+    return cpl_anillo_t(actual.begin(), actual.end());
 }
 
 namespace {
