@@ -635,6 +635,7 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
         int lado;
         bool recto;
         double yb_calculado;   // yb before it follows the order
+        double clave;          // ya + yb, the order within the slab
     };
     thread_local std::vector<Entrada> pila;
     for (size_t k = 0; k < xs.size(); k++) {
@@ -656,9 +657,9 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
             for (size_t i = 0; i < activos.size(); i++) {
                 const Lado &l = lados[activos[i].lado];
                 const double yb = l.y_en(xb);
-                Entrada e = {activos[i].y, yb, l.origen, (int)activos[i].lado, true, yb};
+                Entrada e = {activos[i].y, yb, l.origen, (int)activos[i].lado, true, yb, activos[i].y + yb};
                 size_t j = i;
-                for (; j > 0 && e.ya + e.yb < pila[j - 1].ya + pila[j - 1].yb; j--) pila[j] = pila[j - 1];
+                for (; j > 0 && e.clave < pila[j - 1].clave; j--) pila[j] = pila[j - 1];
                 pila[j] = e;
             }
             for (size_t i = 0; i < pila.size(); i++) activos[i] = {(uint32_t)pila[i].lado, pila[i].yb_calculado};
