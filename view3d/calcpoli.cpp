@@ -173,6 +173,7 @@ void limpia(cpl_anillo_t &r, double tol)
         r.clear();
         return;
     }
+    if (n == total) return;   // nothing removed: the ring is as it came
     cpl_anillo_t limpio;
     limpio.reserve(n);
     size_t nodo = cabeza;
@@ -324,19 +325,24 @@ static bool sin_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vecto
     return !(cpl_area(actual) > AREA_MINIMA);
 }
 
+// The clipping works in rings kept per thread (most clips are of a few
+// points, and the allocator would take most of their time); the result is
+// copied out once, at its size.
 cpl_anillo_t cpl_recorta_por_convexo(const cpl_anillo_t &anillo, const cpl_anillo_t &convexo)
 {
-    cpl_anillo_t actual = anillo, siguiente;
+    thread_local cpl_anillo_t actual, siguiente;
+    actual.assign(anillo.begin(), anillo.end());
     for (size_t k = 0; k < convexo.size() && !actual.empty(); k++) {
         recorta_por_lado(actual, convexo[k], convexo[(k + 1) % convexo.size()], &siguiente);
         actual.swap(siguiente);
     }
-    return actual;
+    return cpl_anillo_t(actual.begin(), actual.end());
 }
 
 cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b)
 {
-    cpl_anillo_t actual = a, siguiente;
+    thread_local cpl_anillo_t actual, siguiente;
+    actual.assign(a.begin(), a.end());
     const size_t m = b.size();
     for (size_t k = 0; k < m && !actual.empty(); k++) {
         recorta_por_lado(actual, b[k], b[(k + 1) % m], &siguiente);
@@ -346,8 +352,8 @@ cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b
     for (const cpl_anillo_t *r : {&a, &b})
         for (const cpl_punto_t &p : *r) escala = std::max({escala, std::fabs(p.x), std::fabs(p.y)});
     limpia(actual, 1e-9 * escala);
-    if (!(cpl_area(actual) > AREA_MINIMA)) actual.clear();
-    return actual;
+    if (!(cpl_area(actual) > AREA_MINIMA)) return cpl_anillo_t();
+    return cpl_anillo_t(actual.begin(), actual.end());
 }
 
 namespace {
@@ -416,13 +422,36 @@ void enlaza(Salida &s, double x, double x_ant, double x_sig, std::vector<Tramo> 
             std::vector<Extremo> &ext)
 {
     std::vector<Borde> &ant = s.bordes_ant, &cur = s.bordes;
-    if (ant.size() == cur.size()) {   // the usual case: every edge goes on, no step
-        bool siguen = true;
-        for (size_t i = 0; i < cur.size() && siguen; i++)
-            siguen = ant[i].abajo == cur[i].abajo && ant[i].lado == cur[i].lado && ant[i].recto && cur[i].recto &&
-                     ant[i].yb == cur[i].ya && (i == 0 || ant[i - 1].yb < ant[i].yb);
-        if (siguen) {
-            for (size_t i = 0; i < cur.size(); i++) cur[i].pieza = ant[i].pieza;
+    // A piece goes on through the line only along one input edge, with every
+    // point it passes on that edge: it stays straight.
+    auto sigue = [](const Borde &p, const Borde &q) { return p.lado == q.lado && p.recto && q.recto; };
+    if (ant.size() == cur.size()) {
+        // The usual case: each boundary edge meets the next one at a point of
+        // its own, running the same way (so the bands are the same on both
+        // sides and there is no step).  Each point is then a corner with one
+        // piece in and one out, or an edge that goes on, taken in the order
+        // of the line from bottom to top as below.
+        bool pares = true;
+        for (size_t i = 0; i < cur.size() && pares; i++)
+            pares = ant[i].abajo == cur[i].abajo && ant[i].yb == cur[i].ya && (i == 0 || ant[i - 1].yb < ant[i].yb);
+        if (pares) {
+            for (size_t i = 0; i < cur.size(); i++) {
+                if (sigue(ant[i], cur[i])) {
+                    cur[i].pieza = ant[i].pieza;
+                    continue;
+                }
+                const cpl_punto_t p = {x, cur[i].ya};
+                const int k = (int)s.piezas.size();
+                s.piezas.push_back({p, p, -1});   // the far end is set where it ends
+                cur[i].pieza = k;
+                if (cur[i].abajo) {   // arrives along the left edge, leaves along the right one
+                    s.piezas[ant[i].pieza].b = p;
+                    s.piezas[ant[i].pieza].sig = k;
+                } else {              // arrives along the right edge, leaves along the left one
+                    s.piezas[ant[i].pieza].a = p;
+                    s.piezas[k].sig = ant[i].pieza;
+                }
+            }
             return;
         }
     }
@@ -489,9 +518,6 @@ void enlaza(Salida &s, double x, double x_ant, double x_sig, std::vector<Tramo> 
         default: return e.ref;
         }
     };
-    // A piece goes on through the line only along one input edge, with every
-    // point it passes on that edge: it stays straight.
-    auto sigue = [](const Borde &p, const Borde &q) { return p.lado == q.lado && p.recto && q.recto; };
     thread_local std::vector<int> llegan, salen, llegan_p, salen_p;
     for (size_t g = 0; g < ext.size();) {
         size_t h = g + 1;
@@ -609,6 +635,7 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
         int lado;
         bool recto;
         double yb_calculado;   // yb before it follows the order
+        double clave;          // ya + yb, the order within the slab
     };
     thread_local std::vector<Entrada> pila;
     for (size_t k = 0; k < xs.size(); k++) {
@@ -630,9 +657,9 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
             for (size_t i = 0; i < activos.size(); i++) {
                 const Lado &l = lados[activos[i].lado];
                 const double yb = l.y_en(xb);
-                Entrada e = {activos[i].y, yb, l.origen, (int)activos[i].lado, true, yb};
+                Entrada e = {activos[i].y, yb, l.origen, (int)activos[i].lado, true, yb, activos[i].y + yb};
                 size_t j = i;
-                for (; j > 0 && e.ya + e.yb < pila[j - 1].ya + pila[j - 1].yb; j--) pila[j] = pila[j - 1];
+                for (; j > 0 && e.clave < pila[j - 1].clave; j--) pila[j] = pila[j - 1];
                 pila[j] = e;
             }
             for (size_t i = 0; i < pila.size(); i++) activos[i] = {(uint32_t)pila[i].lado, pila[i].yb_calculado};
@@ -702,7 +729,12 @@ void anillos_de(const std::vector<Pieza> &piezas, std::vector<cpl_anillo_t> *ani
     visto.assign(piezas.size(), 0);
     for (size_t i = 0; i < piezas.size(); i++) {
         if (visto[i]) continue;
+        // The length of the cycle first, so that its ring is made at once.
+        size_t largo = 1;
+        for (int j = piezas[i].sig; j >= 0 && j != (int)i && !visto[j] && largo <= piezas.size(); j = piezas[j].sig)
+            largo++;
         cpl_anillo_t anillo;
+        anillo.reserve(largo);
         int j = (int)i;
         bool cerrado = false;
         for (size_t paso = 0; paso <= piezas.size(); paso++) {
@@ -725,20 +757,19 @@ std::vector<cpl_region_t> monta(Salida &s, double escala)
     std::vector<cpl_anillo_t> anillos;
     anillos_de(s.piezas, &anillos);
     const double tol_limpia = 1e-9 * escala;
-    std::vector<cpl_anillo_t> contornos, huecos;
+    std::vector<cpl_region_t> res;
+    std::vector<double> areas;
+    std::vector<cpl_anillo_t> huecos;
     for (cpl_anillo_t &r : anillos) {
         limpia(r, tol_limpia);
         const double area = cpl_area(r);
-        if (area > AREA_MINIMA)
-            contornos.push_back(std::move(r));
-        else if (area < -AREA_MINIMA)
+        if (area > AREA_MINIMA) {
+            res.emplace_back();
+            res.back().push_back(std::move(r));
+            areas.push_back(area);
+        } else if (area < -AREA_MINIMA) {
             huecos.push_back(std::move(r));
-    }
-    std::vector<cpl_region_t> res(contornos.size());
-    std::vector<double> areas(contornos.size());
-    for (size_t i = 0; i < contornos.size(); i++) {
-        areas[i] = cpl_area(contornos[i]);
-        res[i].push_back(std::move(contornos[i]));
+        }
     }
     for (cpl_anillo_t &h : huecos) {
         // A point just outside the hole, off the middle of its longest edge:

@@ -1064,7 +1064,7 @@ BOOL VolProyArray::oculta_pares(const vis3d_avisos_t &av)
     std::vector<uint32_t> orden;
     std::vector<std::pair<uint32_t, uint32_t>> pares;
     std::vector<size_t> cuenta;
-    std::vector<uint32_t> segundos;
+    std::vector<std::pair<uint32_t, uint32_t>> por_segundo;
     for (uint32_t k = 0; k < num_zonas; k++) {
         const std::vector<uint32_t> &z = zonas[k];
         const uint32_t m = (uint32_t)z.size();
@@ -1088,19 +1088,18 @@ BOOL VolProyArray::oculta_pares(const vis3d_avisos_t &av)
                 pares.emplace_back(std::min(a, b), std::max(a, b));
             }
         }
-        // In the order of first then second position: bucketed by the first
-        // (a counting sort: the pairs of a large zone run to millions), each
-        // bucket then sorted by the second.
+        // In the order of first then second position: two counting sorts
+        // (the pairs of a large zone run to millions), by the second, then
+        // by the first, which keeps the order of the second within each first.
         cuenta.assign(m + 1, 0);
-        for (const auto &pr : pares) cuenta[pr.first + 1]++;
+        for (const auto &pr : pares) cuenta[pr.second + 1]++;
         for (uint32_t a = 0; a < m; a++) cuenta[a + 1] += cuenta[a];
-        segundos.resize(pares.size());
-        for (const auto &pr : pares) segundos[cuenta[pr.first]++] = pr.second;
-        for (size_t a = 0, inicio = 0; a < m; a++) {   // cuenta[a] is now the end of bucket a
-            std::sort(segundos.begin() + (ptrdiff_t)inicio, segundos.begin() + (ptrdiff_t)cuenta[a]);
-            for (size_t t = inicio; t < cuenta[a]; t++) pares[t] = {(uint32_t)a, segundos[t]};
-            inicio = cuenta[a];
-        }
+        por_segundo.resize(pares.size());
+        for (const auto &pr : pares) por_segundo[cuenta[pr.second]++] = pr;
+        cuenta.assign(m + 1, 0);
+        for (const auto &pr : por_segundo) cuenta[pr.first + 1]++;
+        for (uint32_t a = 0; a < m; a++) cuenta[a + 1] += cuenta[a];
+        for (const auto &pr : por_segundo) pares[cuenta[pr.first]++] = pr;
         uint32_t anterior = UINT32_MAX;
         for (const auto &[a, b] : pares) {
             if (a != anterior) {
