@@ -106,6 +106,8 @@ BOOL lee_pieza(ctxt_t *t, dibucomp_t *c, uint32_t k, rotulos_t *vistos, idx_fich
             return FALSO;
         }
         polig_lleva_al_origen(poli, &p->despx, &p->despy);
+        p->despx += 0.0;
+        p->despy += 0.0;
     }
     std::string fichero;
     BOOL ok = lee_linea_corta(t, &fichero, MAX_TEXTO, "fichero gráfico");
@@ -459,6 +461,8 @@ BOOL dibujos2_termina_parte(array_t *piezas, array_t *poliarray, const char *nom
     const char *clave = interior_obtener_clave(p0->interior);
     if (clave == NULL) return FALSO;
     polig_lleva_al_origen(rect, &p0->despx, &p0->despy);
+    p0->despx += 0.0;   // no "-0" in the composition file
+    p0->despy += 0.0;
     char *c_idx = idx_clave_rellena(contornos, sin_unidad(clave).c_str());
     BOOL ok = idx_existe_clave(contornos, c_idx) || polig_graba_idx(contornos, c_idx, rect, POLIG_SIN_NOMBRE);
     mem_free(c_idx);

@@ -358,3 +358,93 @@ TEST_F(Grande, LasEntradasDanyadasSeRechazanPorLineaSinGuardarNada)
         EXPECT_EQ(g->dibu_comp, nullptr) << c.que;
     }
 }
+
+namespace {
+
+std::string graba(const dibujos_t *d)
+{
+    FILE *f = tmpfile();
+    EXPECT_TRUE(dibujos_graba(d, f));
+    const long n = ftell(f);
+    rewind(f);
+    std::string s((size_t)n, '\0');
+    EXPECT_EQ(fread(s.data(), 1, s.size(), f), s.size());
+    fclose(f);
+    return s;
+}
+
+BOOL lee_edi(const std::string &texto, dibujos_t *d, std::string *error)
+{
+    FILE *f = tmpfile();
+    fwrite(texto.data(), 1, texto.size(), f);
+    rewind(f);
+    ctxt_t t;
+    BOOL ok = ctxt_abre(&t, f, "LUMBRA.EDI") && dibujos_lee(d, &t, 1);
+    *error = t.error;
+    ctxt_cierra(&t);
+    fclose(f);
+    return ok;
+}
+
+}   // namespace
+
+TEST_F(Grande, ElDibujoDeLaRejillaSeGuardaYSeLeeIgualEnLaComposicion)
+{
+    // one inner cell A.FPL x2 (layer key 3) with one anchorage X.FPL x4
+    grande_lst m;
+    m.filas = m.columnas = 1;
+    m.alturas = {1, 10, 2};
+    m.anchuras = {3, 30, 4};
+    m.celdas = prueba_marco_lst(1, 1);
+    m.celdas[4] = {true, "P1", 2, "P1", "\\OBRA\\A.FPL", 3, {extra("\\OBRA\\X.FPL", 4, 0, 0, 5, 5, 7)}};
+    ASSERT_TRUE(lee(prueba_entrada_grande_lst(m))) << error;
+    array_t *nuevos = NULL;
+    ASSERT_EQ(dibujos2_parte(g, &nuevos, "C", f), 1u);
+    const dibujos_t *d = (const dibujos_t *)arr_GetPuntero(nuevos, 0);
+    const std::string texto = graba(d);
+    // Two pieces, no number, family and index 65535, none hidden.  Piece 0:
+    // shown, at (0, 0) with no displacement, its outline view, the label "C"
+    // fitted in the 37 x 13 rectangle, the 3 x 3 grid (heights 1 10 2,
+    // widths 3 30 4, counts, names, keys), no table data.  Piece 1: the
+    // anchorage, one cell counted 2 x 4 = 8 times, key 7.
+    auto L = [](std::initializer_list<const char *> v) {
+        std::string r;
+        for (const char *x : v) r += std::string(x) + "\t\n";
+        return r;
+    };
+    const std::string esperado =
+        L({"2", "65535", "65535", "65535", "0"}) + "n\t0\t0\t\n0\t0\t\n" + L({"1"}) + "0\t0\t\n11.057471\t5.528736\t\n" +
+        L({"C"}) + "3\t3\t\n" + L({"3", "1.000000", "10.000000", "2.000000", "3", "3.000000", "30.000000", "4.000000"}) +
+        L({"9", "0", "0", "0", "0", "2", "0", "0", "0", "0"}) +
+        L({"9", "<char VACIA>", "<char VACIA>", "<char VACIA>", "<char VACIA>", "\\OBRA\\A.FPL", "<char VACIA>",
+           "<char VACIA>", "<char VACIA>", "<char VACIA>"}) +
+        L({"9", "0", "0", "0", "0", "3", "0", "0", "0", "0", "0"}) + "n\t0\t0\t\n0\t0\t\n" + L({"1"}) +
+        "0\t0\t\n0.512821\t4.871795\t\n" + L({"ANCLAJE \\OBRA\\X.FPL"}) + "1\t1\t\n" +
+        L({"1", "0", "1", "0", "1", "8", "1", "\\OBRA\\X.FPL", "1", "7", "1", "0"});
+    EXPECT_EQ(texto, esperado);
+
+    dibujos_t *leido = dibujos_crea();
+    std::string err;
+    ASSERT_TRUE(lee_edi(texto, leido, &err)) << err;
+    EXPECT_EQ(graba(leido), texto);
+    EXPECT_TRUE(dibujos_iguales(leido, d));
+    ASSERT_EQ(dibujos_devuelve_num_poligs(leido), 2u);
+    EXPECT_EQ(dibujos_poligono(leido, 0)->interior->num_filas, 3u);
+    EXPECT_EQ(arr_GetUShort(dibujos_poligono(leido, 1)->interior->num_de_veces, 0), 8);
+    dibujos_destruye(&leido);
+
+    // cut after every line: refused by name and line, the drawing untouched
+    size_t fin = 0;
+    int lineas = 0;
+    while ((fin = texto.find('\n', fin)) != std::string::npos && fin + 1 < texto.size()) {
+        fin++;
+        lineas++;
+        dibujos_t *x = dibujos_crea();
+        EXPECT_FALSE(lee_edi(texto.substr(0, fin), x, &err)) << lineas;
+        EXPECT_EQ(err.rfind("LUMBRA.EDI, línea ", 0), 0u) << lineas << ": " << err;
+        EXPECT_EQ(x->poligonos, nullptr) << lineas;
+        dibujos_destruye(&x);
+    }
+    EXPECT_GT(lineas, 20);
+    arr_DestruirPunteros(nuevos, dibujos_destruye_elemento);
+}
