@@ -406,8 +406,7 @@ BOOL dibujos2_poligonos_parte(const dibujos2_t *d, uint32_t fila_inic, uint32_t 
                         auto it = std::find(extra_claves.begin(), extra_claves.end(), ck);
                         if (it != extra_claves.end()) {
                             const size_t m = (size_t)(it - extra_claves.begin());
-                            extra_veces[m] += suma;
-                            polidibu_anyade_clave_num(extra[m], polidibu_obtener_clave_num(p));
+                            extra_veces[m] += suma;   // the first cell's layer key stays
                             continue;
                         }
                         array_t *poli = NULL;

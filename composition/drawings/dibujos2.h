@@ -47,7 +47,11 @@
 //     cells: the counters are 32-bit, and a block whose rows, columns or
 //     cells reach 65535 is refused (the grid keeps 16-bit counts);
 //   - a count of the block above 65535 saturates at 65535 instead of
-//     wrapping.
+//     wrapping;
+//   - a shared extra piece took the layer key of every further cell into
+//     its one-cell grid, which then no longer matched its cell count: the
+//     piece lost its key, and with it its outline in the contour file.  It
+//     keeps the key of the first cell that brings it.
 //
 // Not built: the cut of a grid that does not fit a sheet into blocks that
 // do (dibujos2_parte turns the whole grid into one drawing); it needs the

@@ -245,10 +245,13 @@ TEST_F(Grande, LaRejillaEnteraEsUnDibujoConSuRectanguloYSusPiezas)
     EXPECT_EQ(arr_GetUShort(in->claves_num, 9), 5);
     EXPECT_DOUBLE_EQ(arr_GetDouble(in->alturas, 2), 20.0);
     EXPECT_DOUBLE_EQ(arr_GetDouble(in->anchuras, 3), 4.0);
-    // the shared anchorage once, 2 x 1 + 3 x 1 times, with both layer keys
+    // the shared anchorage once, 2 x 1 + 3 x 1 times, with the first cell's
+    // layer key, still found under its plot file
     const polidibu_t *x = dibujos_poligono(d, 1);
     EXPECT_EQ(veces(x), 5);
-    EXPECT_EQ(arr_GetNumElementos(x->interior->claves_num), 2u);
+    ASSERT_EQ(arr_GetNumElementos(x->interior->claves_num), 1u);
+    EXPECT_EQ(arr_GetUShort(x->interior->claves_num, 0), 7);
+    EXPECT_STREQ(dibujos_obtener_clave(d, 1), "X:\\OBRA\\X.FPL");
     arr_DestruirPunteros(nuevos, dibujos_destruye_elemento);
 }
 
