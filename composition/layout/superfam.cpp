@@ -204,7 +204,8 @@ static BOOL lee_dibujo_grande(familia_t *f, uint32_t a, idx_fichero_t *contornos
 {
     std::string nombre;
     if (!ctxt_lee_nombre(t, &nombre)) return FALSO;
-    if (nombre.size() > 79) return ctxt_falla(t, "nombre de dibujo de más de 79 caracteres");
+    // the plans write grid names of up to 149 characters
+    if (nombre.size() > 149) return ctxt_falla(t, "nombre de dibujo de más de 149 caracteres");
     dibujos2_t *g = dibujos2_crea();
     BOOL vacio = FALSO;
     BOOL ok = dibujos2_lee_lista(g, contornos, t, &vacio);

@@ -5,6 +5,11 @@
 // file and line with nothing kept.
 #include <gtest/gtest.h>
 
+// The plans' list writer.  Its title-block kind CAJ_VACIO is not the
+// composition's marker of the same name, which the headers below define.
+#include "tpllista.h"
+#undef CAJ_VACIO
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -450,4 +455,45 @@ TEST_F(Grande, ElDibujoDeLaRejillaSeGuardaYSeLeeIgualEnLaComposicion)
     }
     EXPECT_GT(lineas, 20);
     arr_DestruirPunteros(nuevos, dibujos_destruye_elemento);
+}
+
+TEST_F(Grande, LaCabeceraQueEscribenLosPlanosSeLee)
+{
+    // The plans' writer: CRLF lines, "1, 1", sizes in metres written x 100
+    // with commas; the cells after it as the list's grammar has them.
+    FILE *fi = tmpfile();
+    const double filas[] = {0.01, 0.1, 0.02}, columnas[] = {0.03, 0.3, 0.04};
+    ASSERT_TRUE(tpl_graba_rejilla(fi, "CUADRO", 1, 1, filas, columnas));
+    for (int k = 0; k < 9; k++) {
+        const bool esquina = k == 0 || k == 2 || k == 6 || k == 8;
+        if (k != 4) {
+            ASSERT_TRUE(tpl_graba_dibujo(fi, 1, 0, "CELDA", FALSO));
+            fputs(esquina ? "1\r\n" : "0\r\n", fi);
+            continue;
+        }
+        ASSERT_TRUE(tpl_graba_dibujo(fi, 1, 1, "P1", FALSO));
+        fputs("2\r\n", fi);
+        ASSERT_TRUE(tpl_graba_datos_dibujo(fi, 0, 0, 0.0, 0, nullptr, nullptr));
+        fputs("1\r\nP1\r\n", fi);
+        ASSERT_TRUE(tpl_graba_linea(fi, "X:\\OBRA\\A.FPL", 255));
+        fputs("3\r\n", fi);
+    }
+    const long n = ftell(fi);
+    rewind(fi);
+    std::string texto((size_t)n, '\0');
+    ASSERT_EQ(fread(texto.data(), 1, texto.size(), fi), texto.size());
+    fclose(fi);
+    ASSERT_TRUE(lee(texto)) << error;
+    ASSERT_EQ(g->num_filas, 1u);
+    ASSERT_EQ(g->num_columnas, 1u);
+    EXPECT_DOUBLE_EQ(arr_GetDouble(g->alturas, 1), 10.0);
+    EXPECT_DOUBLE_EQ(arr_GetDouble(g->anchuras, 2), 4.0);
+    EXPECT_EQ(dibujos2_celda_ocupada(g, 2, 2), 1);
+    EXPECT_EQ(dibujos2_celda_ocupada(g, 1, 2), 0);
+    const char *nombre;
+    uint16_t clave, veces;
+    dibucomp_obtener_datos((const dibucomp_t *)arr_GetPuntero(g->dibu_comp, 4), &nombre, &clave, &veces);
+    EXPECT_STREQ(nombre, "X:\\OBRA\\A.FPL");
+    EXPECT_EQ(clave, 3);
+    EXPECT_EQ(veces, 2);
 }

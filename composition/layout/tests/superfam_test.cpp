@@ -251,6 +251,7 @@ static grande_lst cuadro_de_pilares(unsigned filas)
 {
     grande_lst g;
     g.nombre = "CUADRO DE PILARES";
+    g.nombre.resize(149, '.');   // the longest grid name the plans write
     g.filas = filas;
     g.columnas = 1;
     g.alturas = {1, 10, 20, 1};
@@ -280,7 +281,7 @@ TEST(Familias, UnDibujoGrandeEsElSiguienteDibujoDeSuFamilia)
     EXPECT_EQ(d->indice, 1u);
     ASSERT_EQ(dibujos_devuelve_num_poligs(d), 1u);
     const polidibu_t *p = dibujos_poligono(d, 0);
-    EXPECT_STREQ(p->contorno->nombre, "CUADRO DE PILARES");
+    EXPECT_EQ(std::string(p->contorno->nombre), cuadro_de_pilares(2).nombre);
     EXPECT_EQ(p->interior->num_filas, 4u);
     EXPECT_EQ(p->interior->num_columnas, 3u);
     // the schedule's outline, 2 + 30 + 2 by 1 + 10 + 20 + 1, under its first cell
