@@ -1,7 +1,9 @@
-// dibujos_lst.cpp - fuzz target of the simple-drawing entries of the
-// drawings' list (dibujos_lee_lista), the kind line first: an entry read
-// has its pieces' outlines in the contour file, and a refused one leaves
-// the drawing empty and the contour file without keys.  The build's plot
+// dibujos_lst.cpp - fuzz target of the entries of the drawings' list, the
+// kind line first.  A simple entry (dibujos_lee_lista) read has its pieces'
+// outlines in the contour file, and a refused one leaves the drawing empty
+// and the contour file without keys.  A large entry (name line, then
+// dibujos2_lee_lista) read turns into drawings whose pieces all have their
+// outlines in the contour file; a refused one leaves the grid empty.  The build's plot
 // fonts are on the drive, as on an installation.
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +12,7 @@
 
 #include "comptxt.h"
 #include "dibujos.h"
+#include "dibujos2.h"
 #include "fz_gancho.h"
 #include "interior.h"
 #include "velkidx.h"
@@ -52,13 +55,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     d = dibujos_crea();
     ctxt_t t;
     BOOL ok = FALSO, leida = FALSO;
+    dibujos2_t *g = dibujos2_crea();
+    bool grande_mal = false;
     const bool sin_fin = fz_lee([&] {
         uint16_t tipo = 0;
         if (ctxt_abre(&t, fichero, "DIBUJOS.LST") && ctxt_lee_ushort(&t, &tipo) && tipo == 1) {
             leida = CIERTO;
             ok = dibujos_lee_lista(d, f, &t);
+        } else if (t.error.empty() && tipo == 2) {
+            std::string nombre;
+            if (!ctxt_lee_nombre(&t, &nombre)) return;
+            BOOL vacio = FALSO;
+            if (!dibujos2_lee_lista(g, f, &t, &vacio)) {
+                grande_mal = t.error.empty() || g->dibu_comp != NULL || g->num_filas != 0;
+                return;
+            }
+            array_t *nuevos = NULL;
+            if (!vacio && dibujos2_parte(g, &nuevos, nombre.c_str(), f) > 0) {
+                for (uint32_t k = 0; k < arr_GetNumElementos(nuevos); k++) {
+                    const dibujos_t *x = (const dibujos_t *)arr_GetPuntero(nuevos, k);
+                    for (uint32_t i = 0; i < dibujos_devuelve_num_poligs(x); i++) {
+                        const char *clave = dibujos_obtener_clave(x, i);
+                        if (clave == NULL || !tiene_clave(f, clave)) grande_mal = true;
+                    }
+                }
+                arr_DestruirPunteros(nuevos, dibujos_destruye_elemento);
+            }
         }
     });
+    dibujos2_destruye(&g);
+    if (grande_mal) abort();
     if (!sin_fin) abort();   // the reader never ends the program
     if (!leida) {
     } else if (ok) {

@@ -217,6 +217,7 @@ struct prueba_familia_lst {
     std::vector<entrada_lst> dibujos;
     std::string cuenta;
     std::string tipo = "1";   // the kind line written before each drawing
+    std::vector<grande_lst> grandes;   // large drawings, after the others
 };
 
 // One distribution: its text, its peripheral, which later families go with
@@ -248,7 +249,7 @@ inline std::string prueba_texto_lista(const std::vector<prueba_distribucion_lst>
         }
         for (const prueba_familia_lst &f : d.familias) {
             char cabeza[600];
-            const std::string k = f.cuenta.empty() ? std::to_string(f.dibujos.size()) : f.cuenta;
+            const std::string k = f.cuenta.empty() ? std::to_string(f.dibujos.size() + f.grandes.size()) : f.cuenta;
             snprintf(cabeza, sizeof cabeza, "%s, %lf, %lf, %s\n", k.c_str(), f.caj_ancho, f.caj_alto,
                      f.caj.c_str());
             s += cabeza;
@@ -257,6 +258,7 @@ inline std::string prueba_texto_lista(const std::vector<prueba_distribucion_lst>
                 std::string t = prueba_entrada_lst(e);
                 s += f.tipo + t.substr(1);   // the kind line replaced
             }
+            for (const grande_lst &g : f.grandes) s += prueba_entrada_grande_lst(g);
         }
     }
     return s;

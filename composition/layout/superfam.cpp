@@ -1,6 +1,8 @@
 // superfam.cpp - the composition list read into distributions and families.
 #include "superfam.h"
 
+#include "dibujos2.h"
+
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
@@ -195,6 +197,34 @@ static BOOL lee_cabecera_familia(ctxt_t *t, uint32_t *n, caj_t *caj)
     return CIERTO;
 }
 
+// A large drawing (kind 2) after its kind line: its name line, then the
+// grid, which becomes the family's next drawings; a grid without content
+// adds none.
+static BOOL lee_dibujo_grande(familia_t *f, uint32_t a, idx_fichero_t *contornos, ctxt_t *t)
+{
+    std::string nombre;
+    if (!ctxt_lee_nombre(t, &nombre)) return FALSO;
+    // the plans write grid names of up to 149 characters
+    if (nombre.size() > 149) return ctxt_falla(t, "nombre de dibujo de más de 149 caracteres");
+    dibujos2_t *g = dibujos2_crea();
+    BOOL vacio = FALSO;
+    BOOL ok = dibujos2_lee_lista(g, contornos, t, &vacio);
+    if (!ok) t->error += " (dibujo " + nombre + ")";
+    array_t *nuevos = NULL;
+    if (ok && !vacio) dibujos2_parte(g, &nuevos, nombre.c_str(), contornos);
+    if (nuevos != NULL) {
+        for (uint32_t i = 0; i < arr_GetNumElementos(nuevos); i++) {
+            dibujos_t *d = (dibujos_t *)arr_GetPuntero(nuevos, i);
+            d->familia = a;
+            d->indice = (uint32_t)f->dibujos.size();
+            f->dibujos.push_back(d);
+        }
+        arr_DestruirSiExiste(nuevos);
+    }
+    dibujos2_destruye(&g);
+    return ok;
+}
+
 BOOL familia_lee(familia_t *f, uint32_t a, idx_fichero_t *contornos, superfamilia_t *s, tablarray_t *tablas,
                  ctxt_t *t)
 {
@@ -217,14 +247,17 @@ BOOL familia_lee(familia_t *f, uint32_t a, idx_fichero_t *contornos, superfamili
             return FALSO;
         }
         if (tipo == 2) {
-            familia_destruye_dibujos(f);
-            return ctxt_falla(t, "dibujo compuesto no disponible");
+            if (!lee_dibujo_grande(f, a, contornos, t)) {
+                familia_destruye_dibujos(f);
+                return FALSO;
+            }
+            continue;
         }
         if (tipo != 1) {
             familia_destruye_dibujos(f);
             return ctxt_falla(t, "tipo de dibujo distinto de 1 y 2");
         }
-        dibujos_t *d = dibujos_crea_en_familia(a, k);
+        dibujos_t *d = dibujos_crea_en_familia(a, (uint32_t)f->dibujos.size());
         if (!dibujos_lee_lista(d, contornos, t)) {
             dibujos_destruye(&d);
             familia_destruye_dibujos(f);
@@ -232,8 +265,8 @@ BOOL familia_lee(familia_t *f, uint32_t a, idx_fichero_t *contornos, superfamili
         }
         f->dibujos.push_back(d);
     }
-    s->num_total_dibujos += n;
-    return n > 0;
+    s->num_total_dibujos += (uint32_t)f->dibujos.size();
+    return !f->dibujos.empty();
 }
 
 BOOL familia_iguales(const familia_t *a, const familia_t *b)

@@ -39,9 +39,9 @@
 //   - familia_iguales compared title blocks by size only, so a job whose
 //     title block became another file of the same size kept its old sheets:
 //     the graphic file names are compared too (not their contents).
-// Not built: composite drawings (kind 2) are read by the composite-drawing
-// reader, which is not in the tree yet; until it lands a composite drawing
-// is a read error "dibujo compuesto no disponible" naming the line.  The
+// A large drawing (kind 2) is read by dibujos2.h and becomes the family's
+// next drawings (one while the cut into sheets is not built); one without
+// inner content adds none.  The
 // incident texts are written here in Spanish until the composition's
 // message catalog exists.
 #pragma once

@@ -15,12 +15,15 @@
 #include "formato.h"
 #include "idxdatos.h"
 #include "matrsime.h"
+#include "polig.h"
+#include "polig_c.h"
 #include "prueba_composicion.h"
 #include "prueba_unidad.h"
 #include "superfam.h"
 #include "tablaray.h"
 #include "velkidx.h"
 #include "velkspy.h"
+#include "velkstr.h"
 
 namespace {
 
@@ -243,6 +246,65 @@ TEST(Familias, DosLecturasSeComparan)
     superfam_destruye(&otra);
 }
 
+// A 2 x 1 schedule: heights 1 | 10 20 | 1, widths 2 | 30 | 2, cells P1 and P2.
+static grande_lst cuadro_de_pilares(unsigned filas)
+{
+    grande_lst g;
+    g.nombre = "CUADRO DE PILARES";
+    g.nombre.resize(149, '.');   // the longest grid name the plans write
+    g.filas = filas;
+    g.columnas = 1;
+    g.alturas = {1, 10, 20, 1};
+    g.alturas.resize(filas + 2, 1.0);
+    g.anchuras = {2, 30, 2};
+    g.celdas = prueba_marco_lst(filas, 1);
+    for (unsigned r = 1; r <= filas; r++)
+        g.celdas[1 + r * 3] = {true, "P", 1, "P", "/usr/VELK/PLANOS/CUADRO" + std::to_string(r) + ".FPL", 0, {}};
+    return g;
+}
+
+TEST(Familias, UnDibujoGrandeEsElSiguienteDibujoDeSuFamilia)
+{
+    Lectura l;
+    auto ds = lista_de_ejemplo();
+    ds[0].familias[1].grandes = {cuadro_de_pilares(2)};
+    // a family holding only a schedule without floors yields no drawing
+    prueba_familia_lst vacia;
+    vacia.grandes = {cuadro_de_pilares(0)};
+    ds[1].familias.push_back(vacia);
+    ASSERT_TRUE(l.lee(prueba_texto_lista(ds))) << l.error;
+    EXPECT_EQ(l.s->num_total_dibujos, 5u);
+    const familia_t *f1 = l.s->famiarrays[0]->familias[1];
+    ASSERT_EQ(f1->dibujos.size(), 2u);
+    const dibujos_t *d = f1->dibujos[1];
+    EXPECT_EQ(d->familia, 1u);
+    EXPECT_EQ(d->indice, 1u);
+    ASSERT_EQ(dibujos_devuelve_num_poligs(d), 1u);
+    const polidibu_t *p = dibujos_poligono(d, 0);
+    EXPECT_EQ(std::string(p->contorno->nombre), cuadro_de_pilares(2).nombre);
+    EXPECT_EQ(p->interior->num_filas, 4u);
+    EXPECT_EQ(p->interior->num_columnas, 3u);
+    // the schedule's outline, 2 + 30 + 2 by 1 + 10 + 20 + 1, under its first cell
+    idx_fichero_t *c = idx_abre(RUTA_CONTORNOS, IDX_FICH_LECTURA, FALSO);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(idx_abre_nivel_lectura(c));
+    char *clave = idx_clave_rellena(c, "/usr/VELK/PLANOS/CUADRO1.FPL");
+    array_t *poli = NULL;
+    char *nombre = NULL;
+    ASSERT_TRUE(polig_lee_idx(c, clave, &poli, &nombre));
+    double xmin, ymin, xmax, ymax;
+    polig_limites(poli, &xmin, &ymin, &xmax, &ymax);
+    EXPECT_DOUBLE_EQ(xmax - xmin, 34.0);
+    EXPECT_DOUBLE_EQ(ymax - ymin, 32.0);
+    arr_Destruir(poli);
+    cad_libera(nombre);
+    mem_free(clave);
+    idx_cierra_nivel_lectura(c);
+    idx_cierra_abierto(c);
+    ASSERT_EQ(l.s->famiarrays[1]->familias.size(), 2u);
+    EXPECT_EQ(l.s->famiarrays[1]->familias[1], nullptr);
+}
+
 TEST(Familias, ListasDanyadasSeRechazanPorLinea)
 {
     // Each damage falls in the second distribution: the first one stays.
@@ -253,8 +315,9 @@ TEST(Familias, ListasDanyadasSeRechazanPorLinea)
     } casos[] = {
         {"tipo 3", [](std::vector<prueba_distribucion_lst> &d) { d[1].familias[0].tipo = "3"; },
          "DIBUJOS.LST, línea 57: tipo de dibujo distinto de 1 y 2"},
-        {"compuesto", [](std::vector<prueba_distribucion_lst> &d) { d[1].familias[0].tipo = "2"; },
-         "DIBUJOS.LST, línea 57: dibujo compuesto no disponible"},
+        // a simple entry under the large kind: its count line is no grid size
+        {"simple leído como grande", [](std::vector<prueba_distribucion_lst> &d) { d[1].familias[0].tipo = "2"; },
+         "DIBUJOS.LST, línea 59: faltan valores en la línea (dibujo 1)"},
         {"cuenta de dibujos negativa", [](std::vector<prueba_distribucion_lst> &d) { d[1].familias[0].cuenta = "-1"; },
          "DIBUJOS.LST, línea 55: número fuera de rango"},
         {"más dibujos que líneas", [](std::vector<prueba_distribucion_lst> &d) { d[1].familias[0].cuenta = "9"; },

@@ -1,0 +1,489 @@
+// dibujos2.cpp - large drawings of the drawings' list: reading the grid and
+// its cells, and building the pieces of a block of it.
+#include "dibujos2.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "polig.h"
+#include "polig_c.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+namespace {
+
+constexpr size_t MAX_NOMBRE_CELDA = 79;
+constexpr size_t MAX_TEXTO = 150;
+constexpr uint16_t MAX_CLAVE_NUM = 256;
+
+BOOL lee_linea_corta(ctxt_t *t, std::string *linea, size_t maximo, const char *que)
+{
+    if (!ctxt_lee_nombre(t, linea)) return FALSO;
+    if (linea->size() > maximo) {
+        const std::string motivo = std::string(que) + " de más de " + std::to_string(maximo) + " caracteres";
+        return ctxt_falla(t, motivo.c_str());
+    }
+    return CIERTO;
+}
+
+BOOL lee_bandera(ctxt_t *t, uint16_t *valor)
+{
+    std::string bandera;
+    if (!ctxt_lee_nombre(t, &bandera)) return FALSO;
+    if (bandera != "0" && bandera != "1") return ctxt_falla(t, "se esperaba 1 o 0");
+    *valor = bandera == "1" ? 1 : 0;
+    return CIERTO;
+}
+
+BOOL lee_medidas(ctxt_t *t, uint32_t n, array_t **medidas)
+{
+    std::vector<std::string> v;
+    if (!ctxt_lee_valores(t, &v, n)) return FALSO;
+    array_t *a = arr_Crear(0, elem_DOUBLE, 0);
+    for (uint32_t i = 0; i < n; i++) {
+        double x = 0.0;
+        if (!ctxt_a_double(t, v[i], &x)) {
+            arr_Destruir(a);
+            return FALSO;
+        }
+        if (!std::isfinite(x) || x < 0.0) {
+            arr_Destruir(a);
+            return ctxt_falla(t, "medida de fila o columna no válida");
+        }
+        arr_AnyadirDouble(a, x);
+    }
+    *medidas = a;
+    return CIERTO;
+}
+
+std::string sin_unidad(const std::string &fichero)
+{
+    return fichero.size() >= 2 && fichero[1] == ':' ? fichero.substr(2) : fichero;
+}
+
+// The labels of the extra pieces read so far in the entry, by plot file.
+struct rotulos_t {
+    std::vector<std::string> claves;
+    std::vector<contorno_rotulo_t> rotulos;   // text not kept: the piece's label owns it
+    std::vector<std::string> textos;
+};
+
+BOOL lee_pieza(ctxt_t *t, dibucomp_t *c, uint32_t k, rotulos_t *vistos, idx_fichero_t *contornos, polidibu_t *p)
+{
+    uint16_t veces = 0, clave_num = 0;
+    if (!ctxt_lee_ushort(t, &veces)) return FALSO;
+    if (!polidibu_lee_datos_tabla(p, t)) return FALSO;
+    array_t *poli = NULL;
+    std::string nombre;
+    if (k == 0) {
+        if (!lee_bandera(t, &c->ocupada)) return FALSO;
+        const datotabl_t *dt = (const datotabl_t *)arr_GetPuntero(p->datos_tabla, 0);
+        if (!c->ocupada && dt->num_filas_tabla != 0) return ctxt_falla(t, "celda vacía con filas de tabla");
+        std::string rotulo;
+        if (!lee_linea_corta(t, &rotulo, MAX_TEXTO, "rótulo")) return FALSO;
+        contorno_pon_nombre(p->contorno, rotulo.c_str());   // not placed: never drawn
+    } else {
+        char *n = NULL;
+        if (!polig_lee(&poli, &n, t)) return FALSO;
+        nombre = n != NULL ? n : "";
+        cad_libera(n);
+        polig_limpia(poli);
+        double xmin, ymin, xmax, ymax;
+        BOOL ok = arr_GetNumElementos(poli) >= 3;
+        if (!ok) ctxt_falla(t, "contorno de menos de 3 puntos");
+        if (ok) {
+            polig_limites(poli, &xmin, &ymin, &xmax, &ymax);
+            ok = xmax > xmin && ymax > ymin;
+            if (!ok) ctxt_falla(t, "contorno sin anchura o sin altura");
+        }
+        if (!ok) {
+            arr_Destruir(poli);
+            return FALSO;
+        }
+        polig_lleva_al_origen(poli, &p->despx, &p->despy);
+        p->despx += 0.0;
+        p->despy += 0.0;
+    }
+    std::string fichero;
+    BOOL ok = lee_linea_corta(t, &fichero, MAX_TEXTO, "fichero gráfico");
+    const std::string clave = sin_unidad(fichero);
+    if (ok && clave.size() > contornos->tamClave) {
+        const std::string motivo = "fichero gráfico de más de " + std::to_string(contornos->tamClave) +
+                                   " caracteres sin la unidad";
+        ok = ctxt_falla(t, motivo.c_str());
+    }
+    if (ok) ok = ctxt_lee_ushort(t, &clave_num);
+    if (ok && clave_num >= MAX_CLAVE_NUM) ok = ctxt_falla(t, "clave numérica de 256 o más");
+    if (ok && k > 0) {
+        auto it = std::find(vistos->claves.begin(), vistos->claves.end(), fichero);
+        if (it != vistos->claves.end()) {
+            const size_t m = (size_t)(it - vistos->claves.begin());
+            contorno_pon_nombre(p->contorno, vistos->textos[m].c_str());
+            p->contorno->x = vistos->rotulos[m].x;
+            p->contorno->y = vistos->rotulos[m].y;
+            p->contorno->longitud = vistos->rotulos[m].longitud;
+            p->contorno->altura = 0.0;
+        } else {
+            contorno_pon_nombre(p->contorno, nombre.c_str());
+            contorno_ajusta(p->contorno, poli);
+            vistos->claves.push_back(fichero);
+            vistos->rotulos.push_back(*p->contorno);
+            vistos->rotulos.back().nombre = NULL;
+            vistos->textos.push_back(nombre);
+            char *c_idx = idx_clave_rellena(contornos, clave.c_str());
+            if (!idx_existe_clave(contornos, c_idx)) polig_graba_idx(contornos, c_idx, poli, nombre.c_str());
+            mem_free(c_idx);
+        }
+    }
+    if (ok) interior_pon_fichero(p->interior, fichero.c_str(), veces, clave_num);
+    if (poli != NULL) arr_Destruir(poli);
+    return ok;
+}
+
+BOOL lee_celda(ctxt_t *t, dibucomp_t *c, rotulos_t *vistos, idx_fichero_t *contornos)
+{
+    uint16_t n = 0;
+    std::string nombre;
+    if (!ctxt_lee_ushort(t, &n)) return FALSO;
+    if (!lee_linea_corta(t, &nombre, MAX_NOMBRE_CELDA, "nombre de celda")) return FALSO;
+    if (n == 0) return lee_bandera(t, &c->ocupada);
+    // Piece 0 takes at least six lines, every further piece nine.
+    if (!ctxt_quedan_lineas(t, 6 + 9 * ((uint64_t)n - 1))) return FALSO;
+    c->poligonos = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint32_t k = 0; k < n; k++) {
+        polidibu_t *p = polidibu_crea();
+        if (!lee_pieza(t, c, k, vistos, contornos, p)) {
+            polidibu_destruye(&p);
+            return FALSO;
+        }
+        arr_AnyadirPuntero(c->poligonos, p);
+    }
+    return CIERTO;
+}
+
+void vacia(dibujos2_t *d)
+{
+    if (d->anchuras != NULL) arr_Destruir(d->anchuras);
+    if (d->alturas != NULL) arr_Destruir(d->alturas);
+    d->anchuras = arr_Crear(0, elem_DOUBLE, 0);
+    d->alturas = arr_Crear(0, elem_DOUBLE, 0);
+    if (d->dibu_comp != NULL) {
+        arr_DestruirPunteros(d->dibu_comp, dibucomp_destruye_elemento);
+    }
+    d->dibu_comp = NULL;
+    d->num_filas = d->num_columnas = 0;
+}
+
+const dibucomp_t *celda(const dibujos2_t *d, uint32_t fila, uint32_t columna)
+{
+    return (const dibucomp_t *)arr_GetPuntero(d->dibu_comp, columna + fila * (d->num_columnas + 2));
+}
+
+void destruye_poligono(void *p)
+{
+    if (p != NULL) arr_Destruir((array_t *)p);
+}
+
+uint16_t veces_de(const polidibu_t *p)
+{
+    return arr_GetNumElementos(p->interior->num_de_veces) > 0 ? arr_GetUShort(p->interior->num_de_veces, 0) : 0;
+}
+
+}   // namespace
+
+dibucomp_t *dibucomp_crea(void)
+{
+    dibucomp_t *c = (dibucomp_t *)calloc(1, sizeof(dibucomp_t));
+    assert(c != NULL);
+    return c;
+}
+
+void dibucomp_destruye(dibucomp_t **c)
+{
+    assert(c != NULL && *c != NULL);
+    if ((*c)->poligonos != NULL) {
+        arr_DestruirPunteros((*c)->poligonos, polidibu_destruye_elemento);
+    }
+    free(*c);
+    *c = NULL;
+}
+
+void dibucomp_destruye_elemento(void *c)
+{
+    dibucomp_t *p = (dibucomp_t *)c;
+    if (p != NULL) dibucomp_destruye(&p);
+}
+
+void dibucomp_obtener_datos(const dibucomp_t *c, const char **nombre, uint16_t *clave_num, uint16_t *veces)
+{
+    assert(nombre != NULL && clave_num != NULL && veces != NULL);
+    *nombre = NULL;
+    *clave_num = *veces = 0;
+    if (c == NULL || c->poligonos == NULL || arr_GetNumElementos(c->poligonos) == 0) return;
+    const polidibu_t *p = (const polidibu_t *)arr_GetPuntero(c->poligonos, 0);
+    const interior_t *in = p->interior;
+    if (arr_GetNumElementos(in->NombreficherosGraficos) > 0) *nombre = arr_GetCADENA(in->NombreficherosGraficos, 0);
+    if (in->claves_num != NULL && arr_GetNumElementos(in->claves_num) > 0) *clave_num = arr_GetUShort(in->claves_num, 0);
+    *veces = veces_de(p);
+}
+
+dibujos2_t *dibujos2_crea(void)
+{
+    dibujos2_t *d = (dibujos2_t *)calloc(1, sizeof(dibujos2_t));
+    assert(d != NULL);
+    vacia(d);
+    d->ancho_cache = d->alto_cache = DBL_MAX;
+    d->cabe_cache = 0;
+    return d;
+}
+
+void dibujos2_destruye(dibujos2_t **d)
+{
+    assert(d != NULL && *d != NULL);
+    vacia(*d);
+    arr_Destruir((*d)->anchuras);
+    arr_Destruir((*d)->alturas);
+    free(*d);
+    *d = NULL;
+}
+
+BOOL dibujos2_lee_lista(dibujos2_t *d, idx_fichero_t *contornos, ctxt_t *t, BOOL *vacio)
+{
+    assert(d != NULL && contornos != NULL && t != NULL);
+    vacia(d);
+    const bool comas = t->comas;
+    t->comas = true;
+    std::vector<std::string> v;
+    long long filas = 0, columnas = 0;
+    BOOL ok = ctxt_lee_valores(t, &v, 2) && ctxt_a_long(t, v[0], 0, 65535, &filas) &&
+              ctxt_a_long(t, v[1], 0, 65535, &columnas);
+    array_t *alturas = NULL, *anchuras = NULL;
+    if (ok) ok = lee_medidas(t, (uint32_t)filas + 2, &alturas) && lee_medidas(t, (uint32_t)columnas + 2, &anchuras);
+    if (alturas != NULL) {
+        arr_Destruir(d->alturas);
+        d->alturas = alturas;
+    }
+    if (anchuras != NULL) {
+        arr_Destruir(d->anchuras);
+        d->anchuras = anchuras;
+    }
+    const uint64_t celdas = ((uint64_t)filas + 2) * ((uint64_t)columnas + 2);
+    // A cell takes at least three lines: its count, name and flag.
+    if (ok) ok = ctxt_quedan_lineas(t, 3 * celdas);
+    if (ok) {
+        d->num_filas = (uint32_t)filas;
+        d->num_columnas = (uint32_t)columnas;
+        d->dibu_comp = arr_Crear(0, elem_PUNTERO, 0);
+        rotulos_t vistos;
+        for (uint64_t i = 0; ok && i < celdas; i++) {
+            dibucomp_t *c = dibucomp_crea();
+            arr_AnyadirPuntero(d->dibu_comp, c);
+            ok = lee_celda(t, c, &vistos, contornos);
+        }
+    }
+    t->comas = comas;
+    if (!ok) {
+        vacia(d);
+        return FALSO;
+    }
+    if (vacio != NULL) *vacio = filas == 0 || columnas == 0;
+    return CIERTO;
+}
+
+uint16_t dibujos2_celda_ocupada(const dibujos2_t *d, uint32_t fila, uint32_t columna)
+{
+    assert(d != NULL && fila < d->num_filas + 2 && columna < d->num_columnas + 2);
+    return celda(d, fila, columna)->ocupada;
+}
+
+uint16_t dibujos2_fila_vacia(const dibujos2_t *d, uint32_t fila, const array_t *columnas)
+{
+    for (uint32_t j = 0; j < arr_GetNumElementos(columnas); j++)
+        if (dibujos2_celda_ocupada(d, fila, arr_GetULong(columnas, j))) return 0;
+    return 1;
+}
+
+uint16_t dibujos2_columna_vacia(const dibujos2_t *d, uint32_t columna, const array_t *filas)
+{
+    for (uint32_t i = 0; i < arr_GetNumElementos(filas); i++)
+        if (dibujos2_celda_ocupada(d, arr_GetULong(filas, i), columna)) return 0;
+    return 1;
+}
+
+void dibujos2_indices(uint32_t inicio, uint32_t fin, array_t *lista, uint32_t num)
+{
+    assert(lista != NULL && inicio <= fin);
+    while (arr_GetNumElementos(lista) > 0) arr_BorrarULong(lista, arr_GetNumElementos(lista) - 1);
+    arr_AnyadirULong(lista, 0);
+    for (uint32_t i = inicio + 1; i <= fin; i++) arr_AnyadirULong(lista, i);
+    arr_AnyadirULong(lista, num + 1);
+}
+
+uint16_t dibujos2_quita_vacias(const dibujos2_t *d, array_t *filas, array_t *columnas)
+{
+    for (uint32_t i = 0; i < arr_GetNumElementos(filas);) {
+        if (dibujos2_fila_vacia(d, arr_GetULong(filas, i), columnas)) arr_BorrarULong(filas, i);
+        else i++;
+    }
+    for (uint32_t j = 0; j < arr_GetNumElementos(columnas);) {
+        if (dibujos2_columna_vacia(d, arr_GetULong(columnas, j), filas)) arr_BorrarULong(columnas, j);
+        else j++;
+    }
+    auto interior = [](const array_t *l, uint32_t num) {
+        for (uint32_t i = 0; i < arr_GetNumElementos(l); i++) {
+            const uint32_t x = arr_GetULong(l, i);
+            if (x >= 1 && x <= num) return true;
+        }
+        return false;
+    };
+    return interior(filas, d->num_filas) && interior(columnas, d->num_columnas) ? 1 : 0;
+}
+
+BOOL dibujos2_poligonos_parte(const dibujos2_t *d, uint32_t fila_inic, uint32_t fila_final, uint32_t columna_inic,
+                              uint32_t columna_final, array_t *poliarray, array_t **piezas,
+                              idx_fichero_t *contornos)
+{
+    assert(d != NULL && poliarray != NULL && piezas != NULL && contornos != NULL);
+    if (!(fila_inic < fila_final) || !(columna_inic < columna_final) || fila_final > d->num_filas ||
+        columna_final > d->num_columnas || d->dibu_comp == NULL || arr_GetNumElementos(poliarray) != 0 ||
+        *piezas != NULL)
+        return FALSO;
+    array_t *filas = arr_Crear(0, elem_U_LONG, 0), *columnas = arr_Crear(0, elem_U_LONG, 0);
+    dibujos2_indices(fila_inic, fila_final, filas, d->num_filas);
+    dibujos2_indices(columna_inic, columna_final, columnas, d->num_columnas);
+    BOOL ok = CIERTO;
+    if (dibujos2_quita_vacias(d, filas, columnas)) {
+        const uint64_t nf = arr_GetNumElementos(filas), nc = arr_GetNumElementos(columnas);
+        // The grid of a piece keeps 16-bit counts.
+        if (nf >= 65535 || nc >= 65535 || nf * nc >= 65535) ok = FALSO;
+        if (ok) {
+            array_t *alturas = arr_Crear(0, elem_DOUBLE, 0), *anchuras = arr_Crear(0, elem_DOUBLE, 0);
+            double W = 0.0, H = 0.0;
+            for (uint32_t i = 0; i < nf; i++) {
+                const double h = arr_GetDouble(d->alturas, arr_GetULong(filas, i));
+                arr_AnyadirDouble(alturas, h);
+                H += h;
+            }
+            for (uint32_t j = 0; j < nc; j++) {
+                const double w = arr_GetDouble(d->anchuras, arr_GetULong(columnas, j));
+                arr_AnyadirDouble(anchuras, w);
+                W += w;
+            }
+            array_t *rect = arr_Crear(0, elem_PUNTO2D, 0);
+            arr_AnyadirPunto2D(rect, 0, 0);
+            arr_AnyadirPunto2D(rect, W, 0);
+            arr_AnyadirPunto2D(rect, W, H);
+            arr_AnyadirPunto2D(rect, 0, H);
+            arr_AnyadirPuntero(poliarray, rect);
+
+            array_t *nombres = arr_Crear(0, elem_CADENA, 0), *veces = arr_Crear(0, elem_U_SHORT, 0),
+                    *claves = arr_Crear(0, elem_U_SHORT, 0);
+            std::vector<polidibu_t *> extra;
+            std::vector<std::string> extra_claves;
+            std::vector<uint64_t> extra_veces;
+            for (uint32_t i = 0; ok && i < nf; i++)
+                for (uint32_t j = 0; ok && j < nc; j++) {
+                    const dibucomp_t *c = celda(d, arr_GetULong(filas, i), arr_GetULong(columnas, j));
+                    const char *nombre;
+                    uint16_t clave_num, c0;
+                    dibucomp_obtener_datos(c, &nombre, &clave_num, &c0);
+                    if (nombre != NULL) arr_AnyadirCADENA(nombres, nombre);
+                    else arr_Ampliar(nombres, arr_GetNumElementos(nombres) + 1);   // an empty cell
+                    arr_AnyadirUShort(veces, c0);
+                    arr_AnyadirUShort(claves, clave_num);
+                    const uint32_t n = c->poligonos != NULL ? arr_GetNumElementos(c->poligonos) : 0;
+                    for (uint32_t k = 1; ok && k < n; k++) {
+                        const polidibu_t *p = (const polidibu_t *)arr_GetPuntero(c->poligonos, k);
+                        const char *clave = interior_obtener_clave(p->interior);
+                        if (clave == NULL) { ok = FALSO; break; }
+                        const std::string ck = clave;
+                        const uint64_t suma = (uint64_t)c0 * veces_de(p);
+                        auto it = std::find(extra_claves.begin(), extra_claves.end(), ck);
+                        if (it != extra_claves.end()) {
+                            const size_t m = (size_t)(it - extra_claves.begin());
+                            extra_veces[m] += suma;   // the first cell's layer key stays
+                            continue;
+                        }
+                        array_t *poli = NULL;
+                        char *nombre_poli = NULL;
+                        char *c_idx = idx_clave_rellena(contornos, sin_unidad(ck).c_str());
+                        ok = polig_lee_idx(contornos, c_idx, &poli, &nombre_poli);
+                        mem_free(c_idx);
+                        cad_libera(nombre_poli);
+                        if (!ok) break;
+                        arr_AnyadirPuntero(poliarray, poli);
+                        extra.push_back(polidibu_duplica(p));
+                        extra_claves.push_back(ck);
+                        extra_veces.push_back(suma);
+                    }
+                }
+            if (ok) {
+                polidibu_t *p0 = polidibu_crea();
+                interior_pon_rejilla(p0->interior, (uint32_t)nf, (uint32_t)nc, nombres, veces, claves, alturas,
+                                     anchuras);
+                *piezas = arr_Crear(0, elem_PUNTERO, 0);
+                arr_AnyadirPuntero(*piezas, p0);
+                for (size_t m = 0; m < extra.size(); m++) {
+                    arr_SetUShort(extra[m]->interior->num_de_veces, 0,
+                                  (uint16_t)std::min<uint64_t>(extra_veces[m], 65535));
+                    arr_AnyadirPuntero(*piezas, extra[m]);
+                }
+            } else {
+                for (polidibu_t *p : extra) polidibu_destruye(&p);
+                for (uint32_t i = 0; i < arr_GetNumElementos(poliarray); i++)
+                    arr_Destruir((array_t *)arr_GetPuntero(poliarray, i));
+                while (arr_GetNumElementos(poliarray) > 0) arr_BorrarPuntero(poliarray, 0);
+            }
+            arr_Destruir(nombres);
+            arr_Destruir(veces);
+            arr_Destruir(claves);
+            arr_Destruir(alturas);
+            arr_Destruir(anchuras);
+        }
+    }
+    arr_Destruir(filas);
+    arr_Destruir(columnas);
+    return ok;
+}
+
+BOOL dibujos2_termina_parte(array_t *piezas, array_t *poliarray, const char *nombre, idx_fichero_t *contornos)
+{
+    assert(piezas != NULL && poliarray != NULL && contornos != NULL);
+    if (arr_GetNumElementos(piezas) == 0 || arr_GetNumElementos(poliarray) == 0) return FALSO;
+    polidibu_t *p0 = (polidibu_t *)arr_GetPuntero(piezas, 0);
+    array_t *rect = (array_t *)arr_GetPuntero(poliarray, 0);
+    const char *clave = interior_obtener_clave(p0->interior);
+    if (clave == NULL) return FALSO;
+    polig_lleva_al_origen(rect, &p0->despx, &p0->despy);
+    p0->despx += 0.0;   // no "-0" in the composition file
+    p0->despy += 0.0;
+    char *c_idx = idx_clave_rellena(contornos, sin_unidad(clave).c_str());
+    BOOL ok = idx_existe_clave(contornos, c_idx) || polig_graba_idx(contornos, c_idx, rect, POLIG_SIN_NOMBRE);
+    mem_free(c_idx);
+    contorno_pon_nombre(p0->contorno, nombre);
+    contorno_ajusta(p0->contorno, rect);
+    return ok;
+}
+
+uint32_t dibujos2_parte(const dibujos2_t *d, array_t **nuevos, const char *nombre, idx_fichero_t *contornos)
+{
+    assert(d != NULL && nuevos != NULL && *nuevos == NULL && contornos != NULL);
+    if (d->num_filas == 0 || d->num_columnas == 0) return 0;
+    array_t *poliarray = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *piezas = NULL;
+    uint32_t n = 0;
+    if (dibujos2_poligonos_parte(d, 0, d->num_filas, 0, d->num_columnas, poliarray, &piezas, contornos) &&
+        piezas != NULL && dibujos2_termina_parte(piezas, poliarray, nombre, contornos)) {
+        *nuevos = arr_Crear(0, elem_PUNTERO, 0);
+        arr_AnyadirPuntero(*nuevos, dibujos_crea_de_poligonos(piezas));
+        n = 1;
+    }
+    if (piezas != NULL) arr_DestruirPunteros(piezas, polidibu_destruye_elemento);
+    arr_DestruirPunteros(poliarray, destruye_poligono);
+    return n;
+}

@@ -1,0 +1,125 @@
+// dibujos2.h - a large drawing of the drawings' list: a grid of cells, each
+// a small drawing, framed by a border row and column on each side (the
+// plans write their column schedule this way, one row of cells a floor).
+//
+// Entry in DIBUJOS.LST, after the kind line 2 and the entry's name line
+// (both read by the family reader):
+//     filas  columnas            the inner rows and columns
+//     filas + 2 heights          one line, border rows included
+//     columnas + 2 widths        one line, border columns included
+//     (filas + 2) x (columnas + 2) cells, row by row:
+//         n                      pieces of the cell
+//         name                   not kept
+//         n = 0: 1|0             occupied
+//         else, per piece k:     count; one table-data record;
+//                                k = 0: 1|0 occupied, label text;
+//                                k > 0: outline (count, points, name);
+//                                plot file; numeric key (below 256)
+// Piece 0 is the cell's own drawing (its plot file, count and key); the
+// further pieces are extra pieces with outlines of their own, registered in
+// the contour file under their plot file less the drive.  An extra piece
+// whose plot file came already keeps the first outline, and its label copies
+// the first label's text, place and width with height 0 (not drawn).
+//
+// Records:
+//   dibucomp_t   poligonos (elem_PUNTERO of polidibu_t, NULL when empty),
+//                ocupada
+//   dibujos2_t   num_filas, num_columnas, alturas, anchuras (elem_DOUBLE),
+//                dibu_comp (elem_PUNTERO of dibucomp_t: cell of row f and
+//                column c at c + f x (num_columnas + 2)), the fit cache
+//
+// A block of the grid (inner rows fila_inic + 1 .. fila_final, inner columns
+// columna_inic + 1 .. columna_final, with the border rows and columns, less
+// the rows and columns none of whose listed cells is occupied) is one piece
+// whose outline is the block's rectangle and whose grid shows the cells'
+// plot files, followed by each distinct extra piece of its cells once, its
+// count the sum over cells of cell count x piece count.
+//
+// Departures, each a fault mended:
+//   - every count of the entry was trusted: the cells ((filas + 2) x
+//     (columnas + 2), up to 4 x 10^9) are checked against the lines the file
+//     still holds before anything is allocated; a word other than 1 or 0, a
+//     numeric key of 256 or more, an unoccupied cell that brings table rows,
+//     a name line past its length and an outline of fewer than 3 points or
+//     without width or height are read errors naming the file, the entry and
+//     the line (were assertions);
+//   - the block's cell counter was 16-bit signed and wrapped past 32 767
+//     cells: the counters are 32-bit, and a block whose rows, columns or
+//     cells reach 65535 is refused (the grid keeps 16-bit counts);
+//   - a count of the block above 65535 saturates at 65535 instead of
+//     wrapping;
+//   - a shared extra piece took the layer key of every further cell into
+//     its one-cell grid, which then no longer matched its cell count: the
+//     piece lost its key, and with it its outline in the contour file.  It
+//     keeps the key of the first cell that brings it.
+//
+// Not built: the cut of a grid that does not fit a sheet into blocks that
+// do (dibujos2_parte turns the whole grid into one drawing); it needs the
+// sheet formats' free zones of the layout engine and comes with the layout
+// of large drawings.
+#pragma once
+
+#include <cstdint>
+
+#include "array.h"
+#include "comptxt.h"
+#include "dibujos.h"
+#include "plat_base.h"
+#include "polidibu.h"
+#include "velkidx.h"
+
+struct dibucomp_t {
+    array_t *poligonos;
+    uint16_t ocupada;
+};
+
+struct dibujos2_t {
+    uint32_t num_filas, num_columnas;
+    array_t *anchuras, *alturas;
+    array_t *dibu_comp;
+    double ancho_cache, alto_cache;
+    uint16_t cabe_cache;
+};
+
+dibucomp_t *dibucomp_crea(void);
+void dibucomp_destruye(dibucomp_t **c);
+void dibucomp_destruye_elemento(void *c);
+// Piece 0's plot file (the cell's, not a copy), key and count; NULL, 0, 0
+// for an empty cell.
+void dibucomp_obtener_datos(const dibucomp_t *c, const char **nombre, uint16_t *clave_num, uint16_t *veces);
+
+dibujos2_t *dibujos2_crea(void);
+void dibujos2_destruye(dibujos2_t **d);
+
+// Reads the entry after its name line.  FALSO, with t->error naming the
+// file and line and the record left empty, on a read error; *vacio is set
+// when it has no inner row or column (the family drops it).
+BOOL dibujos2_lee_lista(dibujos2_t *d, idx_fichero_t *contornos, ctxt_t *t, BOOL *vacio);
+
+uint16_t dibujos2_celda_ocupada(const dibujos2_t *d, uint32_t fila, uint32_t columna);
+// 1 when no cell of the row (column) is occupied in the listed columns (rows).
+uint16_t dibujos2_fila_vacia(const dibujos2_t *d, uint32_t fila, const array_t *columnas);
+uint16_t dibujos2_columna_vacia(const dibujos2_t *d, uint32_t columna, const array_t *filas);
+// The elem_U_LONG list 0, inicio + 1, .., fin, num + 1.
+void dibujos2_indices(uint32_t inicio, uint32_t fin, array_t *lista, uint32_t num);
+// Drops the empty rows, then the empty columns; 1 when an inner row and an
+// inner column remain.
+uint16_t dibujos2_quita_vacias(const dibujos2_t *d, array_t *filas, array_t *columnas);
+
+// Builds a block: poliarray (empty on entry) gets the rectangle then the
+// outlines of the extra pieces, *piezas (NULL on entry) the pieces; both
+// stay empty for a block without content.  FALSO, with nothing made, when
+// the bounds are wrong, the block is too large for a grid, or an extra
+// piece's outline is not in the contour file.
+BOOL dibujos2_poligonos_parte(const dibujos2_t *d, uint32_t fila_inic, uint32_t fila_final, uint32_t columna_inic,
+                              uint32_t columna_final, array_t *poliarray, array_t **piezas,
+                              idx_fichero_t *contornos);
+
+// Finishes a block's first piece: the rectangle brought to the origin into
+// its displacement, its key the first plot file of its grid, the rectangle
+// stored under it when the contour file has none, its label nombre.
+BOOL dibujos2_termina_parte(array_t *piezas, array_t *poliarray, const char *nombre, idx_fichero_t *contornos);
+
+// The drawings made of the large drawing, in *nuevos (elem_PUNTERO of
+// dibujos_t, NULL on entry); answers their number, 0 on failure.
+uint32_t dibujos2_parte(const dibujos2_t *d, array_t **nuevos, const char *nombre, idx_fichero_t *contornos);
