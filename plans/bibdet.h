@@ -13,6 +13,6 @@
 // (detalles/biblio.h).
 #include "plat_base.h"
 BOOL bib_directorio(const char *biblio, char *buf, size_t len, BOOL conDescripcion);
-// The detail library dialog: 1 with "library/detail" in buffer (at least
-// _MAX_PATH bytes), 0 when cancelled.
-int16_t dgbib_EligeDetalle(char *buffer);
+// The detail library dialog (detalles/dgbibdet.h): 1 with "folder/detail.fpl"
+// in buffer (at least 260 bytes), 0 when cancelled or accepted without one.
+int16_t bib_elige_detalle(char *buffer);

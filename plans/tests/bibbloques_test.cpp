@@ -3,7 +3,8 @@
 // directories their descriptions, a drawing's own scale text winning, the
 // unlisted at 50, a name too long for a detail skipped; a second run asked
 // first, overwriting its own details and keeping the others; no library, a
-// warning and nothing done.
+// warning and nothing done; the progress window closed by the user while the
+// run goes: it stops with every detail written whole and nothing half-made.
 #include "darivuvu.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,11 @@
 #include "biblio.h"
 #include "dxffpl.h"
 #include "funcdib.h"
+#include "plat_caja.h"
+#include "plat_control.h"
+#include "plat_ventana.h"
+#include "progreso.h"
+#include "wedittxt.h"
 #include "prueba_fpl.h"
 #include "velkstr.h"
 
@@ -121,6 +127,66 @@ TEST_F(BibliotecaDeBloques, SinBibliotecaUnAvisoYNada)
     corre({});
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/PLANOS/DETAL001/DARIVUVU")));
+}
+
+// The progress window's class wrapped: its window, once made, is sent the
+// Cancel button's click (the confirmation answered yes), as a user closing
+// it while the run goes.
+plat_proc_t g_progreso = nullptr;
+bool g_cerrada = false;
+plat_lresult_t cierra_al_crear(plat_hwnd_t hwnd, uint32_t m, plat_wparam_t w, plat_lparam_t l)
+{
+    const plat_lresult_t r = plat_ventana_llama(g_progreso, hwnd, m, w, l);
+    if (m == PLAT_WM_CREATE && !g_cerrada) {
+        g_cerrada = true;
+        plat_mensaje_publica(hwnd, PLAT_WM_COMMAND, (plat_wparam_t)WET_ID_CANCELAR | ((plat_wparam_t)PLAT_BN_CLICKED << 16), 0);
+    }
+    return r;
+}
+
+TEST_F(BibliotecaDeBloques, VentanaDeAvanceCerradaParaSinDejarNadaAMedias)
+{
+    const int N = 6;
+    for (int i = 0; i < N; i++) UnidadPrueba::escribe(unidad.en("DARIVUVU/MUROS/P" + std::to_string(i) + ".DXF"), dibujo());
+    // the window's class registered by a first window, then wrapped
+    progreso_t *p0 = prg_crea_sin_fichero(bucle_GetVentanaPrincipal(), NULL, "prueba", 3, 30, FALSO, FALSO, FALSO);
+    ASSERT_NE(p0, nullptr);
+    prg_fin(p0);
+    plat_clase_t clase = {};
+    ASSERT_TRUE(plat_clase_lee(WET_CLASE, &clase));
+    const std::string nombre = WET_CLASE;   // the registry's copy of the name goes with the class
+    clase.nombre = nombre.c_str();
+    if (clase.fondo != nullptr) clase.fondo = nullptr;   // the window paints its own
+    const plat_clase_t original = clase;
+    g_progreso = clase.proc;
+    ASSERT_TRUE(plat_clase_borra(WET_CLASE));
+    clase.proc = cierra_al_crear;
+    ASSERT_TRUE(plat_clase_registra(&clase));
+    g_cerrada = false;
+    plat_caja_reinicia();
+    plat_caja_encola_respuesta(PLAT_ID_SI);   // yes, stop
+    corre({[] { dlg_TerminaDlog(1); }});
+    EXPECT_TRUE(g_cerrada);
+    plat_clase_borra(WET_CLASE);
+    plat_clase_registra(&original);
+    plat_caja_vacia_cola();
+
+    int hechos = 0;
+    for (int i = 0; i < N; i++) {
+        const std::string ruta = "/usr/VELK/PLANOS/DETAL001/DARIVUVU/MUROS/P" + std::to_string(i) + ".fpl";
+        if (!std::filesystem::exists(detalle("MUROS/P" + std::to_string(i) + ".fpl"))) continue;
+        hechos++;
+        EXPECT_TRUE(prueba_lee_fpl(ruta.c_str()).completo) << ruta;   // whole, never half-written
+        EXPECT_NEAR(extremo(ruta), 10.0 / 50, 1e-6) << ruta;
+    }
+    EXPECT_GE(hechos, 1);
+    EXPECT_LT(hechos, N);   // the run stopped
+    // nothing else left in the folder, nor in the temporary folder
+    for (const auto &e : std::filesystem::directory_iterator(detalle("MUROS")))
+        EXPECT_TRUE(e.path().extension() == ".fpl" || e.path().filename() == "descrip.det") << e.path();
+    const std::filesystem::path temporal = unidad.en("usr/VELK/TEMPORAL");
+    if (std::filesystem::exists(temporal))
+        for (const auto &e : std::filesystem::directory_iterator(temporal)) ADD_FAILURE() << e.path();
 }
 
 }   // namespace

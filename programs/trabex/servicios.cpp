@@ -56,6 +56,7 @@
 #include "lumbra.h"
 #include "prueper.h"
 #include "cfgentor.h"
+#include "dgbibdet.h"
 #include "dlgdisp.h"
 #include "listchor.h"
 #include "lstarm2d.h"
@@ -588,7 +589,8 @@ static void registra_planos(void)
     dlgcomp_registra();              // and prints them
     // the configuration dialog's plans button: sheet formats and output devices,
     // whose test sheet is the composition's
-    cfe_RegistraPlanosDetalles(dlgdisp_perifericos, NULL);   // the detail library dialog is not built
+    // and its details button: the detail library
+    cfe_RegistraPlanosDetalles(dlgdisp_perifericos, [](char *nombre) { bib_elige_detalle(nombre); });
     dlgdisp_registra_prueba(prueba_periferico);
 }
 

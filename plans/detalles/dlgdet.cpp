@@ -1,0 +1,132 @@
+// dlgdet.cpp - the details of a plan entry (see dlgdet.h).
+#define MODULO_FUENTE "dlgdet (PLANOS)"
+
+#include "dlgdet.h"
+
+#include <cstdio>
+#include <strings.h>
+#include <string>
+#include <vector>
+
+#include "bibdet.h"
+#include "bucledlg.h"
+#include "dialogos.h"
+#include "dlginfo.h"
+#include "herram.h"
+#include "listaitm.h"
+#include "recurgen.h"
+#include "veassert.h"
+
+namespace {
+
+struct entrada_t {
+    std::string nombre;
+    int16_t todos;
+};
+std::vector<entrada_t> s_lista;
+qdlog s_dlg = NULL;
+std::string s_celda;
+
+void *dato(int16_t, int16_t lin, int16_t col) { return (void *)dlgdet_texto_celda(lin, col); }
+void doble_clic(qdlog, qitem, int16_t lin, int16_t col) { dlgdet_doble_clic(lin, col); }
+
+void redefine(void)
+{
+    if (s_dlg == NULL) return;
+    qitem it = dlg_GetItem(s_dlg, DLGDET_LISTA);
+    li_DefineLineas(it, (int16_t)s_lista.size(), dato, NULL);
+    if (s_dlg->hdlg != NULL) li_RedibujaCeldas(it, 0, 0, 0, 0);
+}
+
+int16_t func_item(qdlog, qitem it, qevt)
+{
+    switch (it->id) {
+    case DLGDET_MAS: {
+        char nombre[260] = "";
+        if (bib_elige_detalle(nombre) && nombre[0] != '\0') dlgdet_anyade(nombre);
+        return 0;
+    }
+    case DLGDET_MENOS:
+        if (!s_lista.empty()) dlgdet_quita(h_LineaEdListaItem(dlg_GetItem(s_dlg, DLGDET_LISTA)));
+        return 0;
+    default: return 1;
+    }
+}
+
+}   // namespace
+
+const char *dlgdet_texto_celda(int16_t lin, int16_t col)
+{
+    s_celda.clear();
+    if (lin < 0 || (size_t)lin >= s_lista.size()) return s_celda.c_str();
+    if (col == 1) {
+        s_celda = s_lista[(size_t)lin].todos ? "X" : " ";
+    } else if (col == 0) {
+        s_celda = s_lista[(size_t)lin].nombre;   // without its folder and extension
+        const size_t sep = s_celda.find_last_of("/\\");
+        if (sep != std::string::npos) s_celda.erase(0, sep + 1);
+        const size_t punto = s_celda.rfind('.');
+        if (punto != std::string::npos) s_celda.erase(punto);
+    }
+    return s_celda.c_str();
+}
+
+void dlgdet_doble_clic(int16_t lin, int16_t col)
+{
+    if (col != 1 || lin < 0 || (size_t)lin >= s_lista.size()) return;
+    s_lista[(size_t)lin].todos = s_lista[(size_t)lin].todos ? 0 : 1;
+    if (s_dlg != NULL && s_dlg->hdlg != NULL) li_RedibujaCelda(dlg_GetItem(s_dlg, DLGDET_LISTA), lin, col);
+}
+
+BOOL dlgdet_anyade(const char *relativo)
+{
+    if (relativo == NULL || relativo[0] == '\0') return FALSO;
+    for (const entrada_t &e : s_lista)
+        if (strcasecmp(e.nombre.c_str(), relativo) == 0) {
+            di_DlogInfoEntorno("#884#", relativo);
+            return FALSO;
+        }
+    s_lista.push_back({relativo, 1});
+    redefine();
+    if (s_dlg != NULL) dlg_PonCeldaActualLista(dlg_GetItem(s_dlg, DLGDET_LISTA), (uint16_t)(s_lista.size() - 1), 0);
+    return CIERTO;
+}
+
+void dlgdet_quita(int16_t lin)
+{
+    if (lin < 0 || (size_t)lin >= s_lista.size()) return;
+    s_lista.erase(s_lista.begin() + lin);
+    redefine();
+}
+
+int32_t dlgdet_num(void) { return (int32_t)s_lista.size(); }
+
+int16_t tpl_edita_detalles(int32_t *numDetalles, detalle_plano_t **detalles)
+{
+    if (numDetalles == NULL || detalles == NULL || s_dlg != NULL) return 0;   // one at a time
+    s_dlg = res_LeeDialogo(ENTORNO_RECURSOS, DLGDET_DIALOGO, -2);
+    ASERTO_TEXTO(s_dlg != NULL, "dialogo != NULL");
+    if (s_dlg == NULL) return 0;
+    s_lista.clear();
+    for (int32_t i = 0; i < *numDetalles; i++)
+        s_lista.push_back({(*detalles)[i].nombre != NULL ? (*detalles)[i].nombre : "", (*detalles)[i].en_todos_los_planos});
+    for (qitem it = s_dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, func_item);
+    h_MarcoUserItem(dlg_GetItem(s_dlg, DLGDET_VISTA), 1, 2);
+    li_SetFuncDobleClic(dlg_GetItem(s_dlg, DLGDET_LISTA), doble_clic);
+    redefine();
+    const int16_t r = dlg_EjecutaDlog(s_dlg) == 1 ? 1 : 0;
+    if (r) {
+        std::vector<detalle_plano_t> nueva;
+        for (entrada_t &e : s_lista) nueva.push_back({e.nombre.data(), e.todos});
+        int32_t n = 0;
+        detalle_plano_t *copia = NULL;
+        tpl_copia_detalles((int32_t)nueva.size(), nueva.data(), &n, &copia);
+        tpl_libera_detalles(*numDetalles, *detalles);
+        *numDetalles = n;
+        *detalles = copia;
+    }
+    dlg_LiberaDlog(s_dlg);
+    s_dlg = NULL;
+    s_lista.clear();
+    return r;
+}

@@ -1,0 +1,39 @@
+// dlgdet.h - the details of a plan entry (dialog 356): list 2 the chosen
+// details (column 0 the detail's file name without folder and extension,
+// column 1 "X" when it goes with every drawing of the plan), 4 adds a detail
+// picked in the library dialog (bib_elige_detalle; marked for every
+// drawing; one already listed under any case of its name is refused with
+// "#884#"), 5 removes the selected line, a double click on column 1 toggles
+// the mark.  tpl_edita_detalles runs it on a copy of the entry's list and
+// takes the dialog's list back only when the user accepts.
+//
+// Departures on purpose:
+// - Buttons 4 and 5 were image buttons from BTO.MMN placed beside the list:
+//   they are text buttons "+" and "-" laid out by the record, as the plan
+//   selection's own (the dialog engine has no image buttons placed on a
+//   list yet).
+//
+// Not built: the preview of the selected detail in item 3 and the arrow of
+// item 6 (the dialog engine does not draw a plot file into an item yet);
+// so a detail deleted from the library is not dropped on preview.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tipopl.h"
+
+#define DLGDET_DIALOGO 356
+enum { DLGDET_LISTA = 2, DLGDET_VISTA = 3, DLGDET_MAS = 4, DLGDET_MENOS = 5 };
+
+// 1 accepted (*detalles replaced by the dialog's list), 0 cancelled.
+int16_t tpl_edita_detalles(int32_t *numDetalles, detalle_plano_t **detalles);
+
+// The cells of list 2 and a double click on one (for the dialog and tests).
+const char *dlgdet_texto_celda(int16_t lin, int16_t col);
+void dlgdet_doble_clic(int16_t lin, int16_t col);
+// A detail's relative name added as the library dialog gives it; FALSO (with
+// "#884#") when already listed.
+BOOL dlgdet_anyade(const char *relativo);
+void dlgdet_quita(int16_t lin);
+int32_t dlgdet_num(void);

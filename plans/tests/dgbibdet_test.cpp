@@ -1,0 +1,157 @@
+// The detail dialogs of the library: the plot factor of a unit and scale and
+// the scale typed (hand figures), the size on paper shown as the dialog
+// opens, a device name or a name too long for a detail refused with the
+// dialog kept open and a long description cut to 50; a DXF drawing written
+// over an existing detail: replaced when it converts, the old one back when
+// it does not, no backup left either way.
+#include "dgbibdet.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../../dialog/tests/prueba_dialogo.h"
+#include "../../dialog/tests/prueba_guion.h"
+#include "../../output/tests/prueba_salidas.h"
+#include "dialogos.h"
+#include "dxffpl.h"
+#include "funcdib.h"
+#include "biblio.h"
+#include "prueba_fpl.h"
+#include "velkdir.h"
+
+namespace {
+
+std::string par(int codigo, const std::string &valor) { return std::to_string(codigo) + "\n" + valor + "\n"; }
+
+// One line (0, 0)-(10, 5) of colour 3.
+std::string linea()
+{
+    return par(0, "SECTION") + par(2, "ENTITIES") + par(0, "LINE") + par(8, "0") + par(62, "3") + par(10, "0") +
+           par(20, "0") + par(11, "10") + par(21, "5") + par(0, "ENDSEC") + par(0, "EOF");
+}
+
+class DetallesBiblioteca : public PruebaDialogo {
+protected:
+    void SetUp() override
+    {
+        PruebaDialogo::SetUp();
+        msg_selecciona_catalogo(MSG_CATALOGO_ENTORNO, 1);
+        res_InicRecursos("/usr/VELK/BRALDEN/ENTORNO", 1);
+        escribe_fuentes_simples(unidad);
+        fdib_modo_medir(0);
+        dgbib_pon_biblioteca("");
+    }
+    void TearDown() override
+    {
+        dxffpl_libera();
+        PruebaDialogo::TearDown();
+    }
+    template <typename F> static auto corre(const std::vector<std::function<void()>> &pasos, F fn)
+    {
+        GuionPrueba guion;
+        guion.instala(bucle_GetVentanaPrincipal());
+        for (const auto &p : pasos) guion.paso(p);
+        auto r = fn();
+        guion.quita();
+        return r;
+    }
+    static void pon(int16_t item, const char *texto) { dlg_SetTextoItem(dlg_GetDlogPtr(), dlg_GetItem(dlg_GetDlogPtr(), item), texto); }
+    static std::string texto(int16_t item)
+    {
+        const char *t = dlg_GetTextoItem(dlg_GetItem(dlg_GetDlogPtr(), item));
+        return t != nullptr ? t : "";
+    }
+};
+
+TEST_F(DetallesBiblioteca, FactorYEscalaDelDibujo)
+{
+    const struct {
+        int32_t escala;
+        int16_t unidad;
+        double factor;
+    } casos[] = {{50, 2, 0.001 / 50}, {100, 0, 1.0 / 100}, {20, 1, 0.01 / 20}};
+    for (const auto &c : casos) EXPECT_DOUBLE_EQ(dgcrdet_factor(c.escala, c.unidad), c.factor) << c.escala;
+    EXPECT_DOUBLE_EQ(dgcrdet_factor(50, 2), 0.00002);   // 5 x 3 mm at 1:50: 0.1 x 0.06 mm on paper
+    const struct {
+        const char *texto;
+        int32_t escala;
+    } escalas[] = {{"0", 50}, {"6000", 50}, {"2.5", 2}, {"5000", 5000}, {"1", 1}, {"abc", 50}, {"", 50}, {"nan", 50}};
+    for (const auto &e : escalas) EXPECT_EQ(dgcrdet_escala(e.texto), e.escala) << e.texto;
+    EXPECT_EQ(dgbib_sube("/A/B"), "/A");
+    EXPECT_EQ(dgbib_sube("/A"), "");
+}
+
+TEST_F(DetallesBiblioteca, NombresRehusadosYDescripcionRecortada)
+{
+    std::string nombre = "PUERTA", desc = "Carpeta de detalles";
+    double factor = 0;
+    std::string papel, tamanyo;
+    const std::string larga(60, 'd');
+    int pasos = 0;
+    const int16_t r = corre({[&] {
+                                 pasos++;
+                                 papel = texto(DGCRDET_PAPEL);
+                                 tamanyo = texto(DGCRDET_TAMANYO);
+                                 pon(DGCRDET_NOMBRE, "LPT1");
+                                 dlg_TerminaDlog(1);
+                             },
+                             [&] { pasos++; dlg_TerminaDlog(1); },   // the "#665#" box
+                             [&] {
+                                 pasos++;
+                                 pon(DGCRDET_NOMBRE, "NUEVEXXXX");   // 9 characters
+                                 dlg_TerminaDlog(1);
+                             },
+                             [&] { pasos++; dlg_TerminaDlog(1); },
+                             [&] {
+                                 pasos++;
+                                 pon(DGCRDET_NOMBRE, "D01");
+                                 pon(DGCRDET_DESCRIPCION, larga.c_str());
+                                 dlg_TerminaDlog(1);
+                             }},
+                            [&] { return dgcrdet_dialogo(&nombre, &desc, &factor, 10, 8); });
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(pasos, 5);
+    EXPECT_EQ(tamanyo, "10.0000 x 8.0000");
+    EXPECT_EQ(papel, "200.0000 x 160.0000 mm");   // metres at 1:50: 10 / 50 m = 200 mm
+    EXPECT_EQ(nombre, "D01");
+    EXPECT_EQ(desc, larga.substr(0, 50));
+    EXPECT_DOUBLE_EQ(factor, 1.0 / 50);
+}
+
+TEST_F(DetallesBiblioteca, DibujoSobreUnDetalleExistente)
+{
+    UnidadPrueba::escribe(unidad.en("DXF/L.DXF"), linea());
+    UnidadPrueba::escribe(unidad.en("DXF/VACIO.DXF"), par(0, "SECTION") + par(2, "ENTITIES") + par(0, "ENDSEC") + par(0, "EOF"));
+    char raiz[VELK_MAX_PATH];
+    ASSERT_TRUE(bib_directorio("", raiz, sizeof raiz, CIERTO));
+    const std::string suite = std::string(raiz) + "/D01.fpl";
+    char sis[VELK_MAX_PATH];
+    vdir_ruta_sistema(suite.c_str(), sis, sizeof sis);
+    const std::filesystem::path fpl = sis, copia = std::filesystem::path(sis).replace_extension(".tmp");
+    UnidadPrueba::escribe(fpl, "el detalle anterior");
+
+    // a drawing that does not convert: the old detail back
+    int pasos = 0;
+    int16_t e = corre({[&] { pasos++; dlg_TerminaDlog(1); }},   // yes, replace it
+                      [&] { return bib_graba_detalle_dxf("/DXF/VACIO.DXF", "D01", "Vacio", 0.01); });
+    EXPECT_NE(e, 0);
+    EXPECT_EQ(UnidadPrueba::lee(fpl), "el detalle anterior");
+    EXPECT_FALSE(std::filesystem::exists(copia));
+
+    // one that converts: replaced, at its factor
+    e = corre({[&] { pasos++; dlg_TerminaDlog(1); },   // yes, replace it
+               [&] { pasos++; dlg_TerminaDlog(1); }},  // the pens as they come
+              [&] { return bib_graba_detalle_dxf("/DXF/L.DXF", "D01", "Linea", 0.01); });
+    EXPECT_EQ(e, 0);
+    EXPECT_EQ(pasos, 3);
+    const prueba_fpl_t f = prueba_lee_fpl(suite.c_str());
+    ASSERT_TRUE(f.completo);
+    ASSERT_EQ(f.lineas.size(), 1u);
+    EXPECT_NEAR(f.lineas[0][2], 0.1, 1e-6);   // 10 units at 0.01 m a unit
+    EXPECT_FALSE(std::filesystem::exists(copia));
+}
+
+}   // namespace

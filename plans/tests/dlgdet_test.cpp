@@ -1,0 +1,110 @@
+// The details of a plan entry edited as a user does: two details added from
+// the library dialog (the first marked for every drawing), one already
+// listed under another case of its name refused with "#884#", the marks
+// toggled by a double click on their column, one removed; accepted, the
+// entry's list is the dialog's; cancelled, it stays as it was.
+#include "dlgdet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../dialog/tests/prueba_dialogo.h"
+#include "../../dialog/tests/prueba_guion.h"
+#include "../../output/tests/prueba_salidas.h"
+#include "biblio.h"
+#include "dgbibdet.h"
+#include "dialogos.h"
+#include "velkstr.h"
+#include "vplan.h"
+#include "vplan_plano.h"
+#include "vplan_primitivas.h"
+
+namespace {
+
+class DetallesPlano : public PruebaDialogo {
+protected:
+    void SetUp() override
+    {
+        PruebaDialogo::SetUp();
+        msg_selecciona_catalogo(MSG_CATALOGO_ENTORNO, 1);
+        res_InicRecursos("/usr/VELK/BRALDEN/ENTORNO", 1);
+        escribe_fuentes_simples(unidad);
+        dgbib_pon_biblioteca("");
+        char raiz[VELK_MAX_PATH];
+        ASSERT_TRUE(bib_directorio("", raiz, sizeof raiz, CIERTO));
+        for (const char *n : {"D01", "D02"}) {   // two details of the library's root
+            vplan_salida_t *s = vplan_crea_salida_fpl((std::string(raiz) + "/" + n + ".fpl").c_str());
+            ASSERT_NE(s, nullptr);
+            std::string d = std::string("Detalle ") + n;
+            d.resize(50, ' ');
+            vplan_graba_descripcion(s, d.c_str());
+            vplan_linea(s, 0, 0, 0.01, 0.01);
+            vplan_cierra_salida(s);
+        }
+    }
+    static int16_t corre(const std::vector<std::function<void()>> &pasos, int32_t *n, detalle_plano_t **d)
+    {
+        GuionPrueba guion;
+        guion.instala(bucle_GetVentanaPrincipal());
+        for (const auto &p : pasos) guion.paso(p);
+        const int16_t r = tpl_edita_detalles(n, d);
+        guion.quita();
+        return r;
+    }
+    static std::string fila(int16_t lin)
+    {
+        const std::string nombre = dlgdet_texto_celda(lin, 0);   // the cell's text lives until the next call
+        return nombre + "|" + dlgdet_texto_celda(lin, 1);
+    }
+    static qitem lista(int16_t id) { return dlg_GetItem(dlg_GetDlogPtr(), id); }
+};
+
+TEST_F(DetallesPlano, AnyadirMarcarQuitarYAceptar)
+{
+    int32_t n = 0;
+    detalle_plano_t *d = nullptr;
+    const detalle_plano_t inicial[] = {{(char *)"/d02.FPL", 0}};
+    tpl_copia_detalles(1, inicial, &n, &d);
+    int pasos = 0;
+    std::vector<std::string> antes;
+    const int16_t r = corre(
+        {[&] { pasos++; GuionPrueba::clic_id(DLGDET_MAS); },
+         [&] { pasos++; dlg_TerminaDlog(1); },   // the library's current detail: D01
+         [&] { pasos++; GuionPrueba::clic_id(DLGDET_MAS); },
+         [&] {
+             pasos++;
+             dlg_PonCeldaActualLista(lista(DGBIB_DETALLES), 1, 0);   // D02, listed as d02.FPL
+             dlg_TerminaDlog(1);
+         },
+         [&] { pasos++; dlg_TerminaDlog(1); },   // the "#884#" box
+         [&] {
+             pasos++;
+             antes = {fila(0), fila(1)};
+             dlgdet_doble_clic(1, 1);   // D01 no longer with every drawing
+             dlgdet_doble_clic(0, 1);   // d02 with every drawing
+             dlgdet_doble_clic(0, 0);   // the name column: nothing
+             dlg_PonCeldaActualLista(lista(DLGDET_LISTA), 1, 0);
+             GuionPrueba::clic_id(DLGDET_MENOS);
+         },
+         [&] { pasos++; dlg_TerminaDlog(1); }},
+        &n, &d);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(pasos, 7);
+    EXPECT_EQ(antes, (std::vector<std::string>{"d02| ", "D01|X"}));
+    ASSERT_EQ(n, 1);
+    EXPECT_STREQ(d[0].nombre, "/d02.FPL");
+    EXPECT_EQ(d[0].en_todos_los_planos, 1);
+
+    // cancelled after an addition: the entry's list as it was
+    const int16_t c = corre({[&] { GuionPrueba::clic_id(DLGDET_MAS); }, [&] { dlg_TerminaDlog(1); },
+                             [&] { dlg_TerminaDlog(0); }},
+                            &n, &d);
+    EXPECT_EQ(c, 0);
+    ASSERT_EQ(n, 1);
+    EXPECT_STREQ(d[0].nombre, "/d02.FPL");
+    tpl_libera_detalles(n, d);
+}
+
+}   // namespace
