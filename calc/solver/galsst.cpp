@@ -242,6 +242,8 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
             for (uint32_t j = 0; j < NE; j++)
                 for (uint32_t i = 0; i <= j; i++) s->Mc[empaq(i, j)] += t[i] * m[j];
         }
+        // condensed: the elements' own masses serve no one after this
+        for (gal_elemento_t &e : s->elementos) std::vector<double>().swap(e.emasa);
     }
     return CIERTO;
 }
@@ -277,8 +279,13 @@ void gal_sst_recupera(gal_solucion_t *s)
     s->uInt.assign((size_t)H * s->numVarInt, 0.0);
     s->elementosSST.clear();
     std::vector<double> ue;
-    for (const gal_uso_t &u : s->usos) {
-        const gal_subestructura_t &b = s->subestructuras[u.sst];
+    // a sub-structure's X and Y serve only here: each let go after its last
+    // use, so that they are not held beside every use's elements
+    std::vector<size_t> ultimo(s->subestructuras.size(), 0);
+    for (size_t i = 0; i < s->usos.size(); i++) ultimo[s->usos[i].sst] = i;
+    for (size_t iu = 0; iu < s->usos.size(); iu++) {
+        const gal_uso_t &u = s->usos[iu];
+        gal_subestructura_t &b = s->subestructuras[u.sst];
         const uint32_t NE = b.numExt, NI = b.numInt;
         ue.resize(NE);
         for (uint16_t h = 0; h < H; h++) {
@@ -320,5 +327,6 @@ void gal_sst_recupera(gal_solucion_t *s)
             s->elementosSST.push_back(std::move(e));
         }
         completa_cortes(&s->elementosSST, s->elementosSST.size() - b.elementos.size());
+        if (ultimo[u.sst] == iu) std::vector<double>().swap(b.X), std::vector<double>().swap(b.Y);
     }
 }
