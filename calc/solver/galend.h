@@ -211,7 +211,9 @@
 // pass holds the factor alone: the stiffness, the loads and the free
 // system's static solution go once the displacements are recovered.
 // The sub-structures' condensed arrays (X, Y, Kc, Fc, Mc) wait in an
-// unnamed temporary file from the assembly until the factor is freed.
+// unnamed temporary file from the assembly until the factor is freed;
+// X and Y go once the interior DOFs of the sub-structure's last use are
+// recovered (nothing after needs them).
 // After the solve a use's copies of its sub-structure's elements share
 // their packed stiffness (gal_compartida_t) and carry no mass (condensed
 // already); EHP is written a window of GAL_TAM_VENTANA_EHP bytes at a
@@ -402,7 +404,7 @@ typedef struct {
     std::vector<double> Kc;                     // packed, numExt
     std::vector<double> Fc;                     // F rows of numExt
     std::vector<double> Mc;                     // packed, when the model carries masses
-    std::vector<double> X;                      // K_ii^-1 K_ie: numExt columns of numInt
+    std::vector<double> X;                      // K_ii^-1 K_ie: numExt columns of numInt (empty once recovered)
     std::vector<double> Y;                      // K_ii^-1 f_i: F columns of numInt
     uint64_t posEsf;                            // its first value (of one hypothesis) in EHP
     uint64_t posDss;                            // its first double in DSS

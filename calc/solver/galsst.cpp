@@ -223,25 +223,37 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
     // M_c = T' M T with T the rows e_i on an external, -X on an interior DOF
     s->Mc.clear();
     if (masas) {
-        auto fila = [&](uint32_t a, std::vector<double> *t) {   // row a of T
-            t->assign(NE, 0.0);
-            if (a < NE) (*t)[a] = 1.0;
-            else if (s->interior[a] >= 0)
-                for (uint32_t k = 0; k < NE; k++) (*t)[k] = -s->X[(size_t)k * NI + (size_t)s->interior[a]];
+        // T's interior rows (-X, one row of NE per interior DOF) laid out
+        // once; an external's row is its unit vector and a fixed DOF's is
+        // zero, so only their non-zero terms are added: the sums are the
+        // same, term for term and in the same order
+        std::vector<double> XT((size_t)NI * NE);
+        for (uint32_t k = 0; k < NE; k++)
+            for (uint32_t r = 0; r < NI; r++) XT[(size_t)r * NE + k] = -s->X[(size_t)k * NI + r];
+        auto fila = [&](uint32_t a) -> const double * {   // an interior DOF's row of T, or NULL
+            return a >= NE && s->interior[a] >= 0 ? &XT[(size_t)s->interior[a] * NE] : NULL;
         };
-        std::vector<double> MT((size_t)NV * NE, 0.0), t;
+        std::vector<double> MT((size_t)NV * NE, 0.0);
         for (size_t q = 0; q < mx.size(); q++) {
-            fila(mj[q], &t);
             double *m = &MT[(size_t)mi[q] * NE];
-            for (uint32_t k = 0; k < NE; k++) m[k] += mx[q] * t[k];
+            if (mj[q] < NE) m[mj[q]] += mx[q] * 1.0;
+            else if (const double *t = fila(mj[q]))
+                for (uint32_t k = 0; k < NE; k++) m[k] += mx[q] * t[k];
         }
         s->Mc.assign((size_t)NE * (NE + 1) / 2, 0.0);
         for (uint32_t a = 0; a < NV; a++) {
-            fila(a, &t);
             const double *m = &MT[(size_t)a * NE];
-            for (uint32_t j = 0; j < NE; j++)
-                for (uint32_t i = 0; i <= j; i++) s->Mc[empaq(i, j)] += t[i] * m[j];
+            if (a < NE) {
+                for (uint32_t j = a; j < NE; j++) s->Mc[empaq(a, j)] += 1.0 * m[j];
+            } else if (const double *t = fila(a)) {
+                for (uint32_t j = 0; j < NE; j++) {
+                    double *col = &s->Mc[(size_t)j * (j + 1) / 2];
+                    for (uint32_t i = 0; i <= j; i++) col[i] += t[i] * m[j];
+                }
+            }
         }
+        // condensed: the elements' own masses serve no one after this
+        for (gal_elemento_t &e : s->elementos) std::vector<double>().swap(e.emasa);
     }
     return CIERTO;
 }
@@ -277,8 +289,13 @@ void gal_sst_recupera(gal_solucion_t *s)
     s->uInt.assign((size_t)H * s->numVarInt, 0.0);
     s->elementosSST.clear();
     std::vector<double> ue;
-    for (const gal_uso_t &u : s->usos) {
-        const gal_subestructura_t &b = s->subestructuras[u.sst];
+    // a sub-structure's X and Y serve only here: each let go after its last
+    // use, so that they are not held beside every use's elements
+    std::vector<size_t> ultimo(s->subestructuras.size(), 0);
+    for (size_t i = 0; i < s->usos.size(); i++) ultimo[s->usos[i].sst] = i;
+    for (size_t iu = 0; iu < s->usos.size(); iu++) {
+        const gal_uso_t &u = s->usos[iu];
+        gal_subestructura_t &b = s->subestructuras[u.sst];
         const uint32_t NE = b.numExt, NI = b.numInt;
         ue.resize(NE);
         for (uint16_t h = 0; h < H; h++) {
@@ -320,5 +337,6 @@ void gal_sst_recupera(gal_solucion_t *s)
             s->elementosSST.push_back(std::move(e));
         }
         completa_cortes(&s->elementosSST, s->elementosSST.size() - b.elementos.size());
+        if (ultimo[u.sst] == iu) std::vector<double>().swap(b.X), std::vector<double>().swap(b.Y);
     }
 }
