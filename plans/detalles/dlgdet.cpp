@@ -60,7 +60,7 @@ const char *dlgdet_texto_celda(int16_t lin, int16_t col)
     s_celda.clear();
     if (lin < 0 || (size_t)lin >= s_lista.size()) return s_celda.c_str();
     if (col == 1) {
-        s_celda = s_lista[(size_t)lin].todos ? "X" : " ";
+        s_celda.assign(1, s_lista[(size_t)lin].todos ? 'X' : ' ');
     } else if (col == 0) {
         s_celda = s_lista[(size_t)lin].nombre;   // without its folder and extension
         const size_t sep = s_celda.find_last_of("/\\");
