@@ -21,6 +21,7 @@
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "tipopl.h"
+#include "planos_en_lote.h"
 #include "unidad_trabex.h"
 #include "velkspy.h"
 
@@ -40,16 +41,7 @@ protected:
         p.u.pl_planta.final = 2;
         p.u.pl_planta.divEscala = 50;
         p.u.pl_planta.numPlanoTipo = 0;
-        cajetin_plano_t caj = {0, CAJ_NINGUNO, 0, 0, ""};
-        tipo_plano_t t = {};
-        t.numero = 1;
-        t.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
-        t.lista[0] = p;
-        t.numCajetines = 1;
-        t.listaCaj = static_cast<cajetin_plano_t *>(mem_calloc(1, sizeof(cajetin_plano_t)));
-        t.listaCaj[0] = caj;
-        ASSERT_TRUE(tpl_graba_tipo_plano(NULL, "/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", "LPL", &t));
-        tpl_libera_tipo_plano(&t);
+        ASSERT_TRUE(prueba_graba_un_plano(p));
     }
     std::vector<std::string> ficheros(const std::string &extension) const
     {
@@ -79,15 +71,8 @@ TEST_F(TrabexComposicionImpresora, LasHojasEnLasPaginasDeLaImpresora)
     prueba_instala_perifericos(unidad);
     escribe_lista();
     std::filesystem::create_directories(unidad.en("IMPRESION"));
-    GuionSesion g;
-    g.clic_aceptar(5000).cierra().clic_aceptar(-1);
-    prepara_sesion(unidad, g);
-    std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-    EntornoPrueba entorno("VELKTEST", "1");
-    entorno.pon("VELK_IMPRESORAS", prueba_perfil_impresoras(unidad));
-    entorno.pon("VELK_IMPRESION", "\\IMPRESION");
-    ResultadoSesion r =
-        prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/IMPRIMIR"}, {MENSAJES, ERRORES}, "headless");
+    EntornoPrueba entorno("VELK_IMPRESION", "\\IMPRESION");
+    ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", "headless", entorno);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[MENSAJES].find("No se ha podido imprimir"), std::string::npos) << r.ficheros[MENSAJES];

@@ -25,6 +25,7 @@
 #include "tipopl.h"
 #include "tplcaj.h"
 #include "tplopc.h"
+#include "planos_en_lote.h"
 #include "unidad_trabex.h"
 #include "velkspy.h"
 #include "ventanas_sesion.h"
@@ -47,28 +48,13 @@ protected:
         p.u.pl_planta.final = 2;
         p.u.pl_planta.divEscala = 50;
         p.u.pl_planta.numPlanoTipo = 0;
-        cajetin_plano_t caj = {2, CAJ_NINGUNO, 0, 0, ""};
-        tipo_plano_t t = {};
-        t.numero = 1;
-        t.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
-        t.lista[0] = p;
-        t.numCajetines = 1;
-        t.listaCaj = static_cast<cajetin_plano_t *>(mem_calloc(1, sizeof(cajetin_plano_t)));
-        t.listaCaj[0] = caj;
-        ASSERT_TRUE(tpl_graba_tipo_plano(NULL, "/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", "LPL", &t));
-        tpl_libera_tipo_plano(&t);
+        ASSERT_TRUE(prueba_graba_un_plano(p));
         ASSERT_TRUE(std::filesystem::exists(dat / "LPL.LPL"));
     }
 
     ResultadoSesion compone(const char *orden = "/COMPONER", const char *ventanas = "headless")
     {
-        GuionSesion g;
-        g.clic_aceptar(5000).cierra().clic_aceptar(-1);
-        prepara_sesion(unidad, g);
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        EntornoPrueba entorno("VELKTEST", "1");
-        entorno.pon("VELK_IMPRESORAS", prueba_perfil_impresoras(unidad));
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", orden}, {MENSAJES, ERRORES}, ventanas);
+        return prueba_planos_en_lote(unidad, orden, ventanas);
     }
 };
 
