@@ -74,9 +74,10 @@ static void fila(tabla_t *t, const std::string &etiqueta, const double *v, int m
     if (alguno || siempre) t->filas.push_back(f);
 }
 
-static void tabla_de(tabla_t *t, const mediRepl_t *r, int n, BOOL grupoReal)
+// The floors' rows (one, or the kinds under a steel-only row when the
+// floors are of several kinds) and the beams' row, each m times.
+static void filas_forjados_y_vigas(tabla_t *t, const mediRepl_t *r, int m)
 {
-    const int m = n;
     const double losas[3] = {r->superficie_losas, r->volumen_losas, 0};
     const double uni[3] = {r->superficie_unidireccional, r->volumen_unidireccional, 0};
     const double reti[3] = {r->superficie_reticular, r->volumen_reticular, 0};
@@ -95,6 +96,12 @@ static void tabla_de(tabla_t *t, const mediRepl_t *r, int n, BOOL grupoReal)
     }
     const double vigas[3] = {r->superficie_vigas, r->volumen_vigas, r->kg_acero_vigas};
     fila(t, texto(T_VIGAS), vigas, m, FALSO);
+}
+
+static void tabla_de(tabla_t *t, const mediRepl_t *r, int n, BOOL grupoReal)
+{
+    const int m = n;
+    filas_forjados_y_vigas(t, r, m);
     if (grupoReal && r->superficie_pilares != NULL) {
         double p[3] = {0, 0, 0};
         for (int k = 0; k < n; k++) {
@@ -272,24 +279,7 @@ void tabmedgr_estilo_defecto(tabmedgr_estilo_t *e)
 static void tabla_dibujo(tabla_t *t, const mediRepl_t *r, int n, int grupo, obra_t *obra, int primeraPlanta)
 {
     const int m = n;
-    const double losas[3] = {r->superficie_losas, r->volumen_losas, 0};
-    const double uni[3] = {r->superficie_unidireccional, r->volumen_unidireccional, 0};
-    const double reti[3] = {r->superficie_reticular, r->volumen_reticular, 0};
-    int clases = 0;
-    for (const double *v : {losas, uni, reti})
-        if (v[0] > 0.00005 || v[1] > 0.000005) clases++;
-    if (clases == 1) {
-        const double s[3] = {losas[0] + uni[0] + reti[0], losas[1] + uni[1] + reti[1], r->kg_acero_losas};
-        fila(t, texto(T_FORJADOS), s, m, FALSO);
-    } else if (clases > 1) {
-        const double acero[3] = {0, 0, r->kg_acero_losas};
-        fila(t, texto(T_FORJADOS), acero, m, CIERTO);
-        fila(t, texto(T_LOSAS), losas, m, FALSO);
-        fila(t, texto(T_UNI), uni, m, FALSO);
-        fila(t, texto(T_RETI), reti, m, FALSO);
-    }
-    const double vigas[3] = {r->superficie_vigas, r->volumen_vigas, r->kg_acero_vigas};
-    fila(t, texto(T_VIGAS), vigas, m, FALSO);
+    filas_forjados_y_vigas(t, r, m);
     const double lateral[3] = {r->superficie_lateral_vigas, 0, 0};
     fila(t, msg_texto(CATALOGO, TEXTO_LATERAL_VIGAS), lateral, m, FALSO);
     auto nombre_planta = [&](int k) {
