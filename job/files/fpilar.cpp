@@ -574,6 +574,12 @@ void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, an
         pp->pieza = version >= FPIL_V_PIEZAS ? descpiez_lee(series, NULL, f)
                                              : lee_pieza_antigua(f, version, series, antiguas, &serie_antigua);
         if (k == 0) serie_arranque = serie_antigua;
+        // A storey is one section from floor to floor: the column and floor
+        // code measure it once (the piece editor makes no other), so a
+        // haunched or tapered member here is a file no road of ours writes.
+        exige(descpiez_tipo(pp->pieza) != DESCPIEZ_METALICA ||
+                  pzmetopr_seccion_constante(descpiez_piezamet(pp->pieza)) == CIERTO,
+              f);
         lee_tramos(f, version, &pp->tramos);
         exige(pp->tramos.numTramos >= 1, f);
         if (obra->calculada) {

@@ -21,6 +21,10 @@
 #include "prueba_obraver.h"
 #include "prueba_pilar.h"
 #include "pzmetstr.h"
+#include "pzmetdef.h"
+#include "serperf.h"
+#include "perdefec.h"
+#include "cartela.h"
 #include "velkbin.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -823,6 +827,51 @@ TEST_F(FPilar, UnRegistroDanyadoSeRechazaSinLeerLoQueSigue)
         EXPECT_EQ(informes(""), d.interno ? 1 : 0);
         UnidadPrueba::escribe(unidad.en("usr/VELK/BRALDEN/ERRORES.LST"), "");
     }
+}
+
+// A storey whose steel member changes its section along the storey (a
+// haunched IPE here) is nothing the column code can measure: the file is
+// refused as damaged, naming it, instead of ending on an internal error
+// the first time the storey's edges are asked for.
+TEST_F(FPilar, UnaPlantaDeAceroConCartelasSeRechazaAlLeer)
+{
+    auto con_ipe = [](obra_t *x) {
+        serie_t *s = serperf_crea("IPE", "", DEFPERF_DOBLETE_LAMINADA);
+        array_t *datos = NULL, *def = NULL;
+        perdefec_perfil_por_defecto(DEFPERF_DOBLETE_LAMINADA, &datos, &def);
+        serperf_anyade_perfil(s, "IPE", datos, def);
+        arr_Destruir(datos);
+        arr_Destruir(def);
+        arr_AnyadirPuntero(x->datosRes.series_perfiles, s);
+    };
+    con_ipe(&o);
+    pilar_t &p = pilar(METAL);
+    const double L = 3.0;
+    descpiez_libera(p.planta[1].pieza, o.datosRes.series_perfiles);
+    p.planta[1].pieza = descpiez_crea_metalica(
+        pzmetstr_crea_de_series(PIEZAMET_SIMPLE_CON_CARTELAS, o.datosRes.series_perfiles, 1, 0,
+                                cartela_crea(1, 1.0, 0, 0, 0, 0, 0, 0, &L), NULL, NULL, NULL, NULL, NULL, NULL,
+                                NULL, NULL, NULL),
+        FALSO);
+    const std::string cuerpo = esperado(0);
+    prepara(&o2);
+    prueba_anyade_punto(o2.puntos, 1.0, 2.0);
+    con_ipe(&o2);
+    EXPECT_EXIT(
+        {
+            ignora_informes();
+            lee(cuerpo, 60);
+        },
+        testing::ExitedWithCode(4), "PILAR.BIN");
+    EXPECT_EQ(informes(""), 0);   // a read error, not an internal one
+
+    // The same storey of constant section reads back.
+    descpiez_libera(p.planta[1].pieza, o.datosRes.series_perfiles);
+    p.planta[1].pieza = descpiez_crea_metalica(
+        pzmetstr_crea_de_series(PIEZAMET_SIMPLE, o.datosRes.series_perfiles, 1, 0, NULL, NULL, NULL, NULL, NULL,
+                                NULL, NULL, NULL, NULL, NULL),
+        FALSO);
+    EXPECT_TRUE(lee(esperado(0), 60));
 }
 
 TEST_F(FPilar, ElGrabadorCompruebaBarrasCercosYTipos)
