@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "defmath.h"
 #include "polig_c.h"
@@ -394,13 +395,19 @@ enum { EXT_ANT_ABAJO, EXT_ANT_ARRIBA, EXT_ABAJO, EXT_ARRIBA, EXT_PASO_SALE, EXT_
 bool extremo_llega(int tipo) { return tipo == EXT_ANT_ABAJO || tipo == EXT_ARRIBA || tipo == EXT_PASO_LLEGA; }
 
 // One result the sweep builds: its operation, its boundary (when wanted)
-// and its figures.
+// and its figures.  The sweep keeps the boundary edges and bands of every
+// slab (slab k from ini_bordes[k] and ini_bandas[k], with its slab lines
+// xs); the pieces are linked from them only when the result is assembled,
+// so that a result that is swept but not wanted costs no linking.
 struct Salida {
     char op;
     bool con_tramos;
+    bool enlazada;   // piezas hold the linked boundary
     std::vector<Pieza> piezas;
-    std::vector<Borde> bordes_ant, bordes;
-    std::vector<Banda> anteriores, bandas;
+    std::vector<Borde> bordes;
+    std::vector<Banda> bandas;
+    std::vector<uint32_t> ini_bordes, ini_bandas;
+    std::vector<double> xs;
     bool tabla[4];   // inside the result, by (inside a) + 2 (inside b)
     Barrido barrido;
 };
@@ -418,10 +425,10 @@ bool dentro_de_op(char op, bool en_a, bool en_b) { return op == CPL_RESTA_INVERS
 // else a corner joins the piece that arrives to the one that leaves, by the
 // sharpest left turn where more than one way goes on (which keeps to the
 // material on its left, so that rings touching at a point stay apart).
-void enlaza(Salida &s, double x, double x_ant, double x_sig, std::vector<Tramo> &pasos, std::vector<double> &ys,
-            std::vector<Extremo> &ext)
+void enlaza(Salida &s, std::span<const Borde> ant, std::span<Borde> cur, std::span<const Banda> anteriores,
+            std::span<const Banda> bandas, double x, double x_ant, double x_sig, std::vector<Tramo> &pasos,
+            std::vector<double> &ys, std::vector<Extremo> &ext)
 {
-    std::vector<Borde> &ant = s.bordes_ant, &cur = s.bordes;
     // A piece goes on through the line only along one input edge, with every
     // point it passes on that edge: it stays straight.
     auto sigue = [](const Borde &p, const Borde &q) { return p.lado == q.lado && p.recto && q.recto; };
@@ -457,15 +464,15 @@ void enlaza(Salida &s, double x, double x_ant, double x_sig, std::vector<Tramo> 
     }
     pasos.clear();
     // Steps only where the bands on the two sides of the line differ.
-    bool mismas = s.anteriores.size() == s.bandas.size();
-    for (size_t i = 0; i < s.bandas.size() && mismas; i++)
-        mismas = s.anteriores[i].yb_min == s.bandas[i].ya_min && s.anteriores[i].yb_max == s.bandas[i].ya_max;
+    bool mismas = anteriores.size() == bandas.size();
+    for (size_t i = 0; i < bandas.size() && mismas; i++)
+        mismas = anteriores[i].yb_min == bandas[i].ya_min && anteriores[i].yb_max == bandas[i].ya_max;
     if (!mismas) {
         thread_local std::vector<std::pair<double, double>> izda, dcha;
         izda.clear();
         dcha.clear();
-        for (const Banda &t : s.anteriores) izda.push_back({t.yb_min, t.yb_max});
-        for (const Banda &t : s.bandas) dcha.push_back({t.ya_min, t.ya_max});
+        for (const Banda &t : anteriores) izda.push_back({t.yb_min, t.yb_max});
+        for (const Banda &t : bandas) dcha.push_back({t.ya_min, t.ya_max});
         pasos_verticales(x, izda, dcha, &pasos, ys);
     }
     // The ends on the line from bottom to top: the edges of each slab come
@@ -609,9 +616,6 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     const double tol = 1e-11 * escala;
 
-    thread_local std::vector<double> ys_pasos;
-    thread_local std::vector<Tramo> pasos;
-    thread_local std::vector<Extremo> ext;
     // The edges that cross the current slab, in their order in the last
     // slab, each with its height at the slab's left end (worked out as the
     // last slab's right end: the same value).
@@ -622,9 +626,14 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
     thread_local std::vector<Activo> activos;
     activos.clear();
     for (size_t o = 0; o < n; o++) {
-        salidas[o].piezas.clear();
-        salidas[o].bordes_ant.clear();
-        salidas[o].anteriores.clear();
+        Salida &s = salidas[o];
+        s.piezas.clear();
+        s.enlazada = false;
+        s.bordes.clear();
+        s.bandas.clear();
+        s.ini_bordes.clear();
+        s.ini_bandas.clear();
+        if (s.con_tramos) s.xs.assign(xs.begin(), xs.end());
         salidas[o].barrido = Barrido();
         for (int t = 0; t < 4; t++) salidas[o].tabla[t] = dentro_de_op(salidas[o].op, t & 1, t & 2);
     }
@@ -641,8 +650,13 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
     for (size_t k = 0; k < xs.size(); k++) {
         const double xa = xs[k];
         for (size_t o = 0; o < n; o++) {
-            salidas[o].bandas.clear();
-            salidas[o].bordes.clear();
+            Salida &s = salidas[o];
+            if (s.con_tramos) {
+                s.ini_bordes.push_back((uint32_t)s.bordes.size());
+                s.ini_bandas.push_back((uint32_t)s.bandas.size());
+            } else {
+                s.bandas.clear();   // only the figures are wanted
+            }
         }
         if (k + 1 < xs.size()) {
             const double xb = xs[k + 1];
@@ -706,17 +720,39 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
                 g = h;
             }
         }
-        const double x_ant = k > 0 ? xs[k - 1] : xa, x_sig = k + 1 < xs.size() ? xs[k + 1] : xa;
-        for (size_t o = 0; o < n; o++) {
-            Salida &s = salidas[o];
-            if (s.con_tramos) {
-                enlaza(s, xa, x_ant, x_sig, pasos, ys_pasos, ext);
-                s.bordes_ant.swap(s.bordes);
-            }
-            s.anteriores.swap(s.bandas);
+    }
+    for (size_t o = 0; o < n; o++) {
+        Salida &s = salidas[o];
+        if (s.con_tramos) {
+            s.ini_bordes.push_back((uint32_t)s.bordes.size());
+            s.ini_bandas.push_back((uint32_t)s.bandas.size());
         }
     }
     return escala;
+}
+
+// Links a swept result's boundary into pieces, slab line by slab line
+// (once; nothing to do for a result swept without its boundary).
+void enlaza_salida(Salida &s)
+{
+    if (!s.con_tramos || s.enlazada) return;
+    s.enlazada = true;
+    s.piezas.clear();
+    thread_local std::vector<double> ys_pasos;
+    thread_local std::vector<Tramo> pasos;
+    thread_local std::vector<Extremo> ext;
+    const std::vector<double> &xs = s.xs;
+    for (size_t k = 0; k < xs.size(); k++) {
+        const double xa = xs[k];
+        const double x_ant = k > 0 ? xs[k - 1] : xa, x_sig = k + 1 < xs.size() ? xs[k + 1] : xa;
+        // The slab on the left of the line (none at the first) and the one
+        // on its right (none at the last).
+        const size_t b0 = k > 0 ? s.ini_bordes[k - 1] : 0, b1 = s.ini_bordes[k], b2 = s.ini_bordes[k + 1];
+        const size_t t0 = k > 0 ? s.ini_bandas[k - 1] : 0, t1 = s.ini_bandas[k], t2 = s.ini_bandas[k + 1];
+        enlaza(s, std::span<const Borde>(s.bordes.data() + b0, b1 - b0), std::span<Borde>(s.bordes.data() + b1, b2 - b1),
+               std::span<const Banda>(s.bandas.data() + t0, t1 - t0), std::span<const Banda>(s.bandas.data() + t1, t2 - t1),
+               xa, x_ant, x_sig, pasos, ys_pasos, ext);
+    }
 }
 
 // The rings of a result's linked pieces: each closed cycle of pieces, by
@@ -754,6 +790,7 @@ void anillos_de(const std::vector<Pieza> &piezas, std::vector<cpl_anillo_t> *ani
 // The boundary of a result assembled into polygons with holes.
 std::vector<cpl_region_t> monta(Salida &s, double escala)
 {
+    enlaza_salida(s);
     std::vector<cpl_anillo_t> anillos;
     anillos_de(s.piezas, &anillos);
     const double tol_limpia = 1e-9 * escala;
