@@ -791,12 +791,14 @@ void anillos_de(const std::vector<Pieza> &piezas, std::vector<cpl_anillo_t> *ani
 std::vector<cpl_region_t> monta(Salida &s, double escala)
 {
     enlaza_salida(s);
-    std::vector<cpl_anillo_t> anillos;
+    // Scratch kept per thread: every ring is moved out into the result.
+    thread_local std::vector<cpl_anillo_t> anillos, huecos;
+    thread_local std::vector<double> areas;
     anillos_de(s.piezas, &anillos);
     const double tol_limpia = 1e-9 * escala;
     std::vector<cpl_region_t> res;
-    std::vector<double> areas;
-    std::vector<cpl_anillo_t> huecos;
+    areas.clear();
+    huecos.clear();
     for (cpl_anillo_t &r : anillos) {
         limpia(r, tol_limpia);
         const double area = cpl_area(r);
@@ -904,7 +906,9 @@ BOOL cpl_lee_poligonos(const array_t *poligonos2D, std::vector<cpl_anillo_t> *an
             return FALSO;
         }
         cpl_anillo_t r;
-        for (uint32_t k = 0; k < arr_GetNumElementos(p); k++) {
+        const uint32_t n = arr_GetNumElementos(p);
+        r.reserve(n);
+        for (uint32_t k = 0; k < n; k++) {
             double x, y;
             arr_GetPunto2D(p, k, &x, &y);
             if (!std::isfinite(x) || !std::isfinite(y)) {

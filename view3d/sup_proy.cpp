@@ -76,6 +76,14 @@ void SupProy::pon_region(const cpl_region_t &region)
     anillos_vistos = true;
 }
 
+void SupProy::pon_region(cpl_region_t &&region)
+{
+    suelta_poligonos();
+    cambiados();
+    anillos_ = std::move(region);
+    anillos_vistos = true;
+}
+
 const array_t *SupProy::poligonos_de() const
 {
     if (poligonos == NULL) poligonos = cpl_crea_poligonos(anillos_);

@@ -58,8 +58,10 @@ public:
     // The polygons as rings (contour first), read once and kept until the
     // polygons change: the hiding reads every surface many times.
     const std::vector<cpl_anillo_t> &anillos() const;
-    // The surface takes the polygon with holes in place of its own.
+    // The surface takes the polygon with holes in place of its own (the
+    // second form takes the rings themselves, without copying them).
     void pon_region(const cpl_region_t &region);
+    void pon_region(cpl_region_t &&region);
     // 1 when the surface is one convex ring (cpl_es_convexo), else 0; kept
     // until the polygons change.
     int es_convexa() const;

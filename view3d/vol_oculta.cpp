@@ -168,7 +168,7 @@ void VolProy::sustituye_superficie(uint32_t i, const array_t *resultado, int *no
     version++;
 }
 
-void VolProy::sustituye_regiones(uint32_t i, const std::vector<cpl_region_t> &resultado)
+void VolProy::sustituye_regiones(uint32_t i, std::vector<cpl_region_t> &&resultado)
 {
     ASERTO(i < num_sup);
     if (i >= num_sup) return;
@@ -180,9 +180,10 @@ void VolProy::sustituye_regiones(uint32_t i, const std::vector<cpl_region_t> &re
     const plano3d_t plano = sup[i]->plano_de();
     for (size_t k = 1; k < resultado.size(); k++) {
         anyade(SupProy(NULL, plano));
-        sup[num_sup - 1]->pon_region(resultado[k]);
+        sup[num_sup - 1]->pon_region(std::move(resultado[k]));
     }
-    sup[i]->pon_region(resultado[0]);
+    sup[i]->pon_region(std::move(resultado[0]));
+    resultado.clear();
 }
 
 void VolProy::oculta_propias(int16_t tipo_vista)
@@ -199,8 +200,8 @@ void VolProy::oculta_propias(int16_t tipo_vista)
             r1.clear();
             r2.clear();
             cp.calcula_regiones(&r1, &r2, &af1, &af2, tipo_vista);
-            if (af1) sustituye_regiones(i, r1);
-            if (af2) sustituye_regiones(j, r2);
+            if (af1) sustituye_regiones(i, std::move(r1));
+            if (af2) sustituye_regiones(j, std::move(r2));
         }
     }
     une_coplanarias();
@@ -229,8 +230,8 @@ void VolProy::oculta(VolProy &otro, int16_t tipo_vista, BOOL cortar)
             r1.clear();
             r2.clear();
             cp.calcula_regiones(&r1, &r2, &af1, &af2, tipo_vista);
-            if (af1) sustituye_regiones(i, r1);
-            if (af2) otro.sustituye_regiones(j, r2);
+            if (af1) sustituye_regiones(i, std::move(r1));
+            if (af2) otro.sustituye_regiones(j, std::move(r2));
         }
     }
     une_coplanarias();
@@ -330,12 +331,12 @@ void VolProy::corta_superficies(VolProy &otro, int16_t tipo_vista)
             if (corta_regiones(c, otro, d, &i1, &d1, &i2, &d2, tipo_vista) == 1 && !i1.empty() && !d1.empty() &&
                 !i2.empty() && !d2.empty()) {
                 // The right-hand pieces become new surfaces after the left ones.
-                otro.sustituye_regiones(d, i2);
+                otro.sustituye_regiones(d, std::move(i2));
                 otro.anyade(SupProy(NULL, otro.sup[d]->plano_de()));
-                otro.sustituye_regiones(otro.num_sup - 1, d2);
-                sustituye_regiones(c, i1);
+                otro.sustituye_regiones(otro.num_sup - 1, std::move(d2));
+                sustituye_regiones(c, std::move(i1));
                 anyade(SupProy(NULL, sup[c]->plano_de()));
-                sustituye_regiones(num_sup - 1, d1);
+                sustituye_regiones(num_sup - 1, std::move(d1));
             }
         }
     }
