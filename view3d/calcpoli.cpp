@@ -895,6 +895,18 @@ BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vecto
     return hay;
 }
 
+std::vector<cpl_region_t> cpl_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b)
+{
+    if (sin_parte_comun(a, b)) return {};
+    // The boundary is linked only when the sweep found an area.
+    thread_local Salida s;
+    s.op = CPL_INTERSECA;
+    s.con_tramos = true;
+    const double escala = barre(a, b, &s, 1);
+    if (!(s.barrido.area > 0.0)) return {};
+    return monta(s, escala);
+}
+
 BOOL cpl_lee_poligonos(const array_t *poligonos2D, std::vector<cpl_anillo_t> *anillos)
 {
     anillos->clear();

@@ -72,6 +72,10 @@ std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const st
 // a and b, and a minus b, from one sweep (as cpl_opera gives each).
 void cpl_parte_y_resto(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
                        std::vector<cpl_region_t> *dentro, std::vector<cpl_region_t> *fuera);
+// The common part of two regions as cpl_opera's CPL_INTERSECA gives it;
+// a pair that shares no area (no trapezoid of any area, or the clip test of
+// cpl_tienen_parte_comun) is settled without assembling a boundary.
+std::vector<cpl_region_t> cpl_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b);
 // Whether the two regions share an area (a ring of their intersection
 // larger than AREA_MINIMA), with a point well inside it as cpl_opera gives.
 BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,

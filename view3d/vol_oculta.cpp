@@ -17,12 +17,12 @@ namespace {
 // rings that meet along the split line and together cover the region:
 // clipped when the region is one convex ring, else by one sweep against
 // the left ring (what is not on its left is on the right).
-void parte_por_linea(const std::vector<cpl_anillo_t> &r, const cpl_anillo_t &izda, const cpl_anillo_t &dcha,
-                     std::vector<cpl_region_t> *i, std::vector<cpl_region_t> *d)
+void parte_por_linea(const std::vector<cpl_anillo_t> &r, int convexa, const cpl_anillo_t &izda,
+                     const cpl_anillo_t &dcha, std::vector<cpl_region_t> *i, std::vector<cpl_region_t> *d)
 {
     i->clear();
     d->clear();
-    if (r.size() == 1 && cpl_es_convexo(r[0])) {
+    if (convexa) {   // one convex ring, as the surface keeps it
         cpl_anillo_t pi = cpl_interseca_convexos(r[0], izda), pd = cpl_interseca_convexos(r[0], dcha);
         if (!pi.empty()) i->push_back(cpl_region_t{std::move(pi)});
         if (!pd.empty()) d->push_back(cpl_region_t{std::move(pd)});
@@ -109,9 +109,13 @@ bool a_un_lado(const cpl_anillo_t &r, double u0, double v0, double ux, double uy
 // line through (u0, v0) along the unit (ux, uy).  Points within a rounding
 // band of the line count as on it: a common part that only runs along the
 // line (two faces meeting at an edge) is on one side.
-bool parte_comun_cruza_linea(const cpl_anillo_t &a, const cpl_anillo_t &b, double u0, double v0, double ux,
-                             double uy)
+// ra and rb are the two surfaces' regions (a and b their contours), and
+// convexa_a and convexa_b what the surfaces keep of them (cpl_es_convexo of
+// a region of one ring).
+bool parte_comun_cruza_linea(const std::vector<cpl_anillo_t> &ra, const std::vector<cpl_anillo_t> &rb, int convexa_a,
+                             int convexa_b, double u0, double v0, double ux, double uy)
 {
+    const cpl_anillo_t &a = ra[0], &b = rb[0];
     double escala = 1.0;
     for (const cpl_anillo_t *r : {&a, &b})
         for (const cpl_punto_t &p : *r) escala = std::max({escala, std::fabs(p.x), std::fabs(p.y)});
@@ -125,7 +129,9 @@ bool parte_comun_cruza_linea(const cpl_anillo_t &a, const cpl_anillo_t &b, doubl
         }
         return izda && dcha;
     };
-    const bool ca = cpl_es_convexo(a), cb = cpl_es_convexo(b);
+    // A region of one ring is what the surface keeps; with holes, its contour is tested.
+    const bool ca = ra.size() == 1 ? convexa_a != 0 : cpl_es_convexo(a) != FALSO;
+    const bool cb = rb.size() == 1 ? convexa_b != 0 : cpl_es_convexo(b) != FALSO;
     if (ca && cb) {
         const cpl_anillo_t comun = cpl_interseca_convexos(a, b);
         return !comun.empty() && cruza(comun);
@@ -133,8 +139,11 @@ bool parte_comun_cruza_linea(const cpl_anillo_t &a, const cpl_anillo_t &b, doubl
     // One convex: the other clipped by it holds the common part, and when
     // that lies on one side so does the common part.
     if ((ca || cb) && !cruza(cpl_recorta_por_convexo(ca ? b : a, ca ? a : b))) return false;
-    if (!cpl_tienen_parte_comun({a}, {b})) return false;
-    for (const cpl_region_t &reg : cpl_opera({a}, {b}, CPL_INTERSECA))
+    // The contours alone (a region of one ring is its contour).
+    thread_local std::vector<cpl_anillo_t> sa, sb;
+    if (ra.size() > 1) sa.assign(1, a);
+    if (rb.size() > 1) sb.assign(1, b);
+    for (const cpl_region_t &reg : cpl_parte_comun(ra.size() > 1 ? sa : ra, rb.size() > 1 ? sb : rb))
         if (!reg.empty() && cruza(reg[0])) return true;   // a hole lies inside its contour
     return false;
 }
@@ -301,7 +310,7 @@ int VolProy::corta_regiones(uint32_t s1, const VolProy &otro, uint32_t s2, std::
     // contours that lies wholly on one side has one surface in front all
     // over it, which the hiding finds at any point of it: no split, and no
     // pieces to join again afterwards.
-    if (!parte_comun_cruza_linea(a[0], b[0], u0, v0, ux, uy)) return 0;
+    if (!parte_comun_cruza_linea(a, b, sup[s1]->es_convexa(), otro.sup[s2]->es_convexa(), u0, v0, ux, uy)) return 0;
     // Half-planes over the union of both extents, widened by its diagonal.
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     extension(a, &x0, &y0, &x1, &y1);
@@ -314,9 +323,9 @@ int VolProy::corta_regiones(uint32_t s1, const VolProy &otro, uint32_t s2, std::
     const double nx = -uy, ny = ux;
     const cpl_anillo_t izda = {A, B, {B.x + L * nx, B.y + L * ny}, {A.x + L * nx, A.y + L * ny}};
     const cpl_anillo_t dcha = {B, A, {A.x - L * nx, A.y - L * ny}, {B.x - L * nx, B.y - L * ny}};
-    parte_por_linea(a, izda, dcha, i1, d1);
+    parte_por_linea(a, sup[s1]->es_convexa(), izda, dcha, i1, d1);
     if (i1->empty() || d1->empty()) return 0;
-    parte_por_linea(b, izda, dcha, i2, d2);
+    parte_por_linea(b, otro.sup[s2]->es_convexa(), izda, dcha, i2, d2);
     return 1;
 }
 

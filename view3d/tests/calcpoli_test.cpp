@@ -492,6 +492,7 @@ TEST_F(OperacionesPoligonos, ConvexosSeRecortanComoLosCortaElBarrido)
         EXPECT_NEAR(c.empty() ? 0.0 : cpl_area(c), p.area, 1e-6);
         EXPECT_NEAR(c.empty() ? 0.0 : cpl_area(c), area_total(cpl_opera({p.a}, {p.b}, CPL_INTERSECA)), 1e-6);
         EXPECT_EQ(cpl_tienen_parte_comun({p.a}, {p.b}) == CIERTO, p.area > 0.0);
+        EXPECT_NEAR(area_total(cpl_parte_comun({p.a}, {p.b})), p.area, 1e-6);
     }
 
     // A concave ring and a convex one: what is shared, by hand.
@@ -500,18 +501,22 @@ TEST_F(OperacionesPoligonos, ConvexosSeRecortanComoLosCortaElBarrido)
         const char *nombre;
         cpl_anillo_t otro;
         BOOL comparten;
+        double area;   // by hand
     };
     const Comun comunes[] = {
-        {"en la muesca", rect(1.2, 1.2, 1.8, 1.8), FALSO},
-        {"sobre el codo", rect(0.5, 0.5, 1.5, 1.5), CIERTO},
-        {"tira de menos de AREA_MINIMA", rect(1, 0.99999, 2, 1.00001), FALSO},
-        {"toca el borde de la muesca", rect(1, 1, 2, 2), FALSO},
+        {"en la muesca", rect(1.2, 1.2, 1.8, 1.8), FALSO, 0.0},
+        // the square less its quarter in the notch
+        {"sobre el codo", rect(0.5, 0.5, 1.5, 1.5), CIERTO, 0.75},
+        {"tira de menos de AREA_MINIMA", rect(1, 0.99999, 2, 1.00001), FALSO, 0.0},
+        {"toca el borde de la muesca", rect(1, 1, 2, 2), FALSO, 0.0},
     };
     for (const Comun &c : comunes) {
         SCOPED_TRACE(c.nombre);
         EXPECT_EQ(cpl_tienen_parte_comun({ele}, {c.otro}), c.comparten);
         EXPECT_EQ(cpl_tienen_parte_comun({c.otro}, {ele}), c.comparten);
         EXPECT_EQ(area_total(cpl_opera({ele}, {c.otro}, CPL_INTERSECA)) > AREA_MINIMA, c.comparten == CIERTO);
+        EXPECT_NEAR(area_total(cpl_parte_comun({ele}, {c.otro})), c.area, 1e-9);
+        EXPECT_NEAR(area_total(cpl_parte_comun({c.otro}, {ele})), c.area, 1e-9);
     }
 
     // A cut along a side that runs along an axis lies on it exactly, so
