@@ -1059,8 +1059,18 @@ int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_
     return relacion_ = relacion_de_contornos(p1, p2, &serie_);
 }
 
+BOOL cpl_anillos_aptos(const std::vector<cpl_anillo_t> &a)
+{
+    if (a.empty() || a[0].size() < 3) return FALSO;
+    for (const cpl_anillo_t &an : a)
+        for (const cpl_punto_t &p : an)
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return FALSO;
+    return cpl_area(a[0]) > AREA_MINIMA ? CIERTO : FALSO;
+}
+
 int CalcPoli::prepara_anillos(const std::vector<cpl_anillo_t> &a1, const std::vector<cpl_anillo_t> &a2,
-                              const plano3d_t *plano1, const plano3d_t *plano2, int convexa1, int convexa2)
+                              const plano3d_t *plano1, const plano3d_t *plano2, int convexa1, int convexa2,
+                              int apto1, int apto2)
 {
     convexa1_ = convexa1;
     convexa2_ = convexa2;
@@ -1072,13 +1082,11 @@ int CalcPoli::prepara_anillos(const std::vector<cpl_anillo_t> &a1, const std::ve
     p2.clear();
     q1 = &p1;
     q2 = &p2;
-    if (plano1 == NULL || plano2 == NULL || a1.empty() || a2.empty() || a1[0].size() < 3 || a2[0].size() < 3)
+    if (plano1 == NULL || plano2 == NULL) return relacion_;
+    // A side the caller knows is checked no further.
+    if (!(apto1 >= 0 ? apto1 != 0 : cpl_anillos_aptos(a1) != FALSO) ||
+        !(apto2 >= 0 ? apto2 != 0 : cpl_anillos_aptos(a2) != FALSO))
         return relacion_;
-    for (const std::vector<cpl_anillo_t> *r : {&a1, &a2})
-        for (const cpl_anillo_t &an : *r)
-            for (const cpl_punto_t &p : an)
-                if (!std::isfinite(p.x) || !std::isfinite(p.y)) return relacion_;
-    if (!(cpl_area(a1[0]) > AREA_MINIMA) || !(cpl_area(a2[0]) > AREA_MINIMA)) return relacion_;
     pl1 = *plano1;
     pl2 = *plano2;
     q1 = &a1;

@@ -105,6 +105,11 @@ array_t *cpl_crea_poligonos(const cpl_region_t &region);   // new pointer array 
 int cpl_compara_profundidad(double x1, double y1, double z1, double x2, double y2, double z2, int16_t tipo_vista,
                             BOOL *encontrado);
 
+// Whether a polygon with holes is a sound side for CalcPoli::prepara_anillos:
+// a contour of three points or more, of area above AREA_MINIMA, and every
+// point finite.
+BOOL cpl_anillos_aptos(const std::vector<cpl_anillo_t> &poli_con_agujeros);
+
 class CalcPoli {
 public:
     CalcPoli();
@@ -126,10 +131,12 @@ public:
     // copied, the rings must stay as they are until calcula, and the
     // relation is not worked out (a sound pair answers 4).  convexa1 and
     // convexa2 tell whether each is one convex ring (cpl_es_convexo), when
-    // the caller keeps that; -1 when not known.
+    // the caller keeps that; -1 when not known.  apto1 and apto2 likewise
+    // tell whether each side is sound as this asks (cpl_anillos_aptos).
     int prepara_anillos(const std::vector<cpl_anillo_t> &poli_con_agujeros1,
                         const std::vector<cpl_anillo_t> &poli_con_agujeros2, const plano3d_t *plano1,
-                        const plano3d_t *plano2, int convexa1 = -1, int convexa2 = -1);
+                        const plano3d_t *plano2, int convexa1 = -1, int convexa2 = -1, int apto1 = -1,
+                        int apto2 = -1);
     // After a prepara that answered 1 to 4: the one behind loses what the
     // one in front covers.  result_i and result_j (empty pointer arrays)
     // receive, for a changed side, its visible polygons with holes (each a

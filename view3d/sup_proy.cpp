@@ -108,6 +108,12 @@ int SupProy::es_convexa() const
     return convexa_;
 }
 
+int SupProy::es_apta() const
+{
+    if (apta_ < 0) apta_ = cpl_anillos_aptos(anillos()) ? 1 : 0;
+    return apta_;
+}
+
 int SupProy::proyecta(const PoliArray3D &cara, const Vista3D &vista, int16_t tipo_vista)
 {
     vacia();

@@ -65,6 +65,9 @@ public:
     // 1 when the surface is one convex ring (cpl_es_convexo), else 0; kept
     // until the polygons change.
     int es_convexa() const;
+    // 1 when the rings are a sound side for the hiding (cpl_anillos_aptos),
+    // else 0; kept until the polygons change.
+    int es_apta() const;
 
 private:
     // The polygons are kept as arrays, as rings, or both: the hiding works
@@ -77,8 +80,8 @@ private:
     mutable bool caja_vista = false;
     mutable std::vector<cpl_anillo_t> anillos_;
     mutable bool anillos_vistos = false;
-    mutable signed char convexa_ = -1;
-    void cambiados() { caja_vista = false, anillos_vistos = false, anillos_.clear(), convexa_ = -1; }
+    mutable signed char convexa_ = -1, apta_ = -1;
+    void cambiados() { caja_vista = false, anillos_vistos = false, anillos_.clear(), convexa_ = -1, apta_ = -1; }
     void suelta_poligonos();
     void calcula_caja() const;
 };

@@ -203,7 +203,8 @@ void VolProy::oculta_propias(int16_t tipo_vista)
         for (uint32_t j = i + 1; j < num_sup && !vacia_sup(*sup[i]); j++) {
             if (vacia_sup(*sup[j]) || !cajas_solapan(caja_de(*sup[i]), caja_de(*sup[j]))) continue;
             const int r = cp.prepara_anillos(sup[i]->anillos(), sup[j]->anillos(), &sup[i]->plano_de(),
-                                             &sup[j]->plano_de(), sup[i]->es_convexa(), sup[j]->es_convexa());
+                                             &sup[j]->plano_de(), sup[i]->es_convexa(), sup[j]->es_convexa(),
+                                             sup[i]->es_apta(), sup[j]->es_apta());
             if (r == 0) continue;
             int af1 = 0, af2 = 0;
             r1.clear();
@@ -233,7 +234,7 @@ void VolProy::oculta(VolProy &otro, int16_t tipo_vista, BOOL cortar)
             if (vacia_sup(*otro.sup[j]) || !cajas_solapan(caja_de(*sup[i]), caja_de(*otro.sup[j]))) continue;
             const int r = cp.prepara_anillos(sup[i]->anillos(), otro.sup[j]->anillos(), &sup[i]->plano_de(),
                                              &otro.sup[j]->plano_de(), sup[i]->es_convexa(),
-                                             otro.sup[j]->es_convexa());
+                                             otro.sup[j]->es_convexa(), sup[i]->es_apta(), otro.sup[j]->es_apta());
             if (r == 0) continue;
             int af1 = 0, af2 = 0;
             r1.clear();
@@ -427,7 +428,7 @@ void VolProy::une_coplanarias()
             j++;
         }
         if (unido) {
-            sup[i]->pon_region(u);
+            sup[i]->pon_region(std::move(u));
             version++;
         }
     }

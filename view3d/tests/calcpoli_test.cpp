@@ -571,4 +571,28 @@ TEST_F(OperacionesPoligonos, LaOcultacionSobreAnillosGuardadosComoSobrePoligonos
     const cpl_region_t malo = {{{0, 0}, {NAN, 0}, {1, 1}}};
     EXPECT_EQ(cp.prepara_anillos(malo, {rect(0, 0, 1, 1)}, &arriba, &abajo), 0);
     EXPECT_EQ(cp.prepara_anillos({rect(0, 0, 1, 1)}, {}, &arriba, &abajo), 0);
+    struct Lado {
+        const char *nombre;
+        cpl_region_t r;
+        BOOL apto;
+    };
+    const Lado lados[] = {
+        {"cuadrado", {rect(0, 0, 1, 1)}, CIERTO},
+        {"con hueco", {rect(0, 0, 4, 4), inverso(rect(1, 1, 2, 2))}, CIERTO},
+        {"punto no finito en el hueco", {rect(0, 0, 4, 4), {{1, 1}, {1, INFINITY}, {2, 2}}}, FALSO},
+        {"contorno al reves", {inverso(rect(0, 0, 1, 1))}, FALSO},
+        {"tira de menos de AREA_MINIMA", {rect(0, 0, 1, 0.5 * AREA_MINIMA)}, FALSO},
+        {"dos puntos", {{{0, 0}, {1, 1}}}, FALSO},
+        {"nada", {}, FALSO},
+    };
+    for (const Lado &l : lados) {
+        SCOPED_TRACE(l.nombre);
+        EXPECT_EQ(cpl_anillos_aptos(l.r), l.apto);
+        // What the check finds is what prepara_anillos answers by itself.
+        EXPECT_EQ(cp.prepara_anillos(l.r, {rect(0, 0, 1, 1)}, &arriba, &abajo), l.apto ? 4 : 0);
+        EXPECT_EQ(cp.prepara_anillos({rect(0, 0, 1, 1)}, l.r, &arriba, &abajo), l.apto ? 4 : 0);
+    }
+    // A side the caller knows to be unsound is refused without a look.
+    EXPECT_EQ(cp.prepara_anillos({rect(0, 0, 1, 1)}, {rect(0, 0, 1, 1)}, &arriba, &abajo, -1, -1, 0, 1), 0);
+    EXPECT_EQ(cp.prepara_anillos({rect(0, 0, 1, 1)}, {rect(0, 0, 1, 1)}, &arriba, &abajo, -1, -1, 1, 0), 0);
 }
