@@ -14,6 +14,10 @@
 //   - with --ocultar, the hidden-surface preparation of every element
 //     (SOLIDO), aim under 10 s (one storey, --pisos=1, under 1 s), and a
 //     stop asked a second into it acting within 100 ms;
+//   - with --ocultar, the main view redrawn from the prepared volumes in
+//     SOLIDO and SOMBREADO, every visible surface drawn through a channel
+//     that only gathers its extents (the drawing's work without a screen),
+//     aim under 100 ms;
 //   - the DXF export of every element (2D) in ESQUEMA, aim under 3 s, and
 //     with --ocultar of the prepared volumes in SOLIDO, aim under 5 s;
 //   - the peak memory of the process, aim under 400 MB.
@@ -41,6 +45,7 @@
 #include "velkfrnt.h"
 #include "vis3d.h"
 #include "vis3d_dxf.h"
+#include "vplrect.h"
 #include "vis3d_ocultacion.h"
 #include "vol_proy.h"
 
@@ -211,7 +216,7 @@ double pico_mb()
 
 struct Pasada {
     double abrir_ms = 0, pasada_ms = 0, vistas_ms = 0, paso_max_ms = 0, giro_ms = 0;
-    double ocultar_ms = -1, parada_ms = -1, dxf_ms = -1, dxf_solido_ms = -1;
+    double ocultar_ms = -1, parada_ms = -1, dxf_ms = -1, dxf_solido_ms = -1, solido_ms = -1, sombreado_ms = -1;
     uintmax_t dxf_bytes = 0, dxf_solido_bytes = 0;
     uint32_t elementos = 0, volumenes = 0;
     uint64_t pares = 0;
@@ -322,6 +327,15 @@ Pasada mide(int32_t modo)
         r.elementos = cuentas.elementos;
         r.volumenes = cuentas.volumenes;
         r.pares = d->proyectados->pares_ocultados();
+        // the main view's redraw from the prepared volumes, as dibuja_vista
+        // goes through them
+        for (int32_t m : {int32_t(SOLIDO), int32_t(SOMBREADO)}) {
+            vplan_salida_t *lim = vplan_crea_salida_limites();
+            a = reloj::now();
+            for (uint32_t i = 0; i < d->proyectados->num_de_objetos(); i++) d->proyectados->objeto(i).dibuja(lim, m);
+            (m == SOLIDO ? r.solido_ms : r.sombreado_ms) = ms_desde(a);
+            vplan_destruye_salida(lim);
+        }
         // the prepared volumes exported as the view's SOLIDO picture
         d->ocultacion_calculada = 1;
         d->tipo_modelado = SOLIDO;
@@ -387,6 +401,8 @@ int main(int argc, char **argv)
             // one storey (about 8,000 elements) has an aim of its own
             fila(e.pisos == 1 ? "  hidden-surface preparation of one storey" : "  hidden-surface preparation of every element",
                  r.ocultar_ms, e.pisos == 1 ? 1000.0 : 10000.0, "ms");
+            fila("  main view redrawn from the prepared volumes, SOLIDO", r.solido_ms, 100.0, "ms");
+            fila("  main view redrawn from the prepared volumes, SOMBREADO", r.sombreado_ms, 100.0, "ms");
             std::snprintf(t, sizeof t, "  DXF export of the visible volumes in SOLIDO (%.1f MB)",
                           r.dxf_solido_bytes / 1048576.0);
             if (r.dxf_solido_ms >= 0) fila(t, r.dxf_solido_ms, 5000.0, "ms");
