@@ -7,7 +7,6 @@
 #include <span>
 
 #include "defmath.h"
-#include "polig_c.h"
 #include "veassert.h"
 
 #define MODULO_FUENTE "calcpoli (VISTA3D)"
@@ -1033,6 +1032,18 @@ static int relacion_de_contornos(const std::vector<cpl_anillo_t> &r1, const std:
     return 4;
 }
 
+// The signed area of a ring summed edge by edge as trapezoids, the way
+// polig_calcula_area sums a polygon array (the same value, bit for bit).
+static double area_por_trapecios(const cpl_anillo_t &v)
+{
+    const size_t n = v.size();
+    if (n < 3) return 0.0;
+    double area = 0.0;
+    for (size_t i = 1; i < n; i++) area += (v[i - 1].x - v[i].x) * (v[i - 1].y + v[i].y) / 2.0;
+    area += (v[n - 1].x - v[0].x) * (v[n - 1].y + v[0].y) / 2.0;
+    return area;
+}
+
 int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_t *plano1, const plano3d_t *plano2,
                       BOOL con_relacion)
 {
@@ -1052,9 +1063,9 @@ int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_
     }
     pl1 = *plano1;
     pl2 = *plano2;
-    const array_t *c1 = (const array_t *)arr_GetPuntero(poli1, 0);
-    const array_t *c2 = (const array_t *)arr_GetPuntero(poli2, 0);
-    if (!(polig_calcula_area(c1) > AREA_MINIMA) || !(polig_calcula_area(c2) > AREA_MINIMA)) return relacion_;
+    // The contours' areas as polig_calcula_area gives them, from the points
+    // already read.
+    if (!(area_por_trapecios(p1[0]) > AREA_MINIMA) || !(area_por_trapecios(p2[0]) > AREA_MINIMA)) return relacion_;
     if (!con_relacion) return relacion_ = 4;
     return relacion_ = relacion_de_contornos(p1, p2, &serie_);
 }
