@@ -14,6 +14,9 @@
 //   - with --ocultar, the hidden-surface preparation of every element
 //     (SOLIDO), aim under 10 s (one storey, --pisos=1, under 1 s), and a
 //     stop asked a second into it acting within 100 ms;
+//   - the search for the element under a resting pointer with 5,000
+//     elements in the pointer's zone and none under it (every one looked
+//     at), in events of at most 2 ms of work, aim under 100 ms in all;
 //   - with --ocultar, the main view redrawn from the prepared volumes in
 //     SOLIDO and SOMBREADO, every visible surface drawn through a channel
 //     that only gathers its extents (the drawing's work without a screen),
@@ -47,6 +50,7 @@
 #include "vis3d_dxf.h"
 #include "vplrect.h"
 #include "vis3d_ocultacion.h"
+#include "vis3d_raton.h"
 #include "vol_proy.h"
 
 namespace {
@@ -218,6 +222,8 @@ struct Pasada {
     double abrir_ms = 0, pasada_ms = 0, vistas_ms = 0, paso_max_ms = 0, giro_ms = 0;
     double ocultar_ms = -1, parada_ms = -1, dxf_ms = -1, dxf_solido_ms = -1, solido_ms = -1, sombreado_ms = -1;
     uintmax_t dxf_bytes = 0, dxf_solido_bytes = 0;
+    double busqueda_ms = -1, busqueda_paso_max_ms = 0;
+    uint32_t busqueda_eventos = 0, en_zona = 0;
     uint32_t elementos = 0, volumenes = 0;
     uint64_t pares = 0;
     uint32_t pasos = 0, pasos_lentos = 0, seleccionados = 0, ilegibles = 0;
@@ -302,6 +308,24 @@ Pasada mide(int32_t modo)
     r.giro_ms = ms_desde(a);
     std::error_code ec;
     if (modo == ESQUEMA) {
+        // 5,000 elements spread over the selection in the pointer's zone (as
+        // the main view's drawing marks them), the pointer off the model
+        const uint32_t n_sel = d->num_de_seleccionados;
+        const uint32_t cada = std::max<uint32_t>(1, n_sel / 5000);
+        d->array_de_zonas.assign(n_sel, 0);
+        for (uint32_t s = 0; s < n_sel && r.en_zona < 5000; s += cada, r.en_zona++) d->array_de_zonas[s] = 0xFFFF;
+        const double lejos = 1e9;
+        d->zonas.pon_rectangulo(0, 800, 0, 600);   // a main view of 800 x 600 pixels
+        d->zonas.divide(0.0, 800.0, 0.0, 600.0);
+        d->siguiente_busqueda = 0;
+        a = reloj::now();
+        do {
+            const auto p = reloj::now();
+            vis3d_busca_elemento(d, lejos, lejos, 400, 300);
+            r.busqueda_paso_max_ms = std::max(r.busqueda_paso_max_ms, ms_desde(p));
+            r.busqueda_eventos++;
+        } while (d->siguiente_busqueda != 0);
+        r.busqueda_ms = ms_desde(a);
         a = reloj::now();
         if (vis3d_exporta_a(d, DXF_ESQUEMA, FALSO)) {
             r.dxf_ms = ms_desde(a);
@@ -391,6 +415,10 @@ int main(int argc, char **argv)
         fila(t, r.paso_max_ms, 5.0, "ms");
         fila("  main view after a turn, from the kept segments", r.giro_ms, modo == ESQUEMA ? 50.0 : 300.0, "ms");
         if (modo == ESQUEMA) {
+            std::snprintf(t, sizeof t, "  search under the pointer, %u in its zone, %u events", r.en_zona,
+                          r.busqueda_eventos);
+            fila(t, r.busqueda_ms, 100.0, "ms");
+            std::printf("  %-60s %10.1f ms  (2 ms of work an event)\n", "slowest search event", r.busqueda_paso_max_ms);
             std::snprintf(t, sizeof t, "  DXF export of every element (%.1f MB)", r.dxf_bytes / 1048576.0);
             if (r.dxf_ms >= 0) fila(t, r.dxf_ms, 3000.0, "ms");
             else std::printf("  DXF export of every element: not written\n");
