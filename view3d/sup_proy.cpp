@@ -108,6 +108,18 @@ int SupProy::es_convexa() const
     return convexa_;
 }
 
+const plano3d_t &SupProy::plano_normalizado() const
+{
+    if (!plano_n_visto || de_plano_.a != plano.a || de_plano_.b != plano.b || de_plano_.c != plano.c ||
+        de_plano_.d != plano.d) {
+        de_plano_ = plano;
+        plano_n_ = plano;
+        plano3d_normaliza(&plano_n_);
+        plano_n_visto = true;
+    }
+    return plano_n_;
+}
+
 int SupProy::es_apta() const
 {
     if (apta_ < 0) apta_ = cpl_anillos_aptos(anillos()) ? 1 : 0;

@@ -46,6 +46,9 @@ public:
         return anillos_vistos ? (uint32_t)anillos_.size() : arr_GetNumElementos(poligonos);
     }
     const plano3d_t &plano_de() const { return plano; }
+    // The plane normalised (plano3d_normaliza of a copy), kept for the plane
+    // it was made from: the hiding compares planes many times over.
+    const plano3d_t &plano_normalizado() const;
     // 15, 8 or 7, from the plane's normal.
     int color() const;
     // The extents of the contour (DBL_MAX least, -DBL_MAX greatest when there
@@ -81,6 +84,8 @@ private:
     mutable std::vector<cpl_anillo_t> anillos_;
     mutable bool anillos_vistos = false;
     mutable signed char convexa_ = -1, apta_ = -1;
+    mutable plano3d_t de_plano_ = {0.0, 0.0, 0.0, 0.0}, plano_n_ = {0.0, 0.0, 0.0, 0.0};
+    mutable bool plano_n_visto = false;
     void cambiados() { caja_vista = false, anillos_vistos = false, anillos_.clear(), convexa_ = -1, apta_ = -1; }
     void suelta_poligonos();
     void calcula_caja() const;

@@ -270,14 +270,13 @@ int VolProy::corta_regiones(uint32_t s1, const VolProy &otro, uint32_t s2, std::
                             std::vector<cpl_region_t> *d2, int16_t tipo_vista) const
 {
     if (s1 >= num_sup || s2 >= otro.num_sup) return 0;
-    plano3d_t p1, p2;
-    plano3d_copia(&p1, &sup[s1]->plano_de());
-    plano3d_copia(&p2, &otro.sup[s2]->plano_de());
-    if (std::fabs(p1.a) + std::fabs(p1.b) + std::fabs(p1.c) < 1e-16 ||
-        std::fabs(p2.a) + std::fabs(p2.b) + std::fabs(p2.c) < 1e-16)
-        return 0;
-    plano3d_normaliza(&p1);
-    plano3d_normaliza(&p2);
+    {
+        const plano3d_t &q1 = sup[s1]->plano_de(), &q2 = otro.sup[s2]->plano_de();
+        if (std::fabs(q1.a) + std::fabs(q1.b) + std::fabs(q1.c) < 1e-16 ||
+            std::fabs(q2.a) + std::fabs(q2.b) + std::fabs(q2.c) < 1e-16)
+            return 0;
+    }
+    const plano3d_t &p1 = sup[s1]->plano_normalizado(), &p2 = otro.sup[s2]->plano_normalizado();
     if (plano3d_paralelos(&p1, &p2, NULL)) return 0;
     // The common line: direction n1 x n2, through the point of both planes
     // that is a combination of the two normals.
@@ -390,9 +389,7 @@ void VolProy::une_coplanarias()
     elimina_huecos_contenidos();
     for (uint32_t i = 0; i < num_sup; i++) {
         if (sup[i]->num_poligonos() != 1) continue;
-        plano3d_t pi;
-        plano3d_copia(&pi, &sup[i]->plano_de());
-        plano3d_normaliza(&pi);
+        const plano3d_t pi = sup[i]->plano_normalizado();
         // the surface's own rings until a first join (most join nothing)
         const std::vector<cpl_anillo_t> *actual = &sup[i]->anillos();
         std::vector<cpl_anillo_t> u;
@@ -408,9 +405,7 @@ void VolProy::une_coplanarias()
                 j++;
                 continue;
             }
-            plano3d_t pj;
-            plano3d_copia(&pj, &sup[j]->plano_de());
-            plano3d_normaliza(&pj);
+            const plano3d_t &pj = sup[j]->plano_normalizado();
             if (!plano3d_coincidentes(&pi, &pj)) {
                 j++;
                 continue;

@@ -399,7 +399,7 @@ SupProy sup(const std::vector<cpl_anillo_t> &r, const plano3d_t &pl)
     return s;
 }
 
-TEST_F(Ocultacion, LoQueLaSuperficieGuardaDeSusAnillosCambiaConEllos)
+TEST_F(Ocultacion, LoQueLaSuperficieGuardaCambiaConSusAnillosYSuPlano)
 {
     plano3d_t pl{};
     pl.c = 1.0;
@@ -418,6 +418,16 @@ TEST_F(Ocultacion, LoQueLaSuperficieGuardaDeSusAnillosCambiaConEllos)
     s.pon_poligonos(p);   // taken over
     EXPECT_EQ(s.es_convexa(), 0);   // a hole
     EXPECT_EQ(s.es_apta(), 1);
+    // The normalised plane follows the plane: 3z - 6 = 0 is z - 2 = 0.
+    EXPECT_DOUBLE_EQ(s.plano_normalizado().c, 1.0);
+    EXPECT_DOUBLE_EQ(s.plano_normalizado().d, 0.0);
+    plano3d_t otro{};
+    otro.c = 3.0;
+    otro.d = -6.0;
+    s = sup({rect2(0, 0, 1, 1)}, otro);
+    EXPECT_DOUBLE_EQ(s.plano_normalizado().c, 1.0);
+    EXPECT_DOUBLE_EQ(s.plano_normalizado().d, -2.0);
+    EXPECT_DOUBLE_EQ(s.plano_de().c, 3.0);   // the plane itself as it was
     // The hiding passes what the surfaces keep: a box under another in plan is hidden whole.
     VolProy delante = caja_proy(0, 0, 2, 1, 1, 3, 1), detras = caja_proy(0, 0, 0, 1, 1, 1, 1);
     detras.oculta(delante, 1);
