@@ -288,11 +288,13 @@ bool una_convexa(const std::vector<cpl_anillo_t> &r, int sabido)
     return sabido >= 0 ? sabido != 0 : r.size() == 1 && cpl_es_convexo(r[0]);
 }
 
+void interseca_convexos_en(const cpl_anillo_t &a, const cpl_anillo_t &b, cpl_anillo_t *res);
+
 bool comun_convexo(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b, cpl_anillo_t *comun,
                    int ca = -1, int cb = -1)
 {
     if (!una_convexa(a, ca) || !una_convexa(b, cb)) return false;
-    *comun = cpl_interseca_convexos(a[0], b[0]);
+    interseca_convexos_en(a[0], b[0], comun);
     return true;
 }
 
@@ -339,7 +341,10 @@ cpl_anillo_t cpl_recorta_por_convexo(const cpl_anillo_t &anillo, const cpl_anill
     return cpl_anillo_t(actual.begin(), actual.end());
 }
 
-cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b)
+namespace {
+
+// cpl_interseca_convexos into *res, whose storage is reused.
+void interseca_convexos_en(const cpl_anillo_t &a, const cpl_anillo_t &b, cpl_anillo_t *res)
 {
     thread_local cpl_anillo_t actual, siguiente;
     actual.assign(a.begin(), a.end());
@@ -352,8 +357,19 @@ cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b
     for (const cpl_anillo_t *r : {&a, &b})
         for (const cpl_punto_t &p : *r) escala = std::max({escala, std::fabs(p.x), std::fabs(p.y)});
     limpia(actual, 1e-9 * escala);
-    if (!(cpl_area(actual) > AREA_MINIMA)) return cpl_anillo_t();
-    return cpl_anillo_t(actual.begin(), actual.end());
+    if (!(cpl_area(actual) > AREA_MINIMA))
+        res->clear();
+    else
+        res->assign(actual.begin(), actual.end());
+}
+
+}   // namespace
+
+cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b)
+{
+    cpl_anillo_t r;
+    interseca_convexos_en(a, b, &r);
+    return r;
 }
 
 namespace {
@@ -1182,7 +1198,8 @@ void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector
         relacion_ > 4)
         return;
     cpl_punto_t p = {0.0, 0.0};
-    cpl_anillo_t comun;
+    thread_local cpl_anillo_t comun;   // scratch: the common part of two convex contours
+    comun.clear();
     const bool convexos = comun_convexo(*q1, *q2, &comun, convexa1_, convexa2_);
     // Otherwise one sweep gives the common part and both differences, and
     // only the one the depth decision needs is assembled.
