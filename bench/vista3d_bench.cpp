@@ -14,6 +14,15 @@
 //   - with --ocultar, the hidden-surface preparation of every element
 //     (SOLIDO), aim under 10 s (one storey, --pisos=1, under 1 s), and a
 //     stop asked a second into it acting within 100 ms;
+//   - the search for the element under a resting pointer with 5,000
+//     elements in the pointer's zone and none under it (every one looked
+//     at), in events of at most 2 ms of work, aim under 100 ms in all;
+//   - with --ocultar, the main view redrawn from the prepared volumes in
+//     SOLIDO and SOMBREADO, every visible surface drawn through a channel
+//     that only gathers its extents (the drawing's work without a screen),
+//     aim under 100 ms;
+//   - the DXF export of every element (2D) in ESQUEMA, aim under 3 s, and
+//     with --ocultar of the prepared volumes in SOLIDO, aim under 5 s;
 //   - the peak memory of the process, aim under 400 MB.
 // --pisos=N, --nx=N and --ny=N make a smaller building (the CI's run).
 #include <sys/resource.h>
@@ -23,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,14 +44,22 @@
 #include "frpilar.h"
 #include "frtrian6.h"
 #include "lin_elem.h"
+#include "velkconf.h"
 #include "velkfrnt.h"
 #include "vis3d.h"
+#include "vis3d_dxf.h"
+#include "vplrect.h"
 #include "vis3d_ocultacion.h"
+#include "vis3d_raton.h"
 #include "vol_proy.h"
 
 namespace {
 
 bool s_ocultar = false;
+// The exports' files, in a folder of the benchmark's drive.
+const char *const DXF_ESQUEMA = "\\BANCO\\ESQUEMA.DXF";
+const char *const DXF_SOLIDO = "\\BANCO\\SOLIDO.DXF";
+std::filesystem::path s_carpeta_dxf;
 using reloj = std::chrono::steady_clock;
 
 double ms_desde(reloj::time_point a) { return std::chrono::duration<double, std::milli>(reloj::now() - a).count(); }
@@ -202,7 +220,10 @@ double pico_mb()
 
 struct Pasada {
     double abrir_ms = 0, pasada_ms = 0, vistas_ms = 0, paso_max_ms = 0, giro_ms = 0;
-    double ocultar_ms = -1, parada_ms = -1;
+    double ocultar_ms = -1, parada_ms = -1, dxf_ms = -1, dxf_solido_ms = -1, solido_ms = -1, sombreado_ms = -1;
+    uintmax_t dxf_bytes = 0, dxf_solido_bytes = 0;
+    double busqueda_ms = -1, busqueda_paso_max_ms = 0;
+    uint32_t busqueda_eventos = 0, en_zona = 0;
     uint32_t elementos = 0, volumenes = 0;
     uint64_t pares = 0;
     uint32_t pasos = 0, pasos_lentos = 0, seleccionados = 0, ilegibles = 0;
@@ -285,6 +306,32 @@ Pasada mide(int32_t modo)
     a = reloj::now();
     recorre_vistas(d, true);
     r.giro_ms = ms_desde(a);
+    std::error_code ec;
+    if (modo == ESQUEMA) {
+        // 5,000 elements spread over the selection in the pointer's zone (as
+        // the main view's drawing marks them), the pointer off the model
+        const uint32_t n_sel = d->num_de_seleccionados;
+        const uint32_t cada = std::max<uint32_t>(1, n_sel / 5000);
+        d->array_de_zonas.assign(n_sel, 0);
+        for (uint32_t s = 0; s < n_sel && r.en_zona < 5000; s += cada, r.en_zona++) d->array_de_zonas[s] = 0xFFFF;
+        const double lejos = 1e9;
+        d->zonas.pon_rectangulo(0, 800, 0, 600);   // a main view of 800 x 600 pixels
+        d->zonas.divide(0.0, 800.0, 0.0, 600.0);
+        d->siguiente_busqueda = 0;
+        a = reloj::now();
+        do {
+            const auto p = reloj::now();
+            vis3d_busca_elemento(d, lejos, lejos, 400, 300);
+            r.busqueda_paso_max_ms = std::max(r.busqueda_paso_max_ms, ms_desde(p));
+            r.busqueda_eventos++;
+        } while (d->siguiente_busqueda != 0);
+        r.busqueda_ms = ms_desde(a);
+        a = reloj::now();
+        if (vis3d_exporta_a(d, DXF_ESQUEMA, FALSO)) {
+            r.dxf_ms = ms_desde(a);
+            r.dxf_bytes = std::filesystem::file_size(s_carpeta_dxf / "ESQUEMA.DXF", ec);
+        }
+    }
     if (modo == ESQUEMA && s_ocultar) {
         // a preparation stopped a second into it (how long the stop takes
         // to act), then the whole preparation of every element
@@ -304,6 +351,24 @@ Pasada mide(int32_t modo)
         r.elementos = cuentas.elementos;
         r.volumenes = cuentas.volumenes;
         r.pares = d->proyectados->pares_ocultados();
+        // the main view's redraw from the prepared volumes, as dibuja_vista
+        // goes through them
+        for (int32_t m : {int32_t(SOLIDO), int32_t(SOMBREADO)}) {
+            vplan_salida_t *lim = vplan_crea_salida_limites();
+            a = reloj::now();
+            for (uint32_t i = 0; i < d->proyectados->num_de_objetos(); i++) d->proyectados->objeto(i).dibuja(lim, m);
+            (m == SOLIDO ? r.solido_ms : r.sombreado_ms) = ms_desde(a);
+            vplan_destruye_salida(lim);
+        }
+        // the prepared volumes exported as the view's SOLIDO picture
+        d->ocultacion_calculada = 1;
+        d->tipo_modelado = SOLIDO;
+        a = reloj::now();
+        if (vis3d_exporta_a(d, DXF_SOLIDO, FALSO)) {
+            r.dxf_solido_ms = ms_desde(a);
+            r.dxf_solido_bytes = std::filesystem::file_size(s_carpeta_dxf / "SOLIDO.DXF", ec);
+        }
+        d->tipo_modelado = modo;
     }
     vis3d_destruye(&d);
     elemento_cierra_ficheros();
@@ -327,6 +392,16 @@ int main(int argc, char **argv)
     std::printf("building: %d storeys of %d x %d columns, %u elements written in %.0f ms (%u refused)\n", e.pisos,
                 e.nx, e.ny, n, ms_desde(a), rechazados);
     if (n == 0) return 1;
+    s_carpeta_dxf = unidad.en("BANCO");
+    std::filesystem::create_directories(s_carpeta_dxf);
+    // the DXF writer's header template and the catalogs, from the build's drive
+    {
+        std::error_code ec;
+        const std::filesystem::path de = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK";
+        for (const char *c : {"BRALDEN", "CONFIG"})
+            std::filesystem::copy(de / c, unidad.en("usr/VELK") / c, std::filesystem::copy_options::recursive, ec);
+        Internacional.idioma = 1;   // the Spanish catalogs the build compiled
+    }
     for (int32_t modo : {int32_t(ESQUEMA), int32_t(ALAMBRICO)}) {
         const char *nombre = modo == ESQUEMA ? "ESQUEMA" : "ALAMBRICO";
         const Pasada r = mide(modo);
@@ -339,12 +414,27 @@ int main(int argc, char **argv)
         std::snprintf(t, sizeof t, "  slowest step (%u of %u at 5 ms or more)", r.pasos_lentos, r.pasos);
         fila(t, r.paso_max_ms, 5.0, "ms");
         fila("  main view after a turn, from the kept segments", r.giro_ms, modo == ESQUEMA ? 50.0 : 300.0, "ms");
+        if (modo == ESQUEMA) {
+            std::snprintf(t, sizeof t, "  search under the pointer, %u in its zone, %u events", r.en_zona,
+                          r.busqueda_eventos);
+            fila(t, r.busqueda_ms, 100.0, "ms");
+            std::printf("  %-60s %10.1f ms  (2 ms of work an event)\n", "slowest search event", r.busqueda_paso_max_ms);
+            std::snprintf(t, sizeof t, "  DXF export of every element (%.1f MB)", r.dxf_bytes / 1048576.0);
+            if (r.dxf_ms >= 0) fila(t, r.dxf_ms, 3000.0, "ms");
+            else std::printf("  DXF export of every element: not written\n");
+        }
         if (r.ocultar_ms >= 0) {
             std::printf("  hidden surfaces: %u elements into %u volumes, %llu pairs hidden\n", r.elementos,
                         r.volumenes, (unsigned long long)r.pares);
             // one storey (about 8,000 elements) has an aim of its own
             fila(e.pisos == 1 ? "  hidden-surface preparation of one storey" : "  hidden-surface preparation of every element",
                  r.ocultar_ms, e.pisos == 1 ? 1000.0 : 10000.0, "ms");
+            fila("  main view redrawn from the prepared volumes, SOLIDO", r.solido_ms, 100.0, "ms");
+            fila("  main view redrawn from the prepared volumes, SOMBREADO", r.sombreado_ms, 100.0, "ms");
+            std::snprintf(t, sizeof t, "  DXF export of the visible volumes in SOLIDO (%.1f MB)",
+                          r.dxf_solido_bytes / 1048576.0);
+            if (r.dxf_solido_ms >= 0) fila(t, r.dxf_solido_ms, 5000.0, "ms");
+            else std::printf("  DXF export in SOLIDO: not written\n");
         }
     }
     fila("peak memory of the process", pico_mb(), 400.0, "MB");

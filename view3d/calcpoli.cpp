@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "defmath.h"
-#include "polig_c.h"
 #include "veassert.h"
 
 #define MODULO_FUENTE "calcpoli (VISTA3D)"
@@ -288,11 +288,13 @@ bool una_convexa(const std::vector<cpl_anillo_t> &r, int sabido)
     return sabido >= 0 ? sabido != 0 : r.size() == 1 && cpl_es_convexo(r[0]);
 }
 
+void interseca_convexos_en(const cpl_anillo_t &a, const cpl_anillo_t &b, cpl_anillo_t *res);
+
 bool comun_convexo(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b, cpl_anillo_t *comun,
                    int ca = -1, int cb = -1)
 {
     if (!una_convexa(a, ca) || !una_convexa(b, cb)) return false;
-    *comun = cpl_interseca_convexos(a[0], b[0]);
+    interseca_convexos_en(a[0], b[0], comun);
     return true;
 }
 
@@ -339,7 +341,10 @@ cpl_anillo_t cpl_recorta_por_convexo(const cpl_anillo_t &anillo, const cpl_anill
     return cpl_anillo_t(actual.begin(), actual.end());
 }
 
-cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b)
+namespace {
+
+// cpl_interseca_convexos into *res, whose storage is reused.
+void interseca_convexos_en(const cpl_anillo_t &a, const cpl_anillo_t &b, cpl_anillo_t *res)
 {
     thread_local cpl_anillo_t actual, siguiente;
     actual.assign(a.begin(), a.end());
@@ -352,8 +357,19 @@ cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b
     for (const cpl_anillo_t *r : {&a, &b})
         for (const cpl_punto_t &p : *r) escala = std::max({escala, std::fabs(p.x), std::fabs(p.y)});
     limpia(actual, 1e-9 * escala);
-    if (!(cpl_area(actual) > AREA_MINIMA)) return cpl_anillo_t();
-    return cpl_anillo_t(actual.begin(), actual.end());
+    if (!(cpl_area(actual) > AREA_MINIMA))
+        res->clear();
+    else
+        res->assign(actual.begin(), actual.end());
+}
+
+}   // namespace
+
+cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b)
+{
+    cpl_anillo_t r;
+    interseca_convexos_en(a, b, &r);
+    return r;
 }
 
 namespace {
@@ -394,13 +410,19 @@ enum { EXT_ANT_ABAJO, EXT_ANT_ARRIBA, EXT_ABAJO, EXT_ARRIBA, EXT_PASO_SALE, EXT_
 bool extremo_llega(int tipo) { return tipo == EXT_ANT_ABAJO || tipo == EXT_ARRIBA || tipo == EXT_PASO_LLEGA; }
 
 // One result the sweep builds: its operation, its boundary (when wanted)
-// and its figures.
+// and its figures.  The sweep keeps the boundary edges and bands of every
+// slab (slab k from ini_bordes[k] and ini_bandas[k], with its slab lines
+// xs); the pieces are linked from them only when the result is assembled,
+// so that a result that is swept but not wanted costs no linking.
 struct Salida {
     char op;
     bool con_tramos;
+    bool enlazada;   // piezas hold the linked boundary
     std::vector<Pieza> piezas;
-    std::vector<Borde> bordes_ant, bordes;
-    std::vector<Banda> anteriores, bandas;
+    std::vector<Borde> bordes;
+    std::vector<Banda> bandas;
+    std::vector<uint32_t> ini_bordes, ini_bandas;
+    std::vector<double> xs;
     bool tabla[4];   // inside the result, by (inside a) + 2 (inside b)
     Barrido barrido;
 };
@@ -418,10 +440,10 @@ bool dentro_de_op(char op, bool en_a, bool en_b) { return op == CPL_RESTA_INVERS
 // else a corner joins the piece that arrives to the one that leaves, by the
 // sharpest left turn where more than one way goes on (which keeps to the
 // material on its left, so that rings touching at a point stay apart).
-void enlaza(Salida &s, double x, double x_ant, double x_sig, std::vector<Tramo> &pasos, std::vector<double> &ys,
-            std::vector<Extremo> &ext)
+void enlaza(Salida &s, std::span<const Borde> ant, std::span<Borde> cur, std::span<const Banda> anteriores,
+            std::span<const Banda> bandas, double x, double x_ant, double x_sig, std::vector<Tramo> &pasos,
+            std::vector<double> &ys, std::vector<Extremo> &ext)
 {
-    std::vector<Borde> &ant = s.bordes_ant, &cur = s.bordes;
     // A piece goes on through the line only along one input edge, with every
     // point it passes on that edge: it stays straight.
     auto sigue = [](const Borde &p, const Borde &q) { return p.lado == q.lado && p.recto && q.recto; };
@@ -457,15 +479,15 @@ void enlaza(Salida &s, double x, double x_ant, double x_sig, std::vector<Tramo> 
     }
     pasos.clear();
     // Steps only where the bands on the two sides of the line differ.
-    bool mismas = s.anteriores.size() == s.bandas.size();
-    for (size_t i = 0; i < s.bandas.size() && mismas; i++)
-        mismas = s.anteriores[i].yb_min == s.bandas[i].ya_min && s.anteriores[i].yb_max == s.bandas[i].ya_max;
+    bool mismas = anteriores.size() == bandas.size();
+    for (size_t i = 0; i < bandas.size() && mismas; i++)
+        mismas = anteriores[i].yb_min == bandas[i].ya_min && anteriores[i].yb_max == bandas[i].ya_max;
     if (!mismas) {
         thread_local std::vector<std::pair<double, double>> izda, dcha;
         izda.clear();
         dcha.clear();
-        for (const Banda &t : s.anteriores) izda.push_back({t.yb_min, t.yb_max});
-        for (const Banda &t : s.bandas) dcha.push_back({t.ya_min, t.ya_max});
+        for (const Banda &t : anteriores) izda.push_back({t.yb_min, t.yb_max});
+        for (const Banda &t : bandas) dcha.push_back({t.ya_min, t.ya_max});
         pasos_verticales(x, izda, dcha, &pasos, ys);
     }
     // The ends on the line from bottom to top: the edges of each slab come
@@ -609,9 +631,6 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     const double tol = 1e-11 * escala;
 
-    thread_local std::vector<double> ys_pasos;
-    thread_local std::vector<Tramo> pasos;
-    thread_local std::vector<Extremo> ext;
     // The edges that cross the current slab, in their order in the last
     // slab, each with its height at the slab's left end (worked out as the
     // last slab's right end: the same value).
@@ -622,9 +641,14 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
     thread_local std::vector<Activo> activos;
     activos.clear();
     for (size_t o = 0; o < n; o++) {
-        salidas[o].piezas.clear();
-        salidas[o].bordes_ant.clear();
-        salidas[o].anteriores.clear();
+        Salida &s = salidas[o];
+        s.piezas.clear();
+        s.enlazada = false;
+        s.bordes.clear();
+        s.bandas.clear();
+        s.ini_bordes.clear();
+        s.ini_bandas.clear();
+        if (s.con_tramos) s.xs.assign(xs.begin(), xs.end());
         salidas[o].barrido = Barrido();
         for (int t = 0; t < 4; t++) salidas[o].tabla[t] = dentro_de_op(salidas[o].op, t & 1, t & 2);
     }
@@ -641,8 +665,13 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
     for (size_t k = 0; k < xs.size(); k++) {
         const double xa = xs[k];
         for (size_t o = 0; o < n; o++) {
-            salidas[o].bandas.clear();
-            salidas[o].bordes.clear();
+            Salida &s = salidas[o];
+            if (s.con_tramos) {
+                s.ini_bordes.push_back((uint32_t)s.bordes.size());
+                s.ini_bandas.push_back((uint32_t)s.bandas.size());
+            } else {
+                s.bandas.clear();   // only the figures are wanted
+            }
         }
         if (k + 1 < xs.size()) {
             const double xb = xs[k + 1];
@@ -706,17 +735,39 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
                 g = h;
             }
         }
-        const double x_ant = k > 0 ? xs[k - 1] : xa, x_sig = k + 1 < xs.size() ? xs[k + 1] : xa;
-        for (size_t o = 0; o < n; o++) {
-            Salida &s = salidas[o];
-            if (s.con_tramos) {
-                enlaza(s, xa, x_ant, x_sig, pasos, ys_pasos, ext);
-                s.bordes_ant.swap(s.bordes);
-            }
-            s.anteriores.swap(s.bandas);
+    }
+    for (size_t o = 0; o < n; o++) {
+        Salida &s = salidas[o];
+        if (s.con_tramos) {
+            s.ini_bordes.push_back((uint32_t)s.bordes.size());
+            s.ini_bandas.push_back((uint32_t)s.bandas.size());
         }
     }
     return escala;
+}
+
+// Links a swept result's boundary into pieces, slab line by slab line
+// (once; nothing to do for a result swept without its boundary).
+void enlaza_salida(Salida &s)
+{
+    if (!s.con_tramos || s.enlazada) return;
+    s.enlazada = true;
+    s.piezas.clear();
+    thread_local std::vector<double> ys_pasos;
+    thread_local std::vector<Tramo> pasos;
+    thread_local std::vector<Extremo> ext;
+    const std::vector<double> &xs = s.xs;
+    for (size_t k = 0; k < xs.size(); k++) {
+        const double xa = xs[k];
+        const double x_ant = k > 0 ? xs[k - 1] : xa, x_sig = k + 1 < xs.size() ? xs[k + 1] : xa;
+        // The slab on the left of the line (none at the first) and the one
+        // on its right (none at the last).
+        const size_t b0 = k > 0 ? s.ini_bordes[k - 1] : 0, b1 = s.ini_bordes[k], b2 = s.ini_bordes[k + 1];
+        const size_t t0 = k > 0 ? s.ini_bandas[k - 1] : 0, t1 = s.ini_bandas[k], t2 = s.ini_bandas[k + 1];
+        enlaza(s, std::span<const Borde>(s.bordes.data() + b0, b1 - b0), std::span<Borde>(s.bordes.data() + b1, b2 - b1),
+               std::span<const Banda>(s.bandas.data() + t0, t1 - t0), std::span<const Banda>(s.bandas.data() + t1, t2 - t1),
+               xa, x_ant, x_sig, pasos, ys_pasos, ext);
+    }
 }
 
 // The rings of a result's linked pieces: each closed cycle of pieces, by
@@ -754,12 +805,15 @@ void anillos_de(const std::vector<Pieza> &piezas, std::vector<cpl_anillo_t> *ani
 // The boundary of a result assembled into polygons with holes.
 std::vector<cpl_region_t> monta(Salida &s, double escala)
 {
-    std::vector<cpl_anillo_t> anillos;
+    enlaza_salida(s);
+    // Scratch kept per thread: every ring is moved out into the result.
+    thread_local std::vector<cpl_anillo_t> anillos, huecos;
+    thread_local std::vector<double> areas;
     anillos_de(s.piezas, &anillos);
     const double tol_limpia = 1e-9 * escala;
     std::vector<cpl_region_t> res;
-    std::vector<double> areas;
-    std::vector<cpl_anillo_t> huecos;
+    areas.clear();
+    huecos.clear();
     for (cpl_anillo_t &r : anillos) {
         limpia(r, tol_limpia);
         const double area = cpl_area(r);
@@ -856,6 +910,18 @@ BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vecto
     return hay;
 }
 
+std::vector<cpl_region_t> cpl_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b)
+{
+    if (sin_parte_comun(a, b)) return {};
+    // The boundary is linked only when the sweep found an area.
+    thread_local Salida s;
+    s.op = CPL_INTERSECA;
+    s.con_tramos = true;
+    const double escala = barre(a, b, &s, 1);
+    if (!(s.barrido.area > 0.0)) return {};
+    return monta(s, escala);
+}
+
 BOOL cpl_lee_poligonos(const array_t *poligonos2D, std::vector<cpl_anillo_t> *anillos)
 {
     anillos->clear();
@@ -867,7 +933,9 @@ BOOL cpl_lee_poligonos(const array_t *poligonos2D, std::vector<cpl_anillo_t> *an
             return FALSO;
         }
         cpl_anillo_t r;
-        for (uint32_t k = 0; k < arr_GetNumElementos(p); k++) {
+        const uint32_t n = arr_GetNumElementos(p);
+        r.reserve(n);
+        for (uint32_t k = 0; k < n; k++) {
             double x, y;
             arr_GetPunto2D(p, k, &x, &y);
             if (!std::isfinite(x) || !std::isfinite(y)) {
@@ -980,6 +1048,18 @@ static int relacion_de_contornos(const std::vector<cpl_anillo_t> &r1, const std:
     return 4;
 }
 
+// The signed area of a ring summed edge by edge as trapezoids, the way
+// polig_calcula_area sums a polygon array (the same value, bit for bit).
+static double area_por_trapecios(const cpl_anillo_t &v)
+{
+    const size_t n = v.size();
+    if (n < 3) return 0.0;
+    double area = 0.0;
+    for (size_t i = 1; i < n; i++) area += (v[i - 1].x - v[i].x) * (v[i - 1].y + v[i].y) / 2.0;
+    area += (v[n - 1].x - v[0].x) * (v[n - 1].y + v[0].y) / 2.0;
+    return area;
+}
+
 int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_t *plano1, const plano3d_t *plano2,
                       BOOL con_relacion)
 {
@@ -999,15 +1079,25 @@ int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_
     }
     pl1 = *plano1;
     pl2 = *plano2;
-    const array_t *c1 = (const array_t *)arr_GetPuntero(poli1, 0);
-    const array_t *c2 = (const array_t *)arr_GetPuntero(poli2, 0);
-    if (!(polig_calcula_area(c1) > AREA_MINIMA) || !(polig_calcula_area(c2) > AREA_MINIMA)) return relacion_;
+    // The contours' areas as polig_calcula_area gives them, from the points
+    // already read.
+    if (!(area_por_trapecios(p1[0]) > AREA_MINIMA) || !(area_por_trapecios(p2[0]) > AREA_MINIMA)) return relacion_;
     if (!con_relacion) return relacion_ = 4;
     return relacion_ = relacion_de_contornos(p1, p2, &serie_);
 }
 
+BOOL cpl_anillos_aptos(const std::vector<cpl_anillo_t> &a)
+{
+    if (a.empty() || a[0].size() < 3) return FALSO;
+    for (const cpl_anillo_t &an : a)
+        for (const cpl_punto_t &p : an)
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return FALSO;
+    return cpl_area(a[0]) > AREA_MINIMA ? CIERTO : FALSO;
+}
+
 int CalcPoli::prepara_anillos(const std::vector<cpl_anillo_t> &a1, const std::vector<cpl_anillo_t> &a2,
-                              const plano3d_t *plano1, const plano3d_t *plano2, int convexa1, int convexa2)
+                              const plano3d_t *plano1, const plano3d_t *plano2, int convexa1, int convexa2,
+                              int apto1, int apto2)
 {
     convexa1_ = convexa1;
     convexa2_ = convexa2;
@@ -1019,13 +1109,11 @@ int CalcPoli::prepara_anillos(const std::vector<cpl_anillo_t> &a1, const std::ve
     p2.clear();
     q1 = &p1;
     q2 = &p2;
-    if (plano1 == NULL || plano2 == NULL || a1.empty() || a2.empty() || a1[0].size() < 3 || a2[0].size() < 3)
+    if (plano1 == NULL || plano2 == NULL) return relacion_;
+    // A side the caller knows is checked no further.
+    if (!(apto1 >= 0 ? apto1 != 0 : cpl_anillos_aptos(a1) != FALSO) ||
+        !(apto2 >= 0 ? apto2 != 0 : cpl_anillos_aptos(a2) != FALSO))
         return relacion_;
-    for (const std::vector<cpl_anillo_t> *r : {&a1, &a2})
-        for (const cpl_anillo_t &an : *r)
-            for (const cpl_punto_t &p : an)
-                if (!std::isfinite(p.x) || !std::isfinite(p.y)) return relacion_;
-    if (!(cpl_area(a1[0]) > AREA_MINIMA) || !(cpl_area(a2[0]) > AREA_MINIMA)) return relacion_;
     pl1 = *plano1;
     pl2 = *plano2;
     q1 = &a1;
@@ -1110,7 +1198,8 @@ void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector
         relacion_ > 4)
         return;
     cpl_punto_t p = {0.0, 0.0};
-    cpl_anillo_t comun;
+    thread_local cpl_anillo_t comun;   // scratch: the common part of two convex contours
+    comun.clear();
     const bool convexos = comun_convexo(*q1, *q2, &comun, convexa1_, convexa2_);
     // Otherwise one sweep gives the common part and both differences, and
     // only the one the depth decision needs is assembled.

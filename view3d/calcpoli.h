@@ -72,6 +72,10 @@ std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const st
 // a and b, and a minus b, from one sweep (as cpl_opera gives each).
 void cpl_parte_y_resto(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
                        std::vector<cpl_region_t> *dentro, std::vector<cpl_region_t> *fuera);
+// The common part of two regions as cpl_opera's CPL_INTERSECA gives it;
+// a pair that shares no area (no trapezoid of any area, or the clip test of
+// cpl_tienen_parte_comun) is settled without assembling a boundary.
+std::vector<cpl_region_t> cpl_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b);
 // Whether the two regions share an area (a ring of their intersection
 // larger than AREA_MINIMA), with a point well inside it as cpl_opera gives.
 BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
@@ -101,6 +105,11 @@ array_t *cpl_crea_poligonos(const cpl_region_t &region);   // new pointer array 
 int cpl_compara_profundidad(double x1, double y1, double z1, double x2, double y2, double z2, int16_t tipo_vista,
                             BOOL *encontrado);
 
+// Whether a polygon with holes is a sound side for CalcPoli::prepara_anillos:
+// a contour of three points or more, of area above AREA_MINIMA, and every
+// point finite.
+BOOL cpl_anillos_aptos(const std::vector<cpl_anillo_t> &poli_con_agujeros);
+
 class CalcPoli {
 public:
     CalcPoli();
@@ -122,10 +131,12 @@ public:
     // copied, the rings must stay as they are until calcula, and the
     // relation is not worked out (a sound pair answers 4).  convexa1 and
     // convexa2 tell whether each is one convex ring (cpl_es_convexo), when
-    // the caller keeps that; -1 when not known.
+    // the caller keeps that; -1 when not known.  apto1 and apto2 likewise
+    // tell whether each side is sound as this asks (cpl_anillos_aptos).
     int prepara_anillos(const std::vector<cpl_anillo_t> &poli_con_agujeros1,
                         const std::vector<cpl_anillo_t> &poli_con_agujeros2, const plano3d_t *plano1,
-                        const plano3d_t *plano2, int convexa1 = -1, int convexa2 = -1);
+                        const plano3d_t *plano2, int convexa1 = -1, int convexa2 = -1, int apto1 = -1,
+                        int apto2 = -1);
     // After a prepara that answered 1 to 4: the one behind loses what the
     // one in front covers.  result_i and result_j (empty pointer arrays)
     // receive, for a changed side, its visible polygons with holes (each a

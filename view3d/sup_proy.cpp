@@ -76,6 +76,14 @@ void SupProy::pon_region(const cpl_region_t &region)
     anillos_vistos = true;
 }
 
+void SupProy::pon_region(cpl_region_t &&region)
+{
+    suelta_poligonos();
+    cambiados();
+    anillos_ = std::move(region);
+    anillos_vistos = true;
+}
+
 const array_t *SupProy::poligonos_de() const
 {
     if (poligonos == NULL) poligonos = cpl_crea_poligonos(anillos_);
@@ -98,6 +106,24 @@ int SupProy::es_convexa() const
         convexa_ = r.size() == 1 && cpl_es_convexo(r[0]) ? 1 : 0;
     }
     return convexa_;
+}
+
+const plano3d_t &SupProy::plano_normalizado() const
+{
+    if (!plano_n_visto || de_plano_.a != plano.a || de_plano_.b != plano.b || de_plano_.c != plano.c ||
+        de_plano_.d != plano.d) {
+        de_plano_ = plano;
+        plano_n_ = plano;
+        plano3d_normaliza(&plano_n_);
+        plano_n_visto = true;
+    }
+    return plano_n_;
+}
+
+int SupProy::es_apta() const
+{
+    if (apta_ < 0) apta_ = cpl_anillos_aptos(anillos()) ? 1 : 0;
+    return apta_;
 }
 
 int SupProy::proyecta(const PoliArray3D &cara, const Vista3D &vista, int16_t tipo_vista)

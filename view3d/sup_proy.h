@@ -46,6 +46,9 @@ public:
         return anillos_vistos ? (uint32_t)anillos_.size() : arr_GetNumElementos(poligonos);
     }
     const plano3d_t &plano_de() const { return plano; }
+    // The plane normalised (plano3d_normaliza of a copy), kept for the plane
+    // it was made from: the hiding compares planes many times over.
+    const plano3d_t &plano_normalizado() const;
     // 15, 8 or 7, from the plane's normal.
     int color() const;
     // The extents of the contour (DBL_MAX least, -DBL_MAX greatest when there
@@ -58,11 +61,16 @@ public:
     // The polygons as rings (contour first), read once and kept until the
     // polygons change: the hiding reads every surface many times.
     const std::vector<cpl_anillo_t> &anillos() const;
-    // The surface takes the polygon with holes in place of its own.
+    // The surface takes the polygon with holes in place of its own (the
+    // second form takes the rings themselves, without copying them).
     void pon_region(const cpl_region_t &region);
+    void pon_region(cpl_region_t &&region);
     // 1 when the surface is one convex ring (cpl_es_convexo), else 0; kept
     // until the polygons change.
     int es_convexa() const;
+    // 1 when the rings are a sound side for the hiding (cpl_anillos_aptos),
+    // else 0; kept until the polygons change.
+    int es_apta() const;
 
 private:
     // The polygons are kept as arrays, as rings, or both: the hiding works
@@ -75,8 +83,10 @@ private:
     mutable bool caja_vista = false;
     mutable std::vector<cpl_anillo_t> anillos_;
     mutable bool anillos_vistos = false;
-    mutable signed char convexa_ = -1;
-    void cambiados() { caja_vista = false, anillos_vistos = false, anillos_.clear(), convexa_ = -1; }
+    mutable signed char convexa_ = -1, apta_ = -1;
+    mutable plano3d_t de_plano_ = {0.0, 0.0, 0.0, 0.0}, plano_n_ = {0.0, 0.0, 0.0, 0.0};
+    mutable bool plano_n_visto = false;
+    void cambiados() { caja_vista = false, anillos_vistos = false, anillos_.clear(), convexa_ = -1, apta_ = -1; }
     void suelta_poligonos();
     void calcula_caja() const;
 };

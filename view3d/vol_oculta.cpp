@@ -17,12 +17,12 @@ namespace {
 // rings that meet along the split line and together cover the region:
 // clipped when the region is one convex ring, else by one sweep against
 // the left ring (what is not on its left is on the right).
-void parte_por_linea(const std::vector<cpl_anillo_t> &r, const cpl_anillo_t &izda, const cpl_anillo_t &dcha,
-                     std::vector<cpl_region_t> *i, std::vector<cpl_region_t> *d)
+void parte_por_linea(const std::vector<cpl_anillo_t> &r, int convexa, const cpl_anillo_t &izda,
+                     const cpl_anillo_t &dcha, std::vector<cpl_region_t> *i, std::vector<cpl_region_t> *d)
 {
     i->clear();
     d->clear();
-    if (r.size() == 1 && cpl_es_convexo(r[0])) {
+    if (convexa) {   // one convex ring, as the surface keeps it
         cpl_anillo_t pi = cpl_interseca_convexos(r[0], izda), pd = cpl_interseca_convexos(r[0], dcha);
         if (!pi.empty()) i->push_back(cpl_region_t{std::move(pi)});
         if (!pd.empty()) d->push_back(cpl_region_t{std::move(pd)});
@@ -109,9 +109,13 @@ bool a_un_lado(const cpl_anillo_t &r, double u0, double v0, double ux, double uy
 // line through (u0, v0) along the unit (ux, uy).  Points within a rounding
 // band of the line count as on it: a common part that only runs along the
 // line (two faces meeting at an edge) is on one side.
-bool parte_comun_cruza_linea(const cpl_anillo_t &a, const cpl_anillo_t &b, double u0, double v0, double ux,
-                             double uy)
+// ra and rb are the two surfaces' regions (a and b their contours), and
+// convexa_a and convexa_b what the surfaces keep of them (cpl_es_convexo of
+// a region of one ring).
+bool parte_comun_cruza_linea(const std::vector<cpl_anillo_t> &ra, const std::vector<cpl_anillo_t> &rb, int convexa_a,
+                             int convexa_b, double u0, double v0, double ux, double uy)
 {
+    const cpl_anillo_t &a = ra[0], &b = rb[0];
     double escala = 1.0;
     for (const cpl_anillo_t *r : {&a, &b})
         for (const cpl_punto_t &p : *r) escala = std::max({escala, std::fabs(p.x), std::fabs(p.y)});
@@ -125,7 +129,9 @@ bool parte_comun_cruza_linea(const cpl_anillo_t &a, const cpl_anillo_t &b, doubl
         }
         return izda && dcha;
     };
-    const bool ca = cpl_es_convexo(a), cb = cpl_es_convexo(b);
+    // A region of one ring is what the surface keeps; with holes, its contour is tested.
+    const bool ca = ra.size() == 1 ? convexa_a != 0 : cpl_es_convexo(a) != FALSO;
+    const bool cb = rb.size() == 1 ? convexa_b != 0 : cpl_es_convexo(b) != FALSO;
     if (ca && cb) {
         const cpl_anillo_t comun = cpl_interseca_convexos(a, b);
         return !comun.empty() && cruza(comun);
@@ -133,8 +139,11 @@ bool parte_comun_cruza_linea(const cpl_anillo_t &a, const cpl_anillo_t &b, doubl
     // One convex: the other clipped by it holds the common part, and when
     // that lies on one side so does the common part.
     if ((ca || cb) && !cruza(cpl_recorta_por_convexo(ca ? b : a, ca ? a : b))) return false;
-    if (!cpl_tienen_parte_comun({a}, {b})) return false;
-    for (const cpl_region_t &reg : cpl_opera({a}, {b}, CPL_INTERSECA))
+    // The contours alone (a region of one ring is its contour).
+    thread_local std::vector<cpl_anillo_t> sa, sb;
+    if (ra.size() > 1) sa.assign(1, a);
+    if (rb.size() > 1) sb.assign(1, b);
+    for (const cpl_region_t &reg : cpl_parte_comun(ra.size() > 1 ? sa : ra, rb.size() > 1 ? sb : rb))
         if (!reg.empty() && cruza(reg[0])) return true;   // a hole lies inside its contour
     return false;
 }
@@ -168,7 +177,7 @@ void VolProy::sustituye_superficie(uint32_t i, const array_t *resultado, int *no
     version++;
 }
 
-void VolProy::sustituye_regiones(uint32_t i, const std::vector<cpl_region_t> &resultado)
+void VolProy::sustituye_regiones(uint32_t i, std::vector<cpl_region_t> &&resultado)
 {
     ASERTO(i < num_sup);
     if (i >= num_sup) return;
@@ -180,9 +189,10 @@ void VolProy::sustituye_regiones(uint32_t i, const std::vector<cpl_region_t> &re
     const plano3d_t plano = sup[i]->plano_de();
     for (size_t k = 1; k < resultado.size(); k++) {
         anyade(SupProy(NULL, plano));
-        sup[num_sup - 1]->pon_region(resultado[k]);
+        sup[num_sup - 1]->pon_region(std::move(resultado[k]));
     }
-    sup[i]->pon_region(resultado[0]);
+    sup[i]->pon_region(std::move(resultado[0]));
+    resultado.clear();
 }
 
 void VolProy::oculta_propias(int16_t tipo_vista)
@@ -193,14 +203,15 @@ void VolProy::oculta_propias(int16_t tipo_vista)
         for (uint32_t j = i + 1; j < num_sup && !vacia_sup(*sup[i]); j++) {
             if (vacia_sup(*sup[j]) || !cajas_solapan(caja_de(*sup[i]), caja_de(*sup[j]))) continue;
             const int r = cp.prepara_anillos(sup[i]->anillos(), sup[j]->anillos(), &sup[i]->plano_de(),
-                                             &sup[j]->plano_de(), sup[i]->es_convexa(), sup[j]->es_convexa());
+                                             &sup[j]->plano_de(), sup[i]->es_convexa(), sup[j]->es_convexa(),
+                                             sup[i]->es_apta(), sup[j]->es_apta());
             if (r == 0) continue;
             int af1 = 0, af2 = 0;
             r1.clear();
             r2.clear();
             cp.calcula_regiones(&r1, &r2, &af1, &af2, tipo_vista);
-            if (af1) sustituye_regiones(i, r1);
-            if (af2) sustituye_regiones(j, r2);
+            if (af1) sustituye_regiones(i, std::move(r1));
+            if (af2) sustituye_regiones(j, std::move(r2));
         }
     }
     une_coplanarias();
@@ -223,14 +234,14 @@ void VolProy::oculta(VolProy &otro, int16_t tipo_vista, BOOL cortar)
             if (vacia_sup(*otro.sup[j]) || !cajas_solapan(caja_de(*sup[i]), caja_de(*otro.sup[j]))) continue;
             const int r = cp.prepara_anillos(sup[i]->anillos(), otro.sup[j]->anillos(), &sup[i]->plano_de(),
                                              &otro.sup[j]->plano_de(), sup[i]->es_convexa(),
-                                             otro.sup[j]->es_convexa());
+                                             otro.sup[j]->es_convexa(), sup[i]->es_apta(), otro.sup[j]->es_apta());
             if (r == 0) continue;
             int af1 = 0, af2 = 0;
             r1.clear();
             r2.clear();
             cp.calcula_regiones(&r1, &r2, &af1, &af2, tipo_vista);
-            if (af1) sustituye_regiones(i, r1);
-            if (af2) otro.sustituye_regiones(j, r2);
+            if (af1) sustituye_regiones(i, std::move(r1));
+            if (af2) otro.sustituye_regiones(j, std::move(r2));
         }
     }
     une_coplanarias();
@@ -259,14 +270,13 @@ int VolProy::corta_regiones(uint32_t s1, const VolProy &otro, uint32_t s2, std::
                             std::vector<cpl_region_t> *d2, int16_t tipo_vista) const
 {
     if (s1 >= num_sup || s2 >= otro.num_sup) return 0;
-    plano3d_t p1, p2;
-    plano3d_copia(&p1, &sup[s1]->plano_de());
-    plano3d_copia(&p2, &otro.sup[s2]->plano_de());
-    if (std::fabs(p1.a) + std::fabs(p1.b) + std::fabs(p1.c) < 1e-16 ||
-        std::fabs(p2.a) + std::fabs(p2.b) + std::fabs(p2.c) < 1e-16)
-        return 0;
-    plano3d_normaliza(&p1);
-    plano3d_normaliza(&p2);
+    {
+        const plano3d_t &q1 = sup[s1]->plano_de(), &q2 = otro.sup[s2]->plano_de();
+        if (std::fabs(q1.a) + std::fabs(q1.b) + std::fabs(q1.c) < 1e-16 ||
+            std::fabs(q2.a) + std::fabs(q2.b) + std::fabs(q2.c) < 1e-16)
+            return 0;
+    }
+    const plano3d_t &p1 = sup[s1]->plano_normalizado(), &p2 = otro.sup[s2]->plano_normalizado();
     if (plano3d_paralelos(&p1, &p2, NULL)) return 0;
     // The common line: direction n1 x n2, through the point of both planes
     // that is a combination of the two normals.
@@ -300,7 +310,7 @@ int VolProy::corta_regiones(uint32_t s1, const VolProy &otro, uint32_t s2, std::
     // contours that lies wholly on one side has one surface in front all
     // over it, which the hiding finds at any point of it: no split, and no
     // pieces to join again afterwards.
-    if (!parte_comun_cruza_linea(a[0], b[0], u0, v0, ux, uy)) return 0;
+    if (!parte_comun_cruza_linea(a, b, sup[s1]->es_convexa(), otro.sup[s2]->es_convexa(), u0, v0, ux, uy)) return 0;
     // Half-planes over the union of both extents, widened by its diagonal.
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     extension(a, &x0, &y0, &x1, &y1);
@@ -313,9 +323,9 @@ int VolProy::corta_regiones(uint32_t s1, const VolProy &otro, uint32_t s2, std::
     const double nx = -uy, ny = ux;
     const cpl_anillo_t izda = {A, B, {B.x + L * nx, B.y + L * ny}, {A.x + L * nx, A.y + L * ny}};
     const cpl_anillo_t dcha = {B, A, {A.x - L * nx, A.y - L * ny}, {B.x - L * nx, B.y - L * ny}};
-    parte_por_linea(a, izda, dcha, i1, d1);
+    parte_por_linea(a, sup[s1]->es_convexa(), izda, dcha, i1, d1);
     if (i1->empty() || d1->empty()) return 0;
-    parte_por_linea(b, izda, dcha, i2, d2);
+    parte_por_linea(b, otro.sup[s2]->es_convexa(), izda, dcha, i2, d2);
     return 1;
 }
 
@@ -330,12 +340,12 @@ void VolProy::corta_superficies(VolProy &otro, int16_t tipo_vista)
             if (corta_regiones(c, otro, d, &i1, &d1, &i2, &d2, tipo_vista) == 1 && !i1.empty() && !d1.empty() &&
                 !i2.empty() && !d2.empty()) {
                 // The right-hand pieces become new surfaces after the left ones.
-                otro.sustituye_regiones(d, i2);
+                otro.sustituye_regiones(d, std::move(i2));
                 otro.anyade(SupProy(NULL, otro.sup[d]->plano_de()));
-                otro.sustituye_regiones(otro.num_sup - 1, d2);
-                sustituye_regiones(c, i1);
+                otro.sustituye_regiones(otro.num_sup - 1, std::move(d2));
+                sustituye_regiones(c, std::move(i1));
                 anyade(SupProy(NULL, sup[c]->plano_de()));
-                sustituye_regiones(num_sup - 1, d1);
+                sustituye_regiones(num_sup - 1, std::move(d1));
             }
         }
     }
@@ -379,9 +389,7 @@ void VolProy::une_coplanarias()
     elimina_huecos_contenidos();
     for (uint32_t i = 0; i < num_sup; i++) {
         if (sup[i]->num_poligonos() != 1) continue;
-        plano3d_t pi;
-        plano3d_copia(&pi, &sup[i]->plano_de());
-        plano3d_normaliza(&pi);
+        const plano3d_t pi = sup[i]->plano_normalizado();
         // the surface's own rings until a first join (most join nothing)
         const std::vector<cpl_anillo_t> *actual = &sup[i]->anillos();
         std::vector<cpl_anillo_t> u;
@@ -397,9 +405,7 @@ void VolProy::une_coplanarias()
                 j++;
                 continue;
             }
-            plano3d_t pj;
-            plano3d_copia(&pj, &sup[j]->plano_de());
-            plano3d_normaliza(&pj);
+            const plano3d_t &pj = sup[j]->plano_normalizado();
             if (!plano3d_coincidentes(&pi, &pj)) {
                 j++;
                 continue;
@@ -417,7 +423,7 @@ void VolProy::une_coplanarias()
             j++;
         }
         if (unido) {
-            sup[i]->pon_region(u);
+            sup[i]->pon_region(std::move(u));
             version++;
         }
     }

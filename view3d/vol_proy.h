@@ -101,8 +101,9 @@ public:
     // one becomes a new surface with its plane.  An empty resultado empties
     // surface i.  *no_vacia (may be NULL) is 1 when resultado had polygons.
     void sustituye_superficie(uint32_t i, const array_t *resultado, int *no_vacia);
-    // The same with the polygons with holes as rings.
-    void sustituye_regiones(uint32_t i, const std::vector<cpl_region_t> &resultado);
+    // The same with the polygons with holes as rings, which the surfaces
+    // take over (resultado is left empty).
+    void sustituye_regiones(uint32_t i, std::vector<cpl_region_t> &&resultado);
     void elimina_huecos_contenidos();
     void une_coplanarias();
 

@@ -492,6 +492,7 @@ TEST_F(OperacionesPoligonos, ConvexosSeRecortanComoLosCortaElBarrido)
         EXPECT_NEAR(c.empty() ? 0.0 : cpl_area(c), p.area, 1e-6);
         EXPECT_NEAR(c.empty() ? 0.0 : cpl_area(c), area_total(cpl_opera({p.a}, {p.b}, CPL_INTERSECA)), 1e-6);
         EXPECT_EQ(cpl_tienen_parte_comun({p.a}, {p.b}) == CIERTO, p.area > 0.0);
+        EXPECT_NEAR(area_total(cpl_parte_comun({p.a}, {p.b})), p.area, 1e-6);
     }
 
     // A concave ring and a convex one: what is shared, by hand.
@@ -500,18 +501,22 @@ TEST_F(OperacionesPoligonos, ConvexosSeRecortanComoLosCortaElBarrido)
         const char *nombre;
         cpl_anillo_t otro;
         BOOL comparten;
+        double area;   // by hand
     };
     const Comun comunes[] = {
-        {"en la muesca", rect(1.2, 1.2, 1.8, 1.8), FALSO},
-        {"sobre el codo", rect(0.5, 0.5, 1.5, 1.5), CIERTO},
-        {"tira de menos de AREA_MINIMA", rect(1, 0.99999, 2, 1.00001), FALSO},
-        {"toca el borde de la muesca", rect(1, 1, 2, 2), FALSO},
+        {"en la muesca", rect(1.2, 1.2, 1.8, 1.8), FALSO, 0.0},
+        // the square less its quarter in the notch
+        {"sobre el codo", rect(0.5, 0.5, 1.5, 1.5), CIERTO, 0.75},
+        {"tira de menos de AREA_MINIMA", rect(1, 0.99999, 2, 1.00001), FALSO, 0.0},
+        {"toca el borde de la muesca", rect(1, 1, 2, 2), FALSO, 0.0},
     };
     for (const Comun &c : comunes) {
         SCOPED_TRACE(c.nombre);
         EXPECT_EQ(cpl_tienen_parte_comun({ele}, {c.otro}), c.comparten);
         EXPECT_EQ(cpl_tienen_parte_comun({c.otro}, {ele}), c.comparten);
         EXPECT_EQ(area_total(cpl_opera({ele}, {c.otro}, CPL_INTERSECA)) > AREA_MINIMA, c.comparten == CIERTO);
+        EXPECT_NEAR(area_total(cpl_parte_comun({ele}, {c.otro})), c.area, 1e-9);
+        EXPECT_NEAR(area_total(cpl_parte_comun({c.otro}, {ele})), c.area, 1e-9);
     }
 
     // A cut along a side that runs along an axis lies on it exactly, so
@@ -566,4 +571,28 @@ TEST_F(OperacionesPoligonos, LaOcultacionSobreAnillosGuardadosComoSobrePoligonos
     const cpl_region_t malo = {{{0, 0}, {NAN, 0}, {1, 1}}};
     EXPECT_EQ(cp.prepara_anillos(malo, {rect(0, 0, 1, 1)}, &arriba, &abajo), 0);
     EXPECT_EQ(cp.prepara_anillos({rect(0, 0, 1, 1)}, {}, &arriba, &abajo), 0);
+    struct Lado {
+        const char *nombre;
+        cpl_region_t r;
+        BOOL apto;
+    };
+    const Lado lados[] = {
+        {"cuadrado", {rect(0, 0, 1, 1)}, CIERTO},
+        {"con hueco", {rect(0, 0, 4, 4), inverso(rect(1, 1, 2, 2))}, CIERTO},
+        {"punto no finito en el hueco", {rect(0, 0, 4, 4), {{1, 1}, {1, INFINITY}, {2, 2}}}, FALSO},
+        {"contorno al reves", {inverso(rect(0, 0, 1, 1))}, FALSO},
+        {"tira de menos de AREA_MINIMA", {rect(0, 0, 1, 0.5 * AREA_MINIMA)}, FALSO},
+        {"dos puntos", {{{0, 0}, {1, 1}}}, FALSO},
+        {"nada", {}, FALSO},
+    };
+    for (const Lado &l : lados) {
+        SCOPED_TRACE(l.nombre);
+        EXPECT_EQ(cpl_anillos_aptos(l.r), l.apto);
+        // What the check finds is what prepara_anillos answers by itself.
+        EXPECT_EQ(cp.prepara_anillos(l.r, {rect(0, 0, 1, 1)}, &arriba, &abajo), l.apto ? 4 : 0);
+        EXPECT_EQ(cp.prepara_anillos({rect(0, 0, 1, 1)}, l.r, &arriba, &abajo), l.apto ? 4 : 0);
+    }
+    // A side the caller knows to be unsound is refused without a look.
+    EXPECT_EQ(cp.prepara_anillos({rect(0, 0, 1, 1)}, {rect(0, 0, 1, 1)}, &arriba, &abajo, -1, -1, 0, 1), 0);
+    EXPECT_EQ(cp.prepara_anillos({rect(0, 0, 1, 1)}, {rect(0, 0, 1, 1)}, &arriba, &abajo, -1, -1, 1, 0), 0);
 }

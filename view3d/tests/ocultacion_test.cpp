@@ -399,6 +399,41 @@ SupProy sup(const std::vector<cpl_anillo_t> &r, const plano3d_t &pl)
     return s;
 }
 
+TEST_F(Ocultacion, LoQueLaSuperficieGuardaCambiaConSusAnillosYSuPlano)
+{
+    plano3d_t pl{};
+    pl.c = 1.0;
+    SupProy s = sup({rect2(0, 0, 2, 2)}, pl);
+    EXPECT_EQ(s.es_convexa(), 1);
+    EXPECT_EQ(s.es_apta(), 1);
+    // an L: sound, not convex
+    s.pon_region(cpl_region_t{{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}});
+    EXPECT_EQ(s.es_convexa(), 0);
+    EXPECT_EQ(s.es_apta(), 1);
+    // a contour of no area: neither
+    s.pon_region(cpl_region_t{rect2(0, 0, 1, 0)});
+    EXPECT_EQ(s.es_convexa(), 0);
+    EXPECT_EQ(s.es_apta(), 0);
+    array_t *p = poligonos({rect2(0, 0, 1, 1), rect2h(0.25, 0.25, 0.75, 0.75)});
+    s.pon_poligonos(p);   // taken over
+    EXPECT_EQ(s.es_convexa(), 0);   // a hole
+    EXPECT_EQ(s.es_apta(), 1);
+    // The normalised plane follows the plane: 3z - 6 = 0 is z - 2 = 0.
+    EXPECT_DOUBLE_EQ(s.plano_normalizado().c, 1.0);
+    EXPECT_DOUBLE_EQ(s.plano_normalizado().d, 0.0);
+    plano3d_t otro{};
+    otro.c = 3.0;
+    otro.d = -6.0;
+    s = sup({rect2(0, 0, 1, 1)}, otro);
+    EXPECT_DOUBLE_EQ(s.plano_normalizado().c, 1.0);
+    EXPECT_DOUBLE_EQ(s.plano_normalizado().d, -2.0);
+    EXPECT_DOUBLE_EQ(s.plano_de().c, 3.0);   // the plane itself as it was
+    // The hiding passes what the surfaces keep: a box under another in plan is hidden whole.
+    VolProy delante = caja_proy(0, 0, 2, 1, 1, 3, 1), detras = caja_proy(0, 0, 0, 1, 1, 1, 1);
+    detras.oculta(delante, 1);
+    EXPECT_EQ(detras.num_superficies(), 0u);
+}
+
 TEST_F(Ocultacion, CuboDetrasDeOtroSeVaciaYSeQuita)
 {
     // In plan the top at z = 3 of the big box covers the small box's top.
