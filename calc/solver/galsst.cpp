@@ -12,6 +12,7 @@
 #include <thread>
 
 #include <cholmod.h>
+#include <malloc.h>
 
 #include "frtipos.h"
 #include "velkstr.h"
@@ -162,6 +163,7 @@ BOOL gal_sst_condensa_todas(gal_solucion_t *s, size_t hasta, BOOL masas, std::st
     trabaja();
     for (std::thread &h : hilos) h.join();
     gal_pon_hilos(s->hilos);
+    malloc_trim(0);   // the work arrays and the element figures freed inside the threads' heaps go back
     for (size_t k = 0; k < hasta; k++)
         if (!bien[k]) {
             *error = errores[k];
@@ -348,8 +350,15 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
                 }
             }
         }
-        // condensed: the elements' own masses serve no one after this
-        for (gal_elemento_t &e : s->elementos) std::vector<double>().swap(e.emasa);
+    }
+    // condensed: of its elements only what the uses' descriptions read (their
+    // numbers and descriptions) serves until every element record is let go;
+    // the result phase reads them again whole
+    for (gal_elemento_t &e : s->elementos) {
+        gal_elemento_t r{};
+        r.ielem = e.ielem, r.tipo = e.tipo, r.nevab = e.nevab;
+        r.locel = std::move(e.locel), r.desc = std::move(e.desc);
+        e = std::move(r);
     }
     return CIERTO;
 }
