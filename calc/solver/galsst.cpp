@@ -110,6 +110,23 @@ BOOL recobra_xy(gal_subestructura_t *b, FILE *f, uint16_t F)
     return bien;
 }
 
+// A sub-structure's own elements once every use has its copies: what the
+// result files still read of them (their numbers, descriptions, force
+// points and places) kept, the rest let go.
+void recortados(gal_subestructura_t *b)
+{
+    for (gal_elemento_t &e : b->elementos) {
+        gal_elemento_t r{};
+        r.ielem = e.ielem, r.tipo = e.tipo, r.nevab = e.nevab;
+        r.locel = std::move(e.locel), r.desc = std::move(e.desc);
+        r.num_puntos_esf = e.num_puntos_esf, r.pos_primer_esf = e.pos_primer_esf;
+        r.nudos = std::move(e.nudos);
+        r.cota = e.cota, r.xRef = e.xRef, r.yRef = e.yRef;
+        for (int q = 0; q < 3; q++) r.org[q] = e.org[q], r.ext[q] = e.ext[q];
+        e = std::move(r);
+    }
+}
+
 }   // namespace
 
 BOOL gal_sst_condensa_todas(gal_solucion_t *s, size_t hasta, BOOL masas, std::string *error)
@@ -448,11 +465,13 @@ BOOL gal_sst_recupera(gal_solucion_t *s, std::string *error)
             s->elementosSST.push_back(std::move(e));
         }
         completa_cortes(&s->elementosSST, s->elementosSST.size() - b.elementos.size());
+        if (ultimo[u.sst] == iu) recortados(&b);
         const BOOL sigue = iu + 1 < s->usos.size() && s->usos[iu + 1].sst == u.sst;
         if (ultimo[u.sst] == iu || (b.posXY >= 0 && !sigue)) std::vector<double>().swap(b.X), std::vector<double>().swap(b.Y);
     }
     // every use recovered: nothing reads them again
     for (gal_subestructura_t &b : s->subestructuras) b.posXY = -1;
     s->apartadoXY.reset();
+    malloc_trim(0);
     return CIERTO;
 }
