@@ -406,8 +406,8 @@ typedef struct {
     std::vector<double> Mc;                     // packed, when the model carries masses
     std::vector<double> X;                      // K_ii^-1 K_ie: numExt columns of numInt (empty once recovered)
     std::vector<double> Y;                      // K_ii^-1 f_i: F columns of numInt
-    int64_t posXY = -1;                         // X then Y from this byte of gal_solucion_t::apartadoXY,
-                                                // read back for the recovery (-1: held in memory)
+    uint64_t posXY1;                            // 1 + the byte of gal_solucion_t::apartadoXY where X then Y
+                                                // wait for the recovery; 0: held in memory
     uint64_t posEsf;                            // its first value (of one hypothesis) in EHP
     uint64_t posDss;                            // its first double in DSS
     int64_t desde;                              // its first record's byte in ELEMENTO.SST

@@ -94,7 +94,7 @@ void aparta_xy(gal_subestructura_t *b, FILE *f, std::mutex *m)
         for (const std::vector<double> *v : {&b->X, &b->Y})
             bien = bien && (v->empty() || fwrite(v->data(), sizeof(double), v->size(), f) == v->size());
         bien = bien && pos >= 0 && fflush(f) == 0;
-        if (bien) b->posXY = (int64_t)pos;
+        if (bien) b->posXY1 = (uint64_t)pos + 1;
     }
     if (bien) std::vector<double>().swap(b->X), std::vector<double>().swap(b->Y);
 }
@@ -104,7 +104,7 @@ BOOL recobra_xy(gal_subestructura_t *b, FILE *f, uint16_t F)
 {
     b->X.resize((size_t)b->numInt * b->numExt);
     b->Y.resize((size_t)b->numInt * F);
-    BOOL bien = f != NULL && fseeko(f, (off_t)b->posXY, SEEK_SET) == 0;
+    BOOL bien = f != NULL && b->posXY1 > 0 && fseeko(f, (off_t)(b->posXY1 - 1), SEEK_SET) == 0;
     for (std::vector<double> *v : {&b->X, &b->Y})
         bien = bien && (v->empty() || fread(v->data(), sizeof(double), v->size(), f) == v->size());
     return bien;
@@ -421,7 +421,7 @@ BOOL gal_sst_recupera(gal_solucion_t *s, std::string *error)
         const gal_uso_t &u = s->usos[iu];
         gal_subestructura_t &b = s->subestructuras[u.sst];
         const uint32_t NE = b.numExt, NI = b.numInt;
-        if (b.posXY >= 0 && b.X.size() != (size_t)NI * NE && !recobra_xy(&b, s->apartadoXY.get(), F)) {
+        if (b.posXY1 > 0 && b.X.size() != (size_t)NI * NE && !recobra_xy(&b, s->apartadoXY.get(), F)) {
             *error = cad_formato_texto("Subestructura %u: no se pueden leer de nuevo sus matrices condensadas", u.sst + 1u);
             return FALSO;
         }
@@ -467,10 +467,10 @@ BOOL gal_sst_recupera(gal_solucion_t *s, std::string *error)
         completa_cortes(&s->elementosSST, s->elementosSST.size() - b.elementos.size());
         if (ultimo[u.sst] == iu) recortados(&b);
         const BOOL sigue = iu + 1 < s->usos.size() && s->usos[iu + 1].sst == u.sst;
-        if (ultimo[u.sst] == iu || (b.posXY >= 0 && !sigue)) std::vector<double>().swap(b.X), std::vector<double>().swap(b.Y);
+        if (ultimo[u.sst] == iu || (b.posXY1 > 0 && !sigue)) std::vector<double>().swap(b.X), std::vector<double>().swap(b.Y);
     }
     // every use recovered: nothing reads them again
-    for (gal_subestructura_t &b : s->subestructuras) b.posXY = -1;
+    for (gal_subestructura_t &b : s->subestructuras) b.posXY1 = 0;
     s->apartadoXY.reset();
     malloc_trim(0);
     return CIERTO;
