@@ -17,10 +17,11 @@
 // N = 240 and R = 12 give the anchor building's slab floors: 241 x 241 =
 // 58,081 nodes and 400 patches a floor; with 20 groups about 1.16 million
 // slab nodes.  The groups default to 1, 2 and 4, for the growth in
-// floors: the solver before MARNEK holds about 1 GB a group of this size
-// (5 GB and 205 s for 5 groups), so the 20 groups of the aim need --grupos
-// and a machine with the memory to spare.  MARNEK is timed best of K runs (1 by default), each on a copy of
-// the drive as the solver left it.
+// floors: the solver before MARNEK holds about 0.4 GB a group of this size
+// (8.7 GB and 243 s for 20 groups), so the 20 groups of the aim need
+// --grupos and a machine with the memory to spare.  MARNEK is timed best
+// of K runs (1 by default), each on a copy of the drive as the solver left
+// it.
 //
 // Printed for every size: each step's time and peak memory (the child's
 // largest resident set), the result files' sizes beside the 2^31 - 1
@@ -45,7 +46,12 @@
 // taken 1 group from 4.24 s to 2.90 s before that.  MARNEK's peak memory
 // 62 MB; LS.des 72 MB for 4 groups (3.4 % of 2^31 - 1).  The solver before
 // it: 34 to 50 s and 1.1 GB for 1 group, 169 to 195 s and 3.9 GB for 4,
-// 205 s and 5.0 GB for 5, 92 to 96 % of the road TAKRA to MARNEK.
+// 205 s and 5.0 GB for 5, 92 to 96 % of the road TAKRA to MARNEK.  With
+// the sub-structures condensed one a thread and their condensed matrices
+// on the temporary file until their uses are recovered (load 11-20): the
+// solver 10.6-13.4 s and 0.65 GB for 1 group, 44 s and 1.8 GB for 4, 243 s
+// and 8.7 GB for 20; for 20 groups (1,161,620 slab node blocks) MARNEK
+// 21.9 s, LS.des 362 MB (16.9 % of 2^31 - 1), the road 281 s.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

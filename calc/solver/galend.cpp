@@ -1039,7 +1039,9 @@ BOOL lee_y_condensa_subestructuras(gal_solucion_t *s, std::string *error, uint64
             return FALSO;
     }
     size_t q = 0;
-    for (uint16_t k = 0; k < N; k++) {
+    std::string errorFijo;   // the first sub-structure with a fixed DOF refused: those before it condensed first
+    uint16_t hasta = N;
+    for (uint16_t k = 0; k < N && errorFijo.empty(); k++) {
         gal_subestructura_t &b = s->subestructuras[k];
         b.interior.assign(b.numVar, -1);
         for (uint16_t i = 0; i < b.numFijos; i++, q++) {
@@ -1047,15 +1049,17 @@ BOOL lee_y_condensa_subestructuras(gal_solucion_t *s, std::string *error, uint64
             BOOL nulo = CIERTO;
             for (uint16_t h = 0; h < s->F; h++) nulo = nulo && valores[q * s->F + h] == 0.0;
             if (g > b.numVar || g <= b.numExt || !nulo) {
-                *error = cad_formato_texto("Subestructura %u: grado fijo %u %s: no disponible en este calculo", k + 1u, g,
+                errorFijo = cad_formato_texto("Subestructura %u: grado fijo %u %s: no disponible en este calculo", k + 1u, g,
                              g > b.numVar ? "fuera de la subestructura" : g <= b.numExt ? "externo" : "con valor impuesto");
-                return FALSO;
+                hasta = k;
+                break;
             }
             b.interior[g - 1] = -2;
         }
-        if (!gal_sst_condensa(&b, k, s->F, fr.NumVarDinam > 0, error)) return FALSO;
     }
-    return CIERTO;
+    if (!gal_sst_condensa_todas(s, hasta, fr.NumVarDinam > 0, error)) return FALSO;
+    if (!errorFijo.empty()) *error = errorFijo;
+    return errorFijo.empty();
 }
 
 // Each use of a sub-structure in ELEMENTO.DAT checked and given its
@@ -2111,7 +2115,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     if (!recobra_sst(s, &apartado, error)) return FALSO;
     if (op->elementos_al_grabar ? !relee_subestructuras(s, error) : !relee_elementos(s, error)) return FALSO;
     reloj.marca(&s->tiempos[0]);
-    if (!s->usos.empty()) gal_sst_recupera(s);
+    if (!s->usos.empty() && !gal_sst_recupera(s, error)) return FALSO;
 
     // ---- the sway of every floor part against its height
     for (uint16_t h = 0; h < F; h++)

@@ -406,6 +406,8 @@ typedef struct {
     std::vector<double> Mc;                     // packed, when the model carries masses
     std::vector<double> X;                      // K_ii^-1 K_ie: numExt columns of numInt (empty once recovered)
     std::vector<double> Y;                      // K_ii^-1 f_i: F columns of numInt
+    uint64_t posXY1;                            // 1 + the byte of gal_solucion_t::apartadoXY where X then Y
+                                                // wait for the recovery; 0: held in memory
     uint64_t posEsf;                            // its first value (of one hypothesis) in EHP
     uint64_t posDss;                            // its first double in DSS
     int64_t desde;                              // its first record's byte in ELEMENTO.SST
@@ -488,6 +490,8 @@ typedef struct {
     // sub-structures
     std::vector<gal_subestructura_t> subestructuras;   // PARAMETR.SST order
     int64_t finSst;                                    // the end of their records in ELEMENTO.SST
+    std::shared_ptr<FILE> apartadoXY;                  // their X and Y once condensed (an unnamed
+                                                       // temporary file), or NULL
     std::vector<gal_uso_t> usos;                       // ELEMENTO.DAT order
     std::vector<gal_elemento_t> elementosSST;          // every use's elements, on the building's numbers
     uint32_t numVarInt;                                // interior DOFs of every use, after NumVar

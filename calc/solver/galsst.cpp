@@ -2,11 +2,17 @@
 // the uses as explicit-matrix elements, the recovery of the interior DOFs.
 #include "galsst.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include <cholmod.h>
+#include <malloc.h>
 
 #include "frtipos.h"
 #include "velkstr.h"
@@ -14,6 +20,9 @@
 namespace {
 
 void cholmod_calla(int, const char *, int, const char *) {}
+
+// Bytes the condensations running at once may take for their work arrays.
+const uint64_t GAL_MEMORIA_CONDENSACION = 256ull << 20;
 
 inline size_t empaq(size_t i, size_t j) { return i <= j ? j * (j + 1) / 2 + i : i * (i + 1) / 2 + j; }
 
@@ -72,7 +81,113 @@ void descripciones(const gal_subestructura_t *s, const std::vector<int32_t> *loc
         }
 }
 
+// X then Y of b at the end of f, under m (the condensations write from
+// several threads), and let go; kept in memory when they cannot be written.
+void aparta_xy(gal_subestructura_t *b, FILE *f, std::mutex *m)
+{
+    if (f == NULL) return;
+    BOOL bien;
+    {
+        const std::lock_guard<std::mutex> cerrojo(*m);
+        bien = fseeko(f, 0, SEEK_END) == 0;
+        const off_t pos = bien ? ftello(f) : -1;
+        for (const std::vector<double> *v : {&b->X, &b->Y})
+            bien = bien && (v->empty() || fwrite(v->data(), sizeof(double), v->size(), f) == v->size());
+        bien = bien && pos >= 0 && fflush(f) == 0;
+        if (bien) b->posXY1 = (uint64_t)pos + 1;
+    }
+    if (bien) std::vector<double>().swap(b->X), std::vector<double>().swap(b->Y);
+}
+
+// b's X and Y read back from f where aparta_xy put them.
+BOOL recobra_xy(gal_subestructura_t *b, FILE *f, uint16_t F)
+{
+    b->X.resize((size_t)b->numInt * b->numExt);
+    b->Y.resize((size_t)b->numInt * F);
+    BOOL bien = f != NULL && b->posXY1 > 0 && fseeko(f, (off_t)(b->posXY1 - 1), SEEK_SET) == 0;
+    for (std::vector<double> *v : {&b->X, &b->Y})
+        bien = bien && (v->empty() || fread(v->data(), sizeof(double), v->size(), f) == v->size());
+    return bien;
+}
+
+// A sub-structure's own elements once every use has its copies: what the
+// result files still read of them (their numbers, descriptions, force
+// points and places) kept, the rest let go.
+void recortados(gal_subestructura_t *b)
+{
+    for (gal_elemento_t &e : b->elementos) {
+        gal_elemento_t r{};
+        r.ielem = e.ielem, r.tipo = e.tipo, r.nevab = e.nevab;
+        r.locel = std::move(e.locel), r.desc = std::move(e.desc);
+        r.num_puntos_esf = e.num_puntos_esf, r.pos_primer_esf = e.pos_primer_esf;
+        r.nudos = std::move(e.nudos);
+        r.cota = e.cota, r.xRef = e.xRef, r.yRef = e.yRef;
+        for (int q = 0; q < 3; q++) r.org[q] = e.org[q], r.ext[q] = e.ext[q];
+        e = std::move(r);
+    }
+}
+
 }   // namespace
+
+BOOL gal_sst_condensa_todas(gal_solucion_t *s, size_t hasta, BOOL masas, std::string *error)
+{
+    hasta = std::min(hasta, s->subestructuras.size());
+    if (hasta == 0) return CIERTO;
+    if (!s->apartadoXY)
+        if (FILE *f = tmpfile()) s->apartadoXY = std::shared_ptr<FILE>(f, fclose);
+    // Each sub-structure is factorised and solved with the BLAS on one
+    // thread, the run's threads taking one sub-structure each: OpenBLAS
+    // splits a call's sums by its thread count, so a condensation spread
+    // over the threads gave results that changed in their last bits with
+    // the machine's load.  One thread a sub-structure gives the same bits
+    // whatever the count, and is faster than every thread on one.
+    gal_pon_hilos(1);
+    std::vector<std::string> errores(hasta);
+    std::vector<char> bien(hasta, 1);
+    std::atomic<size_t> siguiente{0}, primerFallo{hasta};
+    std::mutex cerrojo;
+    auto trabaja = [&]() {
+        gal_pon_hilos(1);   // this thread's OpenMP team too
+        for (size_t k; (k = siguiente++) < hasta;) {
+            if (k > primerFallo.load()) break;   // past a failure: nothing after it is needed
+            gal_subestructura_t &b = s->subestructuras[k];
+            if (!gal_sst_condensa(&b, (uint16_t)k, s->F, masas, &errores[k])) {
+                bien[k] = 0;
+                for (size_t f = primerFallo.load(); k < f && !primerFallo.compare_exchange_weak(f, k);) {
+                }
+                continue;
+            }
+            aparta_xy(&b, s->apartadoXY.get(), &cerrojo);
+        }
+    };
+    // as many at once as their work arrays fit in GAL_MEMORIA_CONDENSACION
+    // (the largest sub-structure's: K_ie, the right-hand sides and their
+    // solution, X, and with masses T and M T); the bits do not depend on it
+    uint64_t mayor = 1;
+    for (size_t k = 0; k < hasta; k++) {
+        const gal_subestructura_t &b = s->subestructuras[k];
+        const uint64_t NI = b.numVar - b.numExt, NE = b.numExt;
+        mayor = std::max<uint64_t>(mayor, 8 * (NI * (3 * (NE + s->F) + 2 * NE) + (uint64_t)b.numVar * NE));
+    }
+    std::vector<std::thread> hilos;
+    const size_t n = std::min<size_t>({(size_t)std::max(1, s->hilos), hasta,
+                                       (size_t)std::max<uint64_t>(1, GAL_MEMORIA_CONDENSACION / mayor)});
+    for (size_t i = 1; i < n; i++) try {
+            hilos.emplace_back(trabaja);
+        } catch (const std::system_error &) {
+            break;   // fewer threads: the others take their share
+        }
+    trabaja();
+    for (std::thread &h : hilos) h.join();
+    gal_pon_hilos(s->hilos);
+    malloc_trim(0);   // the work arrays and the element figures freed inside the threads' heaps go back
+    for (size_t k = 0; k < hasta; k++)
+        if (!bien[k]) {
+            *error = errores[k];
+            return FALSO;
+        }
+    return CIERTO;
+}
 
 BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL masas, std::string *error)
 {
@@ -252,8 +367,15 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
                 }
             }
         }
-        // condensed: the elements' own masses serve no one after this
-        for (gal_elemento_t &e : s->elementos) std::vector<double>().swap(e.emasa);
+    }
+    // condensed: of its elements only what the uses' descriptions read (their
+    // numbers and descriptions) serves until every element record is let go;
+    // the result phase reads them again whole
+    for (gal_elemento_t &e : s->elementos) {
+        gal_elemento_t r{};
+        r.ielem = e.ielem, r.tipo = e.tipo, r.nevab = e.nevab;
+        r.locel = std::move(e.locel), r.desc = std::move(e.desc);
+        e = std::move(r);
     }
     return CIERTO;
 }
@@ -282,7 +404,7 @@ void gal_sst_descripciones(const gal_subestructura_t *s, std::vector<fr_desc_gdl
     descripciones(s, NULL, cero, desc);
 }
 
-void gal_sst_recupera(gal_solucion_t *s)
+BOOL gal_sst_recupera(gal_solucion_t *s, std::string *error)
 {
     const uint32_t NV = s->front.NumVar;
     const uint16_t H = s->numHipTotal, F = s->F;
@@ -290,13 +412,19 @@ void gal_sst_recupera(gal_solucion_t *s)
     s->elementosSST.clear();
     std::vector<double> ue;
     // a sub-structure's X and Y serve only here: each let go after its last
-    // use, so that they are not held beside every use's elements
+    // use, so that they are not held beside every use's elements; those
+    // written out once condensed are read back for their uses, one
+    // sub-structure's at a time
     std::vector<size_t> ultimo(s->subestructuras.size(), 0);
     for (size_t i = 0; i < s->usos.size(); i++) ultimo[s->usos[i].sst] = i;
     for (size_t iu = 0; iu < s->usos.size(); iu++) {
         const gal_uso_t &u = s->usos[iu];
         gal_subestructura_t &b = s->subestructuras[u.sst];
         const uint32_t NE = b.numExt, NI = b.numInt;
+        if (b.posXY1 > 0 && b.X.size() != (size_t)NI * NE && !recobra_xy(&b, s->apartadoXY.get(), F)) {
+            *error = cad_formato_texto("Subestructura %u: no se pueden leer de nuevo sus matrices condensadas", u.sst + 1u);
+            return FALSO;
+        }
         ue.resize(NE);
         for (uint16_t h = 0; h < H; h++) {
             for (uint32_t i = 0; i < NE; i++) ue[i] = gal_desplazamiento(s, h, (uint32_t)u.locel[i]);
@@ -337,6 +465,13 @@ void gal_sst_recupera(gal_solucion_t *s)
             s->elementosSST.push_back(std::move(e));
         }
         completa_cortes(&s->elementosSST, s->elementosSST.size() - b.elementos.size());
-        if (ultimo[u.sst] == iu) std::vector<double>().swap(b.X), std::vector<double>().swap(b.Y);
+        if (ultimo[u.sst] == iu) recortados(&b);
+        const BOOL sigue = iu + 1 < s->usos.size() && s->usos[iu + 1].sst == u.sst;
+        if (ultimo[u.sst] == iu || (b.posXY1 > 0 && !sigue)) std::vector<double>().swap(b.X), std::vector<double>().swap(b.Y);
     }
+    // every use recovered: nothing reads them again
+    for (gal_subestructura_t &b : s->subestructuras) b.posXY1 = 0;
+    s->apartadoXY.reset();
+    malloc_trim(0);
+    return CIERTO;
 }

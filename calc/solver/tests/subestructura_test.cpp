@@ -1,6 +1,7 @@
 // Sub-structures: a shear wall written as the uses of one storey panel
 // against the same wall's triangles written out in the main structure.
 #include <functional>
+#include <map>
 
 #include "prueba_galend.h"
 
@@ -547,3 +548,39 @@ INSTANTIATE_TEST_SUITE_P(Casos, GrabacionMuro,
                              for (char &ch : n) ch = ch == ' ' ? '_' : ch;
                              return n;
                          });
+
+// ---- a panel large enough for the math library to split its sums over
+// threads (some 9,000 interior freedoms eliminated against 492 externals): its
+// condensed matrices, and the files the run writes from them, the same
+// bits on one thread and on four
+TEST_F(Muro, LaCondensacionDaLosMismosBitsEnUnHiloYEnCuatro)
+{
+    plantas = 2, nx = 40, nz = 12, h = 3;
+    numEsfGlobales = 12;
+    escribe_subestructura(1.0);
+    std::map<std::string, std::string> ficheros[2];
+    std::vector<double> Kc[2];
+    for (int i = 0; i < 2; i++) {
+        const int hilos = i == 0 ? 1 : 4;
+        gal_solucion_t s{};
+        std::string error;
+        ASSERT_TRUE(calcula(&s, &error, 0, 0, hilos)) << error;
+        ASSERT_GT(s.subestructuras[0].numInt, 9000u);
+        Kc[i] = s.subestructuras[0].Kc;
+        const std::string base = std::string("\\usr\\VELK\\FRONT\\H") + std::to_string(hilos) + ".";
+        ASSERT_TRUE(gal_graba_resultados_sst(&s, (base + "DES").c_str(), (base + "EHP").c_str(), (base + "EPG").c_str(),
+                                             (base + "DSS").c_str(), &error))
+            << error;
+        ASSERT_TRUE(gal_graba_matrices_sst(&s, (base + "SST").c_str(), nullptr, &error)) << error;
+        for (const char *ext : {"DES", "EHP", "EPG", "DSS", "SST"})
+            ficheros[i][ext] = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/H" + std::to_string(hilos) + "." + ext));
+        gal_libera(&s);
+    }
+    ASSERT_FALSE(Kc[0].empty());
+    EXPECT_EQ(memcmp(Kc[0].data(), Kc[1].data(), Kc[0].size() * sizeof(double)), 0);
+    ASSERT_FALSE(ficheros[0]["SST"].empty());
+    EXPECT_TRUE(ficheros[0]["SST"] == ficheros[1]["SST"]) << "MATRICES.SST differs between one thread and four";
+    // the other files follow the building's own factorisation, whose sums
+    // the math library may still split by its threads: written whole
+    for (const auto &[ext, bytes] : ficheros[0]) EXPECT_FALSE(bytes.empty()) << ext;
+}
