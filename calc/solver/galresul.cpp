@@ -37,6 +37,7 @@
 #include <bit>
 #include <cmath>
 #include <condition_variable>
+#include <fcntl.h>
 #include <cstdarg>
 #include <cstring>
 #include <map>
@@ -111,15 +112,23 @@ void llave(const double *q, const double p[3], const double nd[3], double F[3], 
 }
 
 // A result file written in large blocks: the doubles little-endian,
-// gathered and handed to the system a block at a time.
+// gathered and handed to the system a block at a time.  Each block handed
+// over is put on its way to the disk at once (sync_file_range, a hint: the
+// closing fsync still answers for the file), so that the fsync at the end
+// waits for the last blocks only rather than for the whole file (EHP's
+// hundreds of MB took a third of a second there, the run doing nothing).
 struct salida_t {
     FILE *f = NULL;
     std::string nombre;
     BOOL bien = CIERTO;
     std::vector<unsigned char> bloque;
+    uint64_t enviados = 0;   // bytes handed to the system so far
     void vacia()
     {
-        if (!bloque.empty() && fwrite(bloque.data(), 1, bloque.size(), f) != bloque.size()) bien = FALSO;
+        if (bloque.empty()) return;
+        if (fwrite(bloque.data(), 1, bloque.size(), f) != bloque.size() || fflush(f) != 0) bien = FALSO;
+        else (void)sync_file_range(fileno(f), (off64_t)enviados, (off64_t)bloque.size(), SYNC_FILE_RANGE_WRITE);
+        enviados += bloque.size();
         bloque.clear();
     }
     // every byte of the file goes through the block, so that the file
@@ -369,6 +378,18 @@ struct estatica_barra_t {
     }
 };
 
+// Two doubles worked as one: each lane rounds as the same operation on a
+// lone double does (no fused multiply-add on this target), so sums taken in
+// pairs keep the bits of the sums taken one at a time.
+typedef double par_t __attribute__((vector_size(16)));
+inline par_t toma_par(const double *p)
+{
+    par_t v;
+    memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void pon_par(double *p, par_t v) { memcpy(p, &v, sizeof v); }
+
 // The values of point p of a horizontal bar in m hypotheses at once,
 // hips[j] from its origin actions q + 9 j into v + 5 j.  The curvature's
 // double integral of each hypothesis is worked on one grid in lockstep:
@@ -401,25 +422,88 @@ void valores_barra_hips(const gal_solucion_t *s, const gal_elemento_t *e, const 
     // (Simpson's rule, integra_curvaturas' grid and steps)
     double pX[MAXIMO], wX[MAXIMO], wL[MAXIMO];
     if (curvas) {
-        double pa[MAXIMO], wa[MAXIMO], kA[MAXIMO];
-        auto curvatura = [&](size_t j, double xi) {
-            double ri[3];
-            est[j](xi, ri);
-            return ri[1] / e->EI;
+        // The bending moment of every hypothesis at a grid point by
+        // estatica_barra_t's own operations for it, in its order: the
+        // point on the axis once for all of them, each hypothesis' span
+        // loads found once for the bar (a mode has none), and the sums of
+        // two hypotheses at a time in the processor's pairs, which round
+        // each lane as one alone would.
+        const size_t m2 = (m + 1) & ~(size_t)1;   // a last lane of zeros when m is odd
+        const double c = e->cosGiro, sn = e->senGiro, EI = e->EI;
+        alignas(16) double q0[MAXIMO], q1[MAXIMO], q2[MAXIMO], Mx[MAXIMO], My[MAXIMO];
+        for (size_t j = 0; j < m2; j++) {
+            q0[j] = j < m ? q[9 * j] : 0.0;
+            q1[j] = j < m ? q[9 * j + 1] : 0.0;
+            q2[j] = j < m ? q[9 * j + 2] : 0.0;
+        }
+        // the loads that bend the bar, hypothesis j's from cargas[desde[j]] to cargas[desde[j + 1]]
+        const fr_carga_t *enPila[64];
+        std::vector<const fr_carga_t *> enMonton;
+        const fr_carga_t **cargas = enPila;
+        size_t desde[MAXIMO + 1], nc = 0;
+        const size_t cabe = e->cargas.size() * m;
+        if (cabe > 64) enMonton.resize(cabe), cargas = enMonton.data();
+        for (size_t j = 0; j < m; j++) {
+            desde[j] = nc;
+            if (hips[j] < s->F)
+                for (const fr_carga_t &k : e->cargas)
+                    if (k.hip == hips[j] && k.codigo >= 0x101 && k.codigo <= 0x105) cargas[nc++] = &k;
+        }
+        desde[m] = nc;
+        auto curvaturas = [&](double xi, double *kx) {
+            const double P[2] = {e->org[0] + xi * c, e->org[1] + xi * sn};
+            const double d1 = e->nudoOrg[1] - P[1], d0 = e->nudoOrg[0] - P[0];
+            for (size_t j = 0; j < m2; j += 2) {
+                const par_t a0 = toma_par(&q0[j]), a1 = toma_par(&q1[j]), a2 = toma_par(&q2[j]);
+                pon_par(&Mx[j], a1 + d1 * a0);
+                pon_par(&My[j], a2 - d0 * a0);
+            }
+            for (size_t j = 0; j < m && nc > 0; j++) {
+                double &mx = Mx[j], &my = My[j];
+                auto fuerza = [&](double f, double a) { mx += (a - xi) * sn * f, my -= (a - xi) * c * f; };
+                auto lineal = [&](double qa, double a, double qb, double b) {
+                    const double hasta = std::min(b, xi);
+                    if (!(hasta > a) || !(b > a)) return;
+                    const double qh = qa + (qb - qa) * (hasta - a) / (b - a);
+                    const double R = 0.5 * (qa + qh) * (hasta - a);
+                    if (R == 0.0) return;
+                    fuerza(R, a + (hasta - a) * (qa + 2 * qh) / (3 * (qa + qh)));
+                };
+                for (size_t k = desde[j]; k < desde[j + 1]; k++) {
+                    const double *a = cargas[k]->valores;
+                    switch (cargas[k]->codigo) {
+                    case 0x101: lineal(a[0], 0, a[0], L); break;
+                    case 0x102: lineal(a[0], a[1], a[0], a[2]); break;
+                    case 0x103: lineal(0, a[1], a[0], a[2]); break;
+                    case 0x104: lineal(a[0], a[1], 0, a[2]); break;
+                    case 0x105:
+                        if (a[1] < xi) fuerza(a[0], a[1]);
+                        break;
+                    default: break;
+                    }
+                }
+            }
+            for (size_t j = 0; j < m2; j += 2) {
+                pon_par(&kx[j], (-toma_par(&Mx[j]) * sn + toma_par(&My[j]) * c) / EI);
+            }
         };
-        for (size_t j = 0; j < m; j++) pa[j] = 0, wa[j] = 0, kA[j] = curvatura(j, 0.0);
+        alignas(16) double pa[MAXIMO], wa[MAXIMO], kA[MAXIMO], km[MAXIMO], kb[MAXIMO];
+        for (size_t j = 0; j < m2; j++) pa[j] = 0, wa[j] = 0;
+        curvaturas(0.0, kA);
         double xa = 0;
         for (int tramo = 0; tramo < 2; tramo++) {
             const double xb = tramo == 0 ? x : L;
             const int n = 16;
-            const double h = (xb - xa) / n;
+            const double h = (xb - xa) / n, hh = h * h;
             for (int i = 1; h > 0 && i <= n; i++) {
-                const double xm = xa + (i - 0.5) * h, xi = xa + i * h;
-                for (size_t j = 0; j < m; j++) {
-                    const double km = curvatura(j, xm), k = curvatura(j, xi);
-                    wa[j] += h * pa[j] + h * h * (kA[j] + 2 * km) / 6;
-                    pa[j] += h * (kA[j] + 4 * km + k) / 6;
-                    kA[j] = k;
+                curvaturas(xa + (i - 0.5) * h, km);
+                curvaturas(xa + i * h, kb);
+                for (size_t j = 0; j < m2; j += 2) {
+                    const par_t w = toma_par(&wa[j]), p = toma_par(&pa[j]), k0 = toma_par(&kA[j]);
+                    const par_t k05 = toma_par(&km[j]), k1 = toma_par(&kb[j]);
+                    pon_par(&wa[j], w + (h * p + hh * (k0 + 2.0 * k05) / 6.0));
+                    pon_par(&pa[j], p + h * (k0 + 4.0 * k05 + k1) / 6.0);
+                    pon_par(&kA[j], k1);
                 }
             }
             if (tramo == 0)
