@@ -1187,16 +1187,44 @@ std::vector<tramo_ehp_t> tramos_ehp(const std::vector<const gal_elemento_t *> &l
 // EHP written in order a window at a time (see graba_ehp): desde is the
 // first value (of one hypothesis) not yet written; the ranges handed to it
 // lie in order from desde on, and every value between them is a zero.
+// With more than one thread a window is written on a thread of its own
+// while the next is worked (the writing held the workers idle): one
+// window is in writing at most, the windows go to the file in their
+// order, and nothing touches the file while one is written (espera).
 struct ehp_en_curso_t {
     const gal_solucion_t *s;
     uint64_t H, numEsf, porVentana, desde = 0;
     salida_t *o;
-    std::vector<double> v;
+    std::vector<double> v, enEscritura;
+    std::thread escritor;
     ehp_en_curso_t(const gal_solucion_t *s_, uint64_t H_, uint64_t numEsf_, salida_t *o_)
         : s(s_), H(H_), numEsf(numEsf_), o(o_)
     {
         const uint64_t ventana = s->ventanaEhp > 0 ? s->ventanaEhp : GAL_TAM_VENTANA_EHP;
         porVentana = std::max<uint64_t>(1, ventana / (8 * std::max<uint64_t>(H, 1)));
+    }
+    ~ehp_en_curso_t() { espera(); }
+    ehp_en_curso_t(const ehp_en_curso_t &) = delete;
+    ehp_en_curso_t &operator=(const ehp_en_curso_t &) = delete;
+    // the window in writing, if any, written
+    void espera()
+    {
+        if (escritor.joinable()) escritor.join();
+    }
+    // window v to the file, in order after the one before it
+    void escribe()
+    {
+        espera();
+        if (s->hilos > 1) {
+            enEscritura.swap(v);
+            try {
+                escritor = std::thread([this]() { o->dobles(enEscritura.data(), enEscritura.size()); });
+                return;
+            } catch (const std::system_error &) {
+                enEscritura.swap(v);   // no thread: written here
+            }
+        }
+        o->dobles(v.data(), v.size());
     }
     // tramos sorted, apart from each other and from desde on
     void ventanas(const std::vector<tramo_ehp_t> &tramos)
@@ -1207,7 +1235,7 @@ struct ehp_en_curso_t {
             while (j < tramos.size() && (j == i || tramos[j].fin - desde <= porVentana)) hasta = tramos[j++].fin;
             v.assign(H * (hasta - desde), 0.0);
             en_bloques(s->hilos, j - i, [&](size_t k) { valores_elemento_ehp(s, *tramos[i + k].e, H, v.data(), H * desde); });
-            o->dobles(v.data(), v.size());
+            escribe();
             desde = hasta, i = j;
         }
     }
@@ -1225,6 +1253,7 @@ struct ehp_en_curso_t {
     // the values past the last element's: zeros
     void termina()
     {
+        espera();
         const uint64_t resto = desde < numEsf ? H * (numEsf - desde) : 0;
         v.assign(std::min<uint64_t>(resto, H * porVentana), 0.0);
         for (uint64_t quedan = resto; quedan > 0;) {
@@ -1233,6 +1262,7 @@ struct ehp_en_curso_t {
             quedan -= n;
         }
         std::vector<double>().swap(v);
+        std::vector<double>().swap(enEscritura);
         desde = std::max(desde, numEsf);
     }
 };
@@ -1606,6 +1636,7 @@ BOOL gal_graba_leyendo(gal_solucion_t *s, const char *des, const char *ehp, cons
     if (ehp != NULL) {
         if (bien) bien = valores.pon(sst);
         if (bien) valores.termina();
+        valores.espera();
         std::string cierre;
         if (!cierra(&o, &cierre) && bien) *error = cierre, bien = FALSO;
     }

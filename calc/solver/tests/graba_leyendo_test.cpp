@@ -54,6 +54,28 @@ TEST_F(FilaDePorticos, LosMismosBytesQueConTodosLosElementos)
     estab_libera(est);
 }
 
+// EHP's windows, written on a thread of their own while the next ones are
+// worked, reach the file in their order: the same solution written with
+// four threads and with one (each window written as it is worked) gives
+// the same bytes, a few hundred windows a file.
+TEST_F(FilaDePorticos, LasVentanasEscritasAParteLleganEnSuOrden)
+{
+    fila(300);
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error, 0, 0, 4)) << error;
+    s.ventanaEhp = 1024;
+    std::string ehp[2];
+    for (int hilos : {4, 1}) {
+        s.hilos = hilos;
+        ASSERT_TRUE(gal_graba_resultados(&s, nullptr, "\\usr\\VELK\\FRONT\\FILA.EHP", nullptr, &error)) << error;
+        ehp[hilos == 1] = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/FILA.EHP"));
+    }
+    ASSERT_GT(ehp[1].size(), 200u * 1024u);
+    EXPECT_TRUE(ehp[0] == ehp[1]);
+    gal_libera(&s);
+}
+
 // A record whose force points moved between the solve and the writing (the
 // file changed under the run) is refused, whether its window is worked as
 // it is read (one thread) or beside the reading of the next (four): the
