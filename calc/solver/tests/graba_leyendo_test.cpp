@@ -150,8 +150,9 @@ TEST_F(FilaDePorticos, CadaPuntoDeUnaVigaComoSoloEnSuHipotesis)
 // The same on beams whose span loads are of every kind the bending takes
 // (uniform, uniform over a part, the two triangles, a point force), each
 // hypothesis its own, three hypotheses with a third unloaded: a beam's
-// points worked in all of them at once give each one's values as worked
-// alone, to the bit, whatever load the hypotheses beside it carry.
+// points worked in all of them at once (its two end points from one
+// integration) give each one's values as worked alone, to the bit,
+// whatever load the hypotheses beside it carry.
 TEST_F(FilaDePorticos, CadaClaseDeCargaDeUnaVigaComoSolaEnSuHipotesis)
 {
     fila(4, 3);
