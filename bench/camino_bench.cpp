@@ -71,6 +71,12 @@
 // 56.0 s; GALEND alone after: 10.7-11.9 s at load 5-9 (peak 690-699 MB,
 // 1.25-1.27 times CHOLMOD's); the whole bench at load 13-15: GALEND 13.2 s,
 // the road 59.9 s.
+// Since a bar's curvatures are worked two hypotheses at a time, EHP's
+// windows written beside the working of the next and each result block put
+// on its way to the disk as written (the same files byte for byte): back to
+// back at load 11-14, before GALEND 10.5 s, KONDRA 9.7 s, the road 56.5 s;
+// after GALEND 9.1 s (the time outside its listed phases 2.2 -> 1.6 s),
+// KONDRA 6.9 s, the road 53.1 s; GALEND on one thread 19.4 -> 18.2 s.
 // Before the force points were worked once a hypothesis and on the threads,
 // and before KIRVO let each bar's combinations go once written: GALEND
 // 32.5 s, KIRVO 32.1 s and 4962 MB, the road 99.8 s (load 14-21).

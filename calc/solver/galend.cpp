@@ -581,7 +581,9 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
             r.e.masa1 = s->masasElementos.size() + 1;
             s->masasElementos.insert(s->masasElementos.end(), r.masa.begin(), r.masa.end());
         }
-        if (hilos > 1) destino->push_back(copia_en_este_hilo(r.e));
+        // a window handed on (tanda) is let go before the next few are
+        // read: its records need not be this thread's own
+        if (hilos > 1 && tanda == NULL) destino->push_back(copia_en_este_hilo(r.e));
         else destino->push_back(std::move(r.e));
         return CIERTO;
     };

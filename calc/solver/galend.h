@@ -75,7 +75,9 @@
 // The result files' force points and wall cuts are worked on s->hilos
 // threads of our own too, elements in blocks: every value by the same code
 // whichever thread takes it, sums in the elements' order, so EHP and EPG
-// are the same for any count (the solution they start from is not).
+// are the same for any count (the solution they start from is not); each
+// window of EHP is written on a thread of its own while the next is worked,
+// the windows in their order.
 //
 // Modes (op->numModos > 0, the model carrying masses: NumVarDinam > 0):
 // the mass blocks of the floor parts are summed from the element mass

@@ -37,6 +37,7 @@
 #include <bit>
 #include <cmath>
 #include <condition_variable>
+#include <fcntl.h>
 #include <cstdarg>
 #include <cstring>
 #include <map>
@@ -111,15 +112,23 @@ void llave(const double *q, const double p[3], const double nd[3], double F[3], 
 }
 
 // A result file written in large blocks: the doubles little-endian,
-// gathered and handed to the system a block at a time.
+// gathered and handed to the system a block at a time.  Each block handed
+// over is put on its way to the disk at once (sync_file_range, a hint: the
+// closing fsync still answers for the file), so that the fsync at the end
+// waits for the last blocks only rather than for the whole file (EHP's
+// hundreds of MB took a third of a second there, the run doing nothing).
 struct salida_t {
     FILE *f = NULL;
     std::string nombre;
     BOOL bien = CIERTO;
     std::vector<unsigned char> bloque;
+    uint64_t enviados = 0;   // bytes handed to the system so far
     void vacia()
     {
-        if (!bloque.empty() && fwrite(bloque.data(), 1, bloque.size(), f) != bloque.size()) bien = FALSO;
+        if (bloque.empty()) return;
+        if (fwrite(bloque.data(), 1, bloque.size(), f) != bloque.size() || fflush(f) != 0) bien = FALSO;
+        else (void)sync_file_range(fileno(f), (off64_t)enviados, (off64_t)bloque.size(), SYNC_FILE_RANGE_WRITE);
+        enviados += bloque.size();
         bloque.clear();
     }
     // every byte of the file goes through the block, so that the file
@@ -369,14 +378,36 @@ struct estatica_barra_t {
     }
 };
 
+// Two doubles worked as one: each lane rounds as the same operation on a
+// lone double does (no fused multiply-add on this target), so sums taken in
+// pairs keep the bits of the sums taken one at a time.
+typedef double par_t __attribute__((vector_size(16)));
+inline par_t toma_par(const double *p)
+{
+    par_t v;
+    memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void pon_par(double *p, par_t v) { memcpy(p, &v, sizeof v); }
+
+// The sums of the whole grid [0, L] of a bar in its hypotheses: a point at
+// the origin (nothing before it, the grid after it) and one at the
+// extremity (the grid before it, nothing after) take the same steps, so the
+// second of them takes the first one's sums.
+struct rejilla_entera_t {
+    BOOL hecha = FALSO;
+    double pa[40], wa[40];
+};
+
 // The values of point p of a horizontal bar in m hypotheses at once,
 // hips[j] from its origin actions q + 9 j into v + 5 j.  The curvature's
 // double integral of each hypothesis is worked on one grid in lockstep:
 // each one's sums are the operations integra_curvaturas does for it, in
 // its order (so the bits are those of one hypothesis at a time), and the
-// hypotheses' independent sums keep the processor busy.
+// hypotheses' independent sums keep the processor busy.  entera, when
+// given, is the same bar's and hypotheses' for all its points.
 void valores_barra_hips(const gal_solucion_t *s, const gal_elemento_t *e, const uint16_t *hips, size_t m, uint16_t p,
-                        const double *q, double *v)
+                        const double *q, double *v, rejilla_entera_t *entera = NULL)
 {
     const size_t MAXIMO = 40;   // the hypotheses of a run
     if (m > MAXIMO) {
@@ -401,32 +432,108 @@ void valores_barra_hips(const gal_solucion_t *s, const gal_elemento_t *e, const 
     // (Simpson's rule, integra_curvaturas' grid and steps)
     double pX[MAXIMO], wX[MAXIMO], wL[MAXIMO];
     if (curvas) {
-        double pa[MAXIMO], wa[MAXIMO], kA[MAXIMO];
-        auto curvatura = [&](size_t j, double xi) {
-            double ri[3];
-            est[j](xi, ri);
-            return ri[1] / e->EI;
-        };
-        for (size_t j = 0; j < m; j++) pa[j] = 0, wa[j] = 0, kA[j] = curvatura(j, 0.0);
-        double xa = 0;
-        for (int tramo = 0; tramo < 2; tramo++) {
-            const double xb = tramo == 0 ? x : L;
-            const int n = 16;
-            const double h = (xb - xa) / n;
-            for (int i = 1; h > 0 && i <= n; i++) {
-                const double xm = xa + (i - 0.5) * h, xi = xa + i * h;
-                for (size_t j = 0; j < m; j++) {
-                    const double km = curvatura(j, xm), k = curvatura(j, xi);
-                    wa[j] += h * pa[j] + h * h * (kA[j] + 2 * km) / 6;
-                    pa[j] += h * (kA[j] + 4 * km + k) / 6;
-                    kA[j] = k;
-                }
+        // The bending moment of every hypothesis at a grid point by
+        // estatica_barra_t's own operations for it, in its order: the
+        // point on the axis once for all of them, each hypothesis' span
+        // loads found once for the bar (a mode has none), and the sums of
+        // two hypotheses at a time in the processor's pairs, which round
+        // each lane as one alone would.  A point at either end of the bar:
+        // the whole grid, worked once for both.
+        const BOOL extremo = entera != NULL && (x == 0.0 || x == L);
+        if (extremo && entera->hecha) {
+            for (size_t j = 0; j < m; j++) {
+                pX[j] = x == 0.0 ? 0.0 : entera->pa[j], wX[j] = x == 0.0 ? 0.0 : entera->wa[j];
+                wL[j] = entera->wa[j];
             }
-            if (tramo == 0)
-                for (size_t j = 0; j < m; j++) pX[j] = pa[j], wX[j] = wa[j];
-            xa = xb;
+        } else {
+            const size_t m2 = (m + 1) & ~(size_t)1;   // a last lane of zeros when m is odd
+            const double c = e->cosGiro, sn = e->senGiro, EI = e->EI;
+            alignas(16) double q0[MAXIMO], q1[MAXIMO], q2[MAXIMO], Mx[MAXIMO], My[MAXIMO];
+            for (size_t j = 0; j < m2; j++) {
+                q0[j] = j < m ? q[9 * j] : 0.0;
+                q1[j] = j < m ? q[9 * j + 1] : 0.0;
+                q2[j] = j < m ? q[9 * j + 2] : 0.0;
+            }
+            // the loads that bend the bar, hypothesis j's from cargas[desde[j]] to cargas[desde[j + 1]]
+            const fr_carga_t *enPila[64];
+            std::vector<const fr_carga_t *> enMonton;
+            const fr_carga_t **cargas = enPila;
+            size_t desde[MAXIMO + 1], nc = 0;
+            const size_t cabe = e->cargas.size() * m;
+            if (cabe > 64) enMonton.resize(cabe), cargas = enMonton.data();
+            for (size_t j = 0; j < m; j++) {
+                desde[j] = nc;
+                if (hips[j] < s->F)
+                    for (const fr_carga_t &k : e->cargas)
+                        if (k.hip == hips[j] && k.codigo >= 0x101 && k.codigo <= 0x105) cargas[nc++] = &k;
+            }
+            desde[m] = nc;
+            auto curvaturas = [&](double xi, double *kx) {
+                const double P[2] = {e->org[0] + xi * c, e->org[1] + xi * sn};
+                const double d1 = e->nudoOrg[1] - P[1], d0 = e->nudoOrg[0] - P[0];
+                for (size_t j = 0; j < m2; j += 2) {
+                    const par_t a0 = toma_par(&q0[j]), a1 = toma_par(&q1[j]), a2 = toma_par(&q2[j]);
+                    pon_par(&Mx[j], a1 + d1 * a0);
+                    pon_par(&My[j], a2 - d0 * a0);
+                }
+                for (size_t j = 0; j < m && nc > 0; j++) {
+                    double &mx = Mx[j], &my = My[j];
+                    auto fuerza = [&](double f, double a) { mx += (a - xi) * sn * f, my -= (a - xi) * c * f; };
+                    auto lineal = [&](double qa, double a, double qb, double b) {
+                        const double hasta = std::min(b, xi);
+                        if (!(hasta > a) || !(b > a)) return;
+                        const double qh = qa + (qb - qa) * (hasta - a) / (b - a);
+                        const double R = 0.5 * (qa + qh) * (hasta - a);
+                        if (R == 0.0) return;
+                        fuerza(R, a + (hasta - a) * (qa + 2 * qh) / (3 * (qa + qh)));
+                    };
+                    for (size_t k = desde[j]; k < desde[j + 1]; k++) {
+                        const double *a = cargas[k]->valores;
+                        switch (cargas[k]->codigo) {
+                        case 0x101: lineal(a[0], 0, a[0], L); break;
+                        case 0x102: lineal(a[0], a[1], a[0], a[2]); break;
+                        case 0x103: lineal(0, a[1], a[0], a[2]); break;
+                        case 0x104: lineal(a[0], a[1], 0, a[2]); break;
+                        case 0x105:
+                            if (a[1] < xi) fuerza(a[0], a[1]);
+                            break;
+                        default: break;
+                        }
+                    }
+                }
+                for (size_t j = 0; j < m2; j += 2) {
+                    pon_par(&kx[j], (-toma_par(&Mx[j]) * sn + toma_par(&My[j]) * c) / EI);
+                }
+            };
+            alignas(16) double pa[MAXIMO], wa[MAXIMO], kA[MAXIMO], km[MAXIMO], kb[MAXIMO];
+            for (size_t j = 0; j < m2; j++) pa[j] = 0, wa[j] = 0;
+            curvaturas(0.0, kA);
+            double xa = 0;
+            for (int tramo = 0; tramo < 2; tramo++) {
+                const double xb = tramo == 0 ? x : L;
+                const int n = 16;
+                const double h = (xb - xa) / n, hh = h * h;
+                for (int i = 1; h > 0 && i <= n; i++) {
+                    curvaturas(xa + (i - 0.5) * h, km);
+                    curvaturas(xa + i * h, kb);
+                    for (size_t j = 0; j < m2; j += 2) {
+                        const par_t w = toma_par(&wa[j]), p = toma_par(&pa[j]), k0 = toma_par(&kA[j]);
+                        const par_t k05 = toma_par(&km[j]), k1 = toma_par(&kb[j]);
+                        pon_par(&wa[j], w + (h * p + hh * (k0 + 2.0 * k05) / 6.0));
+                        pon_par(&pa[j], p + h * (k0 + 4.0 * k05 + k1) / 6.0);
+                        pon_par(&kA[j], k1);
+                    }
+                }
+                if (tramo == 0)
+                    for (size_t j = 0; j < m; j++) pX[j] = pa[j], wX[j] = wa[j];
+                xa = xb;
+            }
+            for (size_t j = 0; j < m; j++) wL[j] = wa[j];
+            if (extremo) {
+                for (size_t j = 0; j < m; j++) entera->pa[j] = pa[j], entera->wa[j] = wa[j];
+                entera->hecha = CIERTO;
+            }
         }
-        for (size_t j = 0; j < m; j++) wL[j] = wa[j];
     }
     for (size_t j = 0; j < m; j++) {
         const uint16_t hip = hips[j];
@@ -1062,8 +1169,9 @@ void valores_elemento_ehp(const gal_solucion_t *s, const gal_elemento_t &e, uint
         std::vector<double> qs((size_t)H * 9), vs((size_t)H * 5);
         std::vector<uint16_t> hips(H);
         for (uint16_t h = 0; h < H; h++) acciones_barra(s, &e, h, &qs[(size_t)h * 9]), hips[h] = h;
+        rejilla_entera_t entera;
         for (uint16_t p = 0; p < e.num_puntos_esf; p++) {
-            valores_barra_hips(s, &e, hips.data(), H, p, qs.data(), vs.data());
+            valores_barra_hips(s, &e, hips.data(), H, p, qs.data(), vs.data(), H <= 40 ? &entera : NULL);
             for (uint16_t h = 0; h < H; h++) {
                 const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h - desde;
                 for (uint16_t k = 0; k < nv; k++) v[base + k] = k < 5 ? vs[(size_t)h * 5 + k] : 0.0;
@@ -1103,16 +1211,44 @@ std::vector<tramo_ehp_t> tramos_ehp(const std::vector<const gal_elemento_t *> &l
 // EHP written in order a window at a time (see graba_ehp): desde is the
 // first value (of one hypothesis) not yet written; the ranges handed to it
 // lie in order from desde on, and every value between them is a zero.
+// With more than one thread a window is written on a thread of its own
+// while the next is worked (the writing held the workers idle): one
+// window is in writing at most, the windows go to the file in their
+// order, and nothing touches the file while one is written (espera).
 struct ehp_en_curso_t {
     const gal_solucion_t *s;
     uint64_t H, numEsf, porVentana, desde = 0;
     salida_t *o;
-    std::vector<double> v;
+    std::vector<double> v, enEscritura;
+    std::thread escritor;
     ehp_en_curso_t(const gal_solucion_t *s_, uint64_t H_, uint64_t numEsf_, salida_t *o_)
         : s(s_), H(H_), numEsf(numEsf_), o(o_)
     {
         const uint64_t ventana = s->ventanaEhp > 0 ? s->ventanaEhp : GAL_TAM_VENTANA_EHP;
         porVentana = std::max<uint64_t>(1, ventana / (8 * std::max<uint64_t>(H, 1)));
+    }
+    ~ehp_en_curso_t() { espera(); }
+    ehp_en_curso_t(const ehp_en_curso_t &) = delete;
+    ehp_en_curso_t &operator=(const ehp_en_curso_t &) = delete;
+    // the window in writing, if any, written
+    void espera()
+    {
+        if (escritor.joinable()) escritor.join();
+    }
+    // window v to the file, in order after the one before it
+    void escribe()
+    {
+        espera();
+        if (s->hilos > 1) {
+            enEscritura.swap(v);
+            try {
+                escritor = std::thread([this]() { o->dobles(enEscritura.data(), enEscritura.size()); });
+                return;
+            } catch (const std::system_error &) {
+                enEscritura.swap(v);   // no thread: written here
+            }
+        }
+        o->dobles(v.data(), v.size());
     }
     // tramos sorted, apart from each other and from desde on
     void ventanas(const std::vector<tramo_ehp_t> &tramos)
@@ -1123,7 +1259,7 @@ struct ehp_en_curso_t {
             while (j < tramos.size() && (j == i || tramos[j].fin - desde <= porVentana)) hasta = tramos[j++].fin;
             v.assign(H * (hasta - desde), 0.0);
             en_bloques(s->hilos, j - i, [&](size_t k) { valores_elemento_ehp(s, *tramos[i + k].e, H, v.data(), H * desde); });
-            o->dobles(v.data(), v.size());
+            escribe();
             desde = hasta, i = j;
         }
     }
@@ -1141,6 +1277,7 @@ struct ehp_en_curso_t {
     // the values past the last element's: zeros
     void termina()
     {
+        espera();
         const uint64_t resto = desde < numEsf ? H * (numEsf - desde) : 0;
         v.assign(std::min<uint64_t>(resto, H * porVentana), 0.0);
         for (uint64_t quedan = resto; quedan > 0;) {
@@ -1149,6 +1286,7 @@ struct ehp_en_curso_t {
             quedan -= n;
         }
         std::vector<double>().swap(v);
+        std::vector<double>().swap(enEscritura);
         desde = std::max(desde, numEsf);
     }
 };
@@ -1522,6 +1660,7 @@ BOOL gal_graba_leyendo(gal_solucion_t *s, const char *des, const char *ehp, cons
     if (ehp != NULL) {
         if (bien) bien = valores.pon(sst);
         if (bien) valores.termina();
+        valores.espera();
         std::string cierre;
         if (!cierra(&o, &cierre) && bien) *error = cierre, bien = FALSO;
     }

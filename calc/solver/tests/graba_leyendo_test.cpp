@@ -16,9 +16,9 @@ namespace {
 class FilaDePorticos : public Modelo {
 protected:
     const double h = 3, L = 5, H = 20, P = 10, q = 2;
-    void fila(int n)
+    void fila(int n, uint16_t hipotesis = 2)
     {
-        F = 2;
+        F = hipotesis;
         for (int i = 0; i < n; i++) {
             pilar(L * i, 0, 0, h, 1, 3 + 2 * i, 2, 4 + 2 * i, 0.3, 0.3, 3, P, 1);
             fija(3 + 2 * i, {1, 2, 3});
@@ -52,6 +52,28 @@ TEST_F(FilaDePorticos, LosMismosBytesQueConTodosLosElementos)
         EXPECT_GT(std::count_if(v.begin(), v.end(), [](double x) { return x != 0.0; }), 700 * 3 * 2);
     }
     estab_libera(est);
+}
+
+// EHP's windows, written on a thread of their own while the next ones are
+// worked, reach the file in their order: the same solution written with
+// four threads and with one (each window written as it is worked) gives
+// the same bytes, a few hundred windows a file.
+TEST_F(FilaDePorticos, LasVentanasEscritasAParteLleganEnSuOrden)
+{
+    fila(300);
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error, 0, 0, 4)) << error;
+    s.ventanaEhp = 1024;
+    std::string ehp[2];
+    for (int hilos : {4, 1}) {
+        s.hilos = hilos;
+        ASSERT_TRUE(gal_graba_resultados(&s, nullptr, "\\usr\\VELK\\FRONT\\FILA.EHP", nullptr, &error)) << error;
+        ehp[hilos == 1] = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/FILA.EHP"));
+    }
+    ASSERT_GT(ehp[1].size(), 200u * 1024u);
+    EXPECT_TRUE(ehp[0] == ehp[1]);
+    gal_libera(&s);
 }
 
 // A record whose force points moved between the solve and the writing (the
@@ -122,6 +144,56 @@ TEST_F(FilaDePorticos, CadaPuntoDeUnaVigaComoSoloEnSuHipotesis)
             }
     }
     EXPECT_EQ(vigas, 11);
+    gal_libera(&s);
+}
+
+// The same on beams whose span loads are of every kind the bending takes
+// (uniform, uniform over a part, the two triangles, a point force), each
+// hypothesis its own, three hypotheses with a third unloaded: a beam's
+// points worked in all of them at once (its two end points from one
+// integration) give each one's values as worked alone, to the bit,
+// whatever load the hypotheses beside it carry.
+TEST_F(FilaDePorticos, CadaClaseDeCargaDeUnaVigaComoSolaEnSuHipotesis)
+{
+    fila(4, 3);
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    ASSERT_EQ(s.numHipTotal, 3);
+    auto carga = [](uint16_t hip, uint16_t codigo, std::initializer_list<double> v) {
+        fr_carga_t c{};
+        c.hip = hip, c.coefPerm = 1, c.codigo = codigo, c.num_valores = (uint16_t)v.size();
+        std::copy(v.begin(), v.end(), c.valores);
+        return c;
+    };
+    // case: the loads of each beam, in the order they are listed
+    const std::vector<std::vector<fr_carga_t>> casos = {
+        {carga(0, 0x102, {3, 1, 4}), carga(1, 0x105, {-7, 2.5})},
+        {carga(1, 0x103, {5, 0.5, 4.5}), carga(0, 0x104, {-2, 1, 3}), carga(1, 0x101, {1.5})},
+        {carga(0, 0x105, {4, 1.25}), carga(0, 0x105, {-3, 3.75}), carga(2, 0x102, {2, 0, 5}),
+         carga(1, 0x104, {6, 0, 5})},
+    };
+    size_t k = 0;
+    for (gal_elemento_t &e : s.elementos)
+        if (e.tipo == FR_BAHORZINC && k < casos.size()) e.cargas = casos[k++];
+    ASSERT_EQ(k, casos.size());
+    ASSERT_TRUE(gal_graba_resultados(&s, nullptr, "\\usr\\VELK\\FRONT\\FILA.EHP", nullptr, &error)) << error;
+    const std::string b = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/FILA.EHP"));
+    std::vector<double> v(b.size() / 8);
+    memcpy(v.data(), b.data(), v.size() * 8);
+    k = 0;
+    for (const gal_elemento_t &e : s.elementos) {
+        if (e.tipo != FR_BAHORZINC || k++ >= casos.size()) continue;
+        ASSERT_GT(e.num_puntos_esf, 2);
+        for (uint16_t p = 0; p < e.num_puntos_esf; p++)
+            for (uint16_t h = 0; h < s.numHipTotal; h++) {
+                double solo[16];
+                gal_esfuerzos_punto(&s, &e, h, p, solo);
+                const size_t base = (size_t)s.numHipTotal * ((size_t)e.pos_primer_esf + 5u * p) + 5u * h;
+                ASSERT_LE(base + 5, v.size());
+                EXPECT_EQ(memcmp(&v[base], solo, 5 * sizeof(double)), 0) << "beam " << k << " point " << p << " hyp " << h;
+            }
+    }
     gal_libera(&s);
 }
 
