@@ -22,6 +22,7 @@
 #include "vplan_plano.h"
 
 #include <string>
+#include <vector>
 
 BOOL pln_contorno_dibujo(const char *ruta, vplan_contorno_t *c)
 {
@@ -44,7 +45,18 @@ BOOL pln_contorno_dibujo(const char *ruta, vplan_contorno_t *c)
     return ok;
 }
 
+static plplanta_hipotesis_t s_hipotesis = NULL;   // the floor program's query of a group's load hypotheses
+
+void plplanta_registra_hipotesis(plplanta_hipotesis_t hipotesis) { s_hipotesis = hipotesis; }
+
 namespace {
+
+// One drawing of a group: its hypothesis index, plot file and outline.
+struct dibujo_t {
+    int32_t indice = 0;
+    char ruta[VELK_MAX_PATH] = "";
+    vplan_contorno_t contorno = {};
+};
 
 int16_t primera_planta(int16_t g, const int16_t *numPlantasGrupo)
 {
@@ -110,30 +122,51 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
     BOOL primero = CIERTO;
     for (int16_t g = g0; g <= g1; g++) {
         const char *grupo = nombre_grupo(g, nombreGrupo, nombrePlanta);
-        if (esPlanoCargas) {   // one drawing a load hypothesis: not in this version
-            aviso_interno("Planos de cargas no disponibles en esta versi\xA2n (plano %s, grupo %d)", FALSO, tipo,
-                          (int)g);
-            tpl_graba_familia(lista, 0, caj, NULL, NULL);
-            continue;
+        // the group's drawings: one a load hypothesis of a load plan, one (code 0) of a plain plan
+        BYTE hipotesis[PLPLANTA_MAX_HIPOTESIS] = {0};
+        int32_t numDibujos = 1;
+        if (esPlanoCargas) {
+            if (s_hipotesis == NULL) {
+                aviso_interno("Planos de cargas no disponibles en esta versi\xA2n (plano %s, grupo %d)", FALSO, tipo,
+                              (int)g);
+                tpl_graba_familia(lista, 0, caj, NULL, NULL);
+                continue;
+            }
+            numDibujos = s_hipotesis(obra, g, defPlano, hipotesis, PLPLANTA_MAX_HIPOTESIS);
+            if (numDibujos < 0 || numDibujos > PLPLANTA_MAX_HIPOTESIS) numDibujos = 0;
         }
-        char nombre[DIBCP_MAX_NOMBRE];
-        const int32_t numeros[2] = {numPlano, g};
-        char ruta[VELK_MAX_PATH] = "";
-        if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02dGR%02d", "PL", numeros, 2)) {
-            aviso_interno("El plano %d no puede nombrar el dibujo del grupo %d: no se dibuja", FALSO, (int)numPlano,
-                          (int)g);
-        } else {
-            pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
+        // every drawing is drawn first: the family announces only those with data
+        std::vector<dibujo_t> dibujos;
+        for (int32_t i = 0; i < numDibujos; i++) {
+            dibujo_t d;
+            d.indice = i;
+            char nombre[DIBCP_MAX_NOMBRE];
+            BOOL nombrado;
+            if (esPlanoCargas) {
+                const int32_t numeros[3] = {numPlano, g, i};
+                nombrado = dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d%02d%02d", "PL", numeros, 3);
+            } else {
+                const int32_t numeros[2] = {numPlano, g};
+                nombrado = dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02dGR%02d", "PL", numeros, 2);
+            }
+            if (!nombrado) {
+                aviso_interno("El plano %d no puede nombrar el dibujo %d del grupo %d: no se dibuja", FALSO,
+                              (int)numPlano, (int)i, (int)g);
+                continue;
+            }
+            pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, d.ruta);
+            // a plain floor plan shows no loads, a load plan shows them; the definition keeps its setting
+            const int16_t cargas = defPlano->ot_cargas;
+            defPlano->ot_cargas = esPlanoCargas ? 1 : 0;
+            BOOL dibujado = d.ruta[0] != '\0' && plano_de_planta(nombre, obra, g, primera_planta(g, numPlantasGrupo),
+                                                                  defPlano, divEscala, dxf, con_cosmetica,
+                                                                  hipotesis[i]) != 0;
+            defPlano->ot_cargas = cargas;
+            if (dibujado && pln_contorno_dibujo(d.ruta, &d.contorno)) dibujos.push_back(d);
+            else if (numDibujos > 1 && !callado)   // one of several drawings without data: said, the rest kept
+                aviso_interno("#311#", CIERTO, tipo, (int)g, grupo);
         }
-        // a plain floor plan shows no loads; the definition keeps its setting
-        const int16_t cargas = defPlano->ot_cargas;
-        defPlano->ot_cargas = 0;
-        BOOL dibujado = ruta[0] != '\0' && plano_de_planta(nombre, obra, g, primera_planta(g, numPlantasGrupo),
-                                                             defPlano, divEscala, dxf, con_cosmetica, 0) != 0;
-        defPlano->ot_cargas = cargas;
-        vplan_contorno_t contorno;
-        dibujado = dibujado && pln_contorno_dibujo(ruta, &contorno);
-        if (!dibujado) {
+        if (dibujos.empty()) {
             if (!callado) aviso_interno("#311#", CIERTO, tipo, (int)g, grupo);
             tpl_graba_familia(lista, 0, caj, NULL, NULL);
             continue;
@@ -149,25 +182,28 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
             const char *hf = obra->horm_forjados.nombre, *hc = obra->horm_forjados_cimentacion.nombre;
             const BOOL distinto = hc != NULL && (hf == NULL || strcmp(hf, hc) != 0);
             const std::string aceros = aceros_forjados(obra);
-            leyenda = cgresp_dibuja_leyenda("LPGR", numPlano, tipo, g, grupo, divEscala, 0., hf, distinto ? hc : NULL,
-                                            NULL, aceros.empty() ? NULL : aceros.c_str(), NULL, NULL, NULL, NULL,
-                                            dirBase, nombreObra, obra, con_cuadro, 0, NULL, nombreFPLs, rutaLeyenda,
-                                            &anchoLeyenda, &altoLeyenda);
+            leyenda = cgresp_dibuja_leyenda(esPlanoCargas ? "LPGC" : "LPGR", numPlano, tipo, g, grupo, divEscala, 0.,
+                                            hf, distinto ? hc : NULL, NULL, aceros.empty() ? NULL : aceros.c_str(),
+                                            NULL, NULL, NULL, NULL, dirBase, nombreObra, obra, con_cuadro, 0, NULL,
+                                            nombreFPLs, rutaLeyenda, &anchoLeyenda, &altoLeyenda);
         }
-        const int32_t partes = 1 + (leyenda ? 1 : 0) + (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
-        tpl_graba_familia(lista, 1, caj, NULL, NULL);
-        tpl_graba_dibujo(lista, 0, partes, titulo, FALSO);
-        if (leyenda) cgresp_graba_parte(lista, rutaLeyenda, anchoLeyenda, altoLeyenda, titulo);
-        fprintf(lista, "%d\r\n", (int)multiplicidad);
-        tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
-        tpl_graba_contorno(lista, &contorno, FALSO);
-        snprintf(titulo, sizeof titulo, "%s Gr.%d Cr.%d", tipo, (int)g, 0);
-        tpl_graba_linea(lista, titulo, TPL_MAX_NOMBRE_PARTE);
-        tpl_graba_linea(lista, ruta, TPL_MAX_RUTA_PLANO);
-        fputs("0\r\n", lista);
-        if (detalles != NULL) det_graba_detalles(lista, detalles, &primero);
-        primero = FALSO;
-        vplan_libera_contorno(&contorno);
+        tpl_graba_familia(lista, (int32_t)dibujos.size(), caj, NULL, NULL);
+        for (dibujo_t &d : dibujos) {
+            const int32_t partes = 1 + (leyenda ? 1 : 0) + (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
+            tpl_graba_dibujo(lista, 0, partes, titulo, FALSO);
+            if (leyenda) cgresp_graba_parte(lista, rutaLeyenda, anchoLeyenda, altoLeyenda, titulo);
+            fprintf(lista, "%d\r\n", (int)multiplicidad);
+            tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
+            tpl_graba_contorno(lista, &d.contorno, FALSO);
+            char tituloParte[TPL_MAX_NOMBRE_PARTE + 1];
+            snprintf(tituloParte, sizeof tituloParte, "%s Gr.%d Cr.%d", tipo, (int)g, (int)d.indice);
+            tpl_graba_linea(lista, tituloParte, TPL_MAX_NOMBRE_PARTE);
+            tpl_graba_linea(lista, d.ruta, TPL_MAX_RUTA_PLANO);
+            fputs("0\r\n", lista);
+            if (detalles != NULL) det_graba_detalles(lista, detalles, &primero);
+            primero = FALSO;
+            vplan_libera_contorno(&d.contorno);
+        }
     }
     return 1;
 }

@@ -27,11 +27,22 @@
 // (cgresp.h: group, type name, the floors' and foundation's concrete, the
 // steels, the scale).
 //
-// Not built (issue 201): the legend lines of the floor drawing itself (they
-// come back from pln_plano_de_planta_con_salidas, which the slot's routine
-// does not give), the loads legend and the steel quantity table of a floor
-// plan, and the load plans' drawings (one a load hypothesis of the group): a
-// load plan says so and leaves an empty family a group.
+// Load plans: one drawing a load hypothesis of the group's shown loads
+// ("PL<nn><gg><ii>", titles "... Cr.<i>"), drawn with the definition's loads
+// on (ot_cargas 1 during the call, put back after); the hypotheses come from
+// the floor program's query, registered at the program's start
+// (plplanta_registra_hipotesis; none registered: the load plans say they
+// are not available and leave an empty family a group).
+//
+// - A family line announced the count of the group's drawings before any
+//   was drawn, and a drawing without data then wrote an empty family after
+//   it: every drawing of the group is drawn first and the family announces
+//   those with data; one without data among several is said ("#311#").
+//
+// Not built: the legend lines of the floor drawing itself, the loads legend
+// ("CG...") and the steel quantity table ("RMGR...") of a floor plan (they
+// need the drawing's outputs, pln_plano_de_planta_con_salidas, which slot
+// 14 does not give).
 #pragma once
 
 #include <cstdio>
@@ -41,6 +52,15 @@
 #include "fncplano.h"
 
 struct vplan_contorno_t;
+
+#define PLPLANTA_MAX_HIPOTESIS 256   // load hypotheses are one byte
+
+// The load hypotheses a group's drawings show, at most max (see servplan.h's
+// sp_hipotesis_de_cargas, the floor program's own).
+typedef int32_t (*plplanta_hipotesis_t)(struct obra_t *obra, int16_t nGrupo, const struct defplano_planta_t *plano,
+                                       BYTE *hipotesis, int32_t max);
+// The query of the load plans (NULL: load plans not available).
+void plplanta_registra_hipotesis(plplanta_hipotesis_t hipotesis);
 
 // The outline polygon of a drawing's plot file (a new record, freed with
 // vplan_libera_contorno); FALSO when the file holds no drawing data or

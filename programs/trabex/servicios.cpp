@@ -12,6 +12,7 @@
 #include "opperife.h"
 #include "obrapath.h"
 #include "dibcarga.h"
+#include "plplanta.h"
 #include "dibcp.h"
 #include "imprplanent.h"
 #include "velkdir.h"
@@ -585,6 +586,7 @@ static void registra_planos(void)
     s.carga_lineal = dibcarga_sp_lineal;
     s.carga_superficial = dibcarga_sp_superficial;
     sp_registra_servicios(&s);
+    plplanta_registra_hipotesis(sp_hipotesis_de_cargas);   // the load plans' drawings of a group
     lumbra_registra_composicion();   // the plans run composes its sheets
     dlgcomp_registra();              // and prints them
     // the configuration dialog's plans button: sheet formats and output devices,

@@ -200,15 +200,15 @@ TEST_F(TablaPrincipal, NormaDeHormigonYHuecosDeLaTabla)
 // floor and the loads switch it saw.
 struct Llamada {
     std::string nombre;
-    int grupo, planta, cargas;
+    int grupo, planta, cargas, hipotesis;
 };
 std::vector<Llamada> s_llamadas;
 
 int16_t planta_de_prueba(const char *nombre, obra_t *obra, int16_t g, int16_t p, defplano_planta_t *def, double div,
-                         int16_t, int16_t, BYTE)
+                         int16_t, int16_t, BYTE h)
 {
-    s_llamadas.push_back({nombre, g, p, def->ot_cargas});
-    if (g == 2) return 1;   // drawn nothing
+    s_llamadas.push_back({nombre, g, p, def->ot_cargas, h});
+    if (g == 2 || h == 7) return 1;   // drawn nothing
     char ruta[VELK_MAX_PATH];
     pil_nombre_fichero_fpl(NULL, NULL, nombre, obra, ruta);
     vplan_salida_t *s = vplan_crea_salida_fpl(ruta);
@@ -288,6 +288,77 @@ TEST_F(TablaPrincipal, PlantasDeUnPlanoEnLaListaDeComposicion)
     for (size_t i = 0; i + 1 < l.size(); i++)
         if (l[i].rfind("0,", 0) == 0) vacias++;
     EXPECT_EQ(vacias, 1) << UnidadPrueba::lee(unidad.en("lista.txt"));
+    cad_libera(def.nombre);
+}
+
+// The load hypotheses of the test job's groups: 2 and 5 in group 1, none in
+// group 2, 1 and 7 in group 3 (hypothesis 7 draws nothing).
+int32_t hipotesis_de_prueba(obra_t *, int16_t g, const defplano_planta_t *, BYTE *h, int32_t max)
+{
+    const std::vector<std::vector<BYTE>> por_grupo = {{}, {2, 5}, {}, {1, 7}};
+    int32_t n = 0;
+    for (BYTE x : por_grupo.at((size_t)g))
+        if (n < max) h[n++] = x;
+    return n;
+}
+
+// A load plan of groups 1 to 3: one drawing a hypothesis, named by its
+// index ("PL010100", "PL010101"), loads on during each call and the type's
+// setting back after; group 2 without loads an empty family with its box;
+// group 3's second drawing without data is said and its family announces
+// the one drawing it holds.
+TEST_F(TablaPrincipal, PlanoDeCargasConUnDibujoPorHipotesis)
+{
+    s_llamadas.clear();
+    std::filesystem::create_directories(unidad.en("OBRAS/CASA.TMP"));
+    defplano_planta_t def = {};
+    def.nombre = cad_duplica("Cargas");
+    def.ot_cargas = 0;
+    const int16_t porGrupo[] = {1, 3, 2};
+    char g1[] = "Baja", g2[] = "Tipo", g3[] = "Cubierta";
+    char *grupos[] = {NULL, g1, g2, g3};
+    FILE *lista = fopen(unidad.en("lista.txt").c_str(), "wb");
+    ASSERT_NE(lista, nullptr);
+    plplanta_registra_hipotesis(hipotesis_de_prueba);
+    pln_plano_planta(NULL, NULL, &obra, 3, 6, porGrupo, 1, lista, 0, 1, 3, &def, grupos, NULL, 50, 0, 0, 0, 1, NULL,
+                     NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, 1, planta_de_prueba);
+    plplanta_registra_hipotesis(NULL);
+    fclose(lista);
+    ASSERT_EQ(s_llamadas.size(), 4u);
+    const struct {
+        const char *nombre;
+        int grupo, planta, hipotesis;
+    } esperadas[] = {{"PL010100", 1, 1, 2}, {"PL010101", 1, 1, 5}, {"PL010300", 3, 5, 1}, {"PL010301", 3, 5, 7}};
+    for (size_t i = 0; i < 4; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s_llamadas[i].nombre, esperadas[i].nombre);
+        EXPECT_EQ(s_llamadas[i].grupo, esperadas[i].grupo);
+        EXPECT_EQ(s_llamadas[i].planta, esperadas[i].planta);   // group 3 starts at floor 1 + 1 + 3
+        EXPECT_EQ(s_llamadas[i].hipotesis, esperadas[i].hipotesis);
+        EXPECT_EQ(s_llamadas[i].cargas, 1);
+    }
+    EXPECT_EQ(def.ot_cargas, 0);
+    EXPECT_EQ(cajas(), (std::vector<std::string>{"Sin dibujo: Cargas grupo 2 (Tipo)",
+                                                 "Sin dibujo: Cargas grupo 3 (Cubierta)"}));
+
+    const std::vector<std::string> l = lineas_de(UnidadPrueba::lee(unidad.en("lista.txt")));
+    std::vector<std::string> familias, partes, rutas;
+    for (size_t i = 0; i < l.size(); i++) {
+        if (l[i].find("CASA.TMP") != std::string::npos) {
+            rutas.push_back(l[i].substr(l[i].find_last_of("/\\") + 1));
+            partes.push_back(l[i - 1]);
+        }
+        if (l[i].size() >= 2 && isdigit((unsigned char)l[i][0]) && l[i][1] == ',') familias.push_back(l[i].substr(0, 2));
+    }
+    EXPECT_EQ(familias, (std::vector<std::string>{"2,", "0,", "1,"})) << UnidadPrueba::lee(unidad.en("lista.txt"));
+    EXPECT_EQ(partes, (std::vector<std::string>{"Cargas Gr.1 Cr.0", "Cargas Gr.1 Cr.1", "Cargas Gr.3 Cr.0"}));
+    EXPECT_EQ(rutas, (std::vector<std::string>{"PL010100.FPL", "PL010101.FPL", "PL010300.FPL"}));
+    // group 1's two drawings and group 3's one, each of one part; group 3 has two floors
+    EXPECT_EQ(std::count(l.begin(), l.end(), "Cargas Gr.1"), 2);
+    const auto t = std::find(l.begin(), l.end(), "Cargas Gr.3");
+    ASSERT_NE(t, l.end());
+    EXPECT_EQ(*(t - 1), "1");
+    EXPECT_EQ(*(t + 2), "2");
     cad_libera(def.nombre);
 }
 

@@ -1,0 +1,99 @@
+// TRABEX's batch plans ("/IMPRIMIR") on the example job with a load plan of
+// groups 1 and 2: each group's loads are drawn once a load hypothesis
+// ("PL01<gg><ii>", titles "... Cr.<i>"), the composition list announces the
+// drawings its family holds, and each drawing's plot file holds the values of
+// that hypothesis' loads only.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "planos.h"
+#include "planos_en_lote.h"
+#include "prueba_fpl.h"
+#include "prueba_perifericos.h"
+#include "prueba_sesion.h"
+#include "prueba_trabex.h"
+#include "tipopl.h"
+#include "tplcaj.h"
+#include "tplopc.h"
+#include "unidad_trabex.h"
+#include "velkspy.h"
+
+namespace {
+
+std::vector<std::string> lineas(const std::string &texto)
+{
+    std::vector<std::string> v;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        v.push_back(l);
+    }
+    return v;
+}
+
+class TrabexPlanosDeCargas : public UnidadEjemplo {
+protected:
+    // One load plan of groups 1 to 2 at 1:50 on device 2; in a test run the
+    // floor plan types are the complete plan and the loads plan (type 1).
+    void escribe_lista()
+    {
+        plano_t p = {};
+        p.tipo = PLANO_CARGAS;
+        tpl_plano_por_defecto(&p, 1);
+        p.periferico = 2;
+        p.dibujar = CIERTO;
+        p.u.pl_planta.inicial = 1;
+        p.u.pl_planta.final = 2;
+        p.u.pl_planta.divEscala = 50;
+        p.u.pl_planta.numPlanoTipo = 1;
+        ASSERT_TRUE(prueba_graba_un_plano(p));
+    }
+};
+
+// The example's loads (tools/velkejem): group 1 a line load of 0.8 in
+// hypothesis 1; group 2 the same line load, a point load of 2.0 in
+// hypothesis 1 and a surface load of 0.2 in hypothesis 2.  So group 1 has one
+// drawing and group 2 two, hypothesis 1 (point loads come first) then 2.
+TEST_F(TrabexPlanosDeCargas, UnDibujoPorHipotesisDeCadaGrupo)
+{
+    prueba_instala_perifericos(unidad);
+    escribe_lista();
+    ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    const std::vector<std::string> l = lineas(texto);
+    // families (their drawing counts), the floor parts' titles and plot files
+    std::vector<std::string> familias, titulos, ficheros;
+    for (size_t i = 0; i < l.size(); i++) {
+        if (l[i].find(", 0., 0., ") != std::string::npos) familias.push_back(l[i].substr(0, l[i].find(',')));
+        if (i > 0 && l[i].find("EJEMPLO.TMP") != std::string::npos) {
+            titulos.push_back(l[i - 1]);
+            ficheros.push_back(l[i].substr(l[i].find_last_of('\\') + 1));
+        }
+    }
+    EXPECT_EQ(familias, (std::vector<std::string>{"1", "2"})) << texto;
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Plano de cargas Gr.1 Cr.0", "Plano de cargas Gr.2 Cr.0",
+                                                 "Plano de cargas Gr.2 Cr.1"}));
+    EXPECT_EQ(ficheros, (std::vector<std::string>{"PL010100.FPL", "PL010200.FPL", "PL010201.FPL"}));
+
+    // each printed sheet (one a drawing) holds the values of its hypothesis' loads only
+    std::multiset<std::set<std::string>> hojas;
+    for (const auto &e : std::filesystem::directory_iterator(unidad.en("CAD/VELK3D/EJEMPLO"))) {
+        const std::vector<std::string> dxf = lineas(UnidadPrueba::lee(e.path()));
+        std::set<std::string> valores;
+        for (size_t i = 0; i + 1 < dxf.size(); i += 2)
+            if ((dxf[i] == "  1" || dxf[i] == "1") && !dxf[i + 1].empty() && isdigit((unsigned char)dxf[i + 1][0]))
+                valores.insert(dxf[i + 1]);
+        hojas.insert(valores);
+    }
+    EXPECT_EQ(hojas, (std::multiset<std::set<std::string>>{{"0.80"}, {"0.80", "2.00"}, {"0.20"}}));
+}
+
+}   // namespace
