@@ -49,6 +49,15 @@ static plplanta_hipotesis_t s_hipotesis = NULL;   // the floor program's query o
 
 void plplanta_registra_hipotesis(plplanta_hipotesis_t hipotesis) { s_hipotesis = hipotesis; }
 
+static plplanta_servicios_t s_servicios = {};
+
+void plplanta_registra_servicios(const plplanta_servicios_t *servicios)
+{
+    s_servicios = servicios != NULL ? *servicios : plplanta_servicios_t{};
+}
+
+const plplanta_servicios_t *plplanta_servicios(void) { return &s_servicios; }
+
 namespace {
 
 // One drawing of a group: its hypothesis index, plot file and outline.

@@ -40,9 +40,9 @@
 //   those with data; one without data among several is said ("#311#").
 //
 // Not built: the legend lines of the floor drawing itself, the loads legend
-// ("CG...") and the steel quantity table ("RMGR...") of a floor plan (they
-// need the drawing's outputs, pln_plano_de_planta_con_salidas, which slot
-// 14 does not give).
+// ("CG...") and the steel quantity table ("RMGR...") of a floor plan (the
+// drawing's outputs are reachable through plplanta_servicios, as the
+// setting-out sheets use them; the floor's bar entries carry no steel).
 #pragma once
 
 #include <cstdio>
@@ -61,6 +61,25 @@ typedef int32_t (*plplanta_hipotesis_t)(struct obra_t *obra, int16_t nGrupo, con
                                        BYTE *hipotesis, int32_t max);
 // The query of the load plans (NULL: load plans not available).
 void plplanta_registra_hipotesis(plplanta_hipotesis_t hipotesis);
+
+// The floor program's services a sheet asks besides slot 14, registered at
+// the program's start (an empty slot: what needs it is left out, said):
+// the floor drawn with the outputs a sheet asks back (planuni.h's
+// pln_plano_de_planta_con_salidas), a group's measurement table drawn into
+// a plot file of its own (tabmedgr_dibuja_grupo, its width and height in
+// paper metres) and the release of the measurement record.
+struct sp_salidas_hoja_t;
+struct mediRepl_t;
+typedef struct plplanta_servicios_t {
+    int16_t (*con_salidas)(const char *fichero, struct obra_t *obra, int16_t nGrupo, int16_t nPlanta,
+                           struct defplano_planta_t *plano, double divEscala, int16_t dxf, int16_t conCosmetica,
+                           BYTE hipotesis, const struct sp_salidas_hoja_t *salidas);
+    BOOL (*tabla_medicion_grupo)(const struct mediRepl_t *medicion, int16_t grupo, struct obra_t *obra,
+                                 const char *fichero, double *ancho, double *alto);
+    void (*libera_medicion)(struct mediRepl_t *medicion);
+} plplanta_servicios_t;
+void plplanta_registra_servicios(const plplanta_servicios_t *servicios);   // copied; NULL empties them
+const plplanta_servicios_t *plplanta_servicios(void);
 
 // The outline polygon of a drawing's plot file (a new record, freed with
 // vplan_libera_contorno); FALSO when the file holds no drawing data or

@@ -12,7 +12,9 @@
 #include "dibrepl.h"
 #include "lincota.h"
 #include "lineasrep.h"
+#include "medivig.h"
 #include "obra.h"
+#include "planuni.h"
 #include "plplanta.h"
 #include "tplcaj.h"
 #include "tpllista.h"
@@ -22,6 +24,7 @@
 #include "velkdet.h"
 #include "velkmsg.h"
 #include "velkspy.h"
+#include "velkstr.h"
 #include "vplan_contorno.h"
 
 namespace {
@@ -112,7 +115,8 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
     const cajetin_plano_t *caj = static_cast<const cajetin_plano_t *>(cajetin);
     const det_detalles_t *detalles = static_cast<const det_detalles_t *>(datosDetalles);
     const BOOL conCotas = pl->pos_pilares || pl->punto_fijo_pilares || pl->contornos_y_huecos || pl->pos_contornos;
-    BOOL comprobado = FALSO, primero = CIERTO;
+    BOOL comprobado = FALSO, primero = CIERTO, medicionDicha = FALSO;
+    const plplanta_servicios_t *sv = plplanta_servicios();
     for (int16_t g = g0; g <= g1; g++) {
         lineasReplanteo_t *lg = lineas != NULL ? replant_lineas_grupo(lineas, (uint16_t)g, (uint16_t)numGrupos) : NULL;
         if (conCotas && !callado && !comprobado)
@@ -131,11 +135,37 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
             else
                 aviso_interno("El plano %d no puede nombrar el dibujo de la planta %d: no se dibuja", FALSO,
                               (int)numPlano, (int)f);
+            // the measurement record the sheet's table asks for, filled while the floor is drawn
+            const BOOL conMedicion = pl->con_medicion_forjados && comoGrupo && sv->con_salidas != NULL &&
+                                     sv->tabla_medicion_grupo != NULL;
+            if (pl->con_medicion_forjados && !conMedicion && !medicionDicha) {
+                aviso_interno(comoGrupo ? "Las tablas de medici\xA2n del plano %d no est\xA0n disponibles"
+                                        : "El plano %d va por plantas de un grupo de varias: su tabla de medici\xA2n "
+                                          "es la del grupo y no se dibuja",
+                              FALSO, (int)numPlano);
+                medicionDicha = CIERTO;
+            }
+            mediRepl_t medicion = {};
+            int32_t numLineas = 0;   // the floor drawing's own legend lines
+            char **lineasLeyenda = NULL;
+            sp_salidas_hoja_t salidas = {};
+            salidas.medicion = &medicion;
+            salidas.numLineasArmBase = &numLineas;
+            salidas.lineasArmBase = &lineasLeyenda;
+            // loads off while the floor is drawn; with the table the setting-out options are handed over (the
+            // floor program measures the group only for a setting-out sheet); both put back after
             const int16_t cargas = defPlanos->ot_cargas;
+            replanteo_t *replanteoTipo = defPlanos->pl_replanteo;
             defPlanos->ot_cargas = 0;
-            BOOL dibujado = ruta[0] != '\0' && plano_de_planta(nombre, obra, g, f, defPlanos, (double)pl->divEscala,
-                                                                 dxf, con_cosmetica, 0) != 0;
+            if (conMedicion) defPlanos->pl_replanteo = pl;
+            BOOL dibujado =
+                ruta[0] != '\0' &&
+                (conMedicion ? sv->con_salidas(nombre, obra, g, f, defPlanos, (double)pl->divEscala, dxf, con_cosmetica,
+                                               0, &salidas)
+                             : plano_de_planta(nombre, obra, g, f, defPlanos, (double)pl->divEscala, dxf, con_cosmetica,
+                                               0)) != 0;
             defPlanos->ot_cargas = cargas;
+            defPlanos->pl_replanteo = replanteoTipo;
             if (dibujado && nombreFPLs != NULL) arr_AnyadirCADENA(nombreFPLs, ruta);
             vplan_contorno_t contorno;
             dibujado = dibujado && pln_contorno_dibujo(ruta, &contorno);
@@ -156,7 +186,27 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
             if (!dibujado) {
                 if (!callado) aviso_interno("#311#", CIERTO, titulo, (int)g, nombre_de(nombreGrupo, g));
                 tpl_graba_familia(lista, 0, caj, NULL, NULL);
+                if (conMedicion && sv->libera_medicion != NULL) sv->libera_medicion(&medicion);
+                cad_libera_lineas(numLineas, lineasLeyenda);
                 continue;
+            }
+            // the measurement table "ME<nn>GR<gg>" in its own plot file, before the parts are counted
+            char rutaMedicion[VELK_MAX_PATH] = "";
+            double anchoMedicion = 0., altoMedicion = 0.;
+            BOOL tabla = FALSO;
+            if (conMedicion) {
+                char nombreMed[DIBCP_MAX_NOMBRE];
+                if (medicion.calculado && dibcp_nombre_dibujo(nombreMed, sizeof nombreMed, "%s%02dGR%02d", "ME",
+                                                              numeros, 2)) {
+                    pil_nombre_fichero_fpl(dirBase, nombreObra, nombreMed, obra, rutaMedicion);
+                    tabla = rutaMedicion[0] != '\0' && sv->tabla_medicion_grupo(&medicion, g, obra, rutaMedicion,
+                                                                               &anchoMedicion, &altoMedicion);
+                    if (tabla && nombreFPLs != NULL) arr_AnyadirCADENA(nombreFPLs, rutaMedicion);
+                } else if (!medicion.calculado) {
+                    aviso_interno("La planta del grupo %d no dio su medici\xA2n: la hoja %s va sin tabla", FALSO,
+                                  (int)g, nombre);
+                }
+                if (sv->libera_medicion != NULL) sv->libera_medicion(&medicion);
             }
             char tituloDibujo[TPL_MAX_NOMBRE_PARTE + 1];
             snprintf(tituloDibujo, sizeof tituloDibujo, comoGrupo ? "%s Gr.%d" : "%s Pl.%d", titulo,
@@ -164,17 +214,27 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
             char rutaLeyenda[VELK_MAX_PATH] = "";
             double anchoLeyenda = 0., altoLeyenda = 0.;
             BOOL leyenda = FALSO;
-            if (con_cuadro)
+            if (con_cuadro || numLineas > 0)
                 leyenda = cgresp_dibuja_leyenda(comoGrupo ? "LPGR" : "LPPL", numPlano, titulo, comoGrupo ? g : f,
                                                 comoGrupo ? (g == 0 ? nombre_de(nombrePlanta, 0) : nombre_de(nombreGrupo, g))
                                                           : nombre_de(nombrePlanta, f),
                                                 (double)pl->divEscala, 0., NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-                                                NULL, dirBase, nombreObra, obra, con_cuadro, 0, NULL, nombreFPLs,
-                                                rutaLeyenda, &anchoLeyenda, &altoLeyenda);
-            const int32_t partes = 1 + (leyenda ? 1 : 0) + (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
+                                                NULL, dirBase, nombreObra, obra, con_cuadro, numLineas, lineasLeyenda,
+                                                nombreFPLs, rutaLeyenda, &anchoLeyenda, &altoLeyenda);
+            cad_libera_lineas(numLineas, lineasLeyenda);
+            const int32_t partes = 1 + (leyenda ? 1 : 0) + (tabla ? 1 : 0) +
+                                   (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
             tpl_graba_familia(lista, 1, caj, NULL, NULL);
             tpl_graba_dibujo(lista, 0, partes, tituloDibujo, FALSO);
             if (leyenda) cgresp_graba_parte(lista, rutaLeyenda, anchoLeyenda, altoLeyenda, tituloDibujo);
+            if (tabla) {
+                fputs("1\r\n", lista);
+                tpl_graba_datos_dibujo(lista, 0, 0, 0., 0, NULL, NULL);
+                tpl_graba_rectangulo(lista, anchoMedicion, altoMedicion);
+                tpl_graba_linea(lista, cad_formato_texto("Med. %s", tituloDibujo).c_str(), TPL_MAX_NOMBRE_PARTE);
+                tpl_graba_linea(lista, rutaMedicion, TPL_MAX_RUTA_PLANO);
+                fputs("0\r\n", lista);
+            }
             fputs("1\r\n", lista);
             tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
             tpl_graba_contorno(lista, &contorno, FALSO);
