@@ -2,9 +2,15 @@
 #define MODULO_FUENTE "plplanta"
 #include "plplanta.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "cgresp.h"
+#include "medacero.h"
+#include "medv.h"
+#include "mermas.h"
+#include "planuni.h"
+#include "velkstr.h"
 #include "datmater.h"
 #include "defplano.h"
 #include "obra.h"
@@ -65,7 +71,86 @@ struct dibujo_t {
     int32_t indice = 0;
     char ruta[VELK_MAX_PATH] = "";
     vplan_contorno_t contorno = {};
+    int16_t numBarras = 0;              // the floor's measured bars (asked with the quantities)
+    sp_barra_medicion_t *barras = NULL;
+    int32_t numLineas = 0;              // the floor drawing's own legend lines
+    char **lineas = NULL;
 };
+
+void libera_salidas(dibujo_t &d)
+{
+    if (d.barras != NULL) mem_free(d.barras);
+    d.barras = NULL;
+    d.numBarras = 0;
+    cad_libera_lineas(d.numLineas, d.lineas);
+    d.lineas = NULL;
+    d.numLineas = 0;
+}
+
+// The one steel of the group's slab bars: the floor's bar entries carry no
+// steel, so the steels of the group's slab kinds (the foundation's for group
+// 0) must be one; FALSO when they are several or outside the materials.
+BOOL acero_de_las_barras(const obra_t *obra, int16_t g, uint16_t *indice)
+{
+    const material_t *cim[3] = {&obra->acero_inf_losas_cimentacion, &obra->acero_sup_losas_cimentacion,
+                                &obra->acero_punzonamiento_cimentacion};
+    const material_t *pl[5] = {&obra->acero_inf_losas, &obra->acero_sup_losas, &obra->acero_punzonamiento,
+                               &obra->acero_inf_forjados, &obra->acero_sup_forjados};
+    const material_t *const *m = g == 0 ? cim : pl;
+    const int n = g == 0 ? 3 : 5;
+    for (int k = 0; k < n; k++)
+        if (m[k]->indice != m[0]->indice || m[k]->indice >= DatMater.numAceros) return FALSO;
+    *indice = m[0]->indice;
+    return CIERTO;
+}
+
+// The steel quantity table "RMGR<nn><gg>" of a drawing's bars into its plot
+// file; FALSO (said) when it cannot be made.
+BOOL tabla_de_barras(const dibujo_t &d, const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numPlano,
+                     int16_t g, const char *titulo, char *ruta, double *ancho, double *alto)
+{
+    uint16_t acero = 0;
+    if (!acero_de_las_barras(obra, g, &acero)) {
+        aviso_interno("Las barras del grupo %d son de varios aceros y no dicen de cu\xA0l: el plano %d va sin su "
+                      "tabla de acero",
+                      FALSO, (int)g, (int)numPlano);
+        return FALSO;
+    }
+    char nombre[DIBCP_MAX_NOMBRE];
+    const int32_t numeros[2] = {numPlano, g};
+    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d%02d", "RMGR", numeros, 2)) {
+        aviso_interno("El plano %d no puede nombrar la tabla de acero del grupo %d", FALSO, (int)numPlano, (int)g);
+        return FALSO;
+    }
+    std::vector<entrada_barra_t> e;
+    for (int16_t i = 0; i < d.numBarras; i++) {
+        const sp_barra_medicion_t &b = d.barras[i];
+        const double cm = std::floor(b.longitud * 100. + 0.5);
+        if (b.diametro < 0 || b.numero <= 0 || b.numero > 65535 || !(cm > 0.) || cm > 65535.) {
+            aviso_interno("La barra %d del grupo %d no se puede medir (%d barras de %.2f m): el plano %d va sin su "
+                          "tabla de acero",
+                          FALSO, (int)i + 1, (int)g, (int)b.numero, b.longitud, (int)numPlano);
+            return FALSO;
+        }
+        e.push_back({(uint16_t)b.numero, (uint16_t)b.diametro, (uint16_t)cm, MEDV_SIN_PATILLA, 0, acero, FALSO});
+    }
+    double pilares = 0, forjados = 0, vigas = 0, zapatas = 0, muros = 0, mensulas = 0, escaleras = 0, punzo = 0;
+    mermas_lee(&pilares, &forjados, &vigas, &zapatas, &muros, &mensulas, &escaleras, &punzo);
+    medicion_aceros_t m = {};
+    const int32_t fuera = contgrup_llena_medicion(&m, titulo, NULL, (int32_t)e.size(), e.data());
+    BOOL ok = fuera == 0;   // a bar left out of the table would make it short: no table
+    opcResumen_t *opc = ok ? medacero_crea_opciones(forjados) : NULL;
+    if (ok) {
+        medacero_agrupa(&m);
+        pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
+        ok = ruta[0] != '\0' &&
+             medacero_dibuja_tabla(dirBase, nombreObra, obra, nombre, opc, &m, ancho, alto, pil_nombre_fichero_fpl);
+    }
+    if (!ok) aviso_interno("El plano %d va sin la tabla de acero del grupo %d", FALSO, (int)numPlano, (int)g);
+    medacero_libera(&m);
+    if (opc != NULL) medacero_libera_opciones(opc);
+    return ok;
+}
 
 int16_t primera_planta(int16_t g, const int16_t *numPlantasGrupo)
 {
@@ -108,7 +193,7 @@ const char *nombre_grupo(int16_t g, char *const *nombreGrupo, char *const *nombr
 int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numGrupos, int16_t,
                          const int16_t *numPlantasGrupo, int16_t numPlano, FILE *lista, int32_t, int16_t grupoInicial,
                          int16_t grupoFinal, defplano_planta_t *defPlano, char *const *nombreGrupo,
-                         char *const *nombrePlanta, double divEscala, int16_t, int16_t, int16_t dxf,
+                         char *const *nombrePlanta, double divEscala, int16_t, int16_t con_resumen_medi, int16_t dxf,
                          int16_t con_cosmetica, const void *cajetin, const void *datosDetalles, void *, void *,
                          int16_t *, int16_t *, int16_t con_cuadro, int16_t modo, array_t *nombreFPLs,
                          int16_t esPlanoCargas,
@@ -167,12 +252,27 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
             // a plain floor plan shows no loads, a load plan shows them; the definition keeps its setting
             const int16_t cargas = defPlano->ot_cargas;
             defPlano->ot_cargas = esPlanoCargas ? 1 : 0;
-            BOOL dibujado = d.ruta[0] != '\0' && plano_de_planta(nombre, obra, g, primera_planta(g, numPlantasGrupo),
-                                                                  defPlano, divEscala, dxf, con_cosmetica,
-                                                                  hipotesis[i]) != 0;
+            // with a quantity table asked, the floor gives its measured bars and its legend lines back
+            const BOOL medir = con_resumen_medi && s_servicios.con_salidas != NULL;
+            sp_salidas_hoja_t salidas = {};
+            salidas.numBarrasMedi = &d.numBarras;
+            salidas.barrasMedi2 = &d.barras;
+            salidas.numLineasArmBase = &d.numLineas;
+            salidas.lineasArmBase = &d.lineas;
+            const int16_t planta = primera_planta(g, numPlantasGrupo);
+            BOOL dibujado =
+                d.ruta[0] != '\0' &&
+                (medir ? s_servicios.con_salidas(nombre, obra, g, planta, defPlano, divEscala, dxf, con_cosmetica,
+                                                 hipotesis[i], &salidas)
+                       : plano_de_planta(nombre, obra, g, planta, defPlano, divEscala, dxf, con_cosmetica,
+                                         hipotesis[i])) != 0;
             defPlano->ot_cargas = cargas;
-            if (dibujado && pln_contorno_dibujo(d.ruta, &d.contorno)) dibujos.push_back(d);
-            else if (numDibujos > 1 && !callado)   // one of several drawings without data: said, the rest kept
+            if (dibujado && pln_contorno_dibujo(d.ruta, &d.contorno)) {
+                dibujos.push_back(d);
+                continue;
+            }
+            libera_salidas(d);
+            if (numDibujos > 1 && !callado)   // one of several drawings without data: said, the rest kept
                 aviso_interno("#311#", CIERTO, tipo, (int)g, grupo);
         }
         if (dibujos.empty()) {
@@ -187,18 +287,27 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
         char rutaLeyenda[VELK_MAX_PATH] = "";
         double anchoLeyenda = 0., altoLeyenda = 0.;
         BOOL leyenda = FALSO;
-        if (con_cuadro) {
+        if (con_cuadro || dibujos[0].numLineas > 0) {
             const char *hf = obra->horm_forjados.nombre, *hc = obra->horm_forjados_cimentacion.nombre;
             const BOOL distinto = hc != NULL && (hf == NULL || strcmp(hf, hc) != 0);
             const std::string aceros = aceros_forjados(obra);
             leyenda = cgresp_dibuja_leyenda(esPlanoCargas ? "LPGC" : "LPGR", numPlano, tipo, g, grupo, divEscala, 0.,
                                             hf, distinto ? hc : NULL, NULL, aceros.empty() ? NULL : aceros.c_str(),
-                                            NULL, NULL, NULL, NULL, dirBase, nombreObra, obra, con_cuadro, 0, NULL,
-                                            nombreFPLs, rutaLeyenda, &anchoLeyenda, &altoLeyenda);
+                                            NULL, NULL, NULL, NULL, dirBase, nombreObra, obra, con_cuadro,
+                                            dibujos[0].numLineas, dibujos[0].lineas, nombreFPLs, rutaLeyenda,
+                                            &anchoLeyenda, &altoLeyenda);
         }
         tpl_graba_familia(lista, (int32_t)dibujos.size(), caj, NULL, NULL);
         for (dibujo_t &d : dibujos) {
-            const int32_t partes = 1 + (leyenda ? 1 : 0) + (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
+            // the steel quantity table of the drawing's bars, drawn before the parts are counted
+            char rutaTabla[VELK_MAX_PATH] = "";
+            double anchoTabla = 0., altoTabla = 0.;
+            const BOOL tabla = con_resumen_medi && d.numBarras > 0 &&
+                               tabla_de_barras(d, dirBase, nombreObra, obra, numPlano, g, titulo, rutaTabla,
+                                               &anchoTabla, &altoTabla);
+            if (tabla && nombreFPLs != NULL) arr_AnyadirCADENA(nombreFPLs, rutaTabla);
+            const int32_t partes = 1 + (leyenda ? 1 : 0) + (tabla ? 1 : 0) +
+                                   (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
             tpl_graba_dibujo(lista, 0, partes, titulo, FALSO);
             if (leyenda) cgresp_graba_parte(lista, rutaLeyenda, anchoLeyenda, altoLeyenda, titulo);
             fprintf(lista, "%d\r\n", (int)multiplicidad);
@@ -209,9 +318,19 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
             tpl_graba_linea(lista, tituloParte, TPL_MAX_NOMBRE_PARTE);
             tpl_graba_linea(lista, d.ruta, TPL_MAX_RUTA_PLANO);
             fputs("0\r\n", lista);
+            if (tabla) {
+                fprintf(lista, "%d\r\n", (int)multiplicidad);
+                tpl_graba_datos_dibujo(lista, 0, 0, 0., 0, NULL, NULL);
+                tpl_graba_rectangulo(lista, anchoTabla, altoTabla);
+                tpl_graba_linea(lista, cad_formato_texto("Res. Med. %s Gr.%d", tipo, (int)g).c_str(),
+                                TPL_MAX_NOMBRE_PARTE);
+                tpl_graba_linea(lista, rutaTabla, TPL_MAX_RUTA_PLANO);
+                fputs("0\r\n", lista);
+            }
             if (detalles != NULL) det_graba_detalles(lista, detalles, &primero);
             primero = FALSO;
             vplan_libera_contorno(&d.contorno);
+            libera_salidas(d);
         }
     }
     return 1;

@@ -39,10 +39,22 @@
 //   it: every drawing of the group is drawn first and the family announces
 //   those with data; one without data among several is said ("#311#").
 //
-// Not built: the legend lines of the floor drawing itself, the loads legend
-// ("CG...") and the steel quantity table ("RMGR...") of a floor plan (the
-// drawing's outputs are reachable through plplanta_servicios, as the
-// setting-out sheets use them; the floor's bar entries carry no steel).
+// With the plan's steel table (con_resumen_medi) and the floor program's
+// sheet services registered, the floor is drawn with its outputs: its
+// measured bars and its own legend lines come back; the legend is drawn with
+// con_cuadro or with legend lines, and after the floor part the table
+// "RMGR<nn><gg>" of the drawing's bars ("Res. Med. <type> Gr.<g>",
+// multiplicity the group's floors), weights with the floors' waste.
+// - The floor's bar entries carry no steel: they take the one steel of the
+//   group's slab kinds (the foundation's three for group 0, the five of the
+//   floors otherwise); when those are several the table is left out, said
+//   (never a table under a grade the bars may not be), and likewise for an
+//   entry whose count or length the table cannot hold or whose diameter is
+//   outside the materials (contgrup_llena_medicion).
+//
+// Not built: the loads legend ("CG<nn><gg>00"; its catalog texts collide),
+// the floor part's quantity data of the composition's bar tables
+// (con_tabla_medi: an empty data line as before).
 #pragma once
 
 #include <cstdio>

@@ -23,6 +23,8 @@
 #include "obra.h"
 #include "plat_caja.h"
 #include "planos.h"
+#include "medacero.h"
+#include "planuni.h"
 #include "plplanta.h"
 #include "prueba_fpl.h"
 #include "prueba_informes.h"
@@ -479,3 +481,151 @@ TEST_F(PlantasConLeyenda, LaLeyendaPrecedeALaPlanta)
 }
 
 }   // namespace
+
+namespace {
+
+// The floor sheets' steel quantity table: grades "B 400 S" and "B 500 S",
+// one series of 8, 10, 12, 16, 20 and 25 mm whose areas give 0.00617 fi^2
+// kg/m at 7.85; steel 0 is B 500 S, steel 1 B 400 S.
+double kgm(double fi) { return 0.00617 * fi * fi; }
+
+// The floor routine with its outputs: the test rectangle and, as the floor's
+// measured bars, 4 bars of 3.50 m of diameter 2 (12 mm) and 6 of 4.80 m of
+// diameter 3 (16 mm).
+int16_t planta_con_barras(const char *nombre, obra_t *obra, int16_t g, int16_t p, defplano_planta_t *def, double div,
+                          int16_t dxf, int16_t cos, BYTE h, const sp_salidas_hoja_t *s)
+{
+    const int16_t r = planta_de_prueba(nombre, obra, g, p, def, div, dxf, cos, h);
+    if (s != NULL && s->numBarrasMedi != NULL && s->barrasMedi2 != NULL) {
+        *s->numBarrasMedi = 2;
+        *s->barrasMedi2 = static_cast<sp_barra_medicion_t *>(mem_malloc(2 * sizeof(sp_barra_medicion_t)));
+        (*s->barrasMedi2)[0] = {2, 3.50, 4};
+        (*s->barrasMedi2)[1] = {3, 4.80, 6};
+    }
+    return r;
+}
+
+class PlantasConTablaDeAcero : public PruebaCatalogo {
+protected:
+    PlantasConTablaDeAcero() : PruebaCatalogo(2400, {{311, "Sin dibujo: %s grupo %d (%s)"}}) {}
+    void SetUp() override
+    {
+        PruebaCatalogo::SetUp();
+        escribe_fuentes_simples(unidad);
+        std::filesystem::create_directories(unidad.en("usr/VELK/TEMPORAL"));
+        std::filesystem::create_directories(unidad.en("OBRAS/CASA.TMP"));
+        guardado_ = DatMater;
+        idioma_ = Internacional.idioma;
+        Internacional.idioma = 1;
+        const double fis[6] = {8, 10, 12, 16, 20, 25};
+        for (int i = 0; i < 6; i++) {
+            snprintf(nombres_[i], sizeof nombres_[i], "%.0f", fis[i]);
+            diam_[i] = {nombres_[i], fis[i], kgm(fis[i]) / 7850.0, (uint16_t)i, 0, 0, nullptr};
+            abs_[i] = {0, (uint16_t)i};
+            dif500_[i] = 1;
+            dif400_[i] = 0;
+        }
+        serie_ = {6, diam_};
+        acero_[0] = {};
+        acero_[0].indAceroDif = dif500_;
+        acero_[0].nombre = (char *)"B 500 S";
+        acero_[1] = {};
+        acero_[1].indAceroDif = dif400_;
+        acero_[1].nombre = (char *)"B 400 S";
+        dif_[0] = acero_dif_t{};
+        dif_[0].nombre = (char *)"B 400 S";
+        dif_[1] = acero_dif_t{};
+        dif_[1].nombre = (char *)"B 500 S";
+        DatMater.numAceros = 2;
+        DatMater.acero = acero_;
+        DatMater.numSeries = 1;
+        DatMater.serie = &serie_;
+        DatMater.numAcerosDif = 2;
+        DatMater.aceroDif = dif_;
+        DatMater.numDiamsAbs = 6;
+        DatMater.diamAbs = abs_;
+        obra.nombre = cad_duplica("/OBRAS/CASA.Q8E");
+        obra.con_estructura = CIERTO;
+        plplanta_servicios_t sv = {};
+        sv.con_salidas = planta_con_barras;
+        plplanta_registra_servicios(&sv);
+    }
+    void TearDown() override
+    {
+        plplanta_registra_servicios(NULL);
+        cad_libera(obra.nombre);
+        DatMater = guardado_;
+        Internacional.idioma = idioma_;
+        PruebaCatalogo::TearDown();
+    }
+    std::vector<std::string> plano(int16_t con_resumen_medi)
+    {
+        s_llamadas.clear();
+        defplano_planta_t def = {};
+        def.nombre = cad_duplica("Completo");
+        const int16_t porGrupo[] = {1, 3};
+        char g1[] = "Baja", g2[] = "Tipo";
+        char *grupos[] = {NULL, g1, g2};
+        FILE *lista = fopen(unidad.en("lista.txt").c_str(), "wb");
+        EXPECT_NE(lista, nullptr);
+        pln_plano_planta(NULL, NULL, &obra, 2, 4, porGrupo, 3, lista, 0, 1, 1, &def, grupos, NULL, 50, 0,
+                         con_resumen_medi, 0, 1, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, 0, planta_de_prueba);
+        fclose(lista);
+        cad_libera(def.nombre);
+        return lineas_de(UnidadPrueba::lee(unidad.en("lista.txt")));
+    }
+    obra_t obra = {};
+    datmater_t guardado_;
+    decltype(Internacional.idioma) idioma_ = 0;
+    diametro_t diam_[6];
+    char nombres_[6][8];
+    diam_abs_t abs_[6];
+    serie_diametros_t serie_;
+    uint16_t dif500_[6], dif400_[6];
+    acero_t acero_[2];
+    acero_dif_t dif_[2];
+};
+
+// Group 1 of plan 3 with the table: the drawing announces two parts, the
+// floor then "Res. Med. Completo Gr.1" in RMGR0301 (multiplicity 1, its
+// rectangle); the table of the bars in B 500 S with the floors' 10 %:
+//   12 mm: 4 x 3.50 = 14.0 m, 14.0 x 0.88848 x 1.1 = 13.68 -> 14 kg
+//   16 mm: 6 x 4.80 = 28.8 m, 28.8 x 1.57952 x 1.1 = 50.04 -> 50 kg, total 64.
+// The group's slab kinds of two steels: the bars cannot be given a grade, so
+// no table part (said); without the flag the slot routine draws as before.
+TEST_F(PlantasConTablaDeAcero, TablaDeLasBarrasDeLaPlanta)
+{
+    std::vector<std::string> l = plano(1);
+    const auto d = std::find(l.begin(), l.end(), "Completo Gr.1");
+    ASSERT_NE(d, l.end()) << UnidadPrueba::lee(unidad.en("lista.txt"));
+    EXPECT_EQ(*(d - 1), "2");
+    const auto t = std::find(l.begin(), l.end(), "Res. Med. Completo Gr.1");
+    ASSERT_NE(t, l.end()) << UnidadPrueba::lee(unidad.en("lista.txt"));
+    EXPECT_GT(t - l.begin(), d - l.begin() + 5);   // after the floor's part
+    EXPECT_EQ(*(t - 5), "4");
+    EXPECT_EQ(*(t - 7), "1");   // the group's one floor
+    ASSERT_NE((t + 1)->find("RMGR0301.FPL"), std::string::npos) << *(t + 1);
+    EXPECT_EQ(*(t + 2), "0");
+    std::string ruta = *(t + 1);
+    const prueba_fpl_t f = prueba_lee_fpl(ruta.c_str());
+    std::vector<std::string> textos;
+    for (const auto &k : f.textos) textos.push_back(k.texto);
+    for (const char *v : {"B 500 S", "12", "16", "14.0", "28.8", "Peso+10%", "14", "50", "64"})
+        EXPECT_NE(std::find(textos.begin(), textos.end(), v), textos.end()) << v << ": " << ::testing::PrintToString(textos);
+    EXPECT_EQ(std::find(textos.begin(), textos.end(), "B 400 S"), textos.end());
+
+    obra.acero_sup_losas.indice = 1;
+    std::vector<std::string> cajas = prueba_informes([&] { l = plano(1); });
+    ASSERT_EQ(cajas.size(), 1u);   // the steels: the table left out
+    EXPECT_NE(cajas[0].find("varios aceros"), std::string::npos) << cajas[0];
+    EXPECT_EQ(std::find(l.begin(), l.end(), "Res. Med. Completo Gr.1"), l.end());
+    EXPECT_EQ(*(std::find(l.begin(), l.end(), "Completo Gr.1") - 1), "1");
+
+    obra.acero_sup_losas.indice = 0;
+    l = plano(0);
+    EXPECT_EQ(std::find(l.begin(), l.end(), "Res. Med. Completo Gr.1"), l.end());
+    EXPECT_EQ(*(std::find(l.begin(), l.end(), "Completo Gr.1") - 1), "1");
+}
+
+}   // namespace
+
