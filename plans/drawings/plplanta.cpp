@@ -2,14 +2,18 @@
 #define MODULO_FUENTE "plplanta"
 #include "plplanta.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "cgresp.h"
+#include "convers.h"
+#include "dibcarga.h"
 #include "medacero.h"
 #include "medv.h"
 #include "mermas.h"
 #include "planuni.h"
+#include "velkmsg.h"
 #include "velkstr.h"
 #include "datmater.h"
 #include "defplano.h"
@@ -24,7 +28,9 @@
 #include "velkmath_envolvente.h"
 #include "velkspy.h"
 #include "vplan.h"
+#include "vplan_atributos.h"
 #include "vplan_contorno.h"
+#include "vplan_primitivas.h"
 #include "vplan_plano.h"
 
 #include <string>
@@ -101,6 +107,99 @@ BOOL acero_de_las_barras(const obra_t *obra, int16_t g, uint16_t *indice)
     for (int k = 0; k < n; k++)
         if (m[k]->indice != m[0]->indice || m[k]->indice >= DatMater.numAceros) return FALSO;
     *indice = m[0]->indice;
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- loads legend */
+
+#define CG_ALTO 0.0025                // text height h
+#define CG_HUECO (CG_ALTO / 2)        // gap q
+#define CG_PASO (1.5 * CG_ALTO)       // line pitch
+#define CG_COLOR 13
+#define TEXTO_GRUPO 2642              // "Grupo"
+#define TEXTO_LEYENDA_CARGAS 1506
+#define TEXTO_CARGA_LINEAL 1507       // then the point and surface loads' names
+#define TEXTO_CARGA_MUERTA 2640       // then the live load's
+#define TEXTO_TITULO_CARGAS 2262
+#define TEXTO_CAPA_CARGAS 2263
+
+const char *entorno(uint16_t n) { return msg_texto(MSG_CATALOGO_ENTORNO, n); }
+
+// A text's width at the legend's character width h/2.
+double ancho_texto(const std::string &t) { return (double)t.size() * CG_ALTO / 2; }
+
+void linea_leyenda(vplan_salida_t *s, const std::string &t, double x, double y, double *ancho)
+{
+    vplan_texto(s, t.c_str(), x, y, 7, CG_ALTO, CG_ALTO / 2, 1., 0., 0);
+    *ancho = std::max(*ancho, x + ancho_texto(t));
+}
+
+// The loads legend "CG<nn><gg>00" of group g into its plot file: the group,
+// the heading, the three kinds of load each with its symbol for the value 1
+// of the current units and its unit, and for a group of floors its two
+// uniform surface loads; framed.  FALSO (said) when it cannot be made.
+BOOL leyenda_cargas(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numPlano, int16_t g,
+                    const char *grupo, char *ruta)
+{
+    char nombre[DIBCP_MAX_NOMBRE];
+    const int32_t numeros[3] = {numPlano, g, 0};
+    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d%02d%02d", "CG", numeros, 3)) {
+        aviso_interno("El plano %d no puede nombrar la leyenda de cargas del grupo %d", FALSO, (int)numPlano, (int)g);
+        return FALSO;
+    }
+    pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
+    if (ruta[0] == '\0') return FALSO;
+    char sistema[VELK_MAX_PATH];
+    vdir_ruta_sistema(ruta, sistema);
+    FILE *prueba = fopen(sistema, "wb");   // the plot writer ends the program on a file it cannot make
+    if (prueba == NULL) {
+        aviso_interno("No se puede escribir la leyenda de cargas %s", FALSO, ruta);
+        return FALSO;
+    }
+    fclose(prueba);
+    vplan_salida_t *s = vplan_crea_salida_fpl(ruta);
+    if (s == NULL) return FALSO;
+    vplan_define_capa(s, 1, entorno(TEXTO_CAPA_CARGAS), 1, CG_COLOR, 0, 0);
+    vplan_pon_capa(s, 1);
+    const double h = CG_ALTO, q = CG_HUECO;
+    double ancho = 0., y = 0.;
+    linea_leyenda(s, cad_formato_texto("%s: %s", entorno(TEXTO_GRUPO), grupo), 0., y, &ancho);
+    y -= CG_PASO;
+    linea_leyenda(s, entorno(TEXTO_LEYENDA_CARGAS), 0., y, &ancho);
+    double anchoNombres = 0.;
+    for (int k = 0; k < 3; k++)
+        linea_leyenda(s, entorno((uint16_t)(TEXTO_CARGA_LINEAL + k)), 0., y - (k + 1) * CG_PASO,
+                      &anchoNombres);
+    ancho = std::max(ancho, anchoNombres);
+    const double xs = anchoNombres + 2 * q;   // the symbols' column, 3q wide
+    const unsigned short tipos[3] = {2, 1, 30};   // line, point, surface load values
+    for (int k = 0; k < 3; k++) {
+        const double yk = y - (k + 1) * CG_PASO, yc = yk - h / 2;
+        const double valor = conv_convierte(0, tipos[k], 1.0);   // the value 1 in the current units
+        vplan_pon_color(s, CG_COLOR);
+        if (k == 0) dibcarga_carga_lineal(s, valor, 1., xs, yc, xs + 3 * q, yc, h / 3, CG_COLOR, 1);
+        else if (k == 1) dibcarga_carga_puntual(s, valor, 1., xs + 1.5 * q, yc, h / 3, CG_COLOR, h / 6);
+        else {
+            const dibcarga_punto_t r[4] = {{xs, yk - h}, {xs + 3 * q, yk - h}, {xs + 3 * q, yk}, {xs, yk}};
+            dibcarga_carga_superficial(s, valor, 1., r, 4, xs + 1.5 * q, yc, h / 3, CG_COLOR, CG_COLOR, 1);
+        }
+        linea_leyenda(s, cad_formato_texto("(%s)", conv_texto_unidad(tipos[k])), xs + 4 * q, yk, &ancho);
+    }
+    y -= 4 * CG_PASO;
+    if (g > 0 && obra->grupo != NULL && g <= (int16_t)obra->numGrupos) {
+        const grupo_t &gr = obra->grupo[g - 1];
+        const double cargas[2] = {gr.cargasMuertas, gr.sobrecargaUso};
+        for (int k = 0; k < 2; k++, y -= CG_PASO)
+            linea_leyenda(s,
+                          cad_formato_texto("%s = %g %s", entorno((uint16_t)(TEXTO_CARGA_MUERTA + k)),
+                                            conv_convierte(1, 30, cargas[k]), conv_texto_unidad(30)),
+                          0., y, &ancho);
+    }
+    const double yFin = y + CG_PASO - h - q;   // below the last line
+    vplan_pon_color(s, CG_COLOR);
+    const double x[5] = {-q, ancho + q, ancho + q, -q, -q}, yy[5] = {q, q, yFin, yFin, q};
+    for (int i = 0; i < 4; i++) vplan_linea(s, x[i], yy[i], x[i + 1], yy[i + 1]);
+    vplan_cierra_salida(s);
     return CIERTO;
 }
 
@@ -297,6 +396,13 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
                                             dibujos[0].numLineas, dibujos[0].lineas, nombreFPLs, rutaLeyenda,
                                             &anchoLeyenda, &altoLeyenda);
         }
+        // the loads legend of a load plan whose type asks for it: one file, the same for every drawing
+        char rutaCargas[VELK_MAX_PATH] = "";
+        vplan_contorno_t contornoCargas = {};
+        const BOOL cuadroCargas = esPlanoCargas && defPlano->ot_cuadro_de_cargas &&
+                                  leyenda_cargas(dirBase, nombreObra, obra, numPlano, g, grupo, rutaCargas) &&
+                                  pln_contorno_dibujo(rutaCargas, &contornoCargas);
+        if (cuadroCargas && nombreFPLs != NULL) arr_AnyadirCADENA(nombreFPLs, rutaCargas);
         tpl_graba_familia(lista, (int32_t)dibujos.size(), caj, NULL, NULL);
         for (dibujo_t &d : dibujos) {
             // the steel quantity table of the drawing's bars, drawn before the parts are counted
@@ -306,9 +412,19 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
                                tabla_de_barras(d, dirBase, nombreObra, obra, numPlano, g, titulo, rutaTabla,
                                                &anchoTabla, &altoTabla);
             if (tabla && nombreFPLs != NULL) arr_AnyadirCADENA(nombreFPLs, rutaTabla);
-            const int32_t partes = 1 + (leyenda ? 1 : 0) + (tabla ? 1 : 0) +
+            const int32_t partes = 1 + (cuadroCargas ? 1 : 0) + (leyenda ? 1 : 0) + (tabla ? 1 : 0) +
                                    (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
             tpl_graba_dibujo(lista, 0, partes, titulo, FALSO);
+            if (cuadroCargas) {
+                fputs("1\r\n", lista);
+                tpl_graba_datos_dibujo(lista, 0, 0, 0., 0, NULL, NULL);
+                tpl_graba_contorno(lista, &contornoCargas, FALSO);
+                tpl_graba_linea(lista,
+                                cad_formato_texto("%s Gr.%d", entorno(TEXTO_TITULO_CARGAS), (int)g).c_str(),
+                                TPL_MAX_NOMBRE_PARTE);
+                tpl_graba_linea(lista, rutaCargas, TPL_MAX_RUTA_PLANO);
+                fputs("0\r\n", lista);
+            }
             if (leyenda) cgresp_graba_parte(lista, rutaLeyenda, anchoLeyenda, altoLeyenda, titulo);
             fprintf(lista, "%d\r\n", (int)multiplicidad);
             tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
@@ -332,6 +448,7 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
             vplan_libera_contorno(&d.contorno);
             libera_salidas(d);
         }
+        if (cuadroCargas) vplan_libera_contorno(&contornoCargas);
     }
     return 1;
 }

@@ -52,8 +52,18 @@
 //   entry whose count or length the table cannot hold or whose diameter is
 //   outside the materials (contgrup_llena_medicion).
 //
-// Not built: the loads legend ("CG<nn><gg>00"; its catalog texts collide),
-// the floor part's quantity data of the composition's bar tables
+// A load plan whose type asks for it (ot_cuadro_de_cargas) gets the loads
+// legend "CG<nn><gg>00" (one file a group, the same for each drawing) as
+// each drawing's first part, titled by ENTORNO 2262 and the group: the
+// group, the heading, the line, point and surface load each with its symbol
+// for the value 1 of the current units and its unit, the group's dead and
+// live loads, framed, on the layer named by 2263 (colour 13).
+// - Departure: the group and the two load lines take ENTORNO 2642, 2640 and
+//   2641: 468 is "Armado" and there is no units catalog; 1510 and 1511 are
+//   the annotation menu's "Editar" and "Vigas".  Text widths are counted at
+//   the legend's character width (h/2), not measured in the plot fonts.
+//
+// Not built: the floor part's quantity data of the composition's bar tables
 // (con_tabla_medi: an empty data line as before).
 #pragma once
 
