@@ -38,8 +38,14 @@
 //   sheet is drawn as before (the floor program then draws the columns by
 //   the floor type's options, the setting-out marks on top).
 //
-// Not built (issue 209): the contour, dimension-line and beam-face steps of
-// the overlay, the wall's reference mark.
+// The overlay's contour, dimension-line and beam-face steps take the floor's
+// dimension polylines, section lines and beam edges asked back from the
+// floor program for a plan that sets contornos_y_huecos, lineas_acotacion or
+// filos_vigas (converted to the overlay's lists, freed after the sheet).
+// - Without the floor program's services those flags were silently ignored:
+//   the steps are left out, said once a plan.
+//
+// Not built (issue 209): the wall's reference mark.
 #pragma once
 
 #include <cstdint>
