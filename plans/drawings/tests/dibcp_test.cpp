@@ -26,6 +26,7 @@
 #include "medacero.h"
 #include "planuni.h"
 #include "plplanta.h"
+#include "plvigas.h"
 #include "prueba_fpl.h"
 #include "prueba_informes.h"
 #include "tpllista.h"
@@ -183,6 +184,8 @@ TEST_F(TablaPrincipal, NormaDeHormigonYHuecosDeLaTabla)
     EXPECT_EQ(t->fncPlantas->pln_norma_horm, pln_norma_horm);
     EXPECT_EQ(t->fncPlantas->pln_borra_planos_obra, pln_borra_planos_obra);
     EXPECT_EQ(t->fncPlantas->pln_plano_vigas, nullptr);
+    EXPECT_EQ(t->fncPlantas->pln_imprime_planos_de_vigas, pln_imprime_planos_de_vigas);
+    EXPECT_EQ(t->fncPlantas->pln_vuelve_de_planos_de_vigas, pln_vuelve_de_planos_de_vigas);
     EXPECT_EQ(t->fncPlantas->pln_cambio_en_desplazamientos_de_nombre_viga, nullptr);
     EXPECT_EQ(t->fncPilares->pil_clave_obra, pil_clave_obra);
     EXPECT_EQ(t->fncPilares->pil_nombre_fichero_fpl, pil_nombre_fichero_fpl);
