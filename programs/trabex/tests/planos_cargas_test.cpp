@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -24,6 +25,7 @@
 #include "tplopc.h"
 #include "unidad_trabex.h"
 #include "velkspy.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ std::vector<std::string> lineas(const std::string &texto)
     return v;
 }
 
-class TrabexPlanosDeCargas : public UnidadEjemplo {
+class TrabexPlanosDeCargas : public UnidadEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
     // One load plan of groups 1 to 2 at 1:50 on device 2; in a test run the
     // floor plan types are the complete plan and the loads plan (type 1).
@@ -65,11 +67,12 @@ protected:
 // group's legend "CG01<gg>00" (one file a group), with the three symbols for
 // the value 1 in the job's units and the group's two uniform loads (0 in the
 // example).
-TEST_F(TrabexPlanosDeCargas, UnDibujoPorHipotesisDeCadaGrupo)
+TEST_P(TrabexPlanosDeCargas, UnDibujoPorHipotesisDeCadaGrupo)
 {
+    VENTANAS_DE_SESION(GetParam());
     prueba_instala_perifericos(unidad);
     escribe_lista();
-    ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", "headless");
+    ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", GetParam());
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
     const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
@@ -99,6 +102,13 @@ TEST_F(TrabexPlanosDeCargas, UnDibujoPorHipotesisDeCadaGrupo)
     std::multiset<std::set<std::string>> hojas;
     std::multiset<std::string> grupos;
     for (const auto &e : std::filesystem::directory_iterator(unidad.en("CAD/VELK3D/EJEMPLO"))) {
+        // ezdxf reads the sheet without an audit error and finds the load values among its texts
+        const std::string orden =
+            "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+            "t = [x.dxf.text for x in d.modelspace() if x.dxftype() == 'TEXT']; "
+            "sys.exit(1 if d.audit().has_errors or '1.00' not in t else 0)\" '" +
+            e.path().string() + "'";
+        EXPECT_EQ(std::system(orden.c_str()), 0) << e.path();
         const std::vector<std::string> dxf = lineas(UnidadPrueba::lee(e.path()));
         std::set<std::string> valores;
         std::vector<std::string> textos;
@@ -121,5 +131,7 @@ TEST_F(TrabexPlanosDeCargas, UnDibujoPorHipotesisDeCadaGrupo)
                                                            {"0.20", "1.00"}}));
     EXPECT_EQ(grupos, (std::multiset<std::string>{"Grupo: Planta 1", "Grupo: Plantas 2 y 3", "Grupo: Plantas 2 y 3"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexPlanosDeCargas, ::testing::Values("headless", "x11"));
 
 }   // namespace
