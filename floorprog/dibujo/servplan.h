@@ -128,3 +128,11 @@ typedef struct sp_servicios_t {
 
 void sp_registra_servicios(const sp_servicios_t *servicios);   // copied; NULL empties every slot
 const sp_servicios_t *sp_servicios(void);
+
+// The load plans' drawings of a group: the distinct hypotheses of its point,
+// line and surface loads, each kind only when the plan type shows it, in
+// that order and in order of first appearance, at most max into hipotesis.
+// A type that shows no kind of load gives the one hypothesis 0; a group
+// whose shown loads are none gives 0 hypotheses (the group is made current).
+int32_t sp_hipotesis_de_cargas(struct obra_t *obra, int16_t nGrupo, const defplano_planta_t *plano, BYTE *hipotesis,
+                               int32_t max);

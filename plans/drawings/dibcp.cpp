@@ -17,6 +17,7 @@
 #include "obrapath.h"
 #include "planos.h"
 #include "plplanta.h"
+#include "plvigas.h"
 #include "plreplan.h"
 #include "veassert.h"
 #include "velkconf.h"
@@ -86,7 +87,8 @@ fncPlanos *dibcp_crea_fnc_planos(obra_t *obra, pln_plano_de_planta_t plano_de_pl
 {
     ASERTO_PUNTERO(obra);
     if (obra == NULL) return NULL;
-    fncPlantas_t *plantas = fncplano_crea_fnc_plantas(inicio, fin, pln_plano_planta, NULL, NULL, NULL, pln_plano_replanteo, NULL,
+    fncPlantas_t *plantas = fncplano_crea_fnc_plantas(inicio, fin, pln_plano_planta, NULL, pln_imprime_planos_de_vigas,
+                                                      pln_vuelve_de_planos_de_vigas, pln_plano_replanteo, NULL,
                                                       NULL, pln_norma_horm, NULL, pln_borra_planos_obra,
                                                       aceros_predeterminadas, fin_destruir_y_salir, plano_de_planta);
     fncPilares_t *pilares =

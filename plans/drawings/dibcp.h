@@ -20,14 +20,17 @@
 //   table as a number, not as the label's text): the environment finds it
 //   empty and moves nothing.
 //
-// Not built (issue 201): slots 3 to 8 of the floor sub-table (beam sheets,
-// the beam-drawing program's hand-over, setting-out sheets, wall
-// elevations, beam options), the column sub-table's slots 1 to 5 and 8 to 16
-// (results, column sheets, foundation loads, setting-out lines, frames),
-// the ducts and the scale change.  The steel-quantity slots 1 and 2 are
-// medvigas.h's; slot 0 answers nothing, its shape carrying the group alone
-// (the beam sheets, not built, will read through medv_lee_medicion_vigas).  The floor sheets have no legend, loads legend
-// nor quantity table yet (plplanta.h).
+// Slots 4 and 5 of the floor sub-table are the beam plans' hand-over to the
+// outside beam-drawing program (plvigas.h); slot 6 the setting-out sheets
+// (plreplan.h).
+//
+// Not built (issue 208): slots 3, 7 and 8 of the floor sub-table (beam
+// sheets, wall elevations, beam options), the column sub-table's
+// foundation-load slots 10 to 13 and the frames; the column schedule (slot
+// 9) and the ducts and the scale change are other issues'.  The
+// steel-quantity slots 1 and 2 are medvigas.h's; slot 0 answers nothing, its
+// shape carrying the group alone (the beam sheets, not built, will read
+// through medv_lee_medicion_vigas).
 #pragma once
 
 #include <cstddef>

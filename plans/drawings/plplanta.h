@@ -27,11 +27,44 @@
 // (cgresp.h: group, type name, the floors' and foundation's concrete, the
 // steels, the scale).
 //
-// Not built (issue 201): the legend lines of the floor drawing itself (they
-// come back from pln_plano_de_planta_con_salidas, which the slot's routine
-// does not give), the loads legend and the steel quantity table of a floor
-// plan, and the load plans' drawings (one a load hypothesis of the group): a
-// load plan says so and leaves an empty family a group.
+// Load plans: one drawing a load hypothesis of the group's shown loads
+// ("PL<nn><gg><ii>", titles "... Cr.<i>"), drawn with the definition's loads
+// on (ot_cargas 1 during the call, put back after); the hypotheses come from
+// the floor program's query, registered at the program's start
+// (plplanta_registra_hipotesis; none registered: the load plans say they
+// are not available and leave an empty family a group).
+//
+// - A family line announced the count of the group's drawings before any
+//   was drawn, and a drawing without data then wrote an empty family after
+//   it: every drawing of the group is drawn first and the family announces
+//   those with data; one without data among several is said ("#311#").
+//
+// With the plan's steel table (con_resumen_medi) and the floor program's
+// sheet services registered, the floor is drawn with its outputs: its
+// measured bars and its own legend lines come back; the legend is drawn with
+// con_cuadro or with legend lines, and after the floor part the table
+// "RMGR<nn><gg>" of the drawing's bars ("Res. Med. <type> Gr.<g>",
+// multiplicity the group's floors), weights with the floors' waste.
+// - The floor's bar entries carry no steel: they take the one steel of the
+//   group's slab kinds (the foundation's three for group 0, the five of the
+//   floors otherwise); when those are several the table is left out, said
+//   (never a table under a grade the bars may not be), and likewise for an
+//   entry whose count or length the table cannot hold or whose diameter is
+//   outside the materials (contgrup_llena_medicion).
+//
+// A load plan whose type asks for it (ot_cuadro_de_cargas) gets the loads
+// legend "CG<nn><gg>00" (one file a group, the same for each drawing) as
+// each drawing's first part, titled by ENTORNO 2262 and the group: the
+// group, the heading, the line, point and surface load each with its symbol
+// for the value 1 of the current units and its unit, the group's dead and
+// live loads, framed, on the layer named by 2263 (colour 13).
+// - Departure: the group and the two load lines take ENTORNO 2642, 2640 and
+//   2641: 468 is "Armado" and there is no units catalog; 1510 and 1511 are
+//   the annotation menu's "Editar" and "Vigas".  Text widths are counted at
+//   the legend's character width (h/2), not measured in the plot fonts.
+//
+// Not built: the floor part's quantity data of the composition's bar tables
+// (con_tabla_medi: an empty data line as before).
 #pragma once
 
 #include <cstdio>
@@ -41,6 +74,34 @@
 #include "fncplano.h"
 
 struct vplan_contorno_t;
+
+#define PLPLANTA_MAX_HIPOTESIS 256   // load hypotheses are one byte
+
+// The load hypotheses a group's drawings show, at most max (see servplan.h's
+// sp_hipotesis_de_cargas, the floor program's own).
+typedef int32_t (*plplanta_hipotesis_t)(struct obra_t *obra, int16_t nGrupo, const struct defplano_planta_t *plano,
+                                       BYTE *hipotesis, int32_t max);
+// The query of the load plans (NULL: load plans not available).
+void plplanta_registra_hipotesis(plplanta_hipotesis_t hipotesis);
+
+// The floor program's services a sheet asks besides slot 14, registered at
+// the program's start (an empty slot: what needs it is left out, said):
+// the floor drawn with the outputs a sheet asks back (planuni.h's
+// pln_plano_de_planta_con_salidas), a group's measurement table drawn into
+// a plot file of its own (tabmedgr_dibuja_grupo, its width and height in
+// paper metres) and the release of the measurement record.
+struct sp_salidas_hoja_t;
+struct mediRepl_t;
+typedef struct plplanta_servicios_t {
+    int16_t (*con_salidas)(const char *fichero, struct obra_t *obra, int16_t nGrupo, int16_t nPlanta,
+                           struct defplano_planta_t *plano, double divEscala, int16_t dxf, int16_t conCosmetica,
+                           BYTE hipotesis, const struct sp_salidas_hoja_t *salidas);
+    BOOL (*tabla_medicion_grupo)(const struct mediRepl_t *medicion, int16_t grupo, struct obra_t *obra,
+                                 const char *fichero, double *ancho, double *alto);
+    void (*libera_medicion)(struct mediRepl_t *medicion);
+} plplanta_servicios_t;
+void plplanta_registra_servicios(const plplanta_servicios_t *servicios);   // copied; NULL empties them
+const plplanta_servicios_t *plplanta_servicios(void);
 
 // The outline polygon of a drawing's plot file (a new record, freed with
 // vplan_libera_contorno); FALSO when the file holds no drawing data or

@@ -12,7 +12,9 @@
 #include "dibrepl.h"
 #include "lincota.h"
 #include "lineasrep.h"
+#include "medivig.h"
 #include "obra.h"
+#include "planuni.h"
 #include "plplanta.h"
 #include "tplcaj.h"
 #include "tpllista.h"
@@ -22,6 +24,7 @@
 #include "velkdet.h"
 #include "velkmsg.h"
 #include "velkspy.h"
+#include "velkstr.h"
 #include "vplan_contorno.h"
 
 namespace {
@@ -72,6 +75,60 @@ int16_t cgresp_comprueba_lineas_replanteo(obra_t *, char *const *nombreGrupo, co
     return 1;
 }
 
+namespace {
+
+// The floor program's dimension polylines as the overlay's contour list (new
+// arrays, replant_libera_lista_contornos).
+listaContornos_t lista_contornos(const sp_lista_poligonales_t &p)
+{
+    listaContornos_t l = {};
+    if (p.num <= 0 || p.poligonales == NULL) return l;
+    l.contorno = static_cast<poligonoReplanteo_t *>(mem_calloc((size_t)p.num, sizeof(poligonoReplanteo_t)));
+    l.numContornos = p.num;
+    for (int32_t i = 0; i < p.num; i++) {
+        const sp_poligonal_acota_t &a = p.poligonales[i];
+        poligonoReplanteo_t &c = l.contorno[i];
+        c.esContorno = a.esContorno;
+        if (a.numPuntos == 0 || a.puntos == NULL) continue;
+        c.vertice = static_cast<verticeReplanteo_t *>(mem_calloc(a.numPuntos, sizeof(verticeReplanteo_t)));
+        c.numVertices = (int)a.numPuntos;
+        for (uint32_t k = 0; k < a.numPuntos; k++)
+            c.vertice[k] = {a.puntos[k].x, a.puntos[k].y, a.puntos[k].tipo, a.puntos[k].pilar, 0, 0};
+    }
+    return l;
+}
+
+listaVigas_t lista_vigas(const sp_lista_bordes_t &b)
+{
+    listaVigas_t l = {};
+    if (b.num <= 0 || b.bordes == NULL) return l;
+    l.viga = static_cast<vigaReplanteo_t *>(mem_calloc((size_t)b.num, sizeof(vigaReplanteo_t)));
+    l.numVigas = b.num;
+    for (int32_t i = 0; i < b.num; i++)
+        for (int k = 0; k < 2; k++) {
+            const sp_segmento_t &s = b.bordes[i].lado[k];
+            l.viga[i].cara[k] = {s.x1, s.y1, s.x2, s.y2};
+        }
+    return l;
+}
+
+// The floor program's lists freed as it allocates them.
+void libera_poligonales(sp_lista_poligonales_t &p)
+{
+    for (int32_t i = 0; p.poligonales != NULL && i < p.num; i++)
+        if (p.poligonales[i].puntos != NULL) mem_free(p.poligonales[i].puntos);
+    if (p.poligonales != NULL) mem_free(p.poligonales);
+    p = sp_lista_poligonales_t{};
+}
+
+void libera_bordes(sp_lista_bordes_t &b)
+{
+    if (b.bordes != NULL) mem_free(b.bordes);
+    b = sp_lista_bordes_t{};
+}
+
+}   // namespace
+
 int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numGrupos,
                             int16_t numPlantas, const int16_t *numPlantasGrupo, int16_t numPlano, FILE *lista, int32_t,
                             void *datosPlano, defplano_planta_t *defPlanos, char *const *nombreGrupo,
@@ -112,7 +169,8 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
     const cajetin_plano_t *caj = static_cast<const cajetin_plano_t *>(cajetin);
     const det_detalles_t *detalles = static_cast<const det_detalles_t *>(datosDetalles);
     const BOOL conCotas = pl->pos_pilares || pl->punto_fijo_pilares || pl->contornos_y_huecos || pl->pos_contornos;
-    BOOL comprobado = FALSO, primero = CIERTO;
+    BOOL comprobado = FALSO, primero = CIERTO, medicionDicha = FALSO, listasDichas = FALSO;
+    const plplanta_servicios_t *sv = plplanta_servicios();
     for (int16_t g = g0; g <= g1; g++) {
         lineasReplanteo_t *lg = lineas != NULL ? replant_lineas_grupo(lineas, (uint16_t)g, (uint16_t)numGrupos) : NULL;
         if (conCotas && !callado && !comprobado)
@@ -131,11 +189,52 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
             else
                 aviso_interno("El plano %d no puede nombrar el dibujo de la planta %d: no se dibuja", FALSO,
                               (int)numPlano, (int)f);
+            // the measurement record the sheet's table asks for, filled while the floor is drawn
+            const BOOL conMedicion = pl->con_medicion_forjados && comoGrupo && sv->con_salidas != NULL &&
+                                     sv->tabla_medicion_grupo != NULL;
+            if (pl->con_medicion_forjados && !conMedicion && !medicionDicha) {
+                aviso_interno(comoGrupo ? "Las tablas de medici\xA2n del plano %d no est\xA0n disponibles"
+                                        : "El plano %d va por plantas de un grupo de varias: su tabla de medici\xA2n "
+                                          "es la del grupo y no se dibuja",
+                              FALSO, (int)numPlano);
+                medicionDicha = CIERTO;
+            }
+            // the dimension lists the overlay's contour, dimension-line and beam-face steps ask for
+            const BOOL conListas = sv->con_salidas != NULL;
+            if ((pl->contornos_y_huecos || pl->lineas_acotacion || pl->filos_vigas) && !conListas && !listasDichas) {
+                aviso_interno("Las cotas de contornos, l\xA1neas de acotaci\xA2n y caras de vigas del plano %d no "
+                              "est\xA0n disponibles",
+                              FALSO, (int)numPlano);
+                listasDichas = CIERTO;
+            }
+            sp_lista_poligonales_t contornos = {}, secciones = {};
+            sp_lista_bordes_t bordes = {};
+            mediRepl_t medicion = {};
+            int32_t numLineas = 0;   // the floor drawing's own legend lines
+            char **lineasLeyenda = NULL;
+            sp_salidas_hoja_t salidas = {};
+            salidas.medicion = conMedicion ? &medicion : NULL;
+            salidas.numLineasArmBase = &numLineas;
+            salidas.lineasArmBase = &lineasLeyenda;
+            if (conListas && pl->contornos_y_huecos) salidas.contornos = &contornos;
+            if (conListas && pl->lineas_acotacion) salidas.secciones = &secciones;
+            if (conListas && pl->filos_vigas) salidas.listaVigas = &bordes;
+            const BOOL conSalidas = conMedicion || salidas.contornos != NULL || salidas.secciones != NULL ||
+                                    salidas.listaVigas != NULL;
+            // loads off while the floor is drawn; with the table the setting-out options are handed over (the
+            // floor program measures the group only for a setting-out sheet); both put back after
             const int16_t cargas = defPlanos->ot_cargas;
+            replanteo_t *replanteoTipo = defPlanos->pl_replanteo;
             defPlanos->ot_cargas = 0;
-            BOOL dibujado = ruta[0] != '\0' && plano_de_planta(nombre, obra, g, f, defPlanos, (double)pl->divEscala,
-                                                                 dxf, con_cosmetica, 0) != 0;
+            if (conMedicion) defPlanos->pl_replanteo = pl;
+            BOOL dibujado =
+                ruta[0] != '\0' &&
+                (conSalidas ? sv->con_salidas(nombre, obra, g, f, defPlanos, (double)pl->divEscala, dxf, con_cosmetica,
+                                              0, &salidas)
+                             : plano_de_planta(nombre, obra, g, f, defPlanos, (double)pl->divEscala, dxf, con_cosmetica,
+                                               0)) != 0;
             defPlanos->ot_cargas = cargas;
+            defPlanos->pl_replanteo = replanteoTipo;
             if (dibujado && nombreFPLs != NULL) arr_AnyadirCADENA(nombreFPLs, ruta);
             vplan_contorno_t contorno;
             dibujado = dibujado && pln_contorno_dibujo(ruta, &contorno);
@@ -145,18 +244,52 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
                                                (int32_t)std::lround(contorno.ymin * 10000),
                                                (int32_t)std::lround(contorno.ymax * 10000)};
                 vplan_libera_contorno(&contorno);
+                listaContornos_t listaContornos = lista_contornos(contornos), listaAcotar = lista_contornos(secciones);
+                listaVigas_t listaVigas = lista_vigas(bordes);
                 dibujado = (lg == NULL ||   // without the job's lines the sheet is the floor alone
-                            replant_dibuja_replanteo(ruta, nombreObra, obra, f == 0 ? (int16_t)-1 : f, &lim,
-                                                    pl->punto_fijo_pilares, pl->pos_pilares, NULL, pl->dim_pilares, 0,
-                                                    pl->pos_contornos, pl->pos_huecos, pl->dim_huecos, 0, 0,
-                                                    pl->divEscala, lg, &opc, NULL, NULL, NULL, NULL,
-                                                    pil_anade_cotas_de_pilares)) &&
+                            replant_dibuja_replanteo(
+                                ruta, nombreObra, obra, f == 0 ? (int16_t)-1 : f, &lim, pl->punto_fijo_pilares,
+                                pl->pos_pilares, NULL, pl->dim_pilares,
+                                (int16_t)(salidas.contornos != NULL ? pl->contornos_y_huecos : 0), pl->pos_contornos,
+                                pl->pos_huecos, pl->dim_huecos,
+                                (int16_t)(salidas.secciones != NULL ? pl->lineas_acotacion : 0),
+                                (int16_t)(salidas.listaVigas != NULL ? pl->filos_vigas : 0), pl->divEscala, lg, &opc,
+                                salidas.contornos != NULL ? &listaContornos : NULL,
+                                salidas.secciones != NULL ? &listaAcotar : NULL,
+                                salidas.listaVigas != NULL ? &listaVigas : NULL, NULL,
+                                pil_anade_cotas_de_pilares)) &&
                            pln_contorno_dibujo(ruta, &contorno);
+                replant_libera_lista_contornos(&listaContornos);
+                replant_libera_lista_contornos(&listaAcotar);
+                replant_libera_lista_vigas(&listaVigas);
             }
+            libera_poligonales(contornos);
+            libera_poligonales(secciones);
+            libera_bordes(bordes);
             if (!dibujado) {
                 if (!callado) aviso_interno("#311#", CIERTO, titulo, (int)g, nombre_de(nombreGrupo, g));
                 tpl_graba_familia(lista, 0, caj, NULL, NULL);
+                if (conMedicion && sv->libera_medicion != NULL) sv->libera_medicion(&medicion);
+                cad_libera_lineas(numLineas, lineasLeyenda);
                 continue;
+            }
+            // the measurement table "ME<nn>GR<gg>" in its own plot file, before the parts are counted
+            char rutaMedicion[VELK_MAX_PATH] = "";
+            double anchoMedicion = 0., altoMedicion = 0.;
+            BOOL tabla = FALSO;
+            if (conMedicion) {
+                char nombreMed[DIBCP_MAX_NOMBRE];
+                if (medicion.calculado && dibcp_nombre_dibujo(nombreMed, sizeof nombreMed, "%s%02dGR%02d", "ME",
+                                                              numeros, 2)) {
+                    pil_nombre_fichero_fpl(dirBase, nombreObra, nombreMed, obra, rutaMedicion);
+                    tabla = rutaMedicion[0] != '\0' && sv->tabla_medicion_grupo(&medicion, g, obra, rutaMedicion,
+                                                                               &anchoMedicion, &altoMedicion);
+                    if (tabla && nombreFPLs != NULL) arr_AnyadirCADENA(nombreFPLs, rutaMedicion);
+                } else if (!medicion.calculado) {
+                    aviso_interno("La planta del grupo %d no dio su medici\xA2n: la hoja %s va sin tabla", FALSO,
+                                  (int)g, nombre);
+                }
+                if (sv->libera_medicion != NULL) sv->libera_medicion(&medicion);
             }
             char tituloDibujo[TPL_MAX_NOMBRE_PARTE + 1];
             snprintf(tituloDibujo, sizeof tituloDibujo, comoGrupo ? "%s Gr.%d" : "%s Pl.%d", titulo,
@@ -164,17 +297,27 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
             char rutaLeyenda[VELK_MAX_PATH] = "";
             double anchoLeyenda = 0., altoLeyenda = 0.;
             BOOL leyenda = FALSO;
-            if (con_cuadro)
+            if (con_cuadro || numLineas > 0)
                 leyenda = cgresp_dibuja_leyenda(comoGrupo ? "LPGR" : "LPPL", numPlano, titulo, comoGrupo ? g : f,
                                                 comoGrupo ? (g == 0 ? nombre_de(nombrePlanta, 0) : nombre_de(nombreGrupo, g))
                                                           : nombre_de(nombrePlanta, f),
                                                 (double)pl->divEscala, 0., NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-                                                NULL, dirBase, nombreObra, obra, con_cuadro, 0, NULL, nombreFPLs,
-                                                rutaLeyenda, &anchoLeyenda, &altoLeyenda);
-            const int32_t partes = 1 + (leyenda ? 1 : 0) + (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
+                                                NULL, dirBase, nombreObra, obra, con_cuadro, numLineas, lineasLeyenda,
+                                                nombreFPLs, rutaLeyenda, &anchoLeyenda, &altoLeyenda);
+            cad_libera_lineas(numLineas, lineasLeyenda);
+            const int32_t partes = 1 + (leyenda ? 1 : 0) + (tabla ? 1 : 0) +
+                                   (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
             tpl_graba_familia(lista, 1, caj, NULL, NULL);
             tpl_graba_dibujo(lista, 0, partes, tituloDibujo, FALSO);
             if (leyenda) cgresp_graba_parte(lista, rutaLeyenda, anchoLeyenda, altoLeyenda, tituloDibujo);
+            if (tabla) {
+                fputs("1\r\n", lista);
+                tpl_graba_datos_dibujo(lista, 0, 0, 0., 0, NULL, NULL);
+                tpl_graba_rectangulo(lista, anchoMedicion, altoMedicion);
+                tpl_graba_linea(lista, cad_formato_texto("Med. %s", tituloDibujo).c_str(), TPL_MAX_NOMBRE_PARTE);
+                tpl_graba_linea(lista, rutaMedicion, TPL_MAX_RUTA_PLANO);
+                fputs("0\r\n", lista);
+            }
             fputs("1\r\n", lista);
             tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
             tpl_graba_contorno(lista, &contorno, FALSO);

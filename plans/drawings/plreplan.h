@@ -23,10 +23,29 @@
 // - A plot file the overlay refuses (not complete) is a drawing without
 //   data too.
 //
-// Not built (issue 209): the measurement table of the sheet (the tables
-// drawn into plot files), the contour, dimension-line and beam-face steps
-// of the overlay and the floor drawing's own legend lines (the slot's floor
-// routine does not give their lists back), the wall's reference mark.
+// With the plan's measurement table (con_medicion_forjados) and the floor
+// program's sheet services registered (plplanta.h), the floor is drawn with
+// its outputs and the setting-out options handed over: the group's
+// measurement record comes back with the floor's own legend lines, the
+// table is drawn into "ME<nn>GR<gg>" and entered as a part "Med. <title>"
+// after the legend and before the floor.
+// - A record the floor did not fill, or a table that could not be drawn,
+//   leaves the sheet without its table, said naming the sheet (never a
+//   table part without its plot file).
+// - Sheets by floor of a group of several floors get no table: the record
+//   the floor program fills is the group's (said once a plan).
+// - Without the table the setting-out options are not handed over: the
+//   sheet is drawn as before (the floor program then draws the columns by
+//   the floor type's options, the setting-out marks on top).
+//
+// The overlay's contour, dimension-line and beam-face steps take the floor's
+// dimension polylines, section lines and beam edges asked back from the
+// floor program for a plan that sets contornos_y_huecos, lineas_acotacion or
+// filos_vigas (converted to the overlay's lists, freed after the sheet).
+// - Without the floor program's services those flags were silently ignored:
+//   the steps are left out, said once a plan.
+//
+// Not built (issue 209): the wall's reference mark.
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,10 @@
 #include "opperife.h"
 #include "obrapath.h"
 #include "dibcarga.h"
+#include "medivig.h"
+#include "planuni.h"
+#include "plplanta.h"
+#include "tabmedgr.h"
 #include "dibcp.h"
 #include "imprplanent.h"
 #include "velkdir.h"
@@ -585,6 +589,14 @@ static void registra_planos(void)
     s.carga_lineal = dibcarga_sp_lineal;
     s.carga_superficial = dibcarga_sp_superficial;
     sp_registra_servicios(&s);
+    plplanta_registra_hipotesis(sp_hipotesis_de_cargas);   // the load plans' drawings of a group
+    plplanta_servicios_t hojas = {};   // the sheets' outputs: the setting-out sheets' measurement tables
+    hojas.con_salidas = pln_plano_de_planta_con_salidas;
+    hojas.tabla_medicion_grupo = [](const mediRepl_t *m, int16_t g, obra_t *o, const char *f, double *w, double *h) {
+        return tabmedgr_dibuja_grupo(m, g, o, f, w, h);
+    };
+    hojas.libera_medicion = medivig_libera_grupo;
+    plplanta_registra_servicios(&hojas);
     lumbra_registra_composicion();   // the plans run composes its sheets
     dlgcomp_registra();              // and prints them
     // the configuration dialog's plans button: sheet formats and output devices,

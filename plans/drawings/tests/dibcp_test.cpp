@@ -23,7 +23,10 @@
 #include "obra.h"
 #include "plat_caja.h"
 #include "planos.h"
+#include "medacero.h"
+#include "planuni.h"
 #include "plplanta.h"
+#include "plvigas.h"
 #include "prueba_fpl.h"
 #include "prueba_informes.h"
 #include "tpllista.h"
@@ -181,6 +184,8 @@ TEST_F(TablaPrincipal, NormaDeHormigonYHuecosDeLaTabla)
     EXPECT_EQ(t->fncPlantas->pln_norma_horm, pln_norma_horm);
     EXPECT_EQ(t->fncPlantas->pln_borra_planos_obra, pln_borra_planos_obra);
     EXPECT_EQ(t->fncPlantas->pln_plano_vigas, nullptr);
+    EXPECT_EQ(t->fncPlantas->pln_imprime_planos_de_vigas, pln_imprime_planos_de_vigas);
+    EXPECT_EQ(t->fncPlantas->pln_vuelve_de_planos_de_vigas, pln_vuelve_de_planos_de_vigas);
     EXPECT_EQ(t->fncPlantas->pln_cambio_en_desplazamientos_de_nombre_viga, nullptr);
     EXPECT_EQ(t->fncPilares->pil_clave_obra, pil_clave_obra);
     EXPECT_EQ(t->fncPilares->pil_nombre_fichero_fpl, pil_nombre_fichero_fpl);
@@ -200,15 +205,15 @@ TEST_F(TablaPrincipal, NormaDeHormigonYHuecosDeLaTabla)
 // floor and the loads switch it saw.
 struct Llamada {
     std::string nombre;
-    int grupo, planta, cargas;
+    int grupo, planta, cargas, hipotesis;
 };
 std::vector<Llamada> s_llamadas;
 
 int16_t planta_de_prueba(const char *nombre, obra_t *obra, int16_t g, int16_t p, defplano_planta_t *def, double div,
-                         int16_t, int16_t, BYTE)
+                         int16_t, int16_t, BYTE h)
 {
-    s_llamadas.push_back({nombre, g, p, def->ot_cargas});
-    if (g == 2) return 1;   // drawn nothing
+    s_llamadas.push_back({nombre, g, p, def->ot_cargas, h});
+    if (g == 2 || h == 7) return 1;   // drawn nothing
     char ruta[VELK_MAX_PATH];
     pil_nombre_fichero_fpl(NULL, NULL, nombre, obra, ruta);
     vplan_salida_t *s = vplan_crea_salida_fpl(ruta);
@@ -288,6 +293,77 @@ TEST_F(TablaPrincipal, PlantasDeUnPlanoEnLaListaDeComposicion)
     for (size_t i = 0; i + 1 < l.size(); i++)
         if (l[i].rfind("0,", 0) == 0) vacias++;
     EXPECT_EQ(vacias, 1) << UnidadPrueba::lee(unidad.en("lista.txt"));
+    cad_libera(def.nombre);
+}
+
+// The load hypotheses of the test job's groups: 2 and 5 in group 1, none in
+// group 2, 1 and 7 in group 3 (hypothesis 7 draws nothing).
+int32_t hipotesis_de_prueba(obra_t *, int16_t g, const defplano_planta_t *, BYTE *h, int32_t max)
+{
+    const std::vector<std::vector<BYTE>> por_grupo = {{}, {2, 5}, {}, {1, 7}};
+    int32_t n = 0;
+    for (BYTE x : por_grupo.at((size_t)g))
+        if (n < max) h[n++] = x;
+    return n;
+}
+
+// A load plan of groups 1 to 3: one drawing a hypothesis, named by its
+// index ("PL010100", "PL010101"), loads on during each call and the type's
+// setting back after; group 2 without loads an empty family with its box;
+// group 3's second drawing without data is said and its family announces
+// the one drawing it holds.
+TEST_F(TablaPrincipal, PlanoDeCargasConUnDibujoPorHipotesis)
+{
+    s_llamadas.clear();
+    std::filesystem::create_directories(unidad.en("OBRAS/CASA.TMP"));
+    defplano_planta_t def = {};
+    def.nombre = cad_duplica("Cargas");
+    def.ot_cargas = 0;
+    const int16_t porGrupo[] = {1, 3, 2};
+    char g1[] = "Baja", g2[] = "Tipo", g3[] = "Cubierta";
+    char *grupos[] = {NULL, g1, g2, g3};
+    FILE *lista = fopen(unidad.en("lista.txt").c_str(), "wb");
+    ASSERT_NE(lista, nullptr);
+    plplanta_registra_hipotesis(hipotesis_de_prueba);
+    pln_plano_planta(NULL, NULL, &obra, 3, 6, porGrupo, 1, lista, 0, 1, 3, &def, grupos, NULL, 50, 0, 0, 0, 1, NULL,
+                     NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, 1, planta_de_prueba);
+    plplanta_registra_hipotesis(NULL);
+    fclose(lista);
+    ASSERT_EQ(s_llamadas.size(), 4u);
+    const struct {
+        const char *nombre;
+        int grupo, planta, hipotesis;
+    } esperadas[] = {{"PL010100", 1, 1, 2}, {"PL010101", 1, 1, 5}, {"PL010300", 3, 5, 1}, {"PL010301", 3, 5, 7}};
+    for (size_t i = 0; i < 4; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s_llamadas[i].nombre, esperadas[i].nombre);
+        EXPECT_EQ(s_llamadas[i].grupo, esperadas[i].grupo);
+        EXPECT_EQ(s_llamadas[i].planta, esperadas[i].planta);   // group 3 starts at floor 1 + 1 + 3
+        EXPECT_EQ(s_llamadas[i].hipotesis, esperadas[i].hipotesis);
+        EXPECT_EQ(s_llamadas[i].cargas, 1);
+    }
+    EXPECT_EQ(def.ot_cargas, 0);
+    EXPECT_EQ(cajas(), (std::vector<std::string>{"Sin dibujo: Cargas grupo 2 (Tipo)",
+                                                 "Sin dibujo: Cargas grupo 3 (Cubierta)"}));
+
+    const std::vector<std::string> l = lineas_de(UnidadPrueba::lee(unidad.en("lista.txt")));
+    std::vector<std::string> familias, partes, rutas;
+    for (size_t i = 0; i < l.size(); i++) {
+        if (l[i].find("CASA.TMP") != std::string::npos) {
+            rutas.push_back(l[i].substr(l[i].find_last_of("/\\") + 1));
+            partes.push_back(l[i - 1]);
+        }
+        if (l[i].size() >= 2 && isdigit((unsigned char)l[i][0]) && l[i][1] == ',') familias.push_back(l[i].substr(0, 2));
+    }
+    EXPECT_EQ(familias, (std::vector<std::string>{"2,", "0,", "1,"})) << UnidadPrueba::lee(unidad.en("lista.txt"));
+    EXPECT_EQ(partes, (std::vector<std::string>{"Cargas Gr.1 Cr.0", "Cargas Gr.1 Cr.1", "Cargas Gr.3 Cr.0"}));
+    EXPECT_EQ(rutas, (std::vector<std::string>{"PL010100.FPL", "PL010101.FPL", "PL010300.FPL"}));
+    // group 1's two drawings and group 3's one, each of one part; group 3 has two floors
+    EXPECT_EQ(std::count(l.begin(), l.end(), "Cargas Gr.1"), 2);
+    const auto t = std::find(l.begin(), l.end(), "Cargas Gr.3");
+    ASSERT_NE(t, l.end());
+    EXPECT_EQ(*(t - 1), "1");
+    EXPECT_EQ(*(t + 2), "2");
     cad_libera(def.nombre);
 }
 
@@ -408,3 +484,151 @@ TEST_F(PlantasConLeyenda, LaLeyendaPrecedeALaPlanta)
 }
 
 }   // namespace
+
+namespace {
+
+// The floor sheets' steel quantity table: grades "B 400 S" and "B 500 S",
+// one series of 8, 10, 12, 16, 20 and 25 mm whose areas give 0.00617 fi^2
+// kg/m at 7.85; steel 0 is B 500 S, steel 1 B 400 S.
+double kgm(double fi) { return 0.00617 * fi * fi; }
+
+// The floor routine with its outputs: the test rectangle and, as the floor's
+// measured bars, 4 bars of 3.50 m of diameter 2 (12 mm) and 6 of 4.80 m of
+// diameter 3 (16 mm).
+int16_t planta_con_barras(const char *nombre, obra_t *obra, int16_t g, int16_t p, defplano_planta_t *def, double div,
+                          int16_t dxf, int16_t cos, BYTE h, const sp_salidas_hoja_t *s)
+{
+    const int16_t r = planta_de_prueba(nombre, obra, g, p, def, div, dxf, cos, h);
+    if (s != NULL && s->numBarrasMedi != NULL && s->barrasMedi2 != NULL) {
+        *s->numBarrasMedi = 2;
+        *s->barrasMedi2 = static_cast<sp_barra_medicion_t *>(mem_malloc(2 * sizeof(sp_barra_medicion_t)));
+        (*s->barrasMedi2)[0] = {2, 3.50, 4};
+        (*s->barrasMedi2)[1] = {3, 4.80, 6};
+    }
+    return r;
+}
+
+class PlantasConTablaDeAcero : public PruebaCatalogo {
+protected:
+    PlantasConTablaDeAcero() : PruebaCatalogo(2400, {{311, "Sin dibujo: %s grupo %d (%s)"}}) {}
+    void SetUp() override
+    {
+        PruebaCatalogo::SetUp();
+        escribe_fuentes_simples(unidad);
+        std::filesystem::create_directories(unidad.en("usr/VELK/TEMPORAL"));
+        std::filesystem::create_directories(unidad.en("OBRAS/CASA.TMP"));
+        guardado_ = DatMater;
+        idioma_ = Internacional.idioma;
+        Internacional.idioma = 1;
+        const double fis[6] = {8, 10, 12, 16, 20, 25};
+        for (int i = 0; i < 6; i++) {
+            snprintf(nombres_[i], sizeof nombres_[i], "%.0f", fis[i]);
+            diam_[i] = {nombres_[i], fis[i], kgm(fis[i]) / 7850.0, (uint16_t)i, 0, 0, nullptr};
+            abs_[i] = {0, (uint16_t)i};
+            dif500_[i] = 1;
+            dif400_[i] = 0;
+        }
+        serie_ = {6, diam_};
+        acero_[0] = {};
+        acero_[0].indAceroDif = dif500_;
+        acero_[0].nombre = (char *)"B 500 S";
+        acero_[1] = {};
+        acero_[1].indAceroDif = dif400_;
+        acero_[1].nombre = (char *)"B 400 S";
+        dif_[0] = acero_dif_t{};
+        dif_[0].nombre = (char *)"B 400 S";
+        dif_[1] = acero_dif_t{};
+        dif_[1].nombre = (char *)"B 500 S";
+        DatMater.numAceros = 2;
+        DatMater.acero = acero_;
+        DatMater.numSeries = 1;
+        DatMater.serie = &serie_;
+        DatMater.numAcerosDif = 2;
+        DatMater.aceroDif = dif_;
+        DatMater.numDiamsAbs = 6;
+        DatMater.diamAbs = abs_;
+        obra.nombre = cad_duplica("/OBRAS/CASA.Q8E");
+        obra.con_estructura = CIERTO;
+        plplanta_servicios_t sv = {};
+        sv.con_salidas = planta_con_barras;
+        plplanta_registra_servicios(&sv);
+    }
+    void TearDown() override
+    {
+        plplanta_registra_servicios(NULL);
+        cad_libera(obra.nombre);
+        DatMater = guardado_;
+        Internacional.idioma = idioma_;
+        PruebaCatalogo::TearDown();
+    }
+    std::vector<std::string> plano(int16_t con_resumen_medi)
+    {
+        s_llamadas.clear();
+        defplano_planta_t def = {};
+        def.nombre = cad_duplica("Completo");
+        const int16_t porGrupo[] = {1, 3};
+        char g1[] = "Baja", g2[] = "Tipo";
+        char *grupos[] = {NULL, g1, g2};
+        FILE *lista = fopen(unidad.en("lista.txt").c_str(), "wb");
+        EXPECT_NE(lista, nullptr);
+        pln_plano_planta(NULL, NULL, &obra, 2, 4, porGrupo, 3, lista, 0, 1, 1, &def, grupos, NULL, 50, 0,
+                         con_resumen_medi, 0, 1, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, 0, planta_de_prueba);
+        fclose(lista);
+        cad_libera(def.nombre);
+        return lineas_de(UnidadPrueba::lee(unidad.en("lista.txt")));
+    }
+    obra_t obra = {};
+    datmater_t guardado_;
+    decltype(Internacional.idioma) idioma_ = 0;
+    diametro_t diam_[6];
+    char nombres_[6][8];
+    diam_abs_t abs_[6];
+    serie_diametros_t serie_;
+    uint16_t dif500_[6], dif400_[6];
+    acero_t acero_[2];
+    acero_dif_t dif_[2];
+};
+
+// Group 1 of plan 3 with the table: the drawing announces two parts, the
+// floor then "Res. Med. Completo Gr.1" in RMGR0301 (multiplicity 1, its
+// rectangle); the table of the bars in B 500 S with the floors' 10 %:
+//   12 mm: 4 x 3.50 = 14.0 m, 14.0 x 0.88848 x 1.1 = 13.68 -> 14 kg
+//   16 mm: 6 x 4.80 = 28.8 m, 28.8 x 1.57952 x 1.1 = 50.04 -> 50 kg, total 64.
+// The group's slab kinds of two steels: the bars cannot be given a grade, so
+// no table part (said); without the flag the slot routine draws as before.
+TEST_F(PlantasConTablaDeAcero, TablaDeLasBarrasDeLaPlanta)
+{
+    std::vector<std::string> l = plano(1);
+    const auto d = std::find(l.begin(), l.end(), "Completo Gr.1");
+    ASSERT_NE(d, l.end()) << UnidadPrueba::lee(unidad.en("lista.txt"));
+    EXPECT_EQ(*(d - 1), "2");
+    const auto t = std::find(l.begin(), l.end(), "Res. Med. Completo Gr.1");
+    ASSERT_NE(t, l.end()) << UnidadPrueba::lee(unidad.en("lista.txt"));
+    EXPECT_GT(t - l.begin(), d - l.begin() + 5);   // after the floor's part
+    EXPECT_EQ(*(t - 5), "4");
+    EXPECT_EQ(*(t - 7), "1");   // the group's one floor
+    ASSERT_NE((t + 1)->find("RMGR0301.FPL"), std::string::npos) << *(t + 1);
+    EXPECT_EQ(*(t + 2), "0");
+    std::string ruta = *(t + 1);
+    const prueba_fpl_t f = prueba_lee_fpl(ruta.c_str());
+    std::vector<std::string> textos;
+    for (const auto &k : f.textos) textos.push_back(k.texto);
+    for (const char *v : {"B 500 S", "12", "16", "14.0", "28.8", "Peso+10%", "14", "50", "64"})
+        EXPECT_NE(std::find(textos.begin(), textos.end(), v), textos.end()) << v << ": " << ::testing::PrintToString(textos);
+    EXPECT_EQ(std::find(textos.begin(), textos.end(), "B 400 S"), textos.end());
+
+    obra.acero_sup_losas.indice = 1;
+    std::vector<std::string> cajas = prueba_informes([&] { l = plano(1); });
+    ASSERT_EQ(cajas.size(), 1u);   // the steels: the table left out
+    EXPECT_NE(cajas[0].find("varios aceros"), std::string::npos) << cajas[0];
+    EXPECT_EQ(std::find(l.begin(), l.end(), "Res. Med. Completo Gr.1"), l.end());
+    EXPECT_EQ(*(std::find(l.begin(), l.end(), "Completo Gr.1") - 1), "1");
+
+    obra.acero_sup_losas.indice = 0;
+    l = plano(0);
+    EXPECT_EQ(std::find(l.begin(), l.end(), "Res. Med. Completo Gr.1"), l.end());
+    EXPECT_EQ(*(std::find(l.begin(), l.end(), "Completo Gr.1") - 1), "1");
+}
+
+}   // namespace
+

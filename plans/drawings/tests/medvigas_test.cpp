@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -24,12 +27,21 @@
 #include "medv.h"
 #include "mermas.h"
 #include "obrapath.h"
+#include "prueba_archivo.h"
 #include "prueba_informes.h"
 #include "prueba_medicion_vigas.h"
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "defplano_opc.h"
+#include "opcdib.h"
+#include "opdvigas.h"
+#include "planos.h"
+#include "plvigas.h"
+#include "tabarmlo.h"
+#include "tipopl.h"
+#include "velkperi.h"
 
 namespace {
 
@@ -331,4 +343,184 @@ TEST_F(MedicionDeHojasDeVigas, LaTablaDePlantasMuestraLosAcerosPredeterminados)
     fncplano_libera(f);
 }
 
+// The hand-over of the beam plans: plan list of four entries (a selected
+// beam plan of the whole job at 1:50 / 1:20 on the DXF device with frame
+// tables, an unselected one, a floor plan, a selected one of groups 1 to 2 at
+// 1:1 / 1:25 on the printer with the group table); VIGAS.PLT's nine sizes
+// 1, 2, 3, 4, 1, 2, 3, 4, 2.  By hand, the real-size heights floor(d x h x
+// 1000 + 0.5): at 1:50 (factor 1) sizes 1..4 are 100, 150, 200, 250 mm; at
+// 1:1 (factor 75) 150, 225, 300, 375 mm; the pens of sizes 1..4 are 1..4.
+int s_fin = -1;
+void fin_de_prueba(int16_t c) { s_fin = c; }
+
+class ListaPlanosVigas : public MedicionDeHojasDeVigas {
+protected:
+    void SetUp() override
+    {
+        MedicionDeHojasDeVigas::SetUp();
+        std::filesystem::create_directories(unidad.en("usr/VELK/TEMPORAL"));
+        std::filesystem::create_directories(unidad.en("usr/VELK/ARCHIVO"));   // the beam options' store
+        UnidadPrueba::escribe(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), prueba_archivo_opcion(prueba_pret_archivo_t{}));
+        obra_.numGrupos = 3;
+        // the code's reinforcement options: the longest bar 12 m
+        std::filesystem::create_directories(unidad.en("usr/VELK/BRALDEN"));
+        tablaArm_t opciones{};
+        opciones.longitud_maxima = 12.0;
+        opciones.redondeo_longitud = 0.05;
+        tabarmlo_graba_opciones(&opciones, obra_.normaHorm);
+        defplano_vigas_t v;
+        defplano_vigas_defecto(&v);
+        const int16_t t[9] = {1, 2, 3, 4, 1, 2, 3, 4, 2};
+        memcpy(v.tam, t, sizeof t);
+        ASSERT_TRUE(defplano_graba_vigas(&v));
+        opciones_dibujo_vigas o;
+        opd_valores_defecto(&o);
+        o.rotular_SUPERIOR_INFERIOR_ESTRIBOS = CIERTO, o.longitud_armadura_negativa_pasante = FALSO;
+        o.acumulado_estribos_en_detalle_corte = CIERTO, o.flecha_cotas_patillas_y_anclaje_montaje_y_positivos = FALSO;
+        o.en_armadura_negativa_pasante_acotar_Izq_Der_Ambas = 'A';
+        o.rotular_escala_en_portico_y_secciones = CIERTO, o.simplificar_acotacion_anclajes = FALSO;
+        o.rotular_distancia_portaestribos_y_positivos = FALSO, o.rotular_textos_positivos_debajo_de_barra = CIERTO;
+        o.armadura_tipificada_en_positivos = FALSO, o.dibujar_barras_en_viga = CIERTO;
+        o.invertir_posicion_de_barras = CIERTO;
+        opd_graba(&o);
+        opcdib_t d;
+        opcdib_lee(&d);
+        strcpy(d.prefijo_posicion, "[");
+        strcpy(d.sufijo_posicion, "]p");
+        opcdib_graba(&d);
+        planos_.resize(4);
+        for (plano_t &p : planos_) p = plano_t{};
+        planos_[0].tipo = planos_[1].tipo = planos_[3].tipo = PLANO_VIGAS;
+        planos_[2].tipo = PLANO_PLANTA;
+        planos_[0].dibujar = planos_[2].dibujar = planos_[3].dibujar = 1;
+        planos_[0].u.pl_vigas = {USHRT_MAX, USHRT_MAX, 50, 20, 1, 0, 0, 0, 0, 0, 0, 0};
+        planos_[1].u.pl_vigas = {0, 3, 50, 20, 0, 0, 0, 0, 0, 0, 0, 0};
+        planos_[3].u.pl_vigas = {1, 2, 1, 25, 0, 1, 0, 0, 0, 0, 0, 0};
+        planos_[3].periferico = 1;
+        tipos_.numero = 4;
+        tipos_.lista = planos_.data();
+        perifericos_[0] = periferico_t{};
+        perifericos_[0].tipo = PT_DXF;
+        perifericos_[1] = periferico_t{};
+        perifericos_[1].tipo = PT_IMPR_WIN;
+        lista_perifericos_ = {2, perifericos_};
+        s_fin = -1;
+    }
+    void TearDown() override
+    {
+        unsetenv("SI_BASIC");
+        MedicionDeHojasDeVigas::TearDown();
+    }
+    std::string lista() const { return UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/PLANVIGA.LST")); }
+    bool hay_lista() const { return std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/PLANVIGA.LST")); }
+    std::vector<plano_t> planos_;
+    tipo_plano_t tipos_ = {};
+    periferico_t perifericos_[2];
+    lista_perifericos_t lista_perifericos_ = {};
+};
+
+std::string b24(long v) { return std::string{(char)((v >> 16) & 0xFF), (char)((v >> 8) & 0xFF), (char)(v & 0xFF)}; }
+
+TEST_F(ListaPlanosVigas, ListaYRelevoConSusBytes)
+{
+    // without SI_BASIC nothing is written and the program goes on
+    pln_imprime_planos_de_vigas(2, &obra_, &tipos_, &lista_perifericos_, fin_de_prueba);
+    EXPECT_FALSE(hay_lista());
+    EXPECT_EQ(s_fin, -1);
+    EXPECT_EQ(pln_vuelve_de_planos_de_vigas(0), 0);
+
+    setenv("SI_BASIC", "1", 1);
+    pln_imprime_planos_de_vigas(2, &obra_, &tipos_, &lista_perifericos_, fin_de_prueba);
+    EXPECT_EQ(s_fin, 0);
+    const std::string b = lista();
+    std::string e = b24(12000);   // 12 m
+    e += "[   ]p  ";
+    e += "SNSN" + std::string("A") + "SNNSNSS";
+    // the steels and diameters, as the table test above has them
+    std::string serie = "\6";
+    const char *nombres[6] = {"8     ", "11.85 ", "11.95 ", "12    ", "16    ", "25    "};
+    const unsigned char valores[6] = {8, 11, 12, 12, 16, 25};
+    for (int d = 0; d < 6; d++) serie += std::string(nombres[d]) + (char)valores[d];
+    e += std::string("\0\0\0\0\0", 5) + std::string("\0\1\0\0\0", 5) + "\3" + serie + serie + std::string(1, '\0');
+    e += "\2";
+    e += "/OBRAS/EJ" + std::string(256 - 9, ' ');
+    // plan 1: groups 0..3, 1:50, 1:20, DXF, frame tables
+    e += std::string{0, 3, 50, 20, 5} + "SS";
+    const int pen[4] = {1, 2, 3, 4};
+    const long a50[4] = {100, 150, 200, 250}, a1[4] = {150, 225, 300, 375};
+    const int t[9] = {1, 2, 3, 4, 1, 2, 3, 4, 2};
+    for (int k = 0; k < 9; k++) e += (char)pen[t[k] - 1] + b24(a50[t[k] - 1]);
+    // plan 4: groups 1..2, 1:1, 1:25, printer, the group table only
+    e += std::string{1, 2, 1, 25, 3} + "NS";
+    for (int k = 0; k < 9; k++) e += (char)pen[t[k] - 1] + b24(a1[t[k] - 1]);
+    ASSERT_GE(b.size(), e.size() + 1 + 15 * 24 + 3 + 256);
+    EXPECT_EQ(b.substr(0, e.size()), e);
+    // 15 layers: name, pen (T(i) the pen of size i of VIGAS.PLT, or fixed), colour, 0, 0
+    size_t k = e.size();
+    EXPECT_EQ(b[k++], 15);
+    const int plumas[15] = {1, 1, 2, 1, 2, 3, 3, 3, 3, 4, 1, 1, 1, 1, 3};
+    for (int c = 0; c < 15; c++, k += 24) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(b[k + 20], plumas[c]);
+        EXPECT_GE((unsigned char)b[k + 21], 1);
+        EXPECT_LE((unsigned char)b[k + 21], 250);
+        EXPECT_EQ(b.substr(k + 22, 2), std::string(2, '\0'));
+    }
+    EXPECT_EQ(b.substr(k), "FIN" + std::string(256, ' '));
+
+    std::string relevo(256, ' ');
+    relevo[0] = '9';
+    relevo.replace(9, 3, "D12");
+    relevo.replace(12, 31, "/usr/VELK/PROGRAMA/BELMARO2.CMP");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/NEXT.TMP")), relevo);
+
+    // the next start: pending, kept with the flag clear, deleted with it
+    EXPECT_EQ(pln_vuelve_de_planos_de_vigas(0), 1);
+    EXPECT_TRUE(hay_lista());
+    EXPECT_EQ(pln_vuelve_de_planos_de_vigas(1), 1);
+    EXPECT_FALSE(hay_lista());
+}
+
+// Refused before anything is written, each with one message, and the
+// program goes on: a job path past 256 characters, a frame divisor of 300, a
+// group past the job, a device that is neither a DXF file nor a printer.  A
+// list cut before its end mark is not pending: deleted, said.
+TEST_F(ListaPlanosVigas, RechazosSinLista)
+{
+    setenv("SI_BASIC", "1", 1);
+    const std::string larga = "/OBRAS/" + std::string(260, 'X') + ".DAT";
+    const struct {
+        const char *caso;
+        std::function<void()> prepara;
+    } casos[] = {
+        {"ruta", [&] { obra_.nombre = (char *)larga.c_str(); }},
+        {"escala", [&] { planos_[3].u.pl_vigas.divEscala = 300; }},
+        {"grupo", [&] { planos_[3].u.pl_vigas.final = 4; }},
+        {"periferico", [&] { perifericos_[1].tipo = 7; }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const plano_t guardado = planos_[3];
+        const periferico_t p1 = perifericos_[1];
+        c.prepara();
+        s_fin = -1;
+        const std::vector<std::string> cajas =
+            prueba_informes([&] { pln_imprime_planos_de_vigas(2, &obra_, &tipos_, &lista_perifericos_, fin_de_prueba); });
+        EXPECT_EQ(cajas.size(), 1u);
+        EXPECT_EQ(s_fin, -1);
+        EXPECT_FALSE(hay_lista());
+        EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/NEXT.TMP")));
+        planos_[3] = guardado;
+        perifericos_[1] = p1;
+        obra_.nombre = (char *)"/OBRAS/EJ.DAT";
+    }
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/PLANVIGA.LST"), std::string("\0\0\1[   ]   SNS", 14));
+    int16_t r = -1;
+    const std::vector<std::string> cajas = prueba_informes([&] { r = pln_vuelve_de_planos_de_vigas(0); });
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_FALSE(hay_lista());
+}
+
 }   // namespace
+

@@ -22,6 +22,8 @@
 #include "dibcp.h"
 #include "lineasrep.h"
 #include "obra.h"
+#include "planuni.h"
+#include "plplanta.h"
 #include "plat_caja.h"
 #include "prueba_fpl.h"
 #include "prueba_informes.h"
@@ -244,4 +246,69 @@ TEST_F(HojasReplanteo, GrupoDeUnaPlantaPorPlanta)
     EXPECT_EQ(cuenta(l, "Replanteo Gr.2"), 1);   // the floor part
 }
 
+// The floor routine with its outputs: the test rectangle, and as the floor's
+// dimension data its outer contour (0, 0)-(4, 3) m with beam vertices and
+// one beam whose faces lie at y = 1.00 and 1.30 m from x = 0 to 4.
+int16_t planta_con_listas(const char *nombre, obra_t *obra, int16_t g, int16_t p, defplano_planta_t *def, double div,
+                          int16_t dxf, int16_t cos, BYTE h, const sp_salidas_hoja_t *s)
+{
+    const int16_t r = planta_de_prueba(nombre, obra, g, p, def, div, dxf, cos, h);
+    if (s->contornos != NULL) {
+        s->contornos->num = 1;
+        s->contornos->poligonales = static_cast<sp_poligonal_acota_t *>(mem_calloc(1, sizeof(sp_poligonal_acota_t)));
+        sp_poligonal_acota_t &c = s->contornos->poligonales[0];
+        c.esContorno = 1;
+        c.numPuntos = 4;
+        c.puntos = static_cast<sp_punto_acota_t *>(mem_calloc(4, sizeof(sp_punto_acota_t)));
+        const double x[4] = {0, 4, 4, 0}, y[4] = {0, 0, 3, 3};
+        for (int k = 0; k < 4; k++) c.puntos[k] = {x[k], y[k], 0, 0};
+    }
+    if (s->listaVigas != NULL) {
+        s->listaVigas->num = 1;
+        s->listaVigas->bordes = static_cast<sp_bordes_viga_t *>(mem_calloc(1, sizeof(sp_bordes_viga_t)));
+        s->listaVigas->bordes[0] = {{{0, 1.0, 4, 1.0}, {0, 1.3, 4, 1.3}}};
+    }
+    return r;
+}
+
+// The overlay's contour and beam-face steps take the floor's lists: with the
+// services there the sheet of group 2 ("RE01GR02") holds, besides the two
+// lines' names, dimension texts of the contour and of the beam's faces
+// against line "A" (y = 0) and line "1" (x = 0), in cm, the plan's unit:
+// the contour's far corner at 400 (x) and 300 (y) — the corners on the
+// lines themselves get none — and the beam by its face farther from the
+// line, 130.
+// Without the services the same plan draws the lines alone and says once
+// that those steps are not available.
+TEST_F(HojasReplanteo, ContornosYCarasDeVigasDeLaPlanta)
+{
+    pl.por_grupo = 1;
+    pl.primero = 2;
+    pl.ultimo = 2;
+    pl.contornos_y_huecos = pl.pos_contornos = pl.filos_vigas = 1;
+    pl.pos_pilares = 0;
+    const auto textos = [&] {
+        char ruta[VELK_MAX_PATH];
+        pil_nombre_fichero_fpl(NULL, NULL, "RE01GR02", &obra, ruta);
+        const prueba_fpl_t f = prueba_lee_fpl(ruta);
+        EXPECT_TRUE(f.completo);
+        std::vector<std::string> t;
+        for (const auto &x : f.textos) t.push_back(x.texto);
+        std::sort(t.begin(), t.end());
+        return t;
+    };
+    std::vector<std::string> cajasSin = prueba_informes([&] { hojas(); });
+    EXPECT_EQ(textos(), (std::vector<std::string>{"1", "A"}));
+    ASSERT_EQ(cajasSin.size(), 1u);
+    EXPECT_NE(cajasSin[0].find("caras de vigas del plano 1"), std::string::npos) << cajasSin[0];
+
+    plplanta_servicios_t sv = {};
+    sv.con_salidas = planta_con_listas;
+    plplanta_registra_servicios(&sv);
+    hojas();
+    plplanta_registra_servicios(NULL);
+    EXPECT_EQ(textos(), (std::vector<std::string>{"1", "130", "300", "400", "A"}));
+}
+
 }   // namespace
+

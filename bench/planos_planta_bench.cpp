@@ -1,0 +1,162 @@
+// The floor plan sheets of a large job through the main program's plans
+// table: a building of 20 storeys in 4 groups of 5 whose every floor is the
+// benchmark floor of banco_planta_planos.h at f = 1 (500 columns, 2,000
+// beams, 1,000 one-way panels), with 300 point and 300 line loads in 3 load
+// hypotheses.  Measured (best and mean of the runs, aims of an optimised
+// build beside them):
+//   - the plain floor plan of the 4 groups with their legends (aim < 3 s);
+//   - the load plan of the 4 groups, 3 drawings a group (aim < 5 s a group);
+//   - building and freeing the plans table (aim < 1 ms);
+//   - reading a beam measurement file of 2,000 entries (aim < 20 ms).
+// The floor routine of the table draws the one floor of the benchmark for
+// every group (sp_dibuja_hoja on the plot file of the drawing's name), as
+// the floor program's does for the current group.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "banco_planta.h"
+#include "banco_planta_planos.h"
+#include "banco_tiempos.h"
+#include "banco_unidad.h"
+#include "cargas.h"
+#include "defplano.h"
+#include "dibcarga.h"
+#include "dibcp.h"
+#include "fncplano.h"
+#include "medv.h"
+#include "medvigas.h"
+#include "planfpx.h"
+#include "planta.h"
+#include "planuni.h"
+#include "plplanta.h"
+#include "prueba_medicion_vigas.h"
+#include "prueba_planos.h"
+#include "servplan.h"
+#include "velkdir.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+namespace {
+
+planta_uni_t *s_planta = NULL;
+
+int16_t planta_del_banco(const char *nombre, obra_t *obra, int16_t, int16_t, defplano_planta_t *def, double div,
+                         int16_t, int16_t, BYTE hipotesis)
+{
+    char ruta[VELK_MAX_PATH];
+    pil_nombre_fichero_fpl(NULL, NULL, nombre, obra, ruta);
+    BYTE plumas[PLV_NUM_ELEMENTOS] = {0}, colores[PLV_NUM_ELEMENTOS] = {0};
+    vplan_salida_t *s = fpx_abre_fichero(ruta, colores, reinterpret_cast<int8_t *>(plumas));
+    if (s == NULL) return 0;
+    const int16_t r = sp_dibuja_hoja(s, s_planta, obra, def, div, hipotesis, 0, plumas, colores);
+    fpx_cierra_plano(s);
+    return r;
+}
+
+int32_t tres_hipotesis(obra_t *, int16_t, const defplano_planta_t *, BYTE *h, int32_t max)
+{
+    int32_t n = 0;
+    for (BYTE x = 1; x <= 3 && n < max; x++) h[n++] = x;
+    return n;
+}
+
+banco_tiempos_t plano(defplano_planta_t *def, int16_t esPlanoCargas, int veces, int *familias)
+{
+    static const int16_t porGrupo[4] = {5, 5, 5, 5};
+    static char g1[] = "Grupo 1", g2[] = "Grupo 2", g3[] = "Grupo 3", g4[] = "Grupo 4", cim[] = "Cimentacion";
+    static char *grupos[5] = {NULL, g1, g2, g3, g4};
+    static char *plantas[1] = {cim};
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema("/OBRAS/LISTA.TXT", ruta);
+    return banco_mide(veces, [&] {
+        FILE *lista = fopen(ruta, "wb");
+        pln_plano_planta(NULL, NULL, &vdefObra, 4, 20, porGrupo, 1, lista, 0, 1, 4, def, grupos, plantas, 50, 0, 0, 0,
+                         0, NULL, NULL, NULL, NULL, NULL, NULL, 1, 1, NULL, esPlanoCargas, planta_del_banco);
+        fclose(lista);
+        *familias = 0;
+        FILE *f = fopen(ruta, "rb");
+        for (char l[512]; f != NULL && fgets(l, sizeof l, f) != NULL;)
+            if (strstr(l, " Cr.") != NULL) (*familias)++;
+        if (f != NULL) fclose(f);
+    });
+}
+
+}   // namespace
+
+int main()
+{
+    BancoUnidad unidad;
+    banco_planta_en_unidad(unidad);
+    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"PLANOS"});
+    vdir_crea_directorio_si_no_existe("/OBRAS");
+    vdir_crea_directorio_si_no_existe("/OBRAS/BANCO.TMP");
+    if (vdefObra.nombre != NULL) cad_libera(vdefObra.nombre);
+    vdefObra.nombre = cad_duplica("/OBRAS/BANCO.Q8E");
+    sp_servicios_t sv = *sp_servicios();
+    sv.carga_puntual = dibcarga_sp_puntual;
+    sv.carga_lineal = dibcarga_sp_lineal;
+    sv.carga_superficial = dibcarga_sp_superficial;
+    sp_registra_servicios(&sv);
+    plplanta_registra_hipotesis(tres_hipotesis);
+
+    s_planta = banco_planta_planos(&vdefObra, 1.0);
+    for (int i = 0; i < 300; i++) {
+        const double x = 6.0 * (i % 20) + 3.0, y = 6.0 * (i / 20) + 3.0;
+        l_insertar_cola(car_crea(p_crea(x, y), 1.5 + i % 7, (int8_t)(1 + i % 3)), pl_cargasp(s_planta));
+        l_insertar_cola(carl_crea(p_crea(x - 2, y + 1), p_crea(x + 2, y + 1), 0.8, (int8_t)(1 + (i + 1) % 3)),
+                        pl_cargasl(s_planta));
+    }
+    printf("floor: %d columns, %d beams, %d panels, %d point and %d line loads in 3 hypotheses\n",
+           l_longitud(s_planta->pilares), l_longitud(s_planta->vigas), l_longitud(s_planta->panyos),
+           l_longitud(pl_cargasp(s_planta)), l_longitud(pl_cargasl(s_planta)));
+    int fallos = 0;
+
+    const int VECES = 3;
+    defplano_planta_t def = prueba_plano_planta();
+    int partes = 0;
+    const banco_tiempos_t planas = plano(&def, 0, VECES, &partes);
+    printf("floor plan of 4 groups (%d floor drawings)   best %8.1f ms  mean %8.1f ms   (aim < 3000 ms)\n", partes,
+           planas.mejor, planas.suma / VECES);
+    if (partes != 4) fallos++;
+    def.ot_cargas = def.cargas.con = 1;
+    def.cargas_puntuales.con = def.cargas_lineales.con = 1;
+    const banco_tiempos_t cargas = plano(&def, 1, VECES, &partes);
+    printf("load plan of 4 groups (%d drawings)          best %8.1f ms  mean %8.1f ms   a group %.1f ms (aim < 5000 ms)\n",
+           partes, cargas.mejor, cargas.suma / VECES, cargas.mejor / 4);
+    if (partes != 12) fallos++;
+
+    const int TABLAS = 1000;
+    const banco_tiempos_t tabla = banco_mide(5, [] {
+        for (int i = 0; i < TABLAS; i++) fncplano_libera(dibcp_crea_fnc_planos(&vdefObra, planta_del_banco, NULL, NULL, NULL, NULL));
+    });
+    printf("plans table built and freed                  best %8.4f ms  mean %8.4f ms   (aim < 1 ms)\n",
+           tabla.mejor / TABLAS, tabla.suma / 5 / TABLAS);
+
+    // the beam steel of the job's first normal series, a series diameter each entry
+    const lista_series_vigas_t &s = vdefObra.datosRes.VigasNormales;
+    if (s.numSeries > 0 && s.serie != NULL) {
+        std::vector<prueba_barra_viga_t> e;
+        for (long i = 0; i < 2000; i++)
+            e.push_back({i % 2, i % 4, 2 + i % 5, i % 2 == 0 ? 20 : 0, 300 + i % 400, i % 2 == 0 ? 15 : 0,
+                         (long)s.serie[0].acero_pos_vigas.indice});
+        char sistema[VELK_MAX_PATH];
+        vdir_ruta_sistema("/OBRAS/BANCO.TMP/V01010001.MPL", sistema);
+        prueba_medicion_vigas(sistema, e);
+        int32_t leidas = 0;
+        const banco_tiempos_t lee = banco_mide(5, [&] {
+            entrada_barra_t *entradas = NULL;
+            leidas = medv_lee_fichero_medicion("/OBRAS/BANCO.TMP/V01010001.MPL", &vdefObra, &entradas);
+            if (entradas != NULL) mem_free(entradas);
+        });
+        printf("beam measurement file of 2,000 entries (%d read) best %8.2f ms  mean %8.2f ms   (aim < 20 ms)\n", leidas,
+               lee.mejor, lee.suma / 5);
+        if (leidas != 2000) fallos++;
+    } else {
+        printf("beam measurement file: the job has no beam series, not measured\n");
+        fallos++;
+    }
+    pl_borra(s_planta);
+    return fallos == 0 ? 0 : 1;
+}

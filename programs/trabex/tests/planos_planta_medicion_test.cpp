@@ -1,0 +1,133 @@
+// TRABEX's batch plans ("/IMPRIMIR") on the example job calculated whole,
+// with a floor plan of groups 2 and 3 asking for the steel quantity table:
+// each group whose slab drawing measures bars enters the table
+// "RMGR01<gg>" after its floor ("Res. Med. <type> Gr.<g>"), and the printed
+// table's weights are the table's own lengths by the bar weights at the
+// floors' waste of 10 %.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "camino_trabex.h"
+#include "defplano.h"
+#include "errores_armado_vigas.h"
+#include "planos.h"
+#include "planos_en_lote.h"
+#include "prueba_calculo_compartido.h"
+#include "prueba_perifericos.h"
+#include "sesion_obra_nueva.h"
+#include "tipopl.h"
+#include "tplcaj.h"
+#include "tplopc.h"
+#include "velkconf.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+namespace {
+
+std::vector<std::string> lineas(const std::string &texto)
+{
+    std::vector<std::string> v;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        v.push_back(l);
+    }
+    return v;
+}
+
+class TrabexPlantaConMedicion : public CaminoTrabex {
+protected:
+    void calcula_la_obra()
+    {
+        // the same calculated job as the slab bar drawings' tests (one calculation a test run)
+        ASSERT_TRUE(prueba_calculo_compartido(unidad, "dibujo_barras_losas", [this] {
+            GuionSesion g = guion_calcula();
+            g.cierra().clic_aceptar(-1);
+            ResultadoSesion r = corre_lanzador(sesion_guardada(g, "calculo.log"), "headless", true);
+            EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+            return r.codigo == 0;
+        }));
+    }
+};
+
+TEST_F(TrabexPlantaConMedicion, TablaDeAceroDeLasLosas)
+{
+    calcula_la_obra();
+    prueba_instala_perifericos(unidad);
+    // the floor plan types: the complete plan and one that draws the slabs' bottom bars along X
+    const auto idioma = Internacional.idioma;
+    Internacional.idioma = 1;   // the drive's Spanish catalogs name the types
+    lista_planos_planta_t tipos = {};
+    tipos.numero = 2;
+    tipos.plano = static_cast<defplano_planta_t *>(mem_calloc(2, sizeof(defplano_planta_t)));
+    defplano_plano_completo(&tipos.plano[0], Internacional.norma);
+    defplano_inicia_plano(&tipos.plano[1], "Armado inferior", Internacional.norma);
+    tipos.plano[1].abase_long_inf.con = tipos.plano[1].aref_long_inf.con = tipos.plano[1].apredet_long_inf.con = CIERTO;
+    tipos.plano[1].abase_altura.con = tipos.plano[1].armadura.con = CIERTO;
+    ASSERT_TRUE(defplano_graba_planta(&tipos));
+    defplano_libera_planta(&tipos);
+    Internacional.idioma = idioma;
+    plano_t p = {};
+    p.tipo = PLANO_PLANTA;
+    tpl_plano_por_defecto(&p, 1);
+    p.periferico = 2;
+    p.dibujar = CIERTO;
+    p.u.pl_planta.inicial = 2;
+    p.u.pl_planta.final = 3;
+    p.u.pl_planta.divEscala = 50;
+    p.u.pl_planta.numPlanoTipo = 1;
+    p.u.pl_planta.con_resumen_medi = 1;
+    ASSERT_TRUE(prueba_graba_un_plano(p));
+    ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    const std::vector<std::string> l = lineas(texto);
+    // each group's drawing: legend (the floor's bar legend lines), floor, table; the table's multiplicity
+    // the group's floors (group 2 is "Plantas 2 y 3", group 3 one floor)
+    for (const auto &[g, plantas] : std::vector<std::pair<std::string, std::string>>{{"2", "2"}, {"3", "1"}}) {
+        SCOPED_TRACE(g);
+        const std::string titulo = "Armado inferior Gr." + g;
+        const auto d = std::find(l.begin(), l.end(), titulo);
+        ASSERT_NE(d, l.end()) << texto;
+        EXPECT_EQ(*(d - 1), "3");
+        const auto t = std::find(l.begin(), l.end(), "Res. Med. " + titulo);
+        ASSERT_NE(t, l.end()) << texto;
+        const auto parte = std::find(l.begin(), l.end(), titulo + " Cr.0");
+        EXPECT_LT(parte, t);   // after the floor's part
+        ASSERT_LT(t - l.begin() + 2, (long)l.size());
+        EXPECT_NE((t + 1)->find("RMGR010" + g + ".FPL"), std::string::npos) << *(t + 1);
+        EXPECT_EQ(*(t + 2), "0");
+        EXPECT_EQ(*(t - 5), "4");   // its rectangle
+        EXPECT_EQ(*(t - 7), plantas);
+    }
+
+    // the printed tables: the slabs' steel by name, one diameter a group, and the weight of its length by the
+    // bar's own mass, pi d^2 / 4 x 7850 kg/m (10 mm 0.6165, 16 mm 1.5783), with 10 %
+    std::vector<std::string> textos;
+    for (const auto &e : std::filesystem::directory_iterator(unidad.en("cad/VELK3D/EJEMPLO"))) {
+        const std::vector<std::string> dxf = lineas(UnidadPrueba::lee(e.path()));
+        for (size_t i = 0; i + 1 < dxf.size(); i += 2)
+            if (dxf[i] == "  1" || dxf[i] == "1") textos.push_back(dxf[i + 1]);
+    }
+    for (const auto &[g, diametro] : std::vector<std::pair<std::string, int>>{{"2", 10}, {"3", 16}}) {
+        SCOPED_TRACE(g);
+        const auto t = std::find(textos.begin(), textos.end(), "Armado inferior Gr." + g);
+        ASSERT_NE(t, textos.end());
+        const auto a = std::find(t, textos.end(), "B 400 S");
+        ASSERT_LT(a + 3, textos.end());
+        EXPECT_EQ(*(a + 1), std::to_string(diametro));
+        const double longitud = std::stod(*(a + 2));
+        EXPECT_GT(longitud, 0.);
+        const double kgm = 3.14159265358979 * diametro * diametro / 4e6 * 7850.;
+        EXPECT_EQ(std::stoi(*(a + 3)), (int)std::floor(longitud * kgm * 1.1 + 0.5)) << longitud;
+    }
+}
+
+}   // namespace

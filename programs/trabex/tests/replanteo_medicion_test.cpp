@@ -1,0 +1,105 @@
+// TRABEX's batch plans ("/IMPRIMIR") on the example job with a setting-out
+// plan of groups 1 and 2 by group asking for the measurement table: each
+// group's drawing enters the table "ME01GR<gg>" as its own part, titled
+// "Med. <drawing's title>", before the floor, and the printed sheets hold
+// the table's title for each group.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "planos.h"
+#include "planos_en_lote.h"
+#include "prueba_perifericos.h"
+#include "prueba_sesion.h"
+#include "prueba_trabex.h"
+#include "tipopl.h"
+#include "tplcaj.h"
+#include "tplopc.h"
+#include "unidad_trabex.h"
+#include "velkspy.h"
+
+namespace {
+
+std::vector<std::string> lineas(const std::string &texto)
+{
+    std::vector<std::string> v;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        v.push_back(l);
+    }
+    return v;
+}
+
+class TrabexReplanteoConMedicion : public UnidadEjemplo {
+protected:
+    void escribe_lista()
+    {
+        plano_t p = {};
+        p.tipo = PLANO_REPLANTEO;
+        tpl_plano_por_defecto(&p, 1);
+        p.periferico = 2;
+        p.dibujar = CIERTO;
+        p.u.pl_replanteo.por_grupo = 1;
+        p.u.pl_replanteo.primero = 1;
+        p.u.pl_replanteo.ultimo = 2;
+        p.u.pl_replanteo.divEscala = 50;
+        p.u.pl_replanteo.con_medicion_forjados = 1;
+        ASSERT_TRUE(prueba_graba_un_plano(p));
+    }
+};
+
+// The example's group 1 is one floor, group 2 two ("Plantas 2 y 3").  By
+// hand from the rows each table prints:
+//   group 1: 139.86 (slabs) + 31.83 (beams) + 30.91 (beams' sides) = 202.60 m2,
+//            202.60 / 172.77 = 1.173 and 11.89 / 172.77 = 0.069 a m2 of floor;
+//   group 2: 2 x (22.95 + 93.45 + 31.83 + 37.69) = 371.84 m2, 2 x (5.74 + 7.94)
+//            = 27.36 m3, 371.84 / (2 x 149.31) = 1.245, 27.36 / 298.62 = 0.092.
+TEST_F(TrabexReplanteoConMedicion, CadaHojaConLaTablaDeSuGrupo)
+{
+    prueba_instala_perifericos(unidad);
+    escribe_lista();
+    ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    const std::vector<std::string> l = lineas(texto);
+    // each group's drawing: legend (the floor's own legend lines), table, floor
+    for (const char *g : {"1", "2"}) {
+        SCOPED_TRACE(g);
+        const std::string titulo = std::string("Replanteo Gr.") + g;
+        const auto d = std::find(l.begin(), l.end(), titulo);
+        ASSERT_NE(d, l.end()) << texto;
+        EXPECT_EQ(*(d - 1), "3");
+        const auto m = std::find(l.begin(), l.end(), "Med. " + titulo);
+        ASSERT_NE(m, l.end()) << texto;
+        ASSERT_LT(m - l.begin() + 2, (long)l.size());
+        EXPECT_NE((m + 1)->find(std::string("ME01GR0") + g + ".FPL"), std::string::npos) << *(m + 1);
+        EXPECT_EQ(*(m + 2), "0");
+        EXPECT_EQ(*(m - 5), "4");   // the table's rectangle
+        EXPECT_EQ(*(m - 4), "0., 0.");
+        const auto t = std::find(l.begin(), l.end(), "Tit. " + titulo);
+        EXPECT_LT(t, m);   // the legend first
+        const auto planta = std::find(m, l.end(), titulo);
+        EXPECT_NE(planta, l.end());   // then the floor's part
+    }
+
+    std::vector<std::string> textos;
+    for (const auto &e : std::filesystem::directory_iterator(unidad.en("CAD/VELK3D/EJEMPLO"))) {
+        const std::vector<std::string> dxf = lineas(UnidadPrueba::lee(e.path()));
+        for (size_t i = 0; i + 1 < dxf.size(); i += 2)
+            if (dxf[i] == "  1" || dxf[i] == "1") textos.push_back(dxf[i + 1]);
+    }
+    const auto hay = [&](const std::string &t) { return std::find(textos.begin(), textos.end(), t) != textos.end(); };
+    EXPECT_TRUE(hay("Planta 1 - Superficie de la planta: 172.77 m2"));
+    EXPECT_TRUE(hay("Plantas 2 y 3 - Superficie de la planta: 149.31 m2 x 2"));
+    for (const char *v : {"139.86", "31.83", "30.91", "202.60", "11.89", "1.173", "0.069", "2 x 22.95", "2 x 93.45",
+                          "2 x 31.83", "2 x 37.69", "371.84", "27.36", "1.245", "0.092"})
+        EXPECT_TRUE(hay(v)) << v;
+}
+
+}   // namespace
