@@ -14,6 +14,7 @@
 #include "bucledlg.h"
 #include "cursores.h"
 #include "dlgcapa.h"
+#include "dlgpluma.h"
 #include "defplano.h"
 #include "dlginfo.h"
 #include "fncplano.h"
@@ -50,8 +51,8 @@ const int16_t RANGOS_PANEL[][2] = {{5, 12},    {16, 23},   {27, 49},   {51, 109}
 // The items each kind with a panel shows.
 const std::vector<int16_t> &items_de(int32_t tipo)
 {
-    static const std::vector<int16_t> planta = {16, 17, 18, 19, 20, 21, 22, 23, 27, 29};
-    static const std::vector<int16_t> cargas = {16, 17, 18, 19, 20, 21, 22};
+    static const std::vector<int16_t> planta = {16, 17, 18, 19, 20, 21, 22, 23, 27, 29, 88};
+    static const std::vector<int16_t> cargas = {16, 17, 18, 19, 20, 21, 22, 88};
     static const std::vector<int16_t> vigas = {16, 17, 18, 20, 21, 22, 27, 29, 99, 100};
     static const std::vector<int16_t> despiece = {5, 6, 7, 8, 9, 10, 11, 12, 101, 103, 105, 129, 130, 59};
     static const std::vector<int16_t> cuadro = {113, 114, 115, 116, 117, 118, 119, 128, 142, 143, 59};
@@ -870,6 +871,30 @@ void capas_de_un_tipo(void)
     capa_libera_capas(&capas);
 }
 
+// The options button of a floor or loads plan: the floor plan definitions
+// dialog on the installation's list and the plan's definition; accepted,
+// both pop-ups and the load configurations are built again from the list
+// and every loads plan is checked against them as at the opening.
+void opciones_de_planta(void)
+{
+    plano_t *p = plano_actual();
+    if (p == nullptr || (p->tipo != PLANO_PLANTA && p->tipo != PLANO_CARGAS) || s->tiposPlanoPlanta == nullptr) return;
+    uint16_t k = p->u.pl_planta.numPlanoTipo;
+    if (k >= s->tiposPlanoPlanta->numero) k = 0;
+    if (dlgpluma_edita_planos(s->tiposPlanoPlanta, &k) <= 0) return;
+    p->u.pl_planta.numPlanoTipo = k;
+    construye_conf_cargas();
+    std::vector<std::string> defs, confs;
+    for (int32_t i = 0; i < s->tiposPlanoPlanta->numero; i++) defs.push_back(nombre_definicion(i));
+    for (uint16_t c : s->confCargas) confs.push_back(nombre_definicion(c));
+    llena_popup(DLGSELPL_TIPO_PLANTA, defs, 0, 30);
+    llena_popup(DLGSELPL_CONF_CARGAS, confs, 0, 30);
+    comprueba_planos_cargas(&s->lista);
+    oculta_tipo(s->tipoActual);
+    s->tipoActual = -1;
+    dlgselpl_muestra_plano(p);
+}
+
 void no_disponible(int i)
 {
     aviso_interno("%s no disponible en esta versi\xA2n", FALSO, TEXTOS_NO_DISPONIBLES[i]);
@@ -942,6 +967,9 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_CAJETINES: no_disponible(0); break;
     case DLGSELPL_DETALLES: no_disponible(1); break;
     case DLGSELPL_CAPAS: capas_de_un_tipo(); break;
+    case DLGSELPL_OPCIONES:
+        if (ev == nullptr || evt_EsClic(ev)) opciones_de_planta();
+        break;
     case DLGSELPL_GRUPO_INICIAL:
     case DLGSELPL_GRUPO_FINAL:
     case DLGSELPL_ESCALA:

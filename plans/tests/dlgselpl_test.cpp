@@ -4,6 +4,7 @@
 // on the working copy while the dialog turns, on the caller's list after it
 // and on the list file.
 #include "dlgselpl.h"
+#include "dlgpluma.h"
 
 #include <gtest/gtest.h>
 
@@ -348,6 +349,45 @@ TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDePlanta)
     const int U = USHRT_MAX;
     EXPECT_EQ(guardados, (std::vector<int>{U, 2, 50, U, 2, 50, U, 2, 50, 1, 2, 50, 1, U, 50, 1, U, 50, 1, U, 75}));
     EXPECT_EQ(lista.lista[1].u.pl_planta.numPlanoTipo, conCargas);
+}
+
+// The options button of a floor plan opens the floor plan definitions on
+// the installation's list and the plan's definition: a definition added
+// there and accepted is the plan's, and the definitions pop-up lists it; a
+// loads plan whose definition is no load configuration is reset again.
+TEST_F(DialogoSeleccion, LasOpcionesDeUnPlanoDePlantaAbrenSusDefiniciones)
+{
+    const int32_t n = tipos.numero;
+    pon({plano(PLANO_PLANTA, USHRT_MAX, USHRT_MAX)});
+    paso([&] {
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_OPCIONES)));
+        dlgselpl_func_item(D(), I(DLGSELPL_OPCIONES), nullptr);
+    });
+    paso([&] {
+        ASSERT_EQ(D()->id, DLGPLUMA_DIALOGO);
+        EXPECT_EQ(dlgpluma_fila(), 0);
+        dlgpluma_func_item(D(), dlg_GetItem(D(), DLGPLUMA_NUEVO), nullptr);
+        GuionPrueba::clic_id(DLGPLUMA_ACEPTAR);
+    });
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        EXPECT_EQ(dlgselpl_lista_trabajo()->lista[0].u.pl_planta.numPlanoTipo, n);
+        EXPECT_EQ(pop_GetSeleccion(D(), DLGSELPL_TIPO_PLANTA), n);
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_TIPO_PLANTA)));
+    });
+    boton(DLGSELPL_OPCIONES);   // opened and cancelled: nothing changes
+    paso([&] {
+        ASSERT_EQ(D()->id, DLGPLUMA_DIALOGO);
+        dlg_TerminaDlog(0);
+    });
+    termina(1);
+    EXPECT_EQ(ejecuta(), 1);
+    EXPECT_EQ(tipos.numero, n + 1);
+    EXPECT_EQ(lista.lista[0].u.pl_planta.numPlanoTipo, n);
+    lista_planos_planta_t leida = {};
+    ASSERT_TRUE(defplano_lee_planta(&leida));
+    EXPECT_EQ(leida.numero, n + 1);
+    defplano_libera_planta(&leida);
 }
 
 // The options of the column details and the column schedule: each kind's
