@@ -24,6 +24,8 @@
 #include "prueba_pantalla_planta.h"
 #include "prueba_unidad.h"
 #include "recurgen.h"
+#include "plat_png.h"
+#include "plat_ventana.h"
 #include "velkconf.h"
 
 namespace {
@@ -406,6 +408,62 @@ TEST_F(DialogoDefinicionesPlanta, AlveoplacasReticularesYGrafico)
     EXPECT_EQ(c.solo_ejes_reti, 0);
     EXPECT_EQ(c.pa_tipo_graf_losas, GRAF_CIRCULO);
     defplano_libera_planta(&leida);
+}
+
+// Every page of a definition with every element on: the items shown lie
+// inside the tabs' frame, below the strip, and no two of them overlap (the
+// group frames hold theirs).  The pages are pictured in the build folder.
+TEST_F(DialogoDefinicionesPlanta, CadaPaginaConTodoMarcadoCabeSinSolapes)
+{
+    lee();
+    paso([&] {
+        pulsa(DLGPLUMA_NUEVO);
+        defplano_planta_t &p = P();
+        for (int16_t id = 6; id <= 205; id++) {
+            if (I(id) == nullptr || I(id)->tipo != _CajaChequeo) continue;
+            int16_t d = 0, h = 0;
+            int16_t *v = dlgpluma_dato_item(&p, id, &d, &h);
+            if (v != nullptr) *v = 1;
+        }
+        p.solo_ejes_reti = 0;
+        p.alv_ver_ancho_alveoplaca.con = 1;
+        const rect16_t marco = I(DLGPLUMA_PESTANYAS)->ritem;
+        for (int16_t k = 0; k < DLGPLUMA_NUM_PAGINAS; k++) {
+            dlgpluma_elige_pagina(k);
+            for (int v = 0; v < 2; v++)   // the tabs show their page as they draw: drawn again over it
+                plat_ventana_redibuja(D()->hdlg, nullptr, nullptr,
+                                      PLAT_RDW_INVALIDATE | PLAT_RDW_ERASE | PLAT_RDW_UPDATENOW | PLAT_RDW_ALLCHILDREN);
+            std::vector<qitem> vistos;
+            for (qitem it = D()->primerItem; it != nullptr; it = it->siguiente)
+                if (it->id >= 6 && it->id <= 205 && dlg_ItemVisible(it) && it->tipo != _UserItem &&
+                    (it->text == nullptr || it->text[0] != '\0' || it->tipo != _TextoEstatico))
+                    vistos.push_back(it);
+            EXPECT_GT(vistos.size(), 3u) << k;
+            for (size_t a = 0; a < vistos.size(); a++) {
+                const rect16_t &r = vistos[a]->ritem;
+                EXPECT_TRUE(r.left > marco.left && r.right < marco.right && r.top > marco.top + car_TamLenguetas() &&
+                            r.bottom < marco.bottom)
+                    << "page " << k << " item " << vistos[a]->id;
+                for (size_t b = a + 1; b < vistos.size(); b++) {
+                    const rect16_t &o = vistos[b]->ritem;
+                    EXPECT_FALSE(r.left < o.right && o.left < r.right && r.top < o.bottom && o.top < r.bottom)
+                        << "page " << k << ": items " << vistos[a]->id << " and " << vistos[b]->id;
+                }
+            }
+            plat_imagen_t *img = plat_ventana_imagen(D()->hdlg);
+            if (img != nullptr) {
+                std::filesystem::create_directories(unidad.en("usr/VELK/TEMPORAL"));
+                EXPECT_EQ(plat_png_escribe(img, "/usr/VELK/TEMPORAL/PAGINA.PNG"), 0);
+                plat_imagen_libera(img);
+                std::filesystem::copy_file(unidad.en("usr/VELK/TEMPORAL/PAGINA.PNG"),
+                                           std::string(PAGINAS_DIR) + "/definiciones_" + std::to_string(k) + ".png",
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+        }
+    });
+    cancela();
+    uint16_t indice = 0;
+    EXPECT_EQ(dlgpluma_edita_planos(&lista, &indice), 0);
 }
 
 // PLANTA.PLT cannot be replaced (a folder stands in its place): accepting
