@@ -13,7 +13,10 @@
 
 #include "bucledlg.h"
 #include "cursores.h"
+#include "dlgcaj.h"
+#include "dlgcampo.h"
 #include "dlgcapa.h"
+#include "dlgdet.h"
 #include "dlgpluma.h"
 #include "defplano.h"
 #include "dlginfo.h"
@@ -76,8 +79,6 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     default: return ninguno;
     }
 }
-
-const char *const TEXTOS_NO_DISPONIBLES[] = {"Cajetines de los perif\x82ricos", "Detalles del plano"};
 
 struct estado_t {
     qdlog dlg = nullptr;
@@ -895,9 +896,53 @@ void opciones_de_planta(void)
     dlgselpl_muestra_plano(p);
 }
 
-void no_disponible(int i)
+// The title blocks of the devices the plans use: the assignments' devices
+// turned into lines of the names shown and back after the dialog.
+void cajetines_de_perifericos(void)
 {
-    aviso_interno("%s no disponible en esta versi\xA2n", FALSO, TEXTOS_NO_DISPONIBLES[i]);
+    tpl_depura_tipo_plano(&s->lista);
+    std::vector<std::string> nombres;
+    for (int32_t i = 0; i < s->lista.numero; i++) {
+        const int32_t k = s->lista.lista[i].periferico;
+        if (k < 0 || k >= s->perifericos.numero) continue;
+        const std::string n = s->perifericos.lista[k].nombre;
+        if (std::find(nombres.begin(), nombres.end(), n) == nombres.end()) nombres.push_back(n);
+    }
+    if (nombres.empty()) return;
+    auto linea_de = [&](const std::string &n) {
+        return (int32_t)(std::find(nombres.begin(), nombres.end(), n) - nombres.begin());
+    };
+    for (int32_t i = 0; i < s->lista.numCajetines; i++) {
+        cajetin_plano_t &c = s->lista.listaCaj[i];
+        const int32_t linea = c.periferico >= 0 && c.periferico < s->perifericos.numero
+                                  ? linea_de(s->perifericos.lista[c.periferico].nombre)
+                                  : (int32_t)nombres.size();
+        ASERTO_TEXTO(linea < (int32_t)nombres.size(), "pos >= 0");
+        c.periferico = linea;
+    }
+    std::vector<char *> p;
+    for (std::string &n : nombres) p.push_back(n.data());
+    dlgcaj_edita_cajetines(&s->lista.listaCaj, &s->lista.numCajetines, p.data(), (int32_t)p.size());
+    for (int32_t i = 0; i < s->lista.numCajetines; i++) {
+        cajetin_plano_t &c = s->lista.listaCaj[i];
+        int32_t k = -1;
+        for (uint16_t j = 0; c.periferico >= 0 && (size_t)c.periferico < nombres.size() && j < s->perifericos.numero; j++)
+            if (nombres[(size_t)c.periferico] == s->perifericos.lista[j].nombre) {
+                k = j;
+                break;
+            }
+        ASERTO_TEXTO(k >= 0, "pos >= 0");
+        c.periferico = k >= 0 ? k : 0;
+    }
+}
+
+// The details of the current plan, edited in their own dialog.
+void detalles_del_plano(void)
+{
+    plano_t *p = plano_actual();
+    if (p == nullptr) return;
+    tpl_edita_detalles(&p->numDetalles, &p->detalles);
+    refresca_detalles();
 }
 
 }   // namespace
@@ -964,8 +1009,12 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
         if ((ev == nullptr || evt_EsClic(ev)) && s->lista.numero > 0) borra();
         break;
     case DLGSELPL_GRABA: dlgselpl_graba_planos(s->obra, s->nombreObra, s->dir, s->ext, &s->lista, s->fnc); break;
-    case DLGSELPL_CAJETINES: no_disponible(0); break;
-    case DLGSELPL_DETALLES: no_disponible(1); break;
+    case DLGSELPL_CAJETINES:
+        if (ev == nullptr || evt_EsClic(ev)) cajetines_de_perifericos();
+        break;
+    case DLGSELPL_DETALLES:
+        if (ev == nullptr || evt_EsClic(ev)) detalles_del_plano();
+        break;
     case DLGSELPL_CAPAS: capas_de_un_tipo(); break;
     case DLGSELPL_OPCIONES:
         if (ev == nullptr || evt_EsClic(ev)) opciones_de_planta();
@@ -1312,24 +1361,28 @@ int16_t dlgselpl_selecciona_planos(tipo_plano_t *tipopl, int32_t numPlantas, int
         dlgselpl_graba_planos(obra, nombreObra, dir, ext, tipopl, fncPlano);
         return 1;
     }
-    s = new estado_t;
-    s->numPlantas = numPlantas;
-    s->numGrupos = numGrupos;
-    s->tiposPlanoPlanta = tiposPlanoPlanta;
-    s->numTipoPlanoCim = numTipoPlanoCim;
-    s->tipoPlanoCim = tipoPlanoCim;
-    s->obra = obra;
-    s->fnc = fncPlano;
-    s->nombreObra = nombreObra;
-    s->dir = dir;
-    s->ext = ext;
-    const int16_t r = ejecuta_dialogo(tipopl, numTiposPrevistos, visibles);
-    libera_estado();
-    cur_PonCursor(CUR_FLECHA);
-    if (r == 0) return 0;
-    dlgselpl_graba_planos(obra, nombreObra, dir, ext, tipopl, fncPlano);
-    // the title-block field dialog is not in this version: the fields are kept up to date and saved
-    actualiza_campos(tipopl, numCamposReservados, camposReservados);
+    // the selection, then the title-block fields' texts; a cancel of the
+    // fields opens the selection again on the list as it now stands
+    for (;;) {
+        s = new estado_t;
+        s->numPlantas = numPlantas;
+        s->numGrupos = numGrupos;
+        s->tiposPlanoPlanta = tiposPlanoPlanta;
+        s->numTipoPlanoCim = numTipoPlanoCim;
+        s->tipoPlanoCim = tipoPlanoCim;
+        s->obra = obra;
+        s->fnc = fncPlano;
+        s->nombreObra = nombreObra;
+        s->dir = dir;
+        s->ext = ext;
+        const int16_t r = ejecuta_dialogo(tipopl, numTiposPrevistos, visibles);
+        libera_estado();
+        cur_PonCursor(CUR_FLECHA);
+        if (r == 0) return 0;
+        dlgselpl_graba_planos(obra, nombreObra, dir, ext, tipopl, fncPlano);
+        actualiza_campos(tipopl, numCamposReservados, camposReservados);
+        if (tipopl->numCampos <= 0 || dlgcampo_edita_campos(tipopl) != 0) break;
+    }
     dlgselpl_graba_planos(obra, nombreObra, dir, ext, tipopl, fncPlano);
     return 1;
 }
