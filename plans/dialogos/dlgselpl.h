@@ -41,10 +41,6 @@
 //   dialog lost the column plans the column-entry mode had set up): they are
 //   still left out of the table, said once ("#667#"), and kept after the
 //   edited plans in the list that is saved.
-// - The title-block dialog, the details dialog, the layer dialog and the
-//   title-block field dialog are not built (issue 199): their buttons say
-//   "not available" and the list is left as it was; after acceptance the
-//   fields are brought up to date and saved without the field dialog.
 // - A setting-out plan stored with contours but no columns, or beams but no
 //   contours (another version's file), was an assertion when shown: the
 //   nesting is made good (the columns, the contours switched on) and shown.
