@@ -18,6 +18,7 @@
 #include "dlgcapa.h"
 #include "dlgdet.h"
 #include "dlgpluma.h"
+#include "dlgpref.h"
 #include "defplano.h"
 #include "dlginfo.h"
 #include "fncplano.h"
@@ -237,6 +238,7 @@ void pon_rango(int16_t idIni, int16_t idFin, uint16_t ini, uint16_t fin, uint16_
 void oculta_tipo(int32_t tipo)
 {
     for (int16_t id : items_de(tipo)) muestra(id, FALSO);
+    muestra(DLGSELPL_ROTULOS, FALSO);
     if (tipo == PLANO_CARGAS) {
         muestra(DLGSELPL_CONF_CARGAS, FALSO);
         muestra(DLGSELPL_SIN_CONF_CARGAS, FALSO);
@@ -320,6 +322,20 @@ void refresca_detalles(void)
     }
     texto(DLGSELPL_TEXTO_DETALLES, t.empty() ? " " : t.c_str());
     muestra(DLGSELPL_TEXTO_DETALLES, p != nullptr);
+}
+
+// A check box with a button that carry one text: marked, the box keeps its
+// place without the text and the button shows it; clear, the box has the
+// text and the button is hidden.
+void caja_con_boton(int16_t caja, int16_t boton, BOOL mostrar)
+{
+    qitem c = item(caja), b = item(boton);
+    if (c == nullptr || b == nullptr) return;
+    const BOOL marcada = dlg_ItemMarcado(c);
+    const char *t = dlg_GetTextoItem(b);
+    const std::string txt = t != nullptr ? t : "";
+    dlg_SetTextoItem(s->dlg, c, marcada ? "" : txt.c_str());
+    muestra(boton, mostrar && marcada);
 }
 
 }   // namespace
@@ -451,6 +467,9 @@ void dlgselpl_muestra_plano(plano_t *plano)
     // the shears only under the moments
     if (plano->tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, plano->u.pl_cargas_cim.con_momentos != 0);
     s->tipoActual = plano->tipo;
+    if (std::find(items_de(plano->tipo).begin(), items_de(plano->tipo).end(), (int16_t)DLGSELPL_TABLA_MEDI) !=
+        items_de(plano->tipo).end())
+        caja_con_boton(DLGSELPL_TABLA_MEDI, DLGSELPL_ROTULOS, CIERTO);
     muestra(DLGSELPL_DETALLES, CIERTO);
     refresca_detalles();
 }
@@ -1019,13 +1038,19 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_OPCIONES:
         if (ev == nullptr || evt_EsClic(ev)) opciones_de_planta();
         break;
+    case DLGSELPL_ROTULOS:
+        if (ev == nullptr || evt_EsClic(ev)) dlgpref_opciones();
+        break;
+    case DLGSELPL_TABLA_MEDI:
+        cambia_opcion(id);
+        caja_con_boton(DLGSELPL_TABLA_MEDI, DLGSELPL_ROTULOS, CIERTO);
+        break;
     case DLGSELPL_GRUPO_INICIAL:
     case DLGSELPL_GRUPO_FINAL:
     case DLGSELPL_ESCALA:
     case DLGSELPL_ESCALA_SECCIONES:
     case DLGSELPL_TIPO_PLANTA:
     case DLGSELPL_CONF_CARGAS:
-    case DLGSELPL_TABLA_MEDI:
     case DLGSELPL_RESUMEN_MEDI:
     case DLGSELPL_PLANTA_INICIAL:
     case DLGSELPL_PLANTA_FINAL:

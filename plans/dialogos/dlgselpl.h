@@ -19,7 +19,7 @@
 // The options panel shows the kind's items; this version has the panels of
 // the floor plans and the load plans (groups 20, 21, divisor 22, the floor
 // plan definition 23 or the load configuration 227, the quantity flags 27
-// and 29, the options button 88 opening the floor plan definitions), of the beam plans (groups, divisors 22 and 100), of the column
+// and 29, 27 with its button 28 for the bar labels, the options button 88 opening the floor plan definitions), of the beam plans (groups, divisors 22 and 100), of the column
 // details (floors 9, 10, divisors 11, 12, the detail, table and summary
 // flags 101, 103, 105, what is drawn 130, base plates 59) and of the column
 // schedule (floors 116, 117, divisor 118, flags 119, 128, 142, 143, 59),
@@ -86,6 +86,7 @@ enum {
     DLGSELPL_DETALLES = 25,
     DLGSELPL_TEXTO_DETALLES = 26,
     DLGSELPL_TABLA_MEDI = 27,
+    DLGSELPL_ROTULOS = 28,
     DLGSELPL_RESUMEN_MEDI = 29,
     DLGSELPL_CAPAS = 50,
     DLGSELPL_OPCIONES = 88,

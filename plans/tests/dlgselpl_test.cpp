@@ -5,6 +5,7 @@
 // and on the list file.
 #include "dlgselpl.h"
 #include "dlgpluma.h"
+#include "dlgpref.h"
 
 #include <gtest/gtest.h>
 
@@ -388,6 +389,40 @@ TEST_F(DialogoSeleccion, LasOpcionesDeUnPlanoDePlantaAbrenSusDefiniciones)
     ASSERT_TRUE(defplano_lee_planta(&leida));
     EXPECT_EQ(leida.numero, n + 1);
     defplano_libera_planta(&leida);
+}
+
+// The quantity table's check box carries its text while clear; marked, its
+// button shows the text and opens the bar label preferences, which change
+// no plan.
+TEST_F(DialogoSeleccion, LaTablaDeMedicionLlevaSuBotonDeRotulos)
+{
+    pon({plano(PLANO_PLANTA, USHRT_MAX, USHRT_MAX)});
+    std::string texto;
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        EXPECT_FALSE(dlg_ItemVisible(I(DLGSELPL_ROTULOS)));
+        texto = dlg_GetTextoItem(I(DLGSELPL_TABLA_MEDI));
+        EXPECT_FALSE(texto.empty());
+        dlg_MarcaItem(I(DLGSELPL_TABLA_MEDI), CIERTO);
+        dlgselpl_func_item(D(), I(DLGSELPL_TABLA_MEDI), nullptr);
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_ROTULOS)));
+        EXPECT_STREQ(dlg_GetTextoItem(I(DLGSELPL_TABLA_MEDI)), "");
+        EXPECT_EQ(dlgselpl_lista_trabajo()->lista[0].u.pl_planta.con_tabla_medi, 1);
+        dlgselpl_func_item(D(), I(DLGSELPL_ROTULOS), nullptr);
+    });
+    paso([&] {
+        ASSERT_EQ(D()->id, DLGPREF_DIALOGO);
+        dlg_TerminaDlog(0);
+    });
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        dlg_MarcaItem(I(DLGSELPL_TABLA_MEDI), FALSO);
+        dlgselpl_func_item(D(), I(DLGSELPL_TABLA_MEDI), nullptr);
+        EXPECT_FALSE(dlg_ItemVisible(I(DLGSELPL_ROTULOS)));
+        EXPECT_EQ(std::string(dlg_GetTextoItem(I(DLGSELPL_TABLA_MEDI))), texto);
+    });
+    termina(0);
+    EXPECT_EQ(ejecuta(), 0);
 }
 
 // The options of the column details and the column schedule: each kind's
