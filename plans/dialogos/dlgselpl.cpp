@@ -17,6 +17,7 @@
 #include "dlgcampo.h"
 #include "dlgcapa.h"
 #include "dlgdet.h"
+#include "dgopcion.h"
 #include "dlgpluma.h"
 #include "dlgpref.h"
 #include "defplano.h"
@@ -58,9 +59,9 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     static const std::vector<int16_t> planta = {16, 17, 18, 19, 20, 21, 22, 23, 27, 29, 88};
     static const std::vector<int16_t> cargas = {16, 17, 18, 19, 20, 21, 22, 88};
     static const std::vector<int16_t> vigas = {16, 17, 18, 20, 21, 22, 27, 29, 99, 100};
-    static const std::vector<int16_t> despiece = {5, 6, 7, 8, 9, 10, 11, 12, 101, 103, 105, 129, 130, 59};
-    static const std::vector<int16_t> cuadro = {113, 114, 115, 116, 117, 118, 119, 128, 142, 143, 59};
-    static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125};
+    static const std::vector<int16_t> despiece = {5, 6, 7, 8, 9, 10, 11, 12, 101, 103, 105, 129, 130, 59, 88};
+    static const std::vector<int16_t> cuadro = {113, 114, 115, 116, 117, 118, 119, 128, 142, 143, 59, 88};
+    static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125, 88};
     static const std::vector<int16_t> conductos3d = {113, 114, 115, 116, 117, 118, 131};
     static const std::vector<int16_t> conductosPlanta = {16, 17, 18, 20, 21, 22, 131};
     static const std::vector<int16_t> replanteo = {48, 49, 97, 98, 127, 30};
@@ -239,6 +240,7 @@ void oculta_tipo(int32_t tipo)
 {
     for (int16_t id : items_de(tipo)) muestra(id, FALSO);
     muestra(DLGSELPL_ROTULOS, FALSO);
+    muestra(DLGSELPL_BOTON_PLACAS, FALSO);
     if (tipo == PLANO_CARGAS) {
         muestra(DLGSELPL_CONF_CARGAS, FALSO);
         muestra(DLGSELPL_SIN_CONF_CARGAS, FALSO);
@@ -470,6 +472,8 @@ void dlgselpl_muestra_plano(plano_t *plano)
     if (std::find(items_de(plano->tipo).begin(), items_de(plano->tipo).end(), (int16_t)DLGSELPL_TABLA_MEDI) !=
         items_de(plano->tipo).end())
         caja_con_boton(DLGSELPL_TABLA_MEDI, DLGSELPL_ROTULOS, CIERTO);
+    if (plano->tipo == DESPIECE_PILARES || plano->tipo == CUADRO_PILARES)
+        caja_con_boton(DLGSELPL_PLACAS, DLGSELPL_BOTON_PLACAS, CIERTO);
     muestra(DLGSELPL_DETALLES, CIERTO);
     refresca_detalles();
 }
@@ -898,7 +902,14 @@ void capas_de_un_tipo(void)
 void opciones_de_planta(void)
 {
     plano_t *p = plano_actual();
-    if (p == nullptr || (p->tipo != PLANO_PLANTA && p->tipo != PLANO_CARGAS) || s->tiposPlanoPlanta == nullptr) return;
+    if (p == nullptr) return;
+    switch (p->tipo) {   // the installation's options of the other kinds
+    case DESPIECE_PILARES: dgcfpil_opciones(1); return;
+    case CUADRO_PILARES: dgcfpil_opciones(0); return;
+    case CARGAS_CIMENTACION: dopcarga_opciones(); return;
+    default: break;
+    }
+    if ((p->tipo != PLANO_PLANTA && p->tipo != PLANO_CARGAS) || s->tiposPlanoPlanta == nullptr) return;
     uint16_t k = p->u.pl_planta.numPlanoTipo;
     if (k >= s->tiposPlanoPlanta->numero) k = 0;
     if (dlgpluma_edita_planos(s->tiposPlanoPlanta, &k) <= 0) return;
@@ -1045,6 +1056,17 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
         cambia_opcion(id);
         caja_con_boton(DLGSELPL_TABLA_MEDI, DLGSELPL_ROTULOS, CIERTO);
         break;
+    case DLGSELPL_BOTON_PLACAS:
+        if ((ev == nullptr || evt_EsClic(ev)) && plano_actual() != nullptr) {
+            plano_t *p = plano_actual();
+            if (p->tipo == DESPIECE_PILARES) dgescplc_opciones(&p->u.desp_pil.placas);
+            else if (p->tipo == CUADRO_PILARES) dgescplc_opciones(&p->u.pl_cuadro_pilares.placas);
+        }
+        break;
+    case DLGSELPL_PLACAS:
+        cambia_opcion(id);
+        caja_con_boton(DLGSELPL_PLACAS, DLGSELPL_BOTON_PLACAS, CIERTO);
+        break;
     case DLGSELPL_GRUPO_INICIAL:
     case DLGSELPL_GRUPO_FINAL:
     case DLGSELPL_ESCALA:
@@ -1056,7 +1078,6 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_PLANTA_FINAL:
     case DLGSELPL_ESCALA_H:
     case DLGSELPL_ESCALA_V:
-    case DLGSELPL_PLACAS:
     case DLGSELPL_DESPIECE_DETALLE:
     case DLGSELPL_DESPIECE_TABLA:
     case DLGSELPL_DESPIECE_RESUMEN:

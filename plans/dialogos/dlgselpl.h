@@ -49,8 +49,11 @@
 // - The options panels of the kinds of the other programs are not built (issue 200's remainder): those plans show no
 //   options; nor are the units, size and radio items of the setting-out
 //   plans, the foundation loads and the ducts, nor the label displacements
-//   button.  The buttons beside checks 101, 103 and 59
-//   open dialogs not built (issue 199): the checks alone are shown.
+//   button.  The buttons beside checks 101 and 103 are not built (issue
+//   199): the checks alone are shown.  Check 59 carries its button 60 (the
+//   base plates' options), 27 its button 28 (the bar labels), and the
+//   options button 88 opens the floor plan definitions (kinds 1, 22), the
+//   column options (0, 6) and the foundation-load options (7).
 // - Broken caller contracts (a single-program kind offered with another,
 //   a floor plan kind without its definitions) are reported and the dialog
 //   goes on without the offending kind's options.
@@ -105,6 +108,7 @@ enum {
     DLGSELPL_ESCALA_H = 11,
     DLGSELPL_ESCALA_V = 12,
     DLGSELPL_PLACAS = 59,
+    DLGSELPL_BOTON_PLACAS = 60,
     DLGSELPL_DESPIECE_DETALLE = 101,
     DLGSELPL_DESPIECE_TABLA = 103,
     DLGSELPL_DESPIECE_RESUMEN = 105,

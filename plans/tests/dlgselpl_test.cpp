@@ -4,6 +4,7 @@
 // on the working copy while the dialog turns, on the caller's list after it
 // and on the list file.
 #include "dlgselpl.h"
+#include "dgopcion.h"
 #include "dlgpluma.h"
 #include "dlgpref.h"
 
@@ -423,6 +424,45 @@ TEST_F(DialogoSeleccion, LaTablaDeMedicionLlevaSuBotonDeRotulos)
     });
     termina(0);
     EXPECT_EQ(ejecuta(), 0);
+}
+
+// A column details plan: the options button opens the column options of
+// the details; its base plates' check, once marked, carries the button of
+// the base-plate options, whose divisor then is the plan's.
+TEST_F(DialogoSeleccion, OpcionesYPlacasDeUnDespieceDePilares)
+{
+    plano_t d = plano(DESPIECE_PILARES, 1, 2);
+    d.u.desp_pil.placas.con_placas_anclaje = 0;
+    d.u.desp_pil.placas.divEscalaPlacas = 20;
+    pon({d});
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_OPCIONES)));
+        EXPECT_FALSE(dlg_ItemVisible(I(DLGSELPL_BOTON_PLACAS)));
+        dlgselpl_func_item(D(), I(DLGSELPL_OPCIONES), nullptr);
+    });
+    paso([&] {
+        ASSERT_EQ(D()->id, DGCFPIL_DIALOGO);
+        EXPECT_TRUE(dlg_ItemVisible(dlg_GetItem(D(), 29)));
+        dlg_TerminaDlog(0);
+    });
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        dlg_MarcaItem(I(DLGSELPL_PLACAS), CIERTO);
+        dlgselpl_func_item(D(), I(DLGSELPL_PLACAS), nullptr);
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_BOTON_PLACAS)));
+        dlgselpl_func_item(D(), I(DLGSELPL_BOTON_PLACAS), nullptr);
+    });
+    paso([&] {
+        ASSERT_EQ(D()->id, DGESCPLC_DIALOGO);
+        dlg_SetTextoItem(D(), dlg_GetItem(D(), DGESCPLC_ESCALA), "75");
+        dgopcion_func_item(D(), dlg_GetItem(D(), DGESCPLC_ESCALA), nullptr);
+        GuionPrueba::clic_id(0);
+    });
+    termina(1);
+    EXPECT_EQ(ejecuta(), 1);
+    EXPECT_EQ(lista.lista[0].u.desp_pil.placas.con_placas_anclaje, 1);
+    EXPECT_EQ(lista.lista[0].u.desp_pil.placas.divEscalaPlacas, 75);
 }
 
 // The options of the column details and the column schedule: each kind's
