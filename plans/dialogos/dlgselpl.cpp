@@ -241,6 +241,8 @@ void oculta_tipo(int32_t tipo)
     for (int16_t id : items_de(tipo)) muestra(id, FALSO);
     muestra(DLGSELPL_ROTULOS, FALSO);
     muestra(DLGSELPL_BOTON_PLACAS, FALSO);
+    muestra(DLGSELPL_ROTULOS_DETALLE, FALSO);
+    muestra(DLGSELPL_ROTULOS_TABLA, FALSO);
     if (tipo == PLANO_CARGAS) {
         muestra(DLGSELPL_CONF_CARGAS, FALSO);
         muestra(DLGSELPL_SIN_CONF_CARGAS, FALSO);
@@ -474,6 +476,10 @@ void dlgselpl_muestra_plano(plano_t *plano)
         caja_con_boton(DLGSELPL_TABLA_MEDI, DLGSELPL_ROTULOS, CIERTO);
     if (plano->tipo == DESPIECE_PILARES || plano->tipo == CUADRO_PILARES)
         caja_con_boton(DLGSELPL_PLACAS, DLGSELPL_BOTON_PLACAS, CIERTO);
+    if (plano->tipo == DESPIECE_PILARES) {
+        caja_con_boton(DLGSELPL_DESPIECE_DETALLE, DLGSELPL_ROTULOS_DETALLE, CIERTO);
+        caja_con_boton(DLGSELPL_DESPIECE_TABLA, DLGSELPL_ROTULOS_TABLA, CIERTO);
+    }
     muestra(DLGSELPL_DETALLES, CIERTO);
     refresca_detalles();
 }
@@ -1050,7 +1056,14 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
         if (ev == nullptr || evt_EsClic(ev)) opciones_de_planta();
         break;
     case DLGSELPL_ROTULOS:
+    case DLGSELPL_ROTULOS_DETALLE:
+    case DLGSELPL_ROTULOS_TABLA:
         if (ev == nullptr || evt_EsClic(ev)) dlgpref_opciones();
+        break;
+    case DLGSELPL_DESPIECE_DETALLE:
+    case DLGSELPL_DESPIECE_TABLA:
+        cambia_opcion(id);
+        caja_con_boton(id, (int16_t)(id + 1), CIERTO);
         break;
     case DLGSELPL_TABLA_MEDI:
         cambia_opcion(id);
@@ -1078,8 +1091,6 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_PLANTA_FINAL:
     case DLGSELPL_ESCALA_H:
     case DLGSELPL_ESCALA_V:
-    case DLGSELPL_DESPIECE_DETALLE:
-    case DLGSELPL_DESPIECE_TABLA:
     case DLGSELPL_DESPIECE_RESUMEN:
     case DLGSELPL_DESPIECE_DIBUJAR:
     case DLGSELPL_CUADRO_INICIAL:

@@ -49,9 +49,8 @@
 // - The options panels of the kinds of the other programs are not built (issue 200's remainder): those plans show no
 //   options; nor are the units, size and radio items of the setting-out
 //   plans, the foundation loads and the ducts, nor the label displacements
-//   button.  The buttons beside checks 101 and 103 are not built (issue
-//   199): the checks alone are shown.  Check 59 carries its button 60 (the
-//   base plates' options), 27 its button 28 (the bar labels), and the
+//   button.  Check 59 carries its button 60 (the base plates' options),
+//   27, 101 and 103 their buttons 28, 102 and 104 (the bar labels), and the
 //   options button 88 opens the floor plan definitions (kinds 1, 22), the
 //   column options (0, 6) and the foundation-load options (7).
 // - Broken caller contracts (a single-program kind offered with another,
@@ -110,7 +109,9 @@ enum {
     DLGSELPL_PLACAS = 59,
     DLGSELPL_BOTON_PLACAS = 60,
     DLGSELPL_DESPIECE_DETALLE = 101,
+    DLGSELPL_ROTULOS_DETALLE = 102,
     DLGSELPL_DESPIECE_TABLA = 103,
+    DLGSELPL_ROTULOS_TABLA = 104,
     DLGSELPL_DESPIECE_RESUMEN = 105,
     DLGSELPL_DESPIECE_DIBUJAR = 130,
     DLGSELPL_CUADRO_INICIAL = 116,

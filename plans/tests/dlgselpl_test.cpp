@@ -459,10 +459,27 @@ TEST_F(DialogoSeleccion, OpcionesYPlacasDeUnDespieceDePilares)
         dgopcion_func_item(D(), dlg_GetItem(D(), DGESCPLC_ESCALA), nullptr);
         GuionPrueba::clic_id(0);
     });
+    // the details' checks carry the bar labels' buttons while marked
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        dlg_MarcaItem(I(DLGSELPL_DESPIECE_DETALLE), FALSO);
+        dlgselpl_func_item(D(), I(DLGSELPL_DESPIECE_DETALLE), nullptr);
+        EXPECT_FALSE(dlg_ItemVisible(I(DLGSELPL_ROTULOS_DETALLE)));
+        dlg_MarcaItem(I(DLGSELPL_DESPIECE_DETALLE), CIERTO);
+        dlgselpl_func_item(D(), I(DLGSELPL_DESPIECE_DETALLE), nullptr);
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_ROTULOS_DETALLE)));
+        EXPECT_STREQ(dlg_GetTextoItem(I(DLGSELPL_DESPIECE_DETALLE)), "");
+        dlgselpl_func_item(D(), I(DLGSELPL_ROTULOS_DETALLE), nullptr);
+    });
+    paso([&] {
+        ASSERT_EQ(D()->id, DLGPREF_DIALOGO);
+        dlg_TerminaDlog(0);
+    });
     termina(1);
     EXPECT_EQ(ejecuta(), 1);
     EXPECT_EQ(lista.lista[0].u.desp_pil.placas.con_placas_anclaje, 1);
     EXPECT_EQ(lista.lista[0].u.desp_pil.placas.divEscalaPlacas, 75);
+    EXPECT_EQ(lista.lista[0].u.desp_pil.con_despiece_en_detalle, 1);
 }
 
 // The options of the column details and the column schedule: each kind's
