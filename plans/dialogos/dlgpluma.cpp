@@ -4,7 +4,7 @@
 // hidden by one rule (visible() below): an item shows while the check box
 // that owns it is marked and that box shows itself.  So a change of any
 // field is followed by one refresh of the current page, and the nesting of
-// the Part's ranges (a box inside another box's range) comes out of the
+// the ranges (a box inside another box's range) comes out of the
 // owner chain.
 #define MODULO_FUENTE "dlgpluma (ENTORNO)"
 #include "dlgpluma.h"
