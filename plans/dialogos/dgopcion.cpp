@@ -3,9 +3,11 @@
 #include "dgopcion.h"
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "bucledlg.h"
+#include "carpeta.h"
 #include "defplano_opc.h"
 #include "dlginfo.h"
 #include "herram.h"
@@ -174,6 +176,118 @@ int16_t dgescplc_opciones(placas_anclaje_t *placas)
     s->escala = &o.divEscalaPlacas;
     const int16_t r = ejecuta(DGESCPLC_DIALOGO, {}, nullptr);
     if (r > 0) *placas = o;
+    delete s;
+    s = nullptr;
+    return r;
+}
+
+/* ---------------------------------------------------------------- stairs */
+
+namespace {
+
+// The check boxes of the stairs and the items each shows while marked.
+struct rango_t {
+    int16_t caja, desde, hasta;
+};
+const rango_t RANGOS_ESCALERA[] = {{2, 3, 4},    {5, 6, 9},     {10, 11, 12},  {13, 14, 19}, {20, 21, 24},
+                                   {28, 29, 30}, {38, 39, 42}, {43, 44, 47}, {48, 49, 52}, {62, 63, 64}};
+const pagina_t PAGINAS_ESCALERA_IDS[] = {{2, 30, ""}, {31, 52, ""}, {53, 64, ""}};
+const char *const TITULOS_ESCALERA[] = {"#1964#", "#1965#", "#1966#"};
+defplano_escaleras_t *s_esc = nullptr;
+
+BOOL alguna_armadura(void)
+{
+    return s_esc->con_arm_long_inf || s_esc->con_arm_trans_inf || s_esc->con_arm_long_sup || s_esc->con_arm_trans_sup;
+}
+
+// The current page shown, then the ranges of the clear boxes hidden.
+void oculta_desmarcados(qdlog q)
+{
+    const int16_t k = car_GetLengueta(item(DLGESCA_PESTANYAS));
+    dlg_MuestraItems(q, 2, 64, FALSO);
+    dlg_MuestraItems(q, PAGINAS_ESCALERA_IDS[k].idDesde, PAGINAS_ESCALERA_IDS[k].idHasta, CIERTO);
+    for (const rango_t &r : RANGOS_ESCALERA) {
+        const int16_t *v = campo_de(r.caja);
+        if (v != nullptr && *v == 0) dlg_MuestraItems(q, r.desde, r.hasta, FALSO);
+    }
+    if (!alguna_armadura()) dlg_MuestraItems(q, 35, 52, FALSO);
+}
+
+int16_t pagina_escalera(qdlog q, qitem, int16_t, int16_t)
+{
+    if (s != nullptr && s_esc != nullptr) oculta_desmarcados(q);
+    return 1;
+}
+
+int16_t item_escalera(qdlog q, qitem it, qevt ev)
+{
+    if (s == nullptr || s_esc == nullptr || it == nullptr) return 1;
+    if (it->id == 26 || it->id == 27) {
+        s_esc->con_sentido_antihorario = it->id == 26 ? 1 : 0;
+        return 0;
+    }
+    if (it->id == DLGESCA_DIVISOR) {
+        double v = 0;
+        if (h_LeeValorItem(it, 0, 2000, &v) && v == std::floor(v)) s_esc->divEscala_seccion = (int32_t)v;
+        h_SetValorItem(q, it, s_esc->divEscala_seccion, 0);
+        return 1;
+    }
+    const int16_t r = dgopcion_func_item(q, it, ev);
+    if (it->tipo == _CajaChequeo) oculta_desmarcados(q);
+    return r;
+}
+
+}   // namespace
+
+int16_t dlgesca_opciones(void)
+{
+    if (s != nullptr) return 0;
+    s = new estado_t;
+    defplano_escaleras_t o = {};
+    defplano_lee_escaleras(&o);
+    s_esc = &o;
+    s->campos = {{2, &o.con_contorno},          {4, &o.contorno_grosor},         {5, &o.con_tipos_de_apoyo},
+                 {7, &o.tipos_de_apoyo_tam},    {9, &o.tipos_de_apoyo_grosor},  {10, &o.con_sombreado_apoyos},
+                 {12, &o.sombreado_apoyos_grosor}, {13, &o.con_cotas},          {16, &o.cotas_grosor},
+                 {19, &o.cotas_tam},            {20, &o.con_cortes},            {22, &o.cortes_tam},
+                 {24, &o.cortes_grosor},        {25, &o.con_sentido_recorrido}, {28, &o.con_dibujar_seccion_acotada_aparte},
+                 {31, &o.con_arm_long_inf},     {32, &o.con_arm_trans_inf},     {33, &o.con_arm_long_sup},
+                 {34, &o.con_arm_trans_sup},    {37, &o.arm_grosor},            {38, &o.con_diametro},
+                 {40, &o.diametro_tam},         {42, &o.diametro_grosor},       {43, &o.con_longitud},
+                 {45, &o.longitud_tam},         {47, &o.longitud_grosor},       {48, &o.con_patillas},
+                 {50, &o.patillas_tam},         {52, &o.patillas_grosor},       {56, &o.grosor_1},
+                 {61, &o.grosor_2},             {59, &o.tam_1},                 {62, &o.con_peldanyos},
+                 {64, &o.peldanyos_grosor}};
+    int16_t r = 0;
+    s->dlg = res_LeeDialogo(ENTORNO_RECURSOS, DLGESCA_DIALOGO, -2);
+    ASERTO_TEXTO(s->dlg != nullptr, "(dialogo) != NULL");
+    if (s->dlg != nullptr) {
+        qdlog q = s->dlg;
+        for (qitem it = q->primerItem; it != nullptr; it = it->siguiente) dlg_SetFuncItem(it, item_escalera);
+        for (const campo_t &c : s->campos) {
+            qitem it = item(c.id);
+            if (it == nullptr) continue;
+            if (it->tipo == _PopUpItem) pop_SetSeleccion(q, c.id, *c.valor >= 0 && *c.valor <= 4 ? *c.valor : 2);
+            else dlg_MarcaItem(it, *c.valor != 0);
+        }
+        dlg_MarcaRadioId(q, o.con_sentido_antihorario ? 26 : 27);
+        h_SetValorItem(q, item(DLGESCA_DIVISOR), o.divEscala_seccion, 0);
+        pagina_t paginas[3];
+        for (int k = 0; k < 3; k++) {
+            paginas[k] = PAGINAS_ESCALERA_IDS[k];
+            snprintf(paginas[k].titulo, sizeof paginas[k].titulo, "%s", di_ExpandeTexto(TITULOS_ESCALERA[k], CIERTO).c_str());
+        }
+        car_CreaCarpeta(q, item(DLGESCA_PESTANYAS), pagina_escalera, paginas, 3);
+        oculta_desmarcados(q);
+        r = dlg_EjecutaDlog(q) == 1 ? 1 : 0;
+        car_LiberaCarpeta(item(DLGESCA_PESTANYAS));
+        dlg_LiberaDlog(q);
+    }
+    if (r > 0) {
+        o.con_posicion = 0;   // no item offers it
+        if (!defplano_graba_escaleras(&o)) r = 0;
+    }
+    s_esc = nullptr;
     delete s;
     s = nullptr;
     return r;

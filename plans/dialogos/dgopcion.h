@@ -1,5 +1,8 @@
 // dgopcion.h - the option dialogs the plan selection opens for a plan's
-// kind: the column options of the column details (DESPPIL.PLT) and of the
+// kind: the stairs options (ESCALERA.PLT, ENTORNO 2001: three tabbed pages,
+// each check box showing its label and pop-ups while marked, the
+// reinforcement's shared items 35-52 while one of its four layers is), the
+// column options of the column details (DESPPIL.PLT) and of the
 // column schedule (CUADPIL.PLT) in one dialog (ENTORNO 188), the
 // foundation-load options (CARGCIM.PLT, 1116), the frame options of a
 // caller's record (601) and the base-plate options of a plan entry (701).
@@ -17,6 +20,8 @@
 // schedule the reverse, under the title of text 1727.
 //
 // Departures on purpose:
+// - The stairs' position labels (con_posicion) have no item: an accepted
+//   dialog stores them off, as the dialog always did ("sin_posicion").
 // - The foundation-load dialog kept its record between openings, so a
 //   cancel left the next opening's values changed until the file was read
 //   again: each opening reads the file and a cancel changes nothing.
@@ -30,11 +35,13 @@
 struct defplano_porticos_t;
 struct placas_anclaje_t;
 
+enum { DLGESCA_DIALOGO = 2001, DLGESCA_PESTANYAS = 65, DLGESCA_DIVISOR = 30 };
 enum { DGCFPIL_DIALOGO = 188, DOPCARGA_DIALOGO = 1116, DGOPDIB_DIALOGO = 601, DGESCPLC_DIALOGO = 701 };
 enum { DOPCARGA_UNIDADES = 10, DOPCARGA_UNIDADES_TAM = 12 };
 enum { DGESCPLC_ESCALA = 3, DGESCPLC_DETALLE_3D = 4, DGESCPLC_PERNOS = 5 };
 
 // 1 accepted (the file written), 0 cancelled.
+int16_t dlgesca_opciones(void);
 int16_t dgcfpil_opciones(int16_t despiece);
 int16_t dopcarga_opciones(void);
 // 1 accepted (the record changed), 0 cancelled (the record as it was).

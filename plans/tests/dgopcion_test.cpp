@@ -12,6 +12,7 @@
 
 #include "../../dialog/tests/prueba_guion.h"
 #include "bucledlg.h"
+#include "carpeta.h"
 #include "defplano_opc.h"
 #include "dlginfo.h"
 #include "genusfon.h"
@@ -211,6 +212,51 @@ TEST_F(OpcionesDePlanos, PlacasDeAnclajeYPorticos)
     termina(0);
     EXPECT_EQ(dgopdib_opciones(&f), 0);
     EXPECT_EQ(f.grosor_1, 0);
+}
+
+// The stairs: a clear box hides its label and pop-ups; clearing the four
+// reinforcement layers hides what they share and marking one shows it;
+// the section's divisor keeps 0 to 2000; accepted, ESCALERA.PLT holds the
+// choices and no position labels.
+TEST_F(OpcionesDePlanos, OpcionesDeEscaleras)
+{
+    paso([&] {
+        ASSERT_EQ(D()->id, DLGESCA_DIALOGO);
+        EXPECT_EQ(car_GetLengueta(I(DLGESCA_PESTANYAS)), 0);
+        EXPECT_TRUE(ve(2) && !ve(31));
+        if (!dlg_ItemMarcado(I(2))) pulsa(2);
+        EXPECT_TRUE(ve(3) && ve(4));
+        pulsa(2);
+        EXPECT_FALSE(ve(3) || ve(4));
+        pulsa(2);
+        elige(4, 3);
+        teclea(DLGESCA_DIVISOR, "3000");
+        teclea(DLGESCA_DIVISOR, "40");
+        car_SetLengueta(D(), I(DLGESCA_PESTANYAS), 1);
+        car_Dibuja(D(), I(DLGESCA_PESTANYAS));
+        EXPECT_FALSE(ve(2));
+        EXPECT_TRUE(ve(31));
+        for (int16_t id = 31; id <= 34; id++)
+            if (dlg_ItemMarcado(I(id))) pulsa(id);
+        for (int16_t id = 35; id <= 52; id++) EXPECT_FALSE(ve(id)) << id;
+        pulsa(32);
+        EXPECT_TRUE(ve(37) && ve(38));
+    });
+    termina(1);
+    EXPECT_EQ(dlgesca_opciones(), 1);
+    defplano_escaleras_t o = {};
+    defplano_lee_escaleras(&o);
+    EXPECT_EQ(o.con_contorno, 1);
+    EXPECT_EQ(o.contorno_grosor, 3);
+    EXPECT_EQ(o.divEscala_seccion, 40);
+    EXPECT_EQ(o.con_arm_trans_inf, 1);
+    EXPECT_EQ(o.con_arm_long_inf + o.con_arm_long_sup + o.con_arm_trans_sup, 0);
+    EXPECT_NE(fichero("ESCALERA.PLT").find("sin_posicion"), std::string::npos) << fichero("ESCALERA.PLT");
+    const std::string antes = fichero("ESCALERA.PLT");
+    paso([&] { pulsa(2); });
+    termina(0);
+    EXPECT_EQ(dlgesca_opciones(), 0);
+    EXPECT_EQ(fichero("ESCALERA.PLT"), antes);
 }
 
 }   // namespace
