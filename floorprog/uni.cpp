@@ -824,12 +824,7 @@ int uni_main(int argc, char **argv)
             if (getenv("SESIONES") == NULL)
                 mes_muestra_errores_calculo(vdefObra.numGrupos, terminar || o.modoPlanos != 0,
                                             o.ficheroErrores != NULL ? o.ficheroErrores : o.ficheroErroresAlv);
-            if (o.modoPlanos != 0) {   // the plans environment in that mode, where the program has one
-                if (sp_servicios()->selecciona_planos != NULL)
-                    sp_planos(1, o.modoPlanos, planta);
-                else
-                    pln_compone_planos(o.modoPlanos, planta);
-            }
+            if (o.modoPlanos != 0) pln_compone_planos(o.modoPlanos, planta);   // the plans environment in that mode
         }
         if (terminar || o.modoPlanos != 0) {
             def_borra_cambiado();

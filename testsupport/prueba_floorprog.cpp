@@ -131,8 +131,6 @@ void dv_borra_marca_referencias_pilares(void) {}
 void dv_pon_rotulos_vigas(BOOL) {}
 void dv_pon_ancho_viguetas_unidir(BOOL) {}
 BOOL pln_dibujando_plantas(void) { return FALSO; }
-BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return FALSO; }
-BOOL pln_compone_planos(int16_t, struct planta_uni_t *) { return FALSO; }
 
 // The drawings that hand their texts and lines to the export file: each
 // gives the fixture's items to the collectors.  The reference and joist

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "aliviga.h"
+#include "dibujo.h"
 #include "dlginfo.h"
 #include "array.h"
 #include "fin.h"
@@ -247,4 +248,25 @@ int16_t sp_planos_planta_actual(planta_uni_t *planta, int32_t divEscala)
     }
     di_DlogInfo("#1992#", (int)g, fpl, dxf);
     return 1;
+}
+
+/* ---------------------------------------------------------------- the batch plans */
+
+// The continuation after the beam-drawing program, when it left its list.
+BOOL pln_hay_planos_pendientes(int16_t, int16_t modo, planta_uni_t *planta)
+{
+    return sp_planos(0, modo, planta) != 0 ? CIERTO : FALSO;
+}
+
+// The plans environment on the job's list in a batch mode; a program
+// without the environment says so.
+BOOL pln_compone_planos(int16_t modo, planta_uni_t *planta)
+{
+    if (sp_servicios()->selecciona_planos == NULL) {
+        di_DlogInfo("%s", modo == 2 ? "Impresi\xA2n de planos no disponible en esta versi\xA2n"
+                                    : "Composici\xA2n de planos no disponible en esta versi\xA2n");
+        return FALSO;
+    }
+    sp_planos(1, modo, planta);
+    return CIERTO;
 }

@@ -2,9 +2,11 @@
 #define MODULO_FUENTE "defplano (PLANOS)"
 #include "defplano.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "plat_fichero.h"
 #include "tipopl.h"
 #include "tpltxt.h"
 #include "veassert.h"
@@ -520,9 +522,18 @@ BOOL defplano_graba_texto(const char *ruta, char *texto)
         }
         return FALSO;
     }
-    fich_cierra_sustituyendo(f, temporal, ruta);
+    // closed and renamed here rather than by the common writer, which ends
+    // the program when the rename fails: the caller says so and goes on
+    BOOL bien = plat_sincroniza(f) == 0;
+    lc_fclose(f);
+    if (bien && vdir_rename(temporal, ruta) != 0) bien = FALSO;
+    if (!bien) {
+        const int e = errno;
+        vdir_remove(temporal);
+        errno = e;
+    }
     cad_libera(temporal);
-    return CIERTO;
+    return bien;
 }
 
 void defplano_libera_planta(lista_planos_planta_t *lista)

@@ -52,7 +52,10 @@
 //     "normal" with one warning naming the file and the line;
 //   - PLANTA.PLT is written through a temporary file of its folder renamed
 //     over the old one (also when the loader adds the loads plan), so a stop
-//     never loses the definitions;
+//     never loses the definitions; a temporary file that cannot be
+//     flushed or renamed over the old one (the name taken by a folder, a
+//     full disc) ended the program (exit 4) with the job open: the writer
+//     answers FALSO, the temporary file removed and the old file kept;
 //   - pl_replanteo stays in the record (the floor sheet takes its
 //     setting-out options from it) until the production run hands them over.
 #pragma once

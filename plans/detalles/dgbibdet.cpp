@@ -29,6 +29,9 @@
 #include "listaitm.h"
 #include "lscsm.h"
 #include "recurgen.h"
+#include "velkperi.h"
+#include "velkdet.h"
+#include "popupitm.h"
 #include "utildlg.h"
 #include "veassert.h"
 #include "velkdir.h"
@@ -385,6 +388,7 @@ static int16_t func_item(qdlog, qitem it, qevt)
     case DGBIB_BORRA_CARPETA: borra_carpeta(); return 0;
     case DGBIB_IMPORTA: importa_dxf(); return 0;
     case DGBIB_BORRA_DETALLE: borra_detalle(); return 0;
+    case DGBIB_COMPONE: dgbib_compone_biblioteca(); return 0;
     case DGBIB_BLOQUES:
         bloc_importa_biblioteca();
         refresca();
@@ -401,7 +405,7 @@ int16_t bib_elige_detalle(char *nombre)
     if (s_dlg == NULL) return 0;
     for (qitem it = s_dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, func_item);
     h_MarcoUserItem(dlg_GetItem(s_dlg, DGBIB_VISTA), 1, 2);
-    dlg_OcultaItem(s_dlg, dlg_GetItem(s_dlg, DGBIB_COMPONE));
+    if (!det_hay_composicion()) dlg_OcultaItem(s_dlg, dlg_GetItem(s_dlg, DGBIB_COMPONE));
     char darivuvu[VELK_MAX_PATH];
     vdir_ruta_sistema("/DARIVUVU", darivuvu, sizeof darivuvu);
     std::error_code ec;
@@ -534,5 +538,54 @@ int16_t dgcrdet_dialogo(std::string *nombre, std::string *descripcion, double *f
         *factor = dgcrdet_factor(dgcrdet_escala(dlg_GetTextoItem(dlg_GetItem(q, DGCRDET_ESCALA))), unidad_marcada(q));
     }
     dlg_LiberaDlog(q);
+    return r;
+}
+
+/* ---------------------------------------------------------------- the library on sheets */
+
+namespace {
+
+int32_t s_divisor = 1;
+
+int16_t func_composicion(qdlog q, qitem it, qevt)
+{
+    if (it == NULL || it->id != DGBIB_COMP_DIVISOR) return 1;
+    double v = 0;
+    s_divisor = h_LeeValorItem(it, 1, 10, &v) ? (int32_t)std::floor(v) : 1;
+    h_SetValorItem(q, it, s_divisor, 0);
+    return 1;
+}
+
+}   // namespace
+
+int16_t dgbib_compone_biblioteca(void)
+{
+    lista_perifericos_t l = {};
+    perif_lee_perifericos(&l);
+    if (l.numero == 0) {
+        di_DlogInfoEntorno("#20#");
+        perif_libera_perifericos(&l);
+        return 0;
+    }
+    qdlog q = res_LeeDialogo(ENTORNO_RECURSOS, DGBIB_COMPOSICION, -2);
+    ASERTO_TEXTO(q != NULL, "dialogo != NULL");
+    int16_t r = 0;
+    if (q != NULL) {
+        for (qitem it = q->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, func_composicion);
+        std::vector<std::string> nombres;
+        for (uint16_t i = 0; i < l.numero; i++) nombres.push_back(l.lista[i].nombre);
+        std::vector<const char *> p;
+        for (const std::string &n : nombres) p.push_back(n.c_str());
+        h_LlenaPopUp(q, dlg_GetItem(q, DGBIB_COMP_PERIFERICO), p.data(), (int16_t)p.size(), 0, 20, 8);
+        s_divisor = 1;
+        h_SetValorItem(q, dlg_GetItem(q, DGBIB_COMP_DIVISOR), s_divisor, 0);
+        if (dlg_EjecutaDlog(q) == 1) {
+            const int16_t k = pop_GetSeleccion(q, DGBIB_COMP_PERIFERICO);
+            const int32_t perif = k >= 0 && k < l.numero ? k : 0;
+            r = det_compone_biblioteca(perif, l.lista[perif].tipo == PT_DXF ? CIERTO : FALSO, s_divisor) ? 1 : 0;
+        }
+        dlg_LiberaDlog(q);
+    }
+    perif_libera_perifericos(&l);
     return r;
 }

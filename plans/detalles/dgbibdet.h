@@ -26,10 +26,12 @@
 // - The detail's name in the detail dialog is checked for 8 characters too
 //   ("#665#"), the length a detail's base name may have.
 //
+// Item 14 composes the library on sheets (dialog 357: the output device,
+// pop-up 3, and the divisor 1 to 10 of item 5; det_compone_biblioteca); it is
+// shown only while a composition is registered (det_hay_composicion).
+//
 // Not built: the preview of the current detail in item 4 (a frame only: the
-// plot file drawn into an item is the dialog engine's, not in the tree yet)
-// and the library composed on sheets (item 14 hidden, its dialog 357 with
-// the composition's sheets of the library).
+// plot file drawn into an item is the dialog engine's, not in the tree yet).
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,8 @@
 #include "plat_base.h"
 
 #define DGBIB_DIALOGO 353
+#define DGBIB_COMPOSICION 357
+enum { DGBIB_COMP_PERIFERICO = 3, DGBIB_COMP_DIVISOR = 5 };
 #define DGCRBI_DIALOGO 354
 #define DGCRDET_DIALOGO 355
 #define BIB_TAM_NOMBRE_DETALLE 260   // the caller's buffer of bib_elige_detalle
@@ -54,6 +58,8 @@ enum { DGCRDET_NOMBRE = 3, DGCRDET_DESCRIPCION = 5, DGCRDET_METROS = 8, DGCRDET_
 // (BIB_TAM_NOMBRE_DETALLE bytes) when accepted with one; 0 otherwise (cancelled:
 // nombre untouched; accepted without a detail: "").
 int16_t bib_elige_detalle(char *nombre);
+// The library composed on sheets (dialog 357); 1 when composed.
+int16_t dgbib_compone_biblioteca(void);
 
 // The current folder below the library root ("" the root, "/A/B").
 const char *dgbib_biblioteca(void);

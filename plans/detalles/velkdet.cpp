@@ -241,6 +241,7 @@ BOOL det_tabla_directorio(const char *directorio, int32_t numDetalles, char *con
 static det_lanza_composicion_t s_lanza = NULL;
 
 void det_registra_composicion(det_lanza_composicion_t lanza) { s_lanza = lanza; }
+BOOL det_hay_composicion(void) { return s_lanza != NULL ? CIERTO : FALSO; }
 
 // Does the folder lie in the block library's subtree?
 static BOOL en_biblioteca_de_bloques(const char *directorio, const char *raiz)

@@ -85,4 +85,5 @@ BOOL det_tabla_directorio(const char *directorio, int32_t numDetalles, char *con
 // divisor (1..10).  FALSO when the list could not be written.
 typedef BOOL (*det_lanza_composicion_t)(const char *nombre);
 void det_registra_composicion(det_lanza_composicion_t lanza);   // NULL: not available
+BOOL det_hay_composicion(void);   // a composition is registered
 BOOL det_compone_biblioteca(int32_t perif, BOOL esDxf, int32_t divisor);

@@ -13,7 +13,13 @@
 
 #include "bucledlg.h"
 #include "cursores.h"
+#include "dlgcaj.h"
+#include "dlgcampo.h"
 #include "dlgcapa.h"
+#include "dlgdet.h"
+#include "dgopcion.h"
+#include "dlgpluma.h"
+#include "dlgpref.h"
 #include "defplano.h"
 #include "dlginfo.h"
 #include "fncplano.h"
@@ -50,12 +56,12 @@ const int16_t RANGOS_PANEL[][2] = {{5, 12},    {16, 23},   {27, 49},   {51, 109}
 // The items each kind with a panel shows.
 const std::vector<int16_t> &items_de(int32_t tipo)
 {
-    static const std::vector<int16_t> planta = {16, 17, 18, 19, 20, 21, 22, 23, 27, 29};
-    static const std::vector<int16_t> cargas = {16, 17, 18, 19, 20, 21, 22};
+    static const std::vector<int16_t> planta = {16, 17, 18, 19, 20, 21, 22, 23, 27, 29, 88};
+    static const std::vector<int16_t> cargas = {16, 17, 18, 19, 20, 21, 22, 88};
     static const std::vector<int16_t> vigas = {16, 17, 18, 20, 21, 22, 27, 29, 99, 100};
-    static const std::vector<int16_t> despiece = {5, 6, 7, 8, 9, 10, 11, 12, 101, 103, 105, 129, 130, 59};
-    static const std::vector<int16_t> cuadro = {113, 114, 115, 116, 117, 118, 119, 128, 142, 143, 59};
-    static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125};
+    static const std::vector<int16_t> despiece = {5, 6, 7, 8, 9, 10, 11, 12, 101, 103, 105, 129, 130, 59, 88};
+    static const std::vector<int16_t> cuadro = {113, 114, 115, 116, 117, 118, 119, 128, 142, 143, 59, 88};
+    static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125, 88};
     static const std::vector<int16_t> conductos3d = {113, 114, 115, 116, 117, 118, 131};
     static const std::vector<int16_t> conductosPlanta = {16, 17, 18, 20, 21, 22, 131};
     static const std::vector<int16_t> replanteo = {48, 49, 97, 98, 127, 30};
@@ -75,8 +81,6 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     default: return ninguno;
     }
 }
-
-const char *const TEXTOS_NO_DISPONIBLES[] = {"Cajetines de los perif\x82ricos", "Detalles del plano"};
 
 struct estado_t {
     qdlog dlg = nullptr;
@@ -235,6 +239,10 @@ void pon_rango(int16_t idIni, int16_t idFin, uint16_t ini, uint16_t fin, uint16_
 void oculta_tipo(int32_t tipo)
 {
     for (int16_t id : items_de(tipo)) muestra(id, FALSO);
+    muestra(DLGSELPL_ROTULOS, FALSO);
+    muestra(DLGSELPL_BOTON_PLACAS, FALSO);
+    muestra(DLGSELPL_ROTULOS_DETALLE, FALSO);
+    muestra(DLGSELPL_ROTULOS_TABLA, FALSO);
     if (tipo == PLANO_CARGAS) {
         muestra(DLGSELPL_CONF_CARGAS, FALSO);
         muestra(DLGSELPL_SIN_CONF_CARGAS, FALSO);
@@ -318,6 +326,20 @@ void refresca_detalles(void)
     }
     texto(DLGSELPL_TEXTO_DETALLES, t.empty() ? " " : t.c_str());
     muestra(DLGSELPL_TEXTO_DETALLES, p != nullptr);
+}
+
+// A check box with a button that carry one text: marked, the box keeps its
+// place without the text and the button shows it; clear, the box has the
+// text and the button is hidden.
+void caja_con_boton(int16_t caja, int16_t boton, BOOL mostrar)
+{
+    qitem c = item(caja), b = item(boton);
+    if (c == nullptr || b == nullptr) return;
+    const BOOL marcada = dlg_ItemMarcado(c);
+    const char *t = dlg_GetTextoItem(b);
+    const std::string txt = t != nullptr ? t : "";
+    dlg_SetTextoItem(s->dlg, c, marcada ? "" : txt.c_str());
+    muestra(boton, mostrar && marcada);
 }
 
 }   // namespace
@@ -449,6 +471,15 @@ void dlgselpl_muestra_plano(plano_t *plano)
     // the shears only under the moments
     if (plano->tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, plano->u.pl_cargas_cim.con_momentos != 0);
     s->tipoActual = plano->tipo;
+    if (std::find(items_de(plano->tipo).begin(), items_de(plano->tipo).end(), (int16_t)DLGSELPL_TABLA_MEDI) !=
+        items_de(plano->tipo).end())
+        caja_con_boton(DLGSELPL_TABLA_MEDI, DLGSELPL_ROTULOS, CIERTO);
+    if (plano->tipo == DESPIECE_PILARES || plano->tipo == CUADRO_PILARES)
+        caja_con_boton(DLGSELPL_PLACAS, DLGSELPL_BOTON_PLACAS, CIERTO);
+    if (plano->tipo == DESPIECE_PILARES) {
+        caja_con_boton(DLGSELPL_DESPIECE_DETALLE, DLGSELPL_ROTULOS_DETALLE, CIERTO);
+        caja_con_boton(DLGSELPL_DESPIECE_TABLA, DLGSELPL_ROTULOS_TABLA, CIERTO);
+    }
     muestra(DLGSELPL_DETALLES, CIERTO);
     refresca_detalles();
 }
@@ -870,9 +901,84 @@ void capas_de_un_tipo(void)
     capa_libera_capas(&capas);
 }
 
-void no_disponible(int i)
+// The options button of a floor or loads plan: the floor plan definitions
+// dialog on the installation's list and the plan's definition; accepted,
+// both pop-ups and the load configurations are built again from the list
+// and every loads plan is checked against them as at the opening.
+void opciones_de_planta(void)
 {
-    aviso_interno("%s no disponible en esta versi\xA2n", FALSO, TEXTOS_NO_DISPONIBLES[i]);
+    plano_t *p = plano_actual();
+    if (p == nullptr) return;
+    switch (p->tipo) {   // the installation's options of the other kinds
+    case DESPIECE_PILARES: dgcfpil_opciones(1); return;
+    case CUADRO_PILARES: dgcfpil_opciones(0); return;
+    case CARGAS_CIMENTACION: dopcarga_opciones(); return;
+    default: break;
+    }
+    if ((p->tipo != PLANO_PLANTA && p->tipo != PLANO_CARGAS) || s->tiposPlanoPlanta == nullptr) return;
+    uint16_t k = p->u.pl_planta.numPlanoTipo;
+    if (k >= s->tiposPlanoPlanta->numero) k = 0;
+    if (dlgpluma_edita_planos(s->tiposPlanoPlanta, &k) <= 0) return;
+    p->u.pl_planta.numPlanoTipo = k;
+    construye_conf_cargas();
+    std::vector<std::string> defs, confs;
+    for (int32_t i = 0; i < s->tiposPlanoPlanta->numero; i++) defs.push_back(nombre_definicion(i));
+    for (uint16_t c : s->confCargas) confs.push_back(nombre_definicion(c));
+    llena_popup(DLGSELPL_TIPO_PLANTA, defs, 0, 30);
+    llena_popup(DLGSELPL_CONF_CARGAS, confs, 0, 30);
+    comprueba_planos_cargas(&s->lista);
+    oculta_tipo(s->tipoActual);
+    s->tipoActual = -1;
+    dlgselpl_muestra_plano(p);
+}
+
+// The title blocks of the devices the plans use: the assignments' devices
+// turned into lines of the names shown and back after the dialog.
+void cajetines_de_perifericos(void)
+{
+    tpl_depura_tipo_plano(&s->lista);
+    std::vector<std::string> nombres;
+    for (int32_t i = 0; i < s->lista.numero; i++) {
+        const int32_t k = s->lista.lista[i].periferico;
+        if (k < 0 || k >= s->perifericos.numero) continue;
+        const std::string n = s->perifericos.lista[k].nombre;
+        if (std::find(nombres.begin(), nombres.end(), n) == nombres.end()) nombres.push_back(n);
+    }
+    if (nombres.empty()) return;
+    auto linea_de = [&](const std::string &n) {
+        return (int32_t)(std::find(nombres.begin(), nombres.end(), n) - nombres.begin());
+    };
+    for (int32_t i = 0; i < s->lista.numCajetines; i++) {
+        cajetin_plano_t &c = s->lista.listaCaj[i];
+        const int32_t linea = c.periferico >= 0 && c.periferico < s->perifericos.numero
+                                  ? linea_de(s->perifericos.lista[c.periferico].nombre)
+                                  : (int32_t)nombres.size();
+        ASERTO_TEXTO(linea < (int32_t)nombres.size(), "pos >= 0");
+        c.periferico = linea;
+    }
+    std::vector<char *> p;
+    for (std::string &n : nombres) p.push_back(n.data());
+    dlgcaj_edita_cajetines(&s->lista.listaCaj, &s->lista.numCajetines, p.data(), (int32_t)p.size());
+    for (int32_t i = 0; i < s->lista.numCajetines; i++) {
+        cajetin_plano_t &c = s->lista.listaCaj[i];
+        int32_t k = -1;
+        for (uint16_t j = 0; c.periferico >= 0 && (size_t)c.periferico < nombres.size() && j < s->perifericos.numero; j++)
+            if (nombres[(size_t)c.periferico] == s->perifericos.lista[j].nombre) {
+                k = j;
+                break;
+            }
+        ASERTO_TEXTO(k >= 0, "pos >= 0");
+        c.periferico = k >= 0 ? k : 0;
+    }
+}
+
+// The details of the current plan, edited in their own dialog.
+void detalles_del_plano(void)
+{
+    plano_t *p = plano_actual();
+    if (p == nullptr) return;
+    tpl_edita_detalles(&p->numDetalles, &p->detalles);
+    refresca_detalles();
 }
 
 }   // namespace
@@ -939,24 +1045,52 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
         if ((ev == nullptr || evt_EsClic(ev)) && s->lista.numero > 0) borra();
         break;
     case DLGSELPL_GRABA: dlgselpl_graba_planos(s->obra, s->nombreObra, s->dir, s->ext, &s->lista, s->fnc); break;
-    case DLGSELPL_CAJETINES: no_disponible(0); break;
-    case DLGSELPL_DETALLES: no_disponible(1); break;
+    case DLGSELPL_CAJETINES:
+        if (ev == nullptr || evt_EsClic(ev)) cajetines_de_perifericos();
+        break;
+    case DLGSELPL_DETALLES:
+        if (ev == nullptr || evt_EsClic(ev)) detalles_del_plano();
+        break;
     case DLGSELPL_CAPAS: capas_de_un_tipo(); break;
+    case DLGSELPL_OPCIONES:
+        if (ev == nullptr || evt_EsClic(ev)) opciones_de_planta();
+        break;
+    case DLGSELPL_ROTULOS:
+    case DLGSELPL_ROTULOS_DETALLE:
+    case DLGSELPL_ROTULOS_TABLA:
+        if (ev == nullptr || evt_EsClic(ev)) dlgpref_opciones();
+        break;
+    case DLGSELPL_DESPIECE_DETALLE:
+    case DLGSELPL_DESPIECE_TABLA:
+        cambia_opcion(id);
+        caja_con_boton(id, (int16_t)(id + 1), CIERTO);
+        break;
+    case DLGSELPL_TABLA_MEDI:
+        cambia_opcion(id);
+        caja_con_boton(DLGSELPL_TABLA_MEDI, DLGSELPL_ROTULOS, CIERTO);
+        break;
+    case DLGSELPL_BOTON_PLACAS:
+        if ((ev == nullptr || evt_EsClic(ev)) && plano_actual() != nullptr) {
+            plano_t *p = plano_actual();
+            if (p->tipo == DESPIECE_PILARES) dgescplc_opciones(&p->u.desp_pil.placas);
+            else if (p->tipo == CUADRO_PILARES) dgescplc_opciones(&p->u.pl_cuadro_pilares.placas);
+        }
+        break;
+    case DLGSELPL_PLACAS:
+        cambia_opcion(id);
+        caja_con_boton(DLGSELPL_PLACAS, DLGSELPL_BOTON_PLACAS, CIERTO);
+        break;
     case DLGSELPL_GRUPO_INICIAL:
     case DLGSELPL_GRUPO_FINAL:
     case DLGSELPL_ESCALA:
     case DLGSELPL_ESCALA_SECCIONES:
     case DLGSELPL_TIPO_PLANTA:
     case DLGSELPL_CONF_CARGAS:
-    case DLGSELPL_TABLA_MEDI:
     case DLGSELPL_RESUMEN_MEDI:
     case DLGSELPL_PLANTA_INICIAL:
     case DLGSELPL_PLANTA_FINAL:
     case DLGSELPL_ESCALA_H:
     case DLGSELPL_ESCALA_V:
-    case DLGSELPL_PLACAS:
-    case DLGSELPL_DESPIECE_DETALLE:
-    case DLGSELPL_DESPIECE_TABLA:
     case DLGSELPL_DESPIECE_RESUMEN:
     case DLGSELPL_DESPIECE_DIBUJAR:
     case DLGSELPL_CUADRO_INICIAL:
@@ -1284,24 +1418,28 @@ int16_t dlgselpl_selecciona_planos(tipo_plano_t *tipopl, int32_t numPlantas, int
         dlgselpl_graba_planos(obra, nombreObra, dir, ext, tipopl, fncPlano);
         return 1;
     }
-    s = new estado_t;
-    s->numPlantas = numPlantas;
-    s->numGrupos = numGrupos;
-    s->tiposPlanoPlanta = tiposPlanoPlanta;
-    s->numTipoPlanoCim = numTipoPlanoCim;
-    s->tipoPlanoCim = tipoPlanoCim;
-    s->obra = obra;
-    s->fnc = fncPlano;
-    s->nombreObra = nombreObra;
-    s->dir = dir;
-    s->ext = ext;
-    const int16_t r = ejecuta_dialogo(tipopl, numTiposPrevistos, visibles);
-    libera_estado();
-    cur_PonCursor(CUR_FLECHA);
-    if (r == 0) return 0;
-    dlgselpl_graba_planos(obra, nombreObra, dir, ext, tipopl, fncPlano);
-    // the title-block field dialog is not in this version: the fields are kept up to date and saved
-    actualiza_campos(tipopl, numCamposReservados, camposReservados);
+    // the selection, then the title-block fields' texts; a cancel of the
+    // fields opens the selection again on the list as it now stands
+    for (;;) {
+        s = new estado_t;
+        s->numPlantas = numPlantas;
+        s->numGrupos = numGrupos;
+        s->tiposPlanoPlanta = tiposPlanoPlanta;
+        s->numTipoPlanoCim = numTipoPlanoCim;
+        s->tipoPlanoCim = tipoPlanoCim;
+        s->obra = obra;
+        s->fnc = fncPlano;
+        s->nombreObra = nombreObra;
+        s->dir = dir;
+        s->ext = ext;
+        const int16_t r = ejecuta_dialogo(tipopl, numTiposPrevistos, visibles);
+        libera_estado();
+        cur_PonCursor(CUR_FLECHA);
+        if (r == 0) return 0;
+        dlgselpl_graba_planos(obra, nombreObra, dir, ext, tipopl, fncPlano);
+        actualiza_campos(tipopl, numCamposReservados, camposReservados);
+        if (tipopl->numCampos <= 0 || dlgcampo_edita_campos(tipopl) != 0) break;
+    }
     dlgselpl_graba_planos(obra, nombreObra, dir, ext, tipopl, fncPlano);
     return 1;
 }

@@ -19,7 +19,7 @@
 // The options panel shows the kind's items; this version has the panels of
 // the floor plans and the load plans (groups 20, 21, divisor 22, the floor
 // plan definition 23 or the load configuration 227, the quantity flags 27
-// and 29), of the beam plans (groups, divisors 22 and 100), of the column
+// and 29, 27 with its button 28 for the bar labels, the options button 88 opening the floor plan definitions), of the beam plans (groups, divisors 22 and 100), of the column
 // details (floors 9, 10, divisors 11, 12, the detail, table and summary
 // flags 101, 103, 105, what is drawn 130, base plates 59) and of the column
 // schedule (floors 116, 117, divisor 118, flags 119, 128, 142, 143, 59),
@@ -41,10 +41,6 @@
 //   dialog lost the column plans the column-entry mode had set up): they are
 //   still left out of the table, said once ("#667#"), and kept after the
 //   edited plans in the list that is saved.
-// - The title-block dialog, the details dialog, the layer dialog and the
-//   title-block field dialog are not built (issue 199): their buttons say
-//   "not available" and the list is left as it was; after acceptance the
-//   fields are brought up to date and saved without the field dialog.
 // - A setting-out plan stored with contours but no columns, or beams but no
 //   contours (another version's file), was an assertion when shown: the
 //   nesting is made good (the columns, the contours switched on) and shown.
@@ -53,8 +49,10 @@
 // - The options panels of the kinds of the other programs are not built (issue 200's remainder): those plans show no
 //   options; nor are the units, size and radio items of the setting-out
 //   plans, the foundation loads and the ducts, nor the label displacements
-//   button.  The buttons beside checks 101, 103 and 59
-//   open dialogs not built (issue 199): the checks alone are shown.
+//   button.  Check 59 carries its button 60 (the base plates' options),
+//   27, 101 and 103 their buttons 28, 102 and 104 (the bar labels), and the
+//   options button 88 opens the floor plan definitions (kinds 1, 22), the
+//   column options (0, 6) and the foundation-load options (7).
 // - Broken caller contracts (a single-program kind offered with another,
 //   a floor plan kind without its definitions) are reported and the dialog
 //   goes on without the offending kind's options.
@@ -90,8 +88,10 @@ enum {
     DLGSELPL_DETALLES = 25,
     DLGSELPL_TEXTO_DETALLES = 26,
     DLGSELPL_TABLA_MEDI = 27,
+    DLGSELPL_ROTULOS = 28,
     DLGSELPL_RESUMEN_MEDI = 29,
     DLGSELPL_CAPAS = 50,
+    DLGSELPL_OPCIONES = 88,
     DLGSELPL_ESCALA_SECCIONES = 100,
     DLGSELPL_GRABA = 110,
     DLGSELPL_LISTA_REDUCIDA = 134,
@@ -107,8 +107,11 @@ enum {
     DLGSELPL_ESCALA_H = 11,
     DLGSELPL_ESCALA_V = 12,
     DLGSELPL_PLACAS = 59,
+    DLGSELPL_BOTON_PLACAS = 60,
     DLGSELPL_DESPIECE_DETALLE = 101,
+    DLGSELPL_ROTULOS_DETALLE = 102,
     DLGSELPL_DESPIECE_TABLA = 103,
+    DLGSELPL_ROTULOS_TABLA = 104,
     DLGSELPL_DESPIECE_RESUMEN = 105,
     DLGSELPL_DESPIECE_DIBUJAR = 130,
     DLGSELPL_CUADRO_INICIAL = 116,

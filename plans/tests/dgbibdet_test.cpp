@@ -18,6 +18,9 @@
 #include "dialogos.h"
 #include "dxffpl.h"
 #include "funcdib.h"
+#include "popupitm.h"
+#include "velkdet.h"
+#include "prueba_perifericos.h"
 #include "biblio.h"
 #include "prueba_fpl.h"
 #include "velkdir.h"
@@ -152,6 +155,54 @@ TEST_F(DetallesBiblioteca, DibujoSobreUnDetalleExistente)
     ASSERT_EQ(f.lineas.size(), 1u);
     EXPECT_NEAR(f.lineas[0][2], 0.1, 1e-6);   // 10 units at 0.01 m a unit
     EXPECT_FALSE(std::filesystem::exists(copia));
+}
+
+// The library composed on sheets: the devices offered, a divisor outside 1
+// to 10 or not a number becomes 1, the composition reached with the chosen
+// device; without a composition registered the library dialog hides its
+// button.
+std::string s_compuesta;
+BOOL anota_composicion(const char *nombre)
+{
+    s_compuesta = nombre != nullptr ? nombre : "";
+    return CIERTO;
+}
+
+TEST_F(DetallesBiblioteca, BibliotecaCompuestaEnHojas)
+{
+    prueba_instala_perifericos(unidad);
+    UnidadPrueba::escribe(unidad.en("DXF/L.DXF"), linea());
+    ASSERT_EQ(corre({[] { dlg_TerminaDlog(1); }},   // the pens as they come
+                    [] { return bib_graba_detalle_dxf("/DXF/L.DXF", "D01", "Linea", 0.01); }),
+              0);
+    det_registra_composicion(anota_composicion);
+    std::vector<std::string> vistos;
+    int16_t lineas = 0;
+    const int16_t r = corre({[&] {
+                                 for (const char *t : {"12", "x", "0", "3"}) {
+                                     pon(DGBIB_COMP_DIVISOR, t);
+                                     qitem it = dlg_GetItem(dlg_GetDlogPtr(), DGBIB_COMP_DIVISOR);
+                                     it->func(dlg_GetDlogPtr(), it, nullptr);
+                                     vistos.push_back(texto(DGBIB_COMP_DIVISOR));
+                                 }
+                                 pop_SetSeleccion(dlg_GetDlogPtr(), DGBIB_COMP_PERIFERICO, 2);   // the third device
+                                 lineas = pop_GetSeleccion(dlg_GetDlogPtr(), DGBIB_COMP_PERIFERICO);
+                                 dlg_TerminaDlog(1);
+                             }},
+                            [] { return dgbib_compone_biblioteca(); });
+    det_registra_composicion(nullptr);
+    EXPECT_EQ(lineas, 2);
+    EXPECT_EQ(vistos, (std::vector<std::string>{"1", "1", "1", "3"}));
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(s_compuesta, "DETALLES");
+    bool oculto = false;
+    char nombre[VELK_MAX_PATH] = "";
+    corre({[&] {
+              oculto = !dlg_ItemVisible(dlg_GetItem(dlg_GetDlogPtr(), DGBIB_COMPONE));
+              dlg_TerminaDlog(0);
+          }},
+          [&] { return bib_elige_detalle(nombre); });
+    EXPECT_TRUE(oculto);
 }
 
 }   // namespace

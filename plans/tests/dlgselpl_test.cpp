@@ -4,6 +4,9 @@
 // on the working copy while the dialog turns, on the caller's list after it
 // and on the list file.
 #include "dlgselpl.h"
+#include "dgopcion.h"
+#include "dlgpluma.h"
+#include "dlgpref.h"
 
 #include <gtest/gtest.h>
 
@@ -348,6 +351,135 @@ TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDePlanta)
     const int U = USHRT_MAX;
     EXPECT_EQ(guardados, (std::vector<int>{U, 2, 50, U, 2, 50, U, 2, 50, 1, 2, 50, 1, U, 50, 1, U, 50, 1, U, 75}));
     EXPECT_EQ(lista.lista[1].u.pl_planta.numPlanoTipo, conCargas);
+}
+
+// The options button of a floor plan opens the floor plan definitions on
+// the installation's list and the plan's definition: a definition added
+// there and accepted is the plan's, and the definitions pop-up lists it; a
+// loads plan whose definition is no load configuration is reset again.
+TEST_F(DialogoSeleccion, LasOpcionesDeUnPlanoDePlantaAbrenSusDefiniciones)
+{
+    const int32_t n = tipos.numero;
+    pon({plano(PLANO_PLANTA, USHRT_MAX, USHRT_MAX)});
+    paso([&] {
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_OPCIONES)));
+        dlgselpl_func_item(D(), I(DLGSELPL_OPCIONES), nullptr);
+    });
+    paso([&] {
+        ASSERT_EQ(D()->id, DLGPLUMA_DIALOGO);
+        EXPECT_EQ(dlgpluma_fila(), 0);
+        dlgpluma_func_item(D(), dlg_GetItem(D(), DLGPLUMA_NUEVO), nullptr);
+        GuionPrueba::clic_id(DLGPLUMA_ACEPTAR);
+    });
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        EXPECT_EQ(dlgselpl_lista_trabajo()->lista[0].u.pl_planta.numPlanoTipo, n);
+        EXPECT_EQ(pop_GetSeleccion(D(), DLGSELPL_TIPO_PLANTA), n);
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_TIPO_PLANTA)));
+    });
+    boton(DLGSELPL_OPCIONES);   // opened and cancelled: nothing changes
+    paso([&] {
+        ASSERT_EQ(D()->id, DLGPLUMA_DIALOGO);
+        dlg_TerminaDlog(0);
+    });
+    termina(1);
+    EXPECT_EQ(ejecuta(), 1);
+    EXPECT_EQ(tipos.numero, n + 1);
+    EXPECT_EQ(lista.lista[0].u.pl_planta.numPlanoTipo, n);
+    lista_planos_planta_t leida = {};
+    ASSERT_TRUE(defplano_lee_planta(&leida));
+    EXPECT_EQ(leida.numero, n + 1);
+    defplano_libera_planta(&leida);
+}
+
+// The quantity table's check box carries its text while clear; marked, its
+// button shows the text and opens the bar label preferences, which change
+// no plan.
+TEST_F(DialogoSeleccion, LaTablaDeMedicionLlevaSuBotonDeRotulos)
+{
+    pon({plano(PLANO_PLANTA, USHRT_MAX, USHRT_MAX)});
+    std::string texto;
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        EXPECT_FALSE(dlg_ItemVisible(I(DLGSELPL_ROTULOS)));
+        texto = dlg_GetTextoItem(I(DLGSELPL_TABLA_MEDI));
+        EXPECT_FALSE(texto.empty());
+        dlg_MarcaItem(I(DLGSELPL_TABLA_MEDI), CIERTO);
+        dlgselpl_func_item(D(), I(DLGSELPL_TABLA_MEDI), nullptr);
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_ROTULOS)));
+        EXPECT_STREQ(dlg_GetTextoItem(I(DLGSELPL_TABLA_MEDI)), "");
+        EXPECT_EQ(dlgselpl_lista_trabajo()->lista[0].u.pl_planta.con_tabla_medi, 1);
+        dlgselpl_func_item(D(), I(DLGSELPL_ROTULOS), nullptr);
+    });
+    paso([&] {
+        ASSERT_EQ(D()->id, DLGPREF_DIALOGO);
+        dlg_TerminaDlog(0);
+    });
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        dlg_MarcaItem(I(DLGSELPL_TABLA_MEDI), FALSO);
+        dlgselpl_func_item(D(), I(DLGSELPL_TABLA_MEDI), nullptr);
+        EXPECT_FALSE(dlg_ItemVisible(I(DLGSELPL_ROTULOS)));
+        EXPECT_EQ(std::string(dlg_GetTextoItem(I(DLGSELPL_TABLA_MEDI))), texto);
+    });
+    termina(0);
+    EXPECT_EQ(ejecuta(), 0);
+}
+
+// A column details plan: the options button opens the column options of
+// the details; its base plates' check, once marked, carries the button of
+// the base-plate options, whose divisor then is the plan's.
+TEST_F(DialogoSeleccion, OpcionesYPlacasDeUnDespieceDePilares)
+{
+    plano_t d = plano(DESPIECE_PILARES, 1, 2);
+    d.u.desp_pil.placas.con_placas_anclaje = 0;
+    d.u.desp_pil.placas.divEscalaPlacas = 20;
+    pon({d});
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_OPCIONES)));
+        EXPECT_FALSE(dlg_ItemVisible(I(DLGSELPL_BOTON_PLACAS)));
+        dlgselpl_func_item(D(), I(DLGSELPL_OPCIONES), nullptr);
+    });
+    paso([&] {
+        ASSERT_EQ(D()->id, DGCFPIL_DIALOGO);
+        EXPECT_TRUE(dlg_ItemVisible(dlg_GetItem(D(), 29)));
+        dlg_TerminaDlog(0);
+    });
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        dlg_MarcaItem(I(DLGSELPL_PLACAS), CIERTO);
+        dlgselpl_func_item(D(), I(DLGSELPL_PLACAS), nullptr);
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_BOTON_PLACAS)));
+        dlgselpl_func_item(D(), I(DLGSELPL_BOTON_PLACAS), nullptr);
+    });
+    paso([&] {
+        ASSERT_EQ(D()->id, DGESCPLC_DIALOGO);
+        dlg_SetTextoItem(D(), dlg_GetItem(D(), DGESCPLC_ESCALA), "75");
+        dgopcion_func_item(D(), dlg_GetItem(D(), DGESCPLC_ESCALA), nullptr);
+        GuionPrueba::clic_id(0);
+    });
+    // the details' checks carry the bar labels' buttons while marked
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        dlg_MarcaItem(I(DLGSELPL_DESPIECE_DETALLE), FALSO);
+        dlgselpl_func_item(D(), I(DLGSELPL_DESPIECE_DETALLE), nullptr);
+        EXPECT_FALSE(dlg_ItemVisible(I(DLGSELPL_ROTULOS_DETALLE)));
+        dlg_MarcaItem(I(DLGSELPL_DESPIECE_DETALLE), CIERTO);
+        dlgselpl_func_item(D(), I(DLGSELPL_DESPIECE_DETALLE), nullptr);
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_ROTULOS_DETALLE)));
+        EXPECT_STREQ(dlg_GetTextoItem(I(DLGSELPL_DESPIECE_DETALLE)), "");
+        dlgselpl_func_item(D(), I(DLGSELPL_ROTULOS_DETALLE), nullptr);
+    });
+    paso([&] {
+        ASSERT_EQ(D()->id, DLGPREF_DIALOGO);
+        dlg_TerminaDlog(0);
+    });
+    termina(1);
+    EXPECT_EQ(ejecuta(), 1);
+    EXPECT_EQ(lista.lista[0].u.desp_pil.placas.con_placas_anclaje, 1);
+    EXPECT_EQ(lista.lista[0].u.desp_pil.placas.divEscalaPlacas, 75);
+    EXPECT_EQ(lista.lista[0].u.desp_pil.con_despiece_en_detalle, 1);
 }
 
 // The options of the column details and the column schedule: each kind's

@@ -34,14 +34,6 @@ void dv_borra_marca_referencias_pilares(void) {}
 void dv_pon_rotulos_vigas(BOOL) {}
 void dv_pon_ancho_viguetas_unidir(BOOL) {}
 BOOL pln_dibujando_plantas(void) { return FALSO; }
-BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return FALSO; }
-// ---- the plans environment's batch composition and printing: said, none made
-BOOL pln_compone_planos(int16_t modo, struct planta_uni_t *)
-{
-    di_DlogInfo("%s", modo == 2 ? "Impresi\xA2n de planos no disponible en esta versi\xA2n"
-                                : "Composici\xA2n de planos no disponible en esta versi\xA2n");
-    return FALSO;
-}
 
 
 // ---- the walls of a floor: their earth pressures come with the walls, none drawn

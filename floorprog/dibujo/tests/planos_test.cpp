@@ -55,6 +55,7 @@
 #include "rotplano.h"
 #include "oprearfo.h"
 #include "selplan.h"
+#include "dibujo.h"
 #include "servplan.h"
 #include "velkdir.h"
 #include "vigueta.h"
@@ -1416,6 +1417,16 @@ TEST_F(Planos, EntradaDePlanos)
     sp_registra_servicios(&sv);
     EXPECT_EQ(sp_planos(0, BATCH_NO, nullptr), 1);
     EXPECT_EQ(s_corrida.llamadas, 101);
+    // the floor program's batch calls: pending plans are the continuation,
+    // the composition the selection in its mode
+    EXPECT_TRUE(pln_hay_planos_pendientes(0, BATCH_COMPONER, nullptr));
+    EXPECT_EQ(s_corrida.llamadas, 201);
+    sv.vuelve_de_planos_de_vigas = [](BOOL) -> BOOL { return FALSO; };
+    sp_registra_servicios(&sv);
+    EXPECT_FALSE(pln_hay_planos_pendientes(0, BATCH_COMPONER, nullptr));
+    EXPECT_TRUE(pln_compone_planos(BATCH_IMPRIMIR, nullptr));
+    EXPECT_EQ(s_corrida.llamadas, 202);
+    EXPECT_EQ(s_corrida.modo, BATCH_IMPRIMIR);
 }
 
 
