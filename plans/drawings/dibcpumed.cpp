@@ -46,9 +46,18 @@ static uint16_t planta_de(const pilar_t *p, uint16_t t)   // the start group cou
 void dibcpumed_agrupa(uint16_t *num, pildib_grupo_t **grupos, obra_t *obra, uint16_t plinic, uint16_t plfin,
                       int modo_batch)
 {
+    dibcpumed_agrupa_como(num, grupos, obra, plinic, plfin, FALSO, DESPPIL_AMBOS, modo_batch, FALSO, CIERTO, CIERTO,
+                          FALSO);
+}
+
+void dibcpumed_agrupa_como(uint16_t *num, pildib_grupo_t **grupos, obra_t *obra, uint16_t plinic, uint16_t plfin,
+                           BOOL pilar_completo, int dibujar, int modo_batch, BOOL es_plano,
+                           BOOL dibujarLongitudBarras, BOOL dibujarLongitudEstribos, BOOL dibujarSeparacionEstribos)
+{
     uint16_t n = 0;
     pil_dib_t *d = NULL;
-    pildib_crea(&n, &d, obra, plinic, plfin, FALSO, DESPPIL_AMBOS, modo_batch, FALSO, CIERTO, CIERTO, FALSO);
+    pildib_crea(&n, &d, obra, plinic, plfin, pilar_completo, dibujar, modo_batch, es_plano, dibujarLongitudBarras,
+                dibujarLongitudEstribos, dibujarSeparacionEstribos);
     *num = n;
     *grupos = n > 0 ? (pildib_grupo_t *)mem_calloc(n, sizeof(pildib_grupo_t)) : NULL;
     for (uint16_t g = 0; g < n; g++) {

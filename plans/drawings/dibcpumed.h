@@ -38,6 +38,11 @@ lstmedpl_servicios_t dibcpumed_servicios(void);
 // The steps, open for the tests.
 void dibcpumed_agrupa(uint16_t *num, pildib_grupo_t **grupos, obra_t *obra, uint16_t plinic, uint16_t plfin,
                       int modo_batch);
+// The same with pildib_crea's choices: whole elements or pieces, which
+// elements, and the switches that decide when two pieces draw equal.
+void dibcpumed_agrupa_como(uint16_t *num, pildib_grupo_t **grupos, obra_t *obra, uint16_t plinic, uint16_t plfin,
+                           BOOL pilar_completo, int dibujar, int modo_batch, BOOL es_plano,
+                           BOOL dibujarLongitudBarras, BOOL dibujarLongitudEstribos, BOOL dibujarSeparacionEstribos);
 void dibcpumed_libera_grupos(uint16_t num, pildib_grupo_t *grupos);
 
 // The list a bar list holds (the detail drawing labels its sections from it).

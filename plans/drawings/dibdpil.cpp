@@ -127,91 +127,117 @@ static double ancho_pieza(const descpiez_t *pl, const obra_t *obra, const opcDib
     return std::max(bx, by) * opc->escala + 2.0 * HUECO_PIEZAS;
 }
 
+double dibcpu_ancho_tramo(const obra_t *obra, const pildib_grupo_t *g, uint16_t t, const opcDib_t *opc)
+{
+    const descpiez_t *pl = NULL;
+    const tramo_result_t *pm = NULL;
+    const planta_pilar_t *pp = NULL;
+    dibcpumed_pieza(obra, g, t, &pl, &pm, &pp);
+    return pl != NULL ? ancho_pieza(pl, obra, opc) : 0.0;
+}
+
+BOOL dibcpu_dibuja_tramo(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, uint16_t t, const opcDib_t *opc,
+                         pildib_barras_t *l, BOOL con_titulo, BOOL con_zonas, dibdpil_estado_t *e,
+                         std::vector<std::string> *notas, double *abajo, double *arriba)
+{
+    const lstmedpl_servicios_t srv = dibcpumed_servicios();
+    const descpiez_t *pl = NULL;
+    const tramo_result_t *pm = NULL;
+    const planta_pilar_t *pp = NULL;
+    const BOOL hay = dibcpumed_pieza(obra, g, t, &pl, &pm, &pp);
+    if (pl == NULL) return FALSO;
+    const pilar_t *p = &obra->pilar[g->indice[0]];
+    const double w = ancho_pieza(pl, obra, opc);
+    const pildib_tramo_t &y = g->tramo[t];
+    const double alto_titulo = (w - 2.0 * HUECO_PIEZAS) / 2.0 + opc->cota_fin + opc->cota_texto + 2.0 * opc->alto_cota;
+    if (con_titulo) {
+        // the floors of the piece above its section
+        char *a = obra_nombre_planta(obra, y.plinic), *b = obra_nombre_planta(obra, y.plfin);
+        char *titulo = y.plinic == y.plfin ? cad_duplica(a != NULL ? a : "")
+                                           : cad_formato("%s - %s", a != NULL ? a : "", b != NULL ? b : "");
+        dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+        vplan_texto(s, titulo, 0.0, alto_titulo, 2, opc->alto_rotulo, opc->ancho_rotulo, 1.0, 0.0, opc->letra);
+        cad_libera(titulo);
+        cad_libera(a);
+        cad_libera(b);
+    }
+    // the job keeps no plan angle of a column: sections are drawn square to the sheet
+    const double ang = 0.0, co = 1.0, se = 0.0;
+    const dibsecc_estado_t st = dibsecc_dibuja(s, pl, pm, pp, opc, obra, co, se, CIERTO, NULL, 1, 1);
+    e->secciones++;
+    double yz = -(w - 2.0 * HUECO_PIEZAS) / 2.0 - opc->cota_fin - opc->cota_texto - opc->alto_cota;
+    if (!hay || st.motivo != DIBSECC_BIEN) {
+        e->no_dibujables++;
+    } else {
+        if (st.disposicion_completada) {
+            e->completadas++;
+            char *n = dibsecc_nota_disposicion(obra, p->ref, y.plfin);
+            if (notas != NULL) notas->push_back(n != NULL ? n : "");
+            cad_libera(n);
+        }
+        const std::vector<uint32_t> antes = piezas(dibcpumed_lista(l));
+        srv.barras_verticales(l, obra, g, t, ang);
+        const lista_barras_t *lista = dibcpumed_lista(l);
+        // the pieces this piece added to each entry (counted for one column;
+        // veces3 is the number of equal ones)
+        std::vector<uint32_t> propias = piezas(lista);
+        for (size_t i = 0; i < antes.size() && i < propias.size(); i++) propias[i] -= antes[i];
+        uint16_t iE = DIBSROT_SIN_ENTRADA, iX = DIBSROT_SIN_ENTRADA, iY = DIBSROT_SIN_ENTRADA;
+        if (pm->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
+            iE = entrada(lista, propias, 4, pm->rr.esq.indDiam);
+            iX = entrada(lista, propias, pm->rr.caraX.numBarras, pm->rr.caraX.indDiam);
+            iY = entrada(lista, propias, pm->rr.caraY.numBarras, pm->rr.caraY.indDiam);
+        }
+        const int lineas = dibcpu_rotula_seccion(s, pl, pm, opc, obra, co, se, lista, iE, iX, iY, CIERTO, propias.data());
+        srv.barras_horizontales(l, obra, g, t, ang);
+        double xm, ym;
+        dibcpu_extension_seccion(pl, opc, CIERTO, co, se, &xm, &ym);
+        if (descpiez_tipo(pl) != DESCPIEZ_HORMIGON_RECTANGULAR) ym = -(w - 2.0 * HUECO_PIEZAS) / 2.0;
+        yz = ym - opc->desplaz_leyenda - opc->desplaz_rotulo - opc->alto_rotulo - lineas * 1.2 * opc->alto_leyenda;
+        // the piece's tie zones, top down: head, rest, foot
+        ind_diam_sep_t z{};
+        if (con_zonas && descpiez_tipo(pl) != DESCPIEZ_METALICA && dibcpumed_zonas(obra, g, t, &z)) {
+            const char *d = obra_nombre_diametro(obra_diametros_estr_pilares(obra), z.indDiam);
+            const struct {
+                uint32_t c;
+                double l, s;
+            } zonas[3] = {{z.c2, z.l2, z.s2}, {z.c3, z.l3, z.sepEstribo}, {z.c1, z.l1, z.s1}};
+            dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+            for (const auto &zz : zonas) {
+                if (zz.c == 0) continue;
+                char r[48];
+                opcdib_rotulo_barras_longitud_separacion(r, sizeof r, (uint16_t)std::min<uint32_t>(zz.c, 65534u), d, zz.l,
+                                                         1, 0, zz.s);
+                vplan_texto(s, r, xm, yz, 8, opc->alto_estribos, opc->ancho_estribos, 1.0, 0.0, opc->letra);
+                yz -= 1.2 * opc->alto_estribos;
+            }
+        }
+    }
+    if (abajo != NULL) *abajo = yz;
+    if (arriba != NULL) *arriba = alto_titulo + opc->alto_cota;
+    return CIERTO;
+}
+
 dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, const opcDib_t *opc)
 {
     dibdpil_estado_t e{};
     if (s == NULL || obra == NULL || g == NULL || !g->es_pilar || g->numpil_o_pant == 0) return e;
     const lstmedpl_servicios_t srv = dibcpumed_servicios();
-    const pilar_t *p = &obra->pilar[g->indice[0]];
     double x = 0.0, y_min = 0.0, y_max = 0.0;
     std::vector<std::string> notas;
     // one bar list for the whole drawing (the bar table numbers its rows);
     // each piece labels the pieces it added
     pildib_barras_t *l = srv.crea_barras();
     for (uint16_t t = 0; t < g->numTramos; t++) {
-        const descpiez_t *pl = NULL;
-        const tramo_result_t *pm = NULL;
-        const planta_pilar_t *pp = NULL;
-        const BOOL hay = dibcpumed_pieza(obra, g, t, &pl, &pm, &pp);
-        if (pl == NULL) continue;
-        const double w = ancho_pieza(pl, obra, opc);
+        const double w = dibcpu_ancho_tramo(obra, g, t, opc);
+        if (w <= 0.0) continue;
         vplan_pon_origen(s, x + w / 2.0, 0.0);
-        const pildib_tramo_t &y = g->tramo[t];
-        // the floors of the piece above its section
-        char *a = obra_nombre_planta(obra, y.plinic), *b = obra_nombre_planta(obra, y.plfin);
-        char *titulo = y.plinic == y.plfin ? cad_duplica(a != NULL ? a : "")
-                                           : cad_formato("%s - %s", a != NULL ? a : "", b != NULL ? b : "");
-        dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
-        vplan_texto(s, titulo, 0.0, (w - 2.0 * HUECO_PIEZAS) / 2.0 + opc->cota_fin + opc->cota_texto + 2.0 * opc->alto_cota,
-                    2, opc->alto_rotulo, opc->ancho_rotulo, 1.0, 0.0, opc->letra);
-        cad_libera(titulo);
-        cad_libera(a);
-        cad_libera(b);
-        // the job keeps no plan angle of a column: sections are drawn square to the sheet
-        const double ang = 0.0, co = 1.0, se = 0.0;
-        const dibsecc_estado_t st = dibsecc_dibuja(s, pl, pm, pp, opc, obra, co, se, CIERTO, NULL, 1, 1);
-        e.secciones++;
-        if (!hay || st.motivo != DIBSECC_BIEN) {
-            e.no_dibujables++;
-        } else {
-            if (st.disposicion_completada) {
-                e.completadas++;
-                char *n = dibsecc_nota_disposicion(obra, p->ref, y.plfin);
-                notas.push_back(n != NULL ? n : "");
-                cad_libera(n);
-            }
-            const std::vector<uint32_t> antes = piezas(dibcpumed_lista(l));
-            srv.barras_verticales(l, obra, g, t, ang);
-            const lista_barras_t *lista = dibcpumed_lista(l);
-            // the pieces this piece added to each entry (counted for one column;
-            // veces3 is the number of equal ones)
-            std::vector<uint32_t> propias = piezas(lista);
-            for (size_t i = 0; i < antes.size() && i < propias.size(); i++) propias[i] -= antes[i];
-            uint16_t iE = DIBSROT_SIN_ENTRADA, iX = DIBSROT_SIN_ENTRADA, iY = DIBSROT_SIN_ENTRADA;
-            if (pm->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
-                iE = entrada(lista, propias, 4, pm->rr.esq.indDiam);
-                iX = entrada(lista, propias, pm->rr.caraX.numBarras, pm->rr.caraX.indDiam);
-                iY = entrada(lista, propias, pm->rr.caraY.numBarras, pm->rr.caraY.indDiam);
-            }
-            const int lineas =
-                dibcpu_rotula_seccion(s, pl, pm, opc, obra, co, se, lista, iE, iX, iY, CIERTO, propias.data());
-            srv.barras_horizontales(l, obra, g, t, ang);
-            double xm, ym;
-            dibcpu_extension_seccion(pl, opc, CIERTO, co, se, &xm, &ym);
-            if (descpiez_tipo(pl) != DESCPIEZ_HORMIGON_RECTANGULAR) ym = -(w - 2.0 * HUECO_PIEZAS) / 2.0;
-            double yz = ym - opc->desplaz_leyenda - opc->desplaz_rotulo - opc->alto_rotulo -
-                        lineas * 1.2 * opc->alto_leyenda;
-            // the piece's tie zones, top down: head, rest, foot
-            ind_diam_sep_t z{};
-            if (descpiez_tipo(pl) != DESCPIEZ_METALICA && dibcpumed_zonas(obra, g, t, &z)) {
-                const char *d = obra_nombre_diametro(obra_diametros_estr_pilares(obra), z.indDiam);
-                const struct {
-                    uint32_t c;
-                    double l, s;
-                } zonas[3] = {{z.c2, z.l2, z.s2}, {z.c3, z.l3, z.sepEstribo}, {z.c1, z.l1, z.s1}};
-                dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
-                for (const auto &zz : zonas) {
-                    if (zz.c == 0) continue;
-                    char r[48];
-                    opcdib_rotulo_barras_longitud_separacion(r, sizeof r, (uint16_t)std::min<uint32_t>(zz.c, 65534u), d,
-                                                             zz.l, 1, 0, zz.s);
-                    vplan_texto(s, r, xm, yz, 8, opc->alto_estribos, opc->ancho_estribos, 1.0, 0.0, opc->letra);
-                    yz -= 1.2 * opc->alto_estribos;
-                }
-            }
-            y_min = std::min(y_min, yz);
+        double abajo = 0.0, arriba = 0.0;
+        const int antes = e.no_dibujables;
+        if (dibcpu_dibuja_tramo(s, obra, g, t, opc, l, CIERTO, CIERTO, &e, &notas, &abajo, &arriba)) {
+            if (e.no_dibujables == antes) y_min = std::min(y_min, abajo);
+            y_max = std::max(y_max, arriba);
         }
-        y_max = std::max(y_max, (w - 2.0 * HUECO_PIEZAS) / 2.0 + opc->cota_fin + opc->cota_texto + 3.0 * opc->alto_cota);
         x += w;
     }
     // the bar table to the right of the pieces, its top level with theirs

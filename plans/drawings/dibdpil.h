@@ -50,6 +50,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "array.h"
 #include "dibsecc.h"
@@ -77,6 +79,19 @@ typedef struct {
     int completadas;               // pieces whose ties the design's rule gave
 } dibdpil_estado_t;
 
+// The width piece t of group g takes in a drawing (its section and room
+// for its labels; drawing units), 0 when it has no section.
+double dibcpu_ancho_tramo(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, const opcDib_t *opc);
+// Piece t of group g centred on the channel's origin: with con_titulo its
+// floors above it; its section with dimensions, bars and ties; the labels
+// and bar legend of the bars it adds to the list; its tie zones under it
+// (head, rest, foot, as the measurement counts them) when con_zonas.  The ties go into
+// the list too.  A completed tie arrangement adds its note to notas (may
+// be NULL).  *abajo and *arriba: the lowest level its texts reach and the
+// top of its title room.  FALSO when the piece has no section.
+BOOL dibcpu_dibuja_tramo(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo, uint16_t t,
+                         const opcDib_t *opc, pildib_barras_t *lista, BOOL con_titulo, BOOL con_zonas,
+                         dibdpil_estado_t *estado, std::vector<std::string> *notas, double *abajo, double *arriba);
 // The detail drawing of group g on the channel, around its origin.
 dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo,
                                      const opcDib_t *opc);
