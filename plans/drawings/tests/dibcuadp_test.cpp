@@ -313,4 +313,45 @@ TEST_F(CuadroPilares, LaNotaConElTituloElRangoYElHormigon)
     for (const std::string &x : sin) EXPECT_EQ(x.find("CPILMT"), std::string::npos);
 }
 
+TEST_F(CuadroPilares, UnPilarQueEmpiezaMasArribaDejaSuCeldaVacia)
+{
+    // P6 from group 2 on (floors 3 and 4), designed like P1 but 0.30 square
+    obra_libera_resultados_pilares_y_pantallas(&o);
+    const uint16_t p6 = prueba_pilar_en_grupos(&o, "P6", 2, 4, 30.0, 0.0);
+    prueba_dib_zonas(&o, p6);
+    prueba_dib_seccion_rect(&o, p6, 0.30, 0.30);
+    for (uint16_t i = 0; i < o.numPilares; i++) {
+        if (i == f.p2 || i == f.p3) continue;
+        prueba_dib_resultados_rect(&o, i, i == f.p5 ? prueba_rect_t{6, 2, 5, 2, 5, 2, 0.15} : prueba_dib_armado_p1(),
+                                   CIERTO);
+    }
+    o.con_resultados = CIERTO;
+    const std::vector<std::string> l = cuadro();
+    ASSERT_GT(l.size(), 5u);
+    ASSERT_EQ(l[2], "2");
+    int filas = 0, columnas = 0;
+    ASSERT_EQ(std::sscanf(l[4].c_str(), "%d, %d", &filas, &columnas), 2);
+    EXPECT_EQ(filas, 4);
+    // P1=P4, P5, P6 (P2 and P3 have no results now)
+    ASSERT_EQ(columnas, 3);
+    // P6's cells: floors 1 and 2 empty (flag 0, no section), 3 and 4 drawn
+    auto bandera = [&](const std::string &fichero) {
+        for (size_t k = 3; k < l.size(); k++)
+            if (l[k].find(fichero) != std::string::npos) return std::stoi(l[k - 2]);
+        return -1;
+    };
+    EXPECT_EQ(bandera("C0101003.FPL"), 0);
+    EXPECT_EQ(bandera("C0102003.FPL"), 0);
+    EXPECT_EQ(bandera("C0103003.FPL"), 1);
+    EXPECT_EQ(bandera("C0104003.FPL"), 1);
+    EXPECT_EQ(bandera("C0101001.FPL"), 1);
+    // the empty cell holds its edges only
+    const prueba_fpl_t r = prueba_lee_fpl(fpl("C0101003").c_str());
+    ASSERT_TRUE(r.completo);
+    EXPECT_TRUE(r.textos.empty());
+    EXPECT_EQ(r.circulos.size(), 0u);
+    EXPECT_EQ(r.lineas.size(), 2u);
+    EXPECT_TRUE(tiene(textos(prueba_lee_fpl(fpl("C0103003").c_str())), "30"));
+}
+
 }   // namespace
