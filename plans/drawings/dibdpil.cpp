@@ -10,6 +10,13 @@
 #include <vector>
 
 #include "descpiez.h"
+#include "placas.h"
+#include "pzmetopr.h"
+#include "obtramo.h"
+#include "obrapil.h"
+#include "resancl.h"
+#include "datancl.h"
+#include "dibancl.h"
 #include "dibcp.h"
 #include "dibcpumed.h"
 #include "dibcpuprf.h"
@@ -280,6 +287,64 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
     return e;
 }
 
+/* ---------------------------------------------------------------- the base plate */
+
+BOOL dibcpu_hay_anclaje(const obra_t *obra, const pildib_grupo_t *g, uint16_t t)
+{
+    if (obra == NULL || g == NULL || !g->es_pilar || t >= g->numTramos || g->numpil_o_pant == 0) return FALSO;
+    const pildib_tramo_t &y = g->tramo[t];
+    if (y.plfin < y.plinic || y.z_abajo == NULL) return FALSO;
+    // the piece must start at the column's foot (its first span)
+    if (y.z_abajo[y.plfin - y.plinic + 1] != 0.0) return FALSO;
+    const uint16_t j = g->indice[0];
+    if (j >= obra->numPilares) return FALSO;
+    const pilar_t *p = &obra->pilar[j];
+    if (p->planta == NULL || p->numPlantas == 0 || p->planta[0].pieza == NULL ||
+        descpiez_tipo(p->planta[0].pieza) != DESCPIEZ_METALICA)
+        return FALSO;
+    // a plate asked for and dimensioned by the plate design
+    return datancl_calcular_placa(p->dat_placa_anclaje) && p->dat_placa_anclaje->placa != NULL && p->result != NULL &&
+                   resancl_hay_placa(p->result->res_placa_anclaje)
+               ? CIERTO
+               : FALSO;
+}
+
+BOOL dibcpu_placa_anclaje(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, uint16_t t, const opcDib_t *opc,
+                          double escala)
+{
+    if (!dibcpu_hay_anclaje(obra, g, t) || !(escala > 0.0)) return FALSO;
+    const pilar_t *p = &obra->pilar[g->indice[0]];
+    // the design of the column's foot: present, sufficient (with its
+    // member), of constant section
+    const planta_pilar_t *pp = &p->planta[0];
+    const tramo_result_t *r =
+        pp->result != NULL && pp->result->numTramos > 0 && pp->result->tramo != NULL ? &pp->result->tramo[0] : NULL;
+    const descpiez_t *pl = pp->pieza;
+    if (r == NULL || r->tipoPil != DESCPIEZ_METALICA || r->insuficiente || r->rm.perfil == NULL ||
+        !pzmetopr_seccion_constante(descpiez_piezamet(pl)) || !datancl_admite_placa_anclaje(pl, NULL))
+        return FALSO;
+    array_t *series = obra->datosRes.series_perfiles;
+    dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[0]));
+    dibancl_dibuja_pilar_placa(s, pl, obra_armado_pilar(p), series, 1, p->dat_placa_anclaje, p->result->res_placa_anclaje,
+                               escala, 0.0, 0.0, 0.0, vplan_linea, vplan_circulo);
+    // the columns it stands for under the plate
+    double xi = 0.0, xf = 0.0, yi = 0.0, yf = 0.0;
+    dibancl_anchos_anclaje(pl, NULL, series, CIERTO, p->dat_placa_anclaje, p->result->res_placa_anclaje, &xi, &xf, &yi,
+                           &yf);
+    char *nombres = dibcpu_nombres_pil_o_pant(obra, g);
+    uint16_t n = 0;
+    char **lineas = dibdpil_parte_nombres(nombres, ANCHO_NOMBRES, &n);
+    dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+    double y = -std::fabs(yi) * escala - 2.0 * opc->alto_rotulo;
+    for (uint16_t i = 0; i < n; i++, y -= 1.2 * opc->alto_rotulo) {
+        vplan_texto(s, lineas[i], 0.0, y, 8, opc->alto_rotulo, opc->ancho_rotulo, 1.0, 0.0, opc->letra);
+        cad_libera(lineas[i]);
+    }
+    mem_free(lineas);
+    cad_libera(nombres);
+    return CIERTO;
+}
+
 /* ---------------------------------------------------------------- the sheets */
 
 // The drawing's outline from its plot file; FALSO when it holds no drawing.
@@ -362,6 +427,46 @@ static void tabla_perfiles_planta(const char *dirBase, const char *nombreObra, o
     hechos.push_back(h);
 }
 
+// The anchorage drawing of group g's column in its plot file
+// "<plan><floor><group>A", entered after the detail; a foot whose design
+// cannot carry it is said with "#1576#" naming the column, a file that
+// cannot be made with "#1574#".
+static void anclaje_pilar(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numPlano, uint16_t f,
+                          uint16_t g, const pildib_grupo_t &gr, opcDib_t *opc, double escala,
+                          std::vector<dibujo_hecho_t> &hechos)
+{
+    char *nombre = dibcpu_nombre_anclaje(numPlano, f, g);
+    if (nombre == NULL) return;
+    char ruta[VELK_MAX_PATH] = "";
+    pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
+    cad_libera(nombre);
+    vplan_salida_t *s = ruta[0] != '\0' && se_puede_escribir(ruta) ? vplan_crea_salida_fpl(ruta) : NULL;
+    if (s == NULL) {
+        aviso_interno("#1574#", CIERTO, ruta);
+        return;
+    }
+    dibsecc_reinicia_capas(opc);
+    const BOOL hecho = dibcpu_placa_anclaje(s, obra, &gr, 0, opc, escala);
+    vplan_cierra_salida(s);
+    dibujo_hecho_t h;
+    if (!hecho) {
+        vdir_borra_fichero(ruta);
+        aviso_interno("#1576#", CIERTO, obra->pilar[gr.indice[0]].ref);
+        return;
+    }
+    if (!contorno_dibujo(ruta, &h.contorno)) {
+        aviso_interno("#1574#", CIERTO, ruta);
+        vplan_libera_contorno(&h.contorno);
+        return;
+    }
+    char *nombres = dibcpu_nombres_pil_o_pant(obra, &gr);
+    h.ruta = ruta;
+    h.titulo = nombres != NULL ? nombres : "";
+    cad_libera(nombres);
+    if (h.titulo.size() > TPL_MAX_NOMBRE_PARTE) h.titulo.resize(TPL_MAX_NOMBRE_PARTE);
+    hechos.push_back(h);
+}
+
 int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numPlano,
                                 FILE *lista, int32_t, void *datosPlano, const void *cajetin, const void *datosDetalles,
                                 void *, void *, int16_t *, int16_t *, int16_t, int16_t, int16_t modo, array_t *)
@@ -423,6 +528,10 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             if (h.titulo.size() > TPL_MAX_NOMBRE_PARTE) h.titulo.resize(TPL_MAX_NOMBRE_PARTE);
             hechos.push_back(h);
             cad_libera(nombre);
+            // a steel column on a dimensioned base plate: its anchorage after its detail
+            if (dp->placas.con_placas_anclaje && dibcpu_hay_anclaje(obra, &gr, 0))
+                anclaje_pilar(dirBase, nombreObra, obra, numPlano, f, g, gr, &opc,
+                              1.0 / (dp->placas.divEscalaPlacas > 0 ? dp->placas.divEscalaPlacas : 10), hechos);
         }
         if (dp->con_resumen_medi) {
             // the profiles of the steel columns ending on this floor

@@ -20,6 +20,14 @@
 // joined "A=B=C" and wrapped, and its tie legend; a piece whose ties were
 // completed by the design's rule adds the note "#1564#".
 //
+// With the plan's base plates, a steel column standing on a plate that the
+// plate design dimensioned adds its anchorage drawing after its detail, in
+// "<plan><floor><group>A" at the plan's plate scale: the plate with the
+// profile, stiffeners and bolts, and the column names under it.  A foot
+// whose design is missing, insufficient, without its member, of varying
+// section or of a profile that takes no plate is left out with "#1576#"
+// naming the column; a plate not dimensioned gives no anchorage drawing.
+//
 // With the plan's quantity summaries, a floor whose steel columns end on it
 // adds the profile tables of those columns (dibcpuprf), cold-formed and
 // rolled apart, in plot files "PMCMED<floor>" and "PMLMED<floor>", after
@@ -32,20 +40,20 @@
 //   - a floor outside the job and a range starting on a floor without
 //     columns were assertions: such a floor gets an empty family;
 //   - a plot file that cannot be written was still entered in the list: it
-//     is left out with the message "#1574#" naming the file.
+//     is left out with the message "#1574#" naming the file;
+//   - the anchorage drawing asserted a sufficient design of constant
+//     section: a foot that breaks it leaves the drawing out with "#1576#".
 //
 // Not built yet (issue 207): the bar elevation with levels, laps and tie
 // zones (its lap dimension and stirrup zone pieces are in dibcpualz), the
 // stirrup block, the bar table's rows as table data of the composition, the
-// steel quantity table and the materials text of a floor, the
-// anchorage drawing of a steel column on a base plate, shear-wall sections
+// steel quantity table and the materials text of a floor, shear-wall sections
 // (a wall group is left out, said once), the layout of the section,
 // stirrup, table, elevation and names blocks in a frame (until those blocks
 // are there a detail lays its pieces out left to right, the bar table at
-// their right, the names and the tie legend under them), the column
-// schedule (slot 9: the composition does not read composite drawings yet),
-// and the plan kind's layer table and sizes (every slot on layer "0" at
-// the default text sizes).
+// their right, the names and the tie legend under them), and the plan
+// kind's layer table and sizes (every slot on layer "0" at the default
+// text sizes).  The column schedule (slot 9) is dibcuadp's.
 #pragma once
 
 #include <cstdint>
@@ -96,6 +104,16 @@ BOOL dibcpu_dibuja_tramo(vplan_salida_t *salida, obra_t *obra, const pildib_grup
 dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo,
                                      const opcDib_t *opc);
 
+// Whether stretch t of group g is the foot of a steel column standing on a
+// base plate that the plate design dimensioned.
+BOOL dibcpu_hay_anclaje(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t);
+// The anchorage drawing of that column around the channel's origin at
+// scale escala: the plate with the profile, stiffeners and bolts, and the
+// names of the group's columns under it.  FALSO, nothing drawn, when there
+// is no such plate or the foot's design is missing, insufficient or not of
+// constant section.
+BOOL dibcpu_placa_anclaje(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo, uint16_t t,
+                          const opcDib_t *opc, double escala);
 // Slot 8: the detail sheets of plan numPlano (datosPlano a desp_pil_t) into
 // the composition list; 1 when the plan was handled.
 int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, struct obra_t *obra, int16_t numPlano,

@@ -17,7 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "datancl.h"
+#include "descperf.h"
 #include "descapa.h"
+#include "resancl.h"
 #include "obramat.h"
 #include "obranom.h"
 #include "obtramo.h"
@@ -348,6 +351,104 @@ TEST_F(DespiecePilares, FicheroQueNoSePuedeEscribirNoEntraEnLaLista)
     // said once a drawing, naming its file
     ASSERT_EQ(avisos.size(), 5u);
     EXPECT_NE(avisos[0].find("P0102001.FPL"), std::string::npos) << avisos[0];
+}
+
+// P5 a steel column on a rolled I standing on a dimensioned base
+// plate 0.50 x 0.40 with four bolts at (+-0.20, +-0.15): with the plan's
+// base plates at 1:10, floor 4's family gets P5's anchorage drawing
+// "0104<group>A" after its detail, read back: the plate's outline from
+// -0.025 to 0.025 by -0.020 to 0.020, the bolts at (+-0.020, +-0.015) and
+// "P5" under it.  A plate not dimensioned, the plan's switch off, and a
+// foot design without its member (said, naming P5) give no anchorage.
+TEST_F(DespiecePilares, AnclajeDelPilarDeAceroSobreSuPlaca)
+{
+    pilar_t *p = &o.pilar[f.p5];
+    const uint16_t serie = prueba_anyade_serie_por_defecto(&o.datosRes.series_perfiles, DEFPERF_DOBLETE_LAMINADA, "I");
+    for (uint16_t k = 0; k < p->numPlantas; k++) {
+        descpiez_libera(p->planta[k].pieza, NULL);
+        p->planta[k].pieza = prueba_pieza_acero(o.datosRes.series_perfiles, serie, 0);
+    }
+    for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+        tramo_result_t *r = obtramo_resultado(p, t);
+        tabla_libera_disp_cercos(r->rr.disp_cercos);
+        r->rr.disp_cercos = NULL;
+        r->tipoPil = DESCPIEZ_METALICA;
+        r->rm.perfil = descperf_copia(descpiez_piezamet(p->planta[0].pieza)->perfil, o.datosRes.series_perfiles);
+    }
+    placa_t placa{2, 0, 0, 0, 0, 1, 0, 0, 0.};
+    datancl_t datos{CIERTO, &placa, nullptr};
+    array_t *pernos = arr_Crear(0, elem_PUNTO2D, 0);
+    for (auto q : {std::pair{0.2, 0.15}, {-0.2, 0.15}, {-0.2, -0.15}, {0.2, -0.15}}) arr_AnyadirPunto2D(pernos, q.first, q.second);
+    resplaca_t rp{0.5, 0.4, 0.02, 0, 0., 0, 0., 0., 0., 0, pernos, 0.5, 0., 0.};
+    resancl_t res{0, 0, &rp};
+    resancl_t fallida{3, 0, nullptr};
+    datancl_t *datos_antes = p->dat_placa_anclaje;
+    p->dat_placa_anclaje = &datos;
+    p->result->res_placa_anclaje = &res;
+
+    auto hojas_con_placas = [&](int16_t con_placas) {
+        desp_pil_t d{};
+        d.dibujar = DESPPIL_AMBOS;
+        d.inicial = 1;
+        d.final = 4;
+        d.divEscalaH = d.divEscalaV = 20;
+        d.placas.con_placas_anclaje = con_placas;
+        d.placas.divEscalaPlacas = 10;
+        cajetin_plano_t caj = {2, CAJ_NINGUNO, 0, 0, ""};
+        FILE *l = std::tmpfile();
+        EXPECT_EQ(pil_despiece_de_pilares(NULL, NULL, &o, 1, l, 2, &d, &caj, NULL, NULL, NULL, NULL, NULL, 0, 1,
+                                          BATCH_COMPONER, NULL),
+                  1);
+        std::string t;
+        std::rewind(l);
+        for (int c; (c = std::fgetc(l)) != EOF;) t += (char)c;
+        std::fclose(l);
+        std::vector<std::string> rutas;
+        for (const std::string &x : lineas_de(t))
+            if (x.find(".FPL") != std::string::npos) rutas.push_back(x.substr(x.find_last_of("\\/") + 1));
+        return rutas;
+    };
+    const std::vector<std::string> r = hojas_con_placas(1);
+    // P5 is the last group of floor 4: its anchorage comes right after its detail
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r.back(), r[r.size() - 2].substr(1, 7) + "A.FPL") << r.back();
+    EXPECT_EQ(r.back().rfind("0104", 0), 0u) << r.back();
+    const prueba_fpl_t a = prueba_lee_fpl(fpl(r.back().substr(0, r.back().size() - 4).c_str()).c_str());
+    ASSERT_TRUE(a.completo);
+    double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+    for (size_t i = 0; i < 4 && i < a.lineas.size(); i++)   // the plate's outline comes first
+        for (auto [x, y] : {std::pair{a.lineas[i][0], a.lineas[i][1]}, {a.lineas[i][2], a.lineas[i][3]}})
+            xmin = std::fmin(xmin, x), xmax = std::fmax(xmax, x), ymin = std::fmin(ymin, y), ymax = std::fmax(ymax, y);
+    EXPECT_NEAR(xmin, -0.025, 1e-6);
+    EXPECT_NEAR(xmax, 0.025, 1e-6);
+    EXPECT_NEAR(ymin, -0.020, 1e-6);
+    EXPECT_NEAR(ymax, 0.020, 1e-6);
+    ASSERT_EQ(a.circulos.size(), 4u);
+    EXPECT_NEAR(a.circulos[0][0], 0.020, 1e-6);
+    EXPECT_NEAR(a.circulos[0][1], 0.015, 1e-6);
+    EXPECT_NEAR(a.circulos[2][0], -0.020, 1e-6);
+    EXPECT_NEAR(a.circulos[2][1], -0.015, 1e-6);
+    std::vector<std::string> t;
+    for (const auto &x : a.textos) t.push_back(x.texto);
+    EXPECT_NE(std::find(t.begin(), t.end(), "P5"), t.end());
+
+    auto anclajes = [](const std::vector<std::string> &v) {
+        return std::count_if(v.begin(), v.end(), [](const std::string &x) { return x.find("A.FPL") != std::string::npos; });
+    };
+    EXPECT_EQ(anclajes(hojas_con_placas(0)), 0);
+    p->result->res_placa_anclaje = &fallida;
+    EXPECT_EQ(anclajes(hojas_con_placas(1)), 0);
+    p->result->res_placa_anclaje = &res;
+    // a foot whose design holds no member (a damaged record): said, left out
+    tramo_result_t *pie = &p->planta[0].result->tramo[0];
+    descr_perfil_t *perfil = pie->rm.perfil;
+    pie->rm.perfil = NULL;
+    EXPECT_EQ(anclajes(hojas_con_placas(1)), 0);
+    pie->rm.perfil = perfil;
+
+    p->result->res_placa_anclaje = NULL;
+    p->dat_placa_anclaje = datos_antes;
+    arr_Destruir(pernos);
 }
 
 }   // namespace
