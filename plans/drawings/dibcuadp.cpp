@@ -23,6 +23,7 @@
 #include "velkdet.h"
 #include "velkdir.h"
 #include "velkmath_envolvente.h"
+#include "vplan_contorno.h"
 #include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -125,7 +126,11 @@ struct cuadro_t {
     std::vector<double> tamXcol, tamYfila;
     std::vector<std::vector<std::vector<pieza_celda_t>>> piezas;   // [fila][columna]
     std::vector<std::vector<std::string>> ruta;                     // "" for a corner
-    BOOL fallo = FALSO;
+    const pl_cuadro_pilares_t *def = nullptr;
+    // per drawing column, its anchorage drawing ("" when none) and its row
+    std::vector<std::string> anclaje;
+    std::vector<size_t> fila_anclaje;
+    std::vector<vplan_contorno_t> contorno_anclaje;
     std::string notas;        // the notes drawing's plot file, "" when none
     vplan_contorno_t contorno_notas{};
     uint16_t planta(size_t fila) const { return (uint16_t)(plinic - 1 + fila); }
@@ -145,6 +150,40 @@ void dibuja_pieza(cuadro_t &q, vplan_salida_t *s, const pildib_grupo_t *g, const
     dibcpu_dibuja_tramo(s, q.obra, g, p.t, &q.opc, l, FALSO, p.zonas, &e, NULL, NULL, NULL);
     srv.libera_barras(l);
     vplan_pon_origen(s, 0.0, 0.0);
+}
+
+// The anchorage drawing "ACP<plan><column>" of drawing column c at the
+// plan's plate scale; a foot that cannot carry it is said with "#1576#".
+void anclaje(cuadro_t &q, size_t fila, size_t c, uint16_t t)
+{
+    const pildib_grupo_t *g = &q.grupos[c - 1];
+    char nombre[DIBCP_MAX_NOMBRE];
+    const int32_t n[2] = {q.numPlano, (int32_t)c};
+    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d%03d", "ACP", n, 2)) return;
+    char r[VELK_MAX_PATH] = "";
+    pil_nombre_fichero_fpl(q.dirBase, q.nombreObra, nombre, q.obra, r);
+    vplan_salida_t *s = abre_celda(r, &q.opc);
+    if (s == NULL) {
+        aviso_interno("#1574#", CIERTO, r[0] != '\0' ? r : nombre);
+        return;
+    }
+    const double escala = 1.0 / (q.def->placas.divEscalaPlacas > 0 ? q.def->placas.divEscalaPlacas : 10);
+    const BOOL hecho = dibcpu_placa_anclaje(s, q.obra, g, t, &q.opc, escala);
+    vplan_cierra_salida(s);
+    vplan_contorno_t contorno;
+    if (!hecho) {
+        vdir_borra_fichero(r);
+        aviso_interno("#1576#", CIERTO, q.obra->pilar[g->indice[0]].ref);
+        return;
+    }
+    if (!dibdpil_contorno_dibujo(r, &contorno)) {
+        vplan_libera_contorno(&contorno);
+        aviso_interno("#1574#", CIERTO, r);
+        return;
+    }
+    q.anclaje[c] = r;
+    q.fila_anclaje[c] = fila;
+    q.contorno_anclaje[c] = contorno;
 }
 
 // First pass of a section cell: each piece at the floor drawn alone and
@@ -187,6 +226,10 @@ BOOL mide_celda_secciones(cuadro_t &q, size_t fila, size_t c)
     }
     q.tamX[fila][c] = W;
     q.tamY[fila][c] = H;
+    // a steel column standing here on a dimensioned base plate: its anchorage
+    if (!v.empty() && q.def->placas.con_placas_anclaje && g->tramo[v[0].t].plinic == f &&
+        dibcpu_hay_anclaje(q.obra, g, v[0].t))
+        anclaje(q, fila, c, v[0].t);
     return CIERTO;
 }
 
@@ -410,7 +453,9 @@ void graba(cuadro_t &q, FILE *lista, const cajetin_plano_t *caj, const det_detal
             const BOOL con_notas = !q.notas.empty() && r == 0 && c == 0;
             char nombre[TPL_MAX_NOMBRE_DIBUJO + 1];
             snprintf(nombre, sizeof nombre, "%s (%d, %d)", titulo.c_str(), (int)r, (int)c);
-            const int32_t partes = 1 + (con_notas ? 1 : 0) + (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
+            const BOOL con_anclaje = !q.anclaje[c].empty() && q.fila_anclaje[c] == fila;
+            const int32_t partes = 1 + (con_notas ? 1 : 0) + (con_anclaje ? 1 : 0) +
+                                   (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
             tpl_graba_dibujo(lista, 1, partes, nombre, FALSO);
             const BOOL columna_de_grupo = c > 0 && c + 1 < q.columnas;
             fprintf(lista, "%u\r\n", columna_de_grupo ? (unsigned)q.grupos[c - 1].numpil_o_pant : 1u);
@@ -420,6 +465,14 @@ void graba(cuadro_t &q, FILE *lista, const cajetin_plano_t *caj, const det_detal
             tpl_graba_linea(lista, nombre, TPL_MAX_NOMBRE_PARTE);
             tpl_graba_linea(lista, q.ruta[fila][c].c_str(), TPL_MAX_RUTA_PLANO);
             fputs("0\r\n", lista);
+            if (con_anclaje) {
+                fputs("1\r\n", lista);
+                tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
+                tpl_graba_contorno(lista, &q.contorno_anclaje[c], FALSO);
+                tpl_graba_linea(lista, nombre, TPL_MAX_NOMBRE_PARTE);
+                tpl_graba_linea(lista, q.anclaje[c].c_str(), TPL_MAX_RUTA_PLANO);
+                fputs("0\r\n", lista);
+            }
             if (con_notas) {
                 fputs("1\r\n", lista);
                 tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
@@ -478,6 +531,11 @@ int16_t pil_cuadro_de_pilares(const char *dirBase, const char *nombreObra, obra_
     q.tamYfila.assign(q.filas, 0.0);
     q.piezas.assign(q.filas, std::vector<std::vector<pieza_celda_t>>(q.columnas));
     q.ruta.assign(q.filas, std::vector<std::string>(q.columnas));
+    q.def = def;
+    q.anclaje.assign(q.columnas, std::string());
+    q.fila_anclaje.assign(q.columnas, 0);
+    q.contorno_anclaje.assign(q.columnas, vplan_contorno_t{});
+    for (vplan_contorno_t &c : q.contorno_anclaje) vplan_inicia_contorno(&c);
     for (size_t fila = 0; bien && fila < q.filas; fila++)
         for (size_t c = 0; bien && c < q.columnas; c++) {
             if (q.esquina(fila, c)) continue;
@@ -499,6 +557,7 @@ int16_t pil_cuadro_de_pilares(const char *dirBase, const char *nombreObra, obra_
     if (bien && con_cuadro) notas(q, &an, &al);
     if (bien) graba(q, lista, caj, detalles, an, al);
     else tpl_graba_familia(lista, 0, caj, NULL, NULL);
+    for (vplan_contorno_t &c : q.contorno_anclaje) vplan_libera_contorno(&c);
     dibcpumed_libera_grupos(q.numDib, q.grupos);
     dibsecc_libera_opciones(&q.opc);
     return 1;

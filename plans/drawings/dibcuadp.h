@@ -42,10 +42,14 @@
 //     and name cell carried it, and the composition adds a shared piece's
 //     counts cell by cell, so the notes would be counted many times over.
 //
-// Not built (issue 207): the base-plate drawings "ACP" of steel columns on
-// a plate and the quantity tables of the range (they wait for the
-// anchorage drawing and the floor's concrete quantity table of the
-// details), the tie block drawn as shapes (the tie zones are written under
+// With the plan's base plates, the floor cell where a steel column stands
+// on a dimensioned plate carries the column's anchorage drawing
+// "ACP<plan 2><column 3>" (the details' anchorage drawing, at the plan's
+// plate scale) as a second piece.
+//
+// Not built (issue 207): the quantity tables of the range (they wait for
+// the floor's concrete quantity table of the details), the tie block drawn
+// as shapes (the tie zones are written under
 // the section), the material lines of the notes (the materials text of the
 // details), and the plan kind's layers and text sizes (every slot on layer
 // "0" at the default sizes).

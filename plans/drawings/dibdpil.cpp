@@ -347,8 +347,7 @@ BOOL dibcpu_placa_anclaje(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t 
 
 /* ---------------------------------------------------------------- the sheets */
 
-// The drawing's outline from its plot file; FALSO when it holds no drawing.
-static BOOL contorno_dibujo(const char *ruta, vplan_contorno_t *c)
+BOOL dibdpil_contorno_dibujo(const char *ruta, vplan_contorno_t *c)
 {
     vplan_inicia_contorno(c);
     if (!vdir_existe_fichero(ruta)) return FALSO;
@@ -417,7 +416,7 @@ static void tabla_perfiles_planta(const char *dirBase, const char *nombreObra, o
                           obra->datosRes.series_perfiles, &ancho, &alto);
     vplan_cierra_salida(s);
     dibujo_hecho_t h;
-    if (!contorno_dibujo(ruta, &h.contorno)) {
+    if (!dibdpil_contorno_dibujo(ruta, &h.contorno)) {
         aviso_interno("#1574#", CIERTO, ruta);
         vplan_libera_contorno(&h.contorno);
         return;
@@ -454,7 +453,7 @@ static void anclaje_pilar(const char *dirBase, const char *nombreObra, obra_t *o
         aviso_interno("#1576#", CIERTO, obra->pilar[gr.indice[0]].ref);
         return;
     }
-    if (!contorno_dibujo(ruta, &h.contorno)) {
+    if (!dibdpil_contorno_dibujo(ruta, &h.contorno)) {
         aviso_interno("#1574#", CIERTO, ruta);
         vplan_libera_contorno(&h.contorno);
         return;
@@ -515,7 +514,7 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             dibcpu_dibuja_pilar(s, obra, &gr, &opc);
             vplan_cierra_salida(s);
             dibujo_hecho_t h;
-            if (!contorno_dibujo(ruta, &h.contorno)) {
+            if (!dibdpil_contorno_dibujo(ruta, &h.contorno)) {
                 aviso_interno("#1574#", CIERTO, ruta);
                 vplan_libera_contorno(&h.contorno);
                 cad_libera(nombre);

@@ -64,6 +64,7 @@
 #include "array.h"
 #include "dibsecc.h"
 #include "lstmedpl.h"
+#include "vplan_contorno.h"
 
 // The detail drawing's name of group g (from 0) of floor planta in plan
 // numPlano: a new string (cad_libera), NULL when a number is wider than its
@@ -114,6 +115,9 @@ BOOL dibcpu_hay_anclaje(const obra_t *obra, const pildib_grupo_t *grupo, uint16_
 // constant section.
 BOOL dibcpu_placa_anclaje(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo, uint16_t t,
                           const opcDib_t *opc, double escala);
+// A drawing's outline (its hull) from its plot file, for its list entry;
+// FALSO when the file holds no drawing.
+BOOL dibdpil_contorno_dibujo(const char *ruta, vplan_contorno_t *contorno);
 // Slot 8: the detail sheets of plan numPlano (datosPlano a desp_pil_t) into
 // the composition list; 1 when the plan was handled.
 int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, struct obra_t *obra, int16_t numPlano,

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -76,9 +77,11 @@ protected:
         PruebaObra::TearDown();
     }
     // The schedule of floors a..b at 1:50; the list's lines.
-    std::vector<std::string> cuadro(uint16_t a = 1, uint16_t b = 4, int16_t con_cuadro = 0)
+    std::vector<std::string> cuadro(uint16_t a = 1, uint16_t b = 4, int16_t con_cuadro = 0, int16_t con_placas = 0)
     {
         pl_cuadro_pilares_t d{};
+        d.placas.con_placas_anclaje = con_placas;
+        d.placas.divEscalaPlacas = 10;
         d.inicial = a;
         d.final = b;
         d.divEscala = 50;
@@ -352,6 +355,43 @@ TEST_F(CuadroPilares, UnPilarQueEmpiezaMasArribaDejaSuCeldaVacia)
     EXPECT_EQ(r.circulos.size(), 0u);
     EXPECT_EQ(r.lineas.size(), 2u);
     EXPECT_TRUE(tiene(textos(prueba_lee_fpl(fpl("C0103003").c_str())), "30"));
+}
+
+TEST_F(CuadroPilares, LaPlacaDeAnclajeEnLaCeldaDelPieDelPilarDeAcero)
+{
+    // P5 a steel column on its dimensioned plate (0.50 x 0.40, bolts at
+    // +-0.20, +-0.15): with the plan's plates at 1:10 its floor-1 cell
+    // (fourth drawing column) carries a second piece ACP01004, the plate's
+    // outline 0.05 x 0.04 and four bolts; no other cell does; without the
+    // switch, none.
+    prueba_dib_placa_t placa;
+    placa.pon(&o, f.p5);
+    const std::vector<std::string> l = cuadro(1, 4, 0, 1);
+    std::vector<size_t> en;
+    for (size_t k = 0; k < l.size(); k++)
+        if (l[k].find("ACP01") != std::string::npos) en.push_back(k);
+    ASSERT_EQ(en.size(), 1u);
+    EXPECT_NE(l[en[0]].find("ACP01004.FPL"), std::string::npos) << l[en[0]];
+    // the piece follows the cell's own: key 0 of the floor-1 cell, then "1" and no table data
+    size_t celda = 0;
+    for (size_t k = 0; k < en[0]; k++)
+        if (l[k].find("C0101004.FPL") != std::string::npos) celda = k;
+    ASSERT_GT(celda, 0u);
+    EXPECT_EQ(std::stoi(l[celda - 6]), 2);   // two pieces in the cell
+    EXPECT_EQ(l[celda + 1], "0");
+    EXPECT_EQ(l[celda + 2], "1");
+    EXPECT_EQ(l[celda + 3], "0");
+    const prueba_fpl_t a = prueba_lee_fpl(fpl("ACP01004").c_str());
+    ASSERT_TRUE(a.completo);
+    double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+    for (size_t i = 0; i < 4 && i < a.lineas.size(); i++)
+        for (auto [x, y] : {std::pair{a.lineas[i][0], a.lineas[i][1]}, {a.lineas[i][2], a.lineas[i][3]}})
+            xmin = std::fmin(xmin, x), xmax = std::fmax(xmax, x), ymin = std::fmin(ymin, y), ymax = std::fmax(ymax, y);
+    EXPECT_NEAR(xmax - xmin, 0.05, 1e-6);
+    EXPECT_NEAR(ymax - ymin, 0.04, 1e-6);
+    EXPECT_EQ(a.circulos.size(), 4u);
+    const std::vector<std::string> sin = cuadro(1, 4, 0, 0);
+    for (const std::string &x : sin) EXPECT_EQ(x.find("ACP"), std::string::npos) << x;
 }
 
 }   // namespace

@@ -362,30 +362,9 @@ TEST_F(DespiecePilares, FicheroQueNoSePuedeEscribirNoEntraEnLaLista)
 // foot design without its member (said, naming P5) give no anchorage.
 TEST_F(DespiecePilares, AnclajeDelPilarDeAceroSobreSuPlaca)
 {
+    prueba_dib_placa_t placa;
+    placa.pon(&o, f.p5);
     pilar_t *p = &o.pilar[f.p5];
-    const uint16_t serie = prueba_anyade_serie_por_defecto(&o.datosRes.series_perfiles, DEFPERF_DOBLETE_LAMINADA, "I");
-    for (uint16_t k = 0; k < p->numPlantas; k++) {
-        descpiez_libera(p->planta[k].pieza, NULL);
-        p->planta[k].pieza = prueba_pieza_acero(o.datosRes.series_perfiles, serie, 0);
-    }
-    for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
-        tramo_result_t *r = obtramo_resultado(p, t);
-        tabla_libera_disp_cercos(r->rr.disp_cercos);
-        r->rr.disp_cercos = NULL;
-        r->tipoPil = DESCPIEZ_METALICA;
-        r->rm.perfil = descperf_copia(descpiez_piezamet(p->planta[0].pieza)->perfil, o.datosRes.series_perfiles);
-    }
-    placa_t placa{2, 0, 0, 0, 0, 1, 0, 0, 0.};
-    datancl_t datos{CIERTO, &placa, nullptr};
-    array_t *pernos = arr_Crear(0, elem_PUNTO2D, 0);
-    for (auto q : {std::pair{0.2, 0.15}, {-0.2, 0.15}, {-0.2, -0.15}, {0.2, -0.15}}) arr_AnyadirPunto2D(pernos, q.first, q.second);
-    resplaca_t rp{0.5, 0.4, 0.02, 0, 0., 0, 0., 0., 0., 0, pernos, 0.5, 0., 0.};
-    resancl_t res{0, 0, &rp};
-    resancl_t fallida{3, 0, nullptr};
-    datancl_t *datos_antes = p->dat_placa_anclaje;
-    p->dat_placa_anclaje = &datos;
-    p->result->res_placa_anclaje = &res;
-
     auto hojas_con_placas = [&](int16_t con_placas) {
         desp_pil_t d{};
         d.dibujar = DESPPIL_AMBOS;
@@ -436,9 +415,9 @@ TEST_F(DespiecePilares, AnclajeDelPilarDeAceroSobreSuPlaca)
         return std::count_if(v.begin(), v.end(), [](const std::string &x) { return x.find("A.FPL") != std::string::npos; });
     };
     EXPECT_EQ(anclajes(hojas_con_placas(0)), 0);
-    p->result->res_placa_anclaje = &fallida;
+    p->result->res_placa_anclaje = &placa.fallida;
     EXPECT_EQ(anclajes(hojas_con_placas(1)), 0);
-    p->result->res_placa_anclaje = &res;
+    p->result->res_placa_anclaje = &placa.res;
     // a foot whose design holds no member (a damaged record): said, left out
     tramo_result_t *pie = &p->planta[0].result->tramo[0];
     descr_perfil_t *perfil = pie->rm.perfil;
@@ -446,9 +425,7 @@ TEST_F(DespiecePilares, AnclajeDelPilarDeAceroSobreSuPlaca)
     EXPECT_EQ(anclajes(hojas_con_placas(1)), 0);
     pie->rm.perfil = perfil;
 
-    p->result->res_placa_anclaje = NULL;
-    p->dat_placa_anclaje = datos_antes;
-    arr_Destruir(pernos);
+    placa.quita();
 }
 
 }   // namespace
