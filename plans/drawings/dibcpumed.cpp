@@ -161,6 +161,18 @@ static BOOL pieza_med(const obra_t *obra, const pildib_grupo_t *g, uint16_t t, p
     return m->pl != NULL && m->T - m->F0 > 0.0;
 }
 
+BOOL dibcpumed_niveles(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, dibcpumed_niveles_t *n)
+{
+    pieza_med_t m{};
+    if (obra == NULL || grupo == NULL || n == NULL || !pieza_med(obra, grupo, t, &m)) return FALSO;
+    n->pie = m.F0;
+    n->sofito = m.S;
+    n->cabeza = m.T;
+    n->arranque = m.zab;
+    n->ultimo_del_pilar = m.ultimo_col;
+    return CIERTO;
+}
+
 /* ---------------------------------------------------------------- longitudinal bars */
 
 // A group of k bars straight or, at the column's top, as the top rule says.

@@ -55,3 +55,13 @@ BOOL dibcpumed_pieza(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t
                      const tramo_result_t **resultado, const planta_pilar_t **planta);
 // The tie zones of stretch t of a column group, as its ties are measured.
 BOOL dibcpumed_zonas(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, ind_diam_sep_t *zonas);
+
+// The levels of stretch t of a column group, as its bars are measured:
+// the floor at its foot, the slab soffit and the top at its head, where its
+// bars start (below the foot for starter bars), and whether its head is the
+// column's top.  FALSO as dibcpumed_pieza.
+typedef struct {
+    double pie, sofito, cabeza, arranque;
+    BOOL ultimo_del_pilar;
+} dibcpumed_niveles_t;
+BOOL dibcpumed_niveles(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, dibcpumed_niveles_t *niveles);

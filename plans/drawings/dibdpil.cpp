@@ -18,6 +18,7 @@
 #include "datancl.h"
 #include "dibancl.h"
 #include "dibcp.h"
+#include "dibcpualz.h"
 #include "dibcpumed.h"
 #include "dibcpuprf.h"
 #include "acerolam.h"
@@ -37,6 +38,7 @@
 #include "velkmath_envolvente.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vfont.h"
 #include "vplan_contorno.h"
 #include "vplan_plano.h"
 #include "vplan_primitivas.h"
@@ -284,6 +286,31 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
         vplan_texto(s, t.c_str(), 0.0, yt, 7, opc->alto_nota, opc->ancho_nota, 1.0, 0.0, opc->letra);
         yt -= 1.2 * opc->alto_nota;
     }
+    // each piece's bar elevation to the right, its foot level with the sections' centres
+    if (opc->con_alzado) {
+        double xe = x + HUECO_PIEZAS;
+        for (uint16_t t = 0; t < g->numTramos; t++) {
+            dibcpumed_niveles_t nv;
+            if (!dibcpumed_niveles(obra, g, t, &nv)) continue;
+            // room for the level marks left of the bars
+            double izq = 0.0;
+            for (const double n : {nv.pie, nv.cabeza}) {
+                char m[32];
+                snprintf(m, sizeof m, "%+.2lf", n);
+                double largo = 0.0;
+                vfont_longitud_texto(m, opc->alto_cota, opc->ancho_cota, opc->letra, &largo);
+                izq = std::max(izq, largo);
+            }
+            xe += izq + DIBCPU_DESPLAZ_NIVEL;
+            pildib_barras_t *b = srv.crea_barras();
+            srv.barras_verticales(b, obra, g, t, 0.0);
+            vplan_pon_origen(s, xe, 0.0);
+            double a = 0.0, d = 0.0;
+            if (dibcpu_alzado_barras(s, obra, g, t, opc, dibcpumed_lista(b), &a, &d)) xe += d + HUECO_PIEZAS;
+            srv.libera_barras(b);
+        }
+        vplan_pon_origen(s, 0.0, 0.0);
+    }
     return e;
 }
 
@@ -483,6 +510,8 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
     dibsecc_opciones(&opc, 1.0 / (dp->divEscalaH > 0 ? dp->divEscalaH : 20), 1.0);
     opc.con_despiece_en_detalle = dp->con_despiece_en_detalle != 0;
     opc.con_despiece_en_tabla = dp->con_despiece_en_tabla != 0;
+    opc.con_alzado = CIERTO;
+    opc.escala_vertical = 1.0 / (dp->divEscalaV > 0 ? dp->divEscalaV : 50);
     BOOL primero = CIERTO, pantallas_dichas = FALSO;
     for (uint16_t f = f0; f <= f1 && f >= f0; f++) {
         uint16_t num = 0;

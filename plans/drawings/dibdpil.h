@@ -16,6 +16,8 @@
 // labelling the bars it added), its tie zones under it (head, rest, foot:
 // count, diameter, spacing, length, as the measurement counts them), the
 // bar table when the plan asks for it,
+// each piece's bar elevation at the plan's vertical scale right of them
+// (dibcpualz: levels, bars with hooks, laps and labels, tie zones),
 // and under the drawing the names of the equal columns it stands for,
 // joined "A=B=C" and wrapped, and its tie legend; a piece whose ties were
 // completed by the design's rule adds the note "#1564#".
@@ -44,9 +46,7 @@
 //   - the anchorage drawing asserted a sufficient design of constant
 //     section: a foot that breaks it leaves the drawing out with "#1576#".
 //
-// Not built yet (issue 207): the bar elevation with levels, laps and tie
-// zones (its lap dimension and stirrup zone pieces are in dibcpualz), the
-// stirrup block, the bar table's rows as table data of the composition, the
+// Not built yet (issue 207): the stirrup block, the bar table's rows as table data of the composition, the
 // steel quantity table and the materials text of a floor, shear-wall sections
 // (a wall group is left out, said once), the layout of the section,
 // stirrup, table, elevation and names blocks in a frame (until those blocks

@@ -29,6 +29,7 @@ void dibsecc_opciones(opcDib_t *opc, double E, double f_b)
     *opc = opcDib_t{};
     opc->letra = 0;
     opc->escala = E;
+    opc->escala_vertical = E;
     opc->cota_fin = 0.002;
     opc->cota_desplazamiento = 0.0015;
     opc->cota_hueco = 0.0005;

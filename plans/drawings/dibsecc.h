@@ -82,6 +82,8 @@ typedef struct opcDib_t {
     double sep_columnas_tabla, margen_cabecera_tabla;      // bar table (drawing units)
     double alto_tabla, ancho_tabla;      // bar table texts
     double exageracion;            // f_b: bar diameters are drawn this many times thicker
+    double escala_vertical;        // the bar elevation's heights (1 / the vertical scale divisor)
+    BOOL con_alzado;               // the detail drawing adds each piece's bar elevation
     opcCapa_t capa[OPCDIB_NUM_CAPAS];
 } opcDib_t;
 

@@ -212,7 +212,8 @@ TEST_F(DespiecePilares, TablaDeBarrasEnElDetalle)
     opcdib_t od;
     opcdib_lee(&od);
     const std::string d20 = obra_nombre_diametro(obra_diametros_barras_pilares(&o), 6);
-    EXPECT_EQ(cuenta("4" + std::string(od.prefijo_posicion) + "[1]" + d20 + "L=1240"), 1);
+    // the section's legend and the bar's label in the elevation
+    EXPECT_EQ(cuenta("4" + std::string(od.prefijo_posicion) + "[1]" + d20 + "L=1240"), 2);
 }
 
 TEST_F(DespiecePilares, DisposicionCompletadaSeDiceEnElDetalle)
