@@ -20,6 +20,8 @@
 #include "dibcp.h"
 #include "dibcpualz.h"
 #include "dibcpumed.h"
+#include "medfilas.h"
+#include "mermas.h"
 #include "dibcpuprf.h"
 #include "acerolam.h"
 #include "datmater.h"
@@ -410,7 +412,28 @@ static BOOL se_puede_escribir(const char *ruta)
 typedef struct {
     std::string ruta, titulo;
     vplan_contorno_t contorno;
+    std::string base;                        // a detail's base name, for its block of table rows
+    std::vector<entrada_barra_t> entradas;   // its bar-schedule entries
 } dibujo_hecho_t;
+
+// The bar-schedule entries of group g: its pieces' bars and ties as the
+// measurement lists them.
+static std::vector<entrada_barra_t> entradas_grupo(obra_t *obra, const pildib_grupo_t &g)
+{
+    const lstmedpl_servicios_t srv = dibcpumed_servicios();
+    pildib_barras_t *l = srv.crea_barras();
+    for (uint16_t t = 0; t < g.numTramos; t++) {
+        srv.barras_verticales(l, obra, &g, t, 0.0);
+        srv.barras_horizontales(l, obra, &g, t, 0.0);
+    }
+    uint32_t n = 0;
+    entrada_barra_t *e = NULL;
+    dibcpu_entradas_lista_barras(dibcpumed_lista(l), obra, &n, &e);
+    std::vector<entrada_barra_t> v(e, e + n);
+    mem_free(e);
+    srv.libera_barras(l);
+    return v;
+}
 
 static std::string nombre_acero_perfiles(const obra_t *obra, BOOL conformado)
 {
@@ -495,8 +518,13 @@ static void anclaje_pilar(const char *dirBase, const char *nombreObra, obra_t *o
 
 int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numPlano,
                                 FILE *lista, int32_t, void *datosPlano, const void *cajetin, const void *datosDetalles,
-                                void *, void *, int16_t *, int16_t *, int16_t, int16_t, int16_t modo, array_t *)
+                                void *tablas, void *registroTablas, int16_t *, int16_t *tablaPorPlanta, int16_t,
+                                int16_t, int16_t modo, array_t *)
 {
+    const columnas_tabla_t *columnas = static_cast<const columnas_tabla_t *>(tablas);
+    lista_tablas_t *registro = static_cast<lista_tablas_t *>(registroTablas);
+    double merma = 0.0;
+    mermas_lee(&merma, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
     if (obra == NULL || lista == NULL || datosPlano == NULL) return 0;
     const desp_pil_t *dp = static_cast<const desp_pil_t *>(datosPlano);
     const cajetin_plano_t *caj = static_cast<const cajetin_plano_t *>(cajetin);
@@ -554,6 +582,8 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             h.titulo = nombres != NULL ? nombres : "";
             cad_libera(nombres);
             if (h.titulo.size() > TPL_MAX_NOMBRE_PARTE) h.titulo.resize(TPL_MAX_NOMBRE_PARTE);
+            h.base = nombre;
+            if (dp->con_despiece_en_tabla) h.entradas = entradas_grupo(obra, gr);
             hechos.push_back(h);
             cad_libera(nombre);
             // a steel column on a dimensioned base plate: its anchorage after its detail
@@ -571,12 +601,21 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             dibcpu_libera_lista_perfiles(&lam);
         }
         dibcpumed_libera_grupos(num, grupos);
-        tpl_graba_familia(lista, (int32_t)hechos.size(), caj, NULL, NULL);
+        // the floor's quantity table, when the plan puts its bars into one
+        const int16_t numTabla =
+            dp->con_despiece_en_tabla && columnas != NULL && tablaPorPlanta != NULL ? tablaPorPlanta[f - 1] : -1;
+        int32_t baseTablas = 0;
+        tpl_graba_familia(lista, (int32_t)hechos.size(), caj, numTabla >= 0 ? registro : NULL, &baseTablas);
         for (dibujo_hecho_t &h : hechos) {
             const int32_t partes = 1 + (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
             tpl_graba_dibujo(lista, 0, partes, h.titulo.c_str(), FALSO);
             fputs("1\r\n", lista);
-            tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
+            // a detail's bars as rows of the table, or no table data
+            if (numTabla < 0 || h.base.empty() || h.entradas.empty() ||
+                !contgrup_tabla_barras(dirBase, nombreObra, obra, h.base.c_str(), h.titulo.c_str(), lista, columnas,
+                                       numTabla, baseTablas, (int32_t)h.entradas.size(), h.entradas.data(), merma,
+                                       NULL, pil_nombre_fichero_fpl))
+                tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
             tpl_graba_contorno(lista, &h.contorno, FALSO);
             tpl_graba_linea(lista, h.titulo.c_str(), TPL_MAX_NOMBRE_PARTE);
             tpl_graba_linea(lista, h.ruta.c_str(), TPL_MAX_RUTA_PLANO);

@@ -22,6 +22,11 @@
 // joined "A=B=C" and wrapped, and its tie legend; a piece whose ties were
 // completed by the design's rule adds the note "#1564#".
 //
+// With the plan's bars in a quantity table (con_despiece_en_tabla) and a
+// table for the floor, each detail's part carries its bar-schedule entries
+// as a block of rows of that table ("Q<plan><floor><group>", medfilas),
+// the family its tables; otherwise no table data.
+//
 // With the plan's base plates, a steel column standing on a plate that the
 // plate design dimensioned adds its anchorage drawing after its detail, in
 // "<plan><floor><group>A" at the plan's plate scale: the plate with the
@@ -46,7 +51,7 @@
 //   - the anchorage drawing asserted a sufficient design of constant
 //     section: a foot that breaks it leaves the drawing out with "#1576#".
 //
-// Not built yet (issue 207): the stirrup block, the bar table's rows as table data of the composition, the
+// Not built yet (issue 207): the stirrup block, the
 // steel quantity table and the materials text of a floor, shear-wall sections
 // (a wall group is left out, said once), the layout of the section,
 // stirrup, table, elevation and names blocks in a frame (until those blocks

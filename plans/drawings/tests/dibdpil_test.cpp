@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -20,6 +21,8 @@
 #include "datancl.h"
 #include "descperf.h"
 #include "descapa.h"
+#include "medfilas.h"
+#include "tpllista.h"
 #include "resancl.h"
 #include "obramat.h"
 #include "obranom.h"
@@ -427,6 +430,82 @@ TEST_F(DespiecePilares, AnclajeDelPilarDeAceroSobreSuPlaca)
     pie->rm.perfil = perfil;
 
     placa.quita();
+}
+
+// The plan's bars into the floors' quantity table: each detail's part
+// carries its block of rows (one row a bar-schedule entry) instead of no
+// table data.  P1=P4's block: 2 bar entries of 1240 cm (4 pieces a column,
+// 8 for the two), the closed tie of 154 cm and the leg of 51 cm, 61 x 2 =
+// 122 each; kg = m x 7.85 t/m3 x pi d2 / 4, the total with the 10 % waste.
+TEST_F(DespiecePilares, LasBarrasDelDetalleComoFilasDeLaTabla)
+{
+    opcTabla_t *op = tabla_crea_opciones();
+    columnas_tabla_t cols{};
+    medv_columnas_iniciales(&cols, FALSO);
+    medv_marca_aceros(&cols, o.acero_barras_pilares.indice);
+    medv_marca_aceros(&cols, o.acero_estr_pilares.indice);
+    medv_coloca_columnas(&cols, 0.02, op);
+    int16_t porPlanta[4] = {0, 0, 0, 0};
+    lista_tablas_t registro{};
+    desp_pil_t d{};
+    d.dibujar = DESPPIL_SOLO_PILARES;
+    d.inicial = 4;
+    d.final = 4;
+    d.divEscalaH = d.divEscalaV = 20;
+    d.con_despiece_en_tabla = 1;
+    cajetin_plano_t caj = {2, CAJ_NINGUNO, 0, 0, ""};
+    FILE *l = std::tmpfile();
+    ASSERT_EQ(pil_despiece_de_pilares(NULL, NULL, &o, 1, l, 2, &d, &caj, NULL, &cols, &registro, NULL, porPlanta, 0, 1,
+                                      BATCH_COMPONER, NULL),
+              1);
+    std::string t;
+    std::rewind(l);
+    for (int c; (c = std::fgetc(l)) != EOF;) t += (char)c;
+    std::fclose(l);
+    const std::vector<std::string> v = lineas_de(t);
+    // the part of P1=P4: "1" occurrence, then its table data: 4 rows on table 0
+    size_t i = 0;
+    while (i < v.size() && v[i] != "P1=P4") i++;
+    ASSERT_LT(i + 3, v.size()) << t;
+    EXPECT_EQ(v[i + 2], "1");
+    EXPECT_EQ(v[i + 3].rfind("4, 0, ", 0), 0u) << v[i + 3];
+    // every detail of the floor has its block in the job's folder
+    for (const char *b : {"Q0104001.FPL", "Q0104002.FPL", "Q0104003.FPL", "Q0104004.FPL"})
+        EXPECT_NE(t.find(std::string("DESP.TMP\\") + b), std::string::npos) << b;
+    // the block's rows: position, diameter, pieces for both columns, hook,
+    // straight part, length, total (cm), weight (kg) of 7.85 pi d2 / 4 t/m3
+    std::vector<std::string> r;
+    for (const auto &x : prueba_lee_fpl(fpl("Q0104001").c_str()).textos) r.push_back(x.texto);
+    auto kg = [](double metros, double d) { return metros * 7850.0 * M_PI * d * d / 4.0; };
+    auto fila = [&](std::vector<std::string> esperada) {
+        const auto p = std::search(r.begin(), r.end(), esperada.begin(), esperada.end());
+        EXPECT_NE(p, r.end()) << esperada[0];
+    };
+    char w[4][16];
+    const double pesos[4] = {kg(99.20, 0.020), kg(99.20, 0.016), kg(187.88, 0.008), kg(62.22, 0.008)};
+    for (int k = 0; k < 4; k++) std::snprintf(w[k], sizeof w[k], "%.2f", pesos[k] - 0.005);   // cut to cents
+    fila({"[1]", "20", "8", "43", "1197", "1240", "9920", w[0]});
+    fila({"[2]", "16", "8", "43", "1197", "1240", "9920", w[1]});
+    fila({"[3]", "8", "122", "154", "154", "18788", w[2]});
+    fila({"[4]", "8", "122", "51", "51", "6222", w[3]});
+    // the total with the columns' waste (10 %, the installation's default)
+    char total[16];
+    std::snprintf(total, sizeof total, "%.2f",
+                  std::floor((pesos[0] + pesos[1] + pesos[2] + pesos[3]) * 1.10 * 100.0) / 100.0);
+    EXPECT_NE(std::find(r.begin(), r.end(), total), r.end()) << total;
+    // without the plan's table switch: no table data
+    d.con_despiece_en_tabla = 0;
+    l = std::tmpfile();
+    pil_despiece_de_pilares(NULL, NULL, &o, 1, l, 2, &d, &caj, NULL, &cols, &registro, NULL, porPlanta, 0, 1,
+                            BATCH_COMPONER, NULL);
+    std::string u;
+    std::rewind(l);
+    for (int c; (c = std::fgetc(l)) != EOF;) u += (char)c;
+    std::fclose(l);
+    EXPECT_EQ(u.find("Q0104"), std::string::npos);
+    medv_libera_columnas(&cols);
+    tabla_libera_opciones(op);
+    tpl_libera_tablas(&registro);
 }
 
 }   // namespace
