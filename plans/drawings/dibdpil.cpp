@@ -229,6 +229,26 @@ BOOL dibcpu_dibuja_tramo(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *
     return CIERTO;
 }
 
+BOOL dibcpu_estribos_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, uint16_t t, const opcDib_t *opc)
+{
+    const descpiez_t *pl = NULL;
+    const tramo_result_t *pm = NULL;
+    const planta_pilar_t *pp = NULL;
+    if (s == NULL || !dibcpumed_pieza(obra, g, t, &pl, &pm, &pp) || descpiez_tipo(pl) == DESCPIEZ_METALICA) return FALSO;
+    if (dibsecc_comprueba(pl, pm, NULL, obra) != DIBSECC_BIEN) return FALSO;   // said with the section
+    // each tie apart by its step, as the tie list numbers them; the list is
+    // the block's own, the drawing's bars are measured once elsewhere
+    lista_barras_t propia{};
+    opcDib_t *o = const_cast<opcDib_t *>(opc);
+    const BOOL antes = o->solo_cercos;
+    o->solo_cercos = CIERTO;
+    const dibsecc_estado_t e =
+        dibcpu_dibuja_armado_seccion(s, pl, pm, pp, opc, obra, 1.0, 0.0, CIERTO, &propia, (int)g->numpil_o_pant, 1);
+    o->solo_cercos = antes;
+    dibcpu_libera_lista_barras(&propia, NULL, obra);
+    return e.motivo == DIBSECC_BIEN && !e.sin_cercos ? CIERTO : FALSO;
+}
+
 dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, const opcDib_t *opc)
 {
     dibdpil_estado_t e{};
@@ -250,6 +270,11 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
             y_max = std::max(y_max, arriba);
         }
         x += w;
+        // the piece's stirrup block at its right: its ties apart, without the bars
+        if (e.no_dibujables == antes) {
+            vplan_pon_origen(s, x + w / 2.0, 0.0);
+            if (dibcpu_estribos_pilar(s, obra, g, t, opc)) x += w;
+        }
     }
     // the bar table to the right of the pieces, its top level with theirs
     if (opc->con_despiece_en_detalle) {

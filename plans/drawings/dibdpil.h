@@ -14,8 +14,9 @@
 // the section's labels and bar legend from the very bar list the column
 // measurement takes (dibcpumed; one list for the drawing, each piece
 // labelling the bars it added), its tie zones under it (head, rest, foot:
-// count, diameter, spacing, length, as the measurement counts them), the
-// bar table when the plan asks for it,
+// count, diameter, spacing, length, as the measurement counts them), its
+// stirrup block at its right (its ties each apart by its step, without the
+// bars), the bar table when the plan asks for it,
 // each piece's bar elevation at the plan's vertical scale right of them
 // (dibcpualz: levels, bars with hooks, laps and labels, tie zones),
 // and under the drawing the names of the equal columns it stands for,
@@ -51,7 +52,8 @@
 //   - the anchorage drawing asserted a sufficient design of constant
 //     section: a foot that breaks it leaves the drawing out with "#1576#".
 //
-// Not built yet (issue 207): the stirrup block, the
+// Not built yet (issue 207): the stirrup block's legend and the run rule
+// that cuts a piece at every slab into runs of equal ties, the
 // steel quantity table and the materials text of a floor, shear-wall sections
 // (a wall group is left out, said once), the layout of the section,
 // stirrup, table, elevation and names blocks in a frame (until those blocks
@@ -106,6 +108,12 @@ double dibcpu_ancho_tramo(const obra_t *obra, const pildib_grupo_t *grupo, uint1
 BOOL dibcpu_dibuja_tramo(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo, uint16_t t,
                          const opcDib_t *opc, pildib_barras_t *lista, BOOL con_titulo, BOOL con_zonas,
                          dibdpil_estado_t *estado, std::vector<std::string> *notas, double *abajo, double *arriba);
+// The stirrup block of piece t of group g centred on the channel's origin:
+// the piece's closed ties, legs and hoops drawn each apart by its step (as
+// the tie list sets them), without the bars.  FALSO, nothing drawn, for a
+// steel piece, a piece without ties or one that cannot be drawn.
+BOOL dibcpu_estribos_pilar(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo, uint16_t t,
+                           const opcDib_t *opc);
 // The detail drawing of group g on the channel, around its origin.
 dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo,
                                      const opcDib_t *opc);

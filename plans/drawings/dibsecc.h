@@ -84,6 +84,7 @@ typedef struct opcDib_t {
     double exageracion;            // f_b: bar diameters are drawn this many times thicker
     double escala_vertical;        // the bar elevation's heights (1 / the vertical scale divisor)
     BOOL con_alzado;               // the detail drawing adds each piece's bar elevation
+    BOOL solo_cercos;              // the ties alone, without the bars (the stirrup block)
     opcCapa_t capa[OPCDIB_NUM_CAPAS];
 } opcDib_t;
 

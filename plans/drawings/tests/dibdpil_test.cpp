@@ -148,9 +148,10 @@ TEST_F(DespiecePilares, UnaFamiliaPorPlantaYUnDibujoPorGrupo)
     const std::string P = od.prefijo_posicion;
     EXPECT_TRUE(tiene("61" + P + "[3]" + d8 + "L=154"));
     EXPECT_TRUE(tiene("61" + P + "[4]" + d8 + "L=51"));
-    // The circular column: 8 bars and its hoop, its diameter "50".
+    // The circular column: 8 bars, its outline and its hoop, its diameter
+    // "50"; the hoop again in its stirrup block.
     const prueba_fpl_t c = prueba_lee_fpl(fpl("P0104002").c_str());
-    EXPECT_EQ(c.circulos.size(), 8u + 1u + 1u);
+    EXPECT_EQ(c.circulos.size(), 8u + 1u + 1u + 1u);
     // P5's ties are its own: 10 mm at 0.15, the closed tie drawn over the
     // same corners (a drawing apart, the same section).
     EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/DESP.TMP/P0104004.FPL")));
@@ -506,6 +507,34 @@ TEST_F(DespiecePilares, LasBarrasDelDetalleComoFilasDeLaTabla)
     medv_libera_columnas(&cols);
     tabla_libera_opciones(op);
     tpl_libera_tablas(&registro);
+}
+
+// The stirrup block right of each section: P1=P4's closed tie (its top side
+// at 0.175 m from the axis, 0.00875 on paper at 1:20) is drawn in the
+// section and again one piece width to the right (0.40 / 20 + 2 x 0.03 =
+// 0.08), without bars (the file still holds the section's 8 bar circles);
+// its leg one step (0.0004) off its place.
+TEST_F(DespiecePilares, BloqueDeEstribosJuntoALaSeccion)
+{
+    hojas();
+    const prueba_fpl_t r = prueba_lee_fpl(fpl("P0104001").c_str());
+    ASSERT_TRUE(r.completo);
+    EXPECT_EQ(r.circulos.size(), 8u);
+    std::vector<double> centros;
+    for (const auto &l : r.lineas)
+        if (std::fabs(l[1] - 0.00875) < 1e-6 && std::fabs(l[3] - 0.00875) < 1e-6 && std::fabs(l[2] - l[0]) > 0.015)
+            centros.push_back((l[0] + l[2]) / 2.0);
+    ASSERT_EQ(centros.size(), 2u);
+    std::sort(centros.begin(), centros.end());
+    EXPECT_NEAR(centros[1] - centros[0], 0.08, 1e-6);
+    // P5 equal to P1 but for its ties: its block shows its own
+    const prueba_fpl_t p5 = prueba_lee_fpl(fpl("P0104004").c_str());
+    ASSERT_TRUE(p5.completo);
+    int lados = 0;
+    for (const auto &l : p5.lineas)
+        if (std::fabs(l[1] - 0.00875) < 1e-6 && std::fabs(l[3] - 0.00875) < 1e-6 && std::fabs(l[2] - l[0]) > 0.015)
+            lados++;
+    EXPECT_EQ(lados, 2);
 }
 
 }   // namespace
