@@ -108,9 +108,11 @@ std::string nombre_planta(const obra_t *obra, uint16_t f)
 // One piece of a section cell: its size and where it is centred.
 struct pieza_celda_t {
     uint16_t t;
-    BOOL zonas;        // the piece ends at this floor: its tie zones under it
+    BOOL zonas;        // the piece ends at this floor: its tie zones under it, its stirrup block below
     double ancho, alto;
-    double x, y;       // its origin in the cell, before the cell is centred
+    double x, y;       // its centre in the cell, before the cell is centred
+    double ys, ye;     // its section's and its stirrup block's origins from its centre
+    BOOL con_estribos; // it has a stirrup block
 };
 
 struct cuadro_t {
@@ -143,13 +145,29 @@ struct cuadro_t {
 void dibuja_pieza(cuadro_t &q, vplan_salida_t *s, const pildib_grupo_t *g, const pieza_celda_t &p, double dx,
                   double dy)
 {
-    vplan_pon_origen(s, p.x + dx, p.y + dy);
+    vplan_pon_origen(s, p.x + dx, p.y + p.ys + dy);
     const lstmedpl_servicios_t srv = dibcpumed_servicios();
     pildib_barras_t *l = srv.crea_barras();
     dibdpil_estado_t e{};
     dibcpu_dibuja_tramo(s, q.obra, g, p.t, &q.opc, l, FALSO, p.zonas, &e, NULL, NULL, NULL);
     srv.libera_barras(l);
+    if (p.con_estribos) {
+        vplan_pon_origen(s, p.x + dx, p.y + p.ye + dy);
+        dibcpu_estribos_pilar(s, q.obra, g, p.t, &q.opc);
+    }
     vplan_pon_origen(s, 0.0, 0.0);
+}
+
+// The size of a drawing centred on its origin, from its plot file: twice
+// its farthest extent each way, with a margin.
+BOOL mide_bloque(const std::string &ruta, double *ancho, double *alto)
+{
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!extension(ruta, &x0, &y0, &x1, &y1)) return FALSO;
+    x0 -= HUECO_CELDA, y0 -= HUECO_CELDA, x1 += HUECO_CELDA, y1 += HUECO_CELDA;
+    *ancho = 2.0 * std::max(std::fabs(x0), x1);
+    *alto = 2.0 * std::max(std::fabs(y0), y1);
+    return CIERTO;
 }
 
 // The anchorage drawing "ACP<plan><column>" of drawing column c at the
@@ -203,16 +221,28 @@ BOOL mide_celda_secciones(cuadro_t &q, size_t fila, size_t c)
     for (uint16_t t = primero; t < g->numTramos; t++) {
         if (f < g->tramo[t].plinic || f > g->tramo[t].plfin) continue;
         if (dibcpu_ancho_tramo(q.obra, g, t, &q.opc) <= 0.0) continue;
-        pieza_celda_t p{t, (BOOL)(g->tramo[t].plfin == f ? CIERTO : FALSO), 0.0, 0.0, 0.0, 0.0};
+        pieza_celda_t p{t, (BOOL)(g->tramo[t].plfin == f ? CIERTO : FALSO), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, FALSO};
         vplan_salida_t *s = abre_celda(ruta, &q.opc);
         if (s == NULL) return FALSO;
         dibuja_pieza(q, s, g, p, 0.0, 0.0);
         vplan_cierra_salida(s);
-        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        if (!extension(ruta, &x0, &y0, &x1, &y1)) continue;
-        x0 -= HUECO_CELDA, y0 -= HUECO_CELDA, x1 += HUECO_CELDA, y1 += HUECO_CELDA;
-        p.ancho = 2.0 * std::max(std::fabs(x0), x1);
-        p.alto = 2.0 * std::max(std::fabs(y0), y1);
+        if (!mide_bloque(ruta, &p.ancho, &p.alto)) continue;
+        // where the piece ends, its stirrup block under its section
+        double ae = 0.0, he = 0.0;
+        if (p.zonas) {
+            s = abre_celda(ruta, &q.opc);
+            if (s == NULL) return FALSO;
+            p.con_estribos = dibcpu_estribos_pilar(s, q.obra, g, t, &q.opc);
+            vplan_cierra_salida(s);
+            if (p.con_estribos && !mide_bloque(ruta, &ae, &he)) p.con_estribos = FALSO;
+        }
+        if (p.con_estribos) {
+            const double hs = p.alto;
+            p.ancho = std::max(p.ancho, ae);
+            p.alto = hs + he;
+            p.ys = p.alto / 2.0 - hs / 2.0;
+            p.ye = -p.alto / 2.0 + he / 2.0;
+        }
         if (v.empty()) {
             W = p.ancho, H = p.alto;
         } else {

@@ -10,7 +10,8 @@
 // exaggeration changes what is drawn, never a measured length); under the
 // section of the floor where a piece ends go its tie zones (count,
 // diameter, spacing and length of head, rest and foot, as the details and
-// the measurement count them).
+// the measurement count them) and its stirrup block (its ties each apart,
+// without the bars).
 //
 // Grid: rows from the bottom the floor below the range, the floors of the
 // range, a top row for the references; columns from the left an edge
@@ -48,11 +49,11 @@
 // plate scale) as a second piece.
 //
 // Not built (issue 207): the quantity tables of the range (they wait for
-// the floor's concrete quantity table of the details), the tie block drawn
-// as shapes (the tie zones are written under
-// the section), the material lines of the notes (the materials text of the
-// details), and the plan kind's layers and text sizes (every slot on layer
-// "0" at the default sizes).
+// the floor's concrete quantity table of the details), the plan's
+// con_estribos choice between the stirrup block beside or under the
+// section (it always goes under it), the material lines of the notes (the
+// materials text of the details), and the plan kind's layers and text
+// sizes (every slot on layer "0" at the default sizes).
 #pragma once
 
 #include <cstdint>

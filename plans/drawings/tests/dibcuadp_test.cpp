@@ -394,4 +394,28 @@ TEST_F(CuadroPilares, LaPlacaDeAnclajeEnLaCeldaDelPieDelPilarDeAcero)
     for (const std::string &x : sin) EXPECT_EQ(x.find("ACP"), std::string::npos) << x;
 }
 
+TEST_F(CuadroPilares, ElBloqueDeEstribosBajoLaSeccionDondeAcabaLaPieza)
+{
+    // P1=P4's closed tie: its top side 0.175 m off the axis, 0.0035 on
+    // paper at 1:50, 0.35 / 50 = 0.007 long.  The floor-4 cell (where the
+    // piece ends) draws it in the section and again in the stirrup block
+    // under it; the floor-1 cell only in the section.
+    cuadro();
+    auto lados = [&](const char *n) {
+        std::vector<double> y;
+        for (const auto &l : prueba_lee_fpl(fpl(n).c_str()).lineas)
+            if (std::fabs(l[1] - l[3]) < 1e-9 && std::fabs(std::fabs(l[2] - l[0]) - 0.007) < 2e-4) y.push_back(l[1]);
+        std::sort(y.begin(), y.end());
+        return y;
+    };
+    const std::vector<double> arriba = lados("C0104001"), abajo = lados("C0101001");
+    // the closed tie's two horizontal sides in each drawing of it
+    EXPECT_EQ(abajo.size(), 2u);
+    ASSERT_EQ(arriba.size(), 4u);
+    // the block's tie under the section's: its sides 0.007 apart, like the section's
+    EXPECT_NEAR(arriba[1] - arriba[0], 0.007, 2e-4);
+    EXPECT_NEAR(arriba[3] - arriba[2], 0.007, 2e-4);
+    EXPECT_GT(arriba[2], arriba[1]);
+}
+
 }   // namespace
