@@ -8,6 +8,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,7 @@
 #include "pilares.h"
 #include "resancl.h"
 #include "prueba_grupos_obra.h"
+#include "prueba_fpl.h"
 #include "prueba_miembro.h"
 #include "prueba_pilares_obra.h"
 #include "tabrec.h"
@@ -237,3 +242,37 @@ struct prueba_dib_placa_t {
         pilar = nullptr;
     }
 };
+
+// A plot file read back as text, one record a line in file order by kind
+// (lines, circles, texts; coordinates to 0.001 mm), for the golden files of
+// the column drawings: a change to what a drawing holds shows as the lines
+// that differ.
+inline std::string prueba_dib_volcado(const prueba_fpl_t &r)
+{
+    std::ostringstream o;
+    char b[512];
+    for (const auto &l : r.lineas) {
+        std::snprintf(b, sizeof b, "L %.6f %.6f %.6f %.6f %d\n", l[0], l[1], l[2], l[3], (int)l[4]);
+        o << b;
+    }
+    for (const auto &c : r.circulos) {
+        std::snprintf(b, sizeof b, "C %.6f %.6f %.6f %d\n", c[0], c[1], c[2], (int)c[3]);
+        o << b;
+    }
+    for (const auto &t : r.textos) {
+        std::snprintf(b, sizeof b, "T %.6f %.6f %.6f %.3f %.3f %d |", t.x, t.y, t.alto, t.coseno, t.seno, t.capa);
+        o << b << t.texto << "|\n";
+    }
+    return o.str();
+}
+
+// The golden file nombre of the column drawings (programs/trabex/tests/datos
+// of the checkout), "" when it is not there.
+inline std::string prueba_dib_dorado(const char *nombre)
+{
+    std::ifstream i(std::filesystem::path(prueba_rutas::fuentes()) / "programs/trabex/tests/datos" / nombre,
+                    std::ios::binary);
+    std::ostringstream o;
+    o << i.rdbuf();
+    return o.str();
+}

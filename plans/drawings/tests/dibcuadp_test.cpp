@@ -418,4 +418,20 @@ TEST_F(CuadroPilares, ElBloqueDeEstribosBajoLaSeccionDondeAcabaLaPieza)
     EXPECT_GT(arriba[2], arriba[1]);
 }
 
+// The floor-4 cell of P1=P4 in the schedule (1:50, bars drawn twice as
+// thick) and its references cell against their golden files.
+TEST_F(CuadroPilares, CeldasDoradas)
+{
+    cuadro();
+    for (const auto &[celda, dorado] : {std::pair{"C0104001", "cuadro_pilares_celda_P1_P4.txt"},
+                                        std::pair{"C0105001", "cuadro_pilares_referencias.txt"}}) {
+        const prueba_fpl_t r = prueba_lee_fpl(fpl(celda).c_str());
+        ASSERT_TRUE(r.completo) << celda;
+        const std::string v = prueba_dib_volcado(r);
+        const std::string d = prueba_dib_dorado(dorado);
+        EXPECT_EQ(v, d) << celda;
+        if (v != d) std::fprintf(stderr, "== %s\n%s", dorado, v.c_str());
+    }
+}
+
 }   // namespace

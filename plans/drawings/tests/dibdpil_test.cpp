@@ -537,4 +537,19 @@ TEST_F(DespiecePilares, BloqueDeEstribosJuntoALaSeccion)
     EXPECT_EQ(lados, 2);
 }
 
+// The detail of P1=P4 (floor 4 of the fixture, 1:20, with its bar table)
+// against its golden file: section, labels, legend, tie zones, stirrup
+// block, bar table, names and tie legend, and the bar elevation, record by
+// record.
+TEST_F(DespiecePilares, DetalleDorado)
+{
+    hojas(1);
+    const prueba_fpl_t r = prueba_lee_fpl(fpl("P0104001").c_str());
+    ASSERT_TRUE(r.completo);
+    const std::string v = prueba_dib_volcado(r);
+    const std::string d = prueba_dib_dorado("detalle_pilares_P1_P4.txt");
+    EXPECT_EQ(v, d);
+    if (v != d) std::fprintf(stderr, "%s", v.c_str());
+}
+
 }   // namespace
