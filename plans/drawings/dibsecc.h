@@ -37,9 +37,11 @@
 //     (exaggerated) bars: here the list gets the real bar positions and
 //     diameters (dibcpu_lista_cerco / _rama), whatever the exaggeration.
 //
-// Not built yet: the base plate of a steel piece at the column's start
-// (the anchorage drawing of the details, issue 207): a steel piece draws
-// its member outline only; the closed ties of a circular section's stored
+// A steel piece draws its member outline only: its base plate is the
+// details' anchorage drawing (dibdpil).  With solo_cercos the bars are left
+// out and only the ties drawn (the stirrup block).
+//
+// Not built yet: the closed ties of a circular section's stored
 // arrangement are drawn but not handed to the bar list (as the measurement
 // leaves them out); the column drawing options' constructor over the plan
 // kinds' layer tables and sizes (opcpil_crea and the kind procedures):
