@@ -239,9 +239,17 @@ BOOL mide_celda_secciones(cuadro_t &q, size_t fila, size_t c)
         if (p.con_estribos) {
             const double hs = p.alto;
             p.ancho = std::max(p.ancho, ae);
-            p.alto = hs + he;
-            p.ys = p.alto / 2.0 - hs / 2.0;
-            p.ye = -p.alto / 2.0 + he / 2.0;
+            if (q.def->con_estribos) {
+                // the plan's full stirrup drawing: both halves of one height
+                p.alto = 2.0 * std::max(hs, he);
+                p.ys = hs / 2.0;
+                p.ye = -he / 2.0;
+            } else {
+                // stacked tight, the section on top
+                p.alto = hs + he;
+                p.ys = p.alto / 2.0 - hs / 2.0;
+                p.ye = -p.alto / 2.0 + he / 2.0;
+            }
         }
         if (v.empty()) {
             W = p.ancho, H = p.alto;

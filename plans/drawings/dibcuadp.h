@@ -49,9 +49,9 @@
 // plate scale) as a second piece.
 //
 // Not built (issue 207): the quantity tables of the range (they wait for
-// the floor's concrete quantity table of the details), the plan's
-// con_estribos choice between the stirrup block beside or under the
-// section (it always goes under it), the material lines of the notes (the
+// the floor's concrete quantity table of the details), the stirrup
+// block's legend (the plan's con_estribos only sets its room: the section
+// and the block each in a half of the piece's height), the material lines of the notes (the
 // materials text of the details), and the plan kind's layers and text
 // sizes (every slot on layer "0" at the default sizes).
 #pragma once

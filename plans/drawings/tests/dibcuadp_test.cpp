@@ -77,9 +77,11 @@ protected:
         PruebaObra::TearDown();
     }
     // The schedule of floors a..b at 1:50; the list's lines.
-    std::vector<std::string> cuadro(uint16_t a = 1, uint16_t b = 4, int16_t con_cuadro = 0, int16_t con_placas = 0)
+    std::vector<std::string> cuadro(uint16_t a = 1, uint16_t b = 4, int16_t con_cuadro = 0, int16_t con_placas = 0,
+                                    int16_t con_estribos = 0)
     {
         pl_cuadro_pilares_t d{};
+        d.con_estribos = con_estribos;
         d.placas.con_placas_anclaje = con_placas;
         d.placas.divEscalaPlacas = 10;
         d.inicial = a;
@@ -416,6 +418,23 @@ TEST_F(CuadroPilares, ElBloqueDeEstribosBajoLaSeccionDondeAcabaLaPieza)
     EXPECT_NEAR(arriba[1] - arriba[0], 0.007, 2e-4);
     EXPECT_NEAR(arriba[3] - arriba[2], 0.007, 2e-4);
     EXPECT_GT(arriba[2], arriba[1]);
+    // with the plan's full stirrup drawing the section and the block take a
+    // half each of twice the taller one: the floor-4 row grows, the others not
+    auto alturas = [](const std::vector<std::string> &l) {
+        std::vector<double> v;
+        std::istringstream a(l[5]);
+        for (double x; a >> x;) {
+            v.push_back(x);
+            char coma;
+            a >> coma;
+        }
+        return v;
+    };
+    const std::vector<double> junto = alturas(cuadro()), mitades = alturas(cuadro(1, 4, 0, 0, 1));
+    ASSERT_EQ(junto.size(), 6u);
+    ASSERT_EQ(mitades.size(), 6u);
+    EXPECT_GT(mitades[1], junto[1]);   // row 1 from the top: floor 4
+    EXPECT_DOUBLE_EQ(mitades[4], junto[4]);   // floor 1
 }
 
 // The floor-4 cell of P1=P4 in the schedule (1:50, bars drawn twice as
