@@ -11,6 +11,7 @@
 
 #include "dibcp.h"
 #include "dibcpumed.h"
+#include "dibcpuprf.h"
 #include "dibdpil.h"
 #include "fncpil.h"
 #include "obramat.h"
@@ -360,7 +361,8 @@ namespace {
 
 // The notes drawing: the schedule's title, the range when it is not the
 // whole job, the floors' concrete (one line when they share it, else one a
-// run of floors); drawn from its top-left corner at (0, alto).
+// run of floors), the steels and the scale; drawn from its top-left corner
+// at (0, alto).
 BOOL notas(cuadro_t &q, double *ancho, double *alto)
 {
     char *nombre = dibcuadp_nombre_notas(q.numPlano);
@@ -404,6 +406,10 @@ BOOL notas(cuadro_t &q, double *ancho, double *alto)
             cad_libera(n);
         }
     }
+    BOOL con_h = FALSO, con_c = FALSO, con_l = FALSO;
+    dibcpu_tipos_de_pilares(q.obra, q.numDib, q.grupos, 65535, &con_h, &con_c, &con_l);
+    for (const std::string &x : dibcpu_lineas_materiales(q.obra, con_h, con_c, con_l, q.opc.escala, q.opc.escala))
+        l.push_back(x);
     const double a = q.opc.alto_rotulo, paso = 1.2 * a;
     double w = 0.0;
     for (const std::string &t : l) w = std::max(w, largo_texto(t.c_str(), a, q.opc.ancho_rotulo, q.opc.letra));

@@ -23,7 +23,8 @@
 // each cell with the plan's detail drawings (all with the first cell, the
 // ones marked for every drawing after), and with the plan's notes switch a
 // notes drawing "CPILMT<plan 2>" (the schedule's title, the floor range
-// when it is not the whole job, the floors' concrete).
+// when it is not the whole job, the floors' concrete, the steels of the
+// kinds of column there and the scale).
 //
 // Departures, each for a plain fault:
 //   - a drawing index, a floor or a piece count out of range, and the cell
@@ -51,9 +52,8 @@
 // Not built (issue 207): the quantity tables of the range (they wait for
 // the floor's concrete quantity table of the details), the stirrup
 // block's legend (the plan's con_estribos only sets its room: the section
-// and the block each in a half of the piece's height), the material lines of the notes (the
-// materials text of the details), and the plan kind's layers and text
-// sizes (every slot on layer "0" at the default sizes).
+// and the block each in a half of the piece's height), and the plan kind's
+// layers and text sizes (every slot on layer "0" at the default sizes).
 #pragma once
 
 #include <cstdint>

@@ -38,6 +38,7 @@
 #include "velkdet.h"
 #include "velkdir.h"
 #include "velkmath_envolvente.h"
+#include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "vfont.h"
@@ -467,6 +468,103 @@ static std::string nombre_acero_perfiles(const obra_t *obra, BOOL conformado)
     return m.indice < acerolam_num_aceros() ? acerolam_nombre(m.indice) : "";
 }
 
+static std::string texto_entorno(const char *clave)
+{
+    char *t = msg_expande_entorno(clave);
+    std::string r = t != NULL ? t : "";
+    msg_libera(t);
+    return r;
+}
+
+static std::string nombre_material(const material_t *m)
+{
+    char *n = obra_nombre_material(m);
+    std::string r = n != NULL ? n : "";
+    cad_libera(n);
+    return r;
+}
+
+std::vector<std::string> dibcpu_lineas_materiales(const obra_t *obra, BOOL hormigon, BOOL conformado, BOOL laminado,
+                                                  double escalaH, double escalaV)
+{
+    std::vector<std::string> l;
+    if (hormigon) {
+        const std::string b = nombre_material(&obra->acero_barras_pilares), e = nombre_material(&obra->acero_estr_pilares);
+        if (b != e) {
+            l.push_back(texto_entorno("#276#") + ": " + b);
+            l.push_back(texto_entorno("#277#") + ": " + e);
+        } else {
+            l.push_back(texto_entorno("#275#") + ": " + b);
+        }
+    }
+    const std::string c = nombre_acero_perfiles(obra, CIERTO), r = nombre_acero_perfiles(obra, FALSO);
+    if (conformado && laminado && c != r) {
+        l.push_back(texto_entorno("#295#") + ":");
+        l.push_back("  - " + texto_entorno("#975#") + ": " + c);
+        l.push_back("  - " + texto_entorno("#976#") + ": " + r);
+    } else if (conformado || laminado) {
+        l.push_back(texto_entorno("#295#") + ": " + (conformado ? c : r));
+    }
+    auto divisor = [](double e) { return e > 0.0 ? (int)std::floor(1.0 / e + 0.5) : 0; };
+    const int h = divisor(escalaH), v = divisor(escalaV);
+    if (h != v) {
+        l.push_back(texto_entorno("#278#") + ": 1:" + std::to_string(h));
+        l.push_back(texto_entorno("#279#") + ": 1:" + std::to_string(v));
+    } else {
+        l.push_back(texto_entorno("#280#") + ": 1:" + std::to_string(h));
+    }
+    return l;
+}
+
+// The floor's materials text "DPMT<plan><floor>", entered after the floor's
+// details: the title, the floor, its column concrete when concrete columns
+// end there, the steels and the scales.  Nothing for a floor without
+// groups; a file that cannot be made is said with "#1574#".
+static void materiales_planta(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numPlano, uint16_t f,
+                              uint16_t num, const pildib_grupo_t *grupos, opcDib_t *opc, double escalaH,
+                              double escalaV, std::vector<dibujo_hecho_t> &hechos)
+{
+    if (num == 0) return;
+    BOOL h = FALSO, c = FALSO, la = FALSO;
+    dibcpu_tipos_de_pilares(obra, num, grupos, f, &h, &c, &la);
+    if (!h && !c && !la) return;
+    char *nombre = dibcpu_tabla_materiales(numPlano, f);
+    if (nombre == NULL) return;
+    char ruta[VELK_MAX_PATH] = "";
+    pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
+    vplan_salida_t *s = ruta[0] != '\0' && se_puede_escribir(ruta) ? vplan_crea_salida_fpl(ruta) : NULL;
+    if (s == NULL) {
+        aviso_interno("#1574#", CIERTO, ruta[0] != '\0' ? ruta : nombre);
+        cad_libera(nombre);
+        return;
+    }
+    std::vector<std::string> l = {texto_entorno("#273#")};
+    char *p = obra_nombre_planta(obra, f);
+    l.push_back(p != NULL ? p : "");
+    cad_libera(p);
+    if (h) l.push_back(texto_entorno("#274#") + ": " + nombre_material(&obra->planta[f - 1].horm_pilares_y_pantallas));
+    for (const std::string &x : dibcpu_lineas_materiales(obra, h, c, la, escalaH, escalaV)) l.push_back(x);
+    dibsecc_reinicia_capas(opc);
+    dcpcapa_activa_capa(s, &opc->capa[5]);
+    double y = -opc->alto_rotulo;
+    for (const std::string &x : l) {
+        vplan_texto(s, x.c_str(), 0.0, y, 1, opc->alto_rotulo, opc->ancho_rotulo, 1.0, 0.0, opc->letra);
+        y -= 1.2 * opc->alto_rotulo;
+    }
+    vplan_cierra_salida(s);
+    dibujo_hecho_t d;
+    if (!dibdpil_contorno_dibujo(ruta, &d.contorno)) {
+        aviso_interno("#1574#", CIERTO, ruta);
+        vplan_libera_contorno(&d.contorno);
+        cad_libera(nombre);
+        return;
+    }
+    d.ruta = ruta;
+    d.titulo = nombre;
+    cad_libera(nombre);
+    hechos.push_back(d);
+}
+
 // The floor's profile table of one kind in its plot file "PMCMED<floor>" or
 // "PMLMED<floor>", entered after the details; nothing for an empty list, a
 // file that cannot be made leaves it out with "#1574#".
@@ -543,8 +641,8 @@ static void anclaje_pilar(const char *dirBase, const char *nombreObra, obra_t *o
 
 int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numPlano,
                                 FILE *lista, int32_t, void *datosPlano, const void *cajetin, const void *datosDetalles,
-                                void *tablas, void *registroTablas, int16_t *, int16_t *tablaPorPlanta, int16_t,
-                                int16_t, int16_t modo, array_t *)
+                                void *tablas, void *registroTablas, int16_t *, int16_t *tablaPorPlanta,
+                                int16_t con_cuadro, int16_t, int16_t modo, array_t *)
 {
     const columnas_tabla_t *columnas = static_cast<const columnas_tabla_t *>(tablas);
     lista_tablas_t *registro = static_cast<lista_tablas_t *>(registroTablas);
@@ -616,6 +714,10 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
                 anclaje_pilar(dirBase, nombreObra, obra, numPlano, f, g, gr, &opc,
                               1.0 / (dp->placas.divEscalaPlacas > 0 ? dp->placas.divEscalaPlacas : 10), hechos);
         }
+        // with the plan's notes, the floor's materials text after its details
+        if (con_cuadro && !hechos.empty())
+            materiales_planta(dirBase, nombreObra, obra, numPlano, f, num, grupos, &opc, opc.escala,
+                              opc.escala_vertical, hechos);
         if (dp->con_resumen_medi) {
             // the profiles of the steel columns ending on this floor
             dibcpu_lista_perfiles_t conf{}, lam{};

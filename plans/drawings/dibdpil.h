@@ -36,6 +36,10 @@
 // section or of a profile that takes no plate is left out with "#1576#"
 // naming the column; a plate not dimensioned gives no anchorage drawing.
 //
+// With the plan's notes (con_cuadro), a floor with details adds its
+// materials text "DPMT<plan><floor>" after them: the title, the floor, its
+// column concrete, the steels and the scales.
+//
 // With the plan's quantity summaries, a floor whose steel columns end on it
 // adds the profile tables of those columns (dibcpuprf), cold-formed and
 // rolled apart, in plot files "PMCMED<floor>" and "PMLMED<floor>", after
@@ -51,10 +55,12 @@
 //     is left out with the message "#1574#" naming the file;
 //   - the anchorage drawing asserted a sufficient design of constant
 //     section: a foot that breaks it leaves the drawing out with "#1576#".
+// On purpose: the materials text is one drawing of the floor's family, not
+// a part of every group's drawing (the sheet shows it once).
 //
 // Not built yet (issue 207): the stirrup block's legend and the run rule
-// that cuts a piece at every slab into runs of equal ties, the
-// steel quantity table and the materials text of a floor, shear-wall sections
+// that cuts a piece at every slab into runs of equal ties, the concrete
+// steel quantity table of a floor, shear-wall sections
 // (a wall group is left out, said once), the layout of the section,
 // stirrup, table, elevation and names blocks in a frame (until those blocks
 // are there a detail lays its pieces out left to right, the bar table at
@@ -131,6 +137,13 @@ BOOL dibcpu_placa_anclaje(vplan_salida_t *salida, obra_t *obra, const pildib_gru
 // A drawing's outline (its hull) from its plot file, for its list entry;
 // FALSO when the file holds no drawing.
 BOOL dibdpil_contorno_dibujo(const char *ruta, vplan_contorno_t *contorno);
+// The steel and scale lines of a materials text: the column bar and tie
+// steels (one line when they are the same) when concrete columns are
+// there, the profile steels of the steel kinds there (cold-formed and
+// rolled apart when their steels differ), the scales (horizontal and
+// vertical apart when they differ; scales are 1 / divisor).
+std::vector<std::string> dibcpu_lineas_materiales(const obra_t *obra, BOOL hormigon, BOOL conformado, BOOL laminado,
+                                                  double escalaH, double escalaV);
 // Slot 8: the detail sheets of plan numPlano (datosPlano a desp_pil_t) into
 // the composition list; 1 when the plan was handled.
 int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, struct obra_t *obra, int16_t numPlano,

@@ -38,6 +38,7 @@
 #include "tplcaj.h"
 #include "tplopc.h"
 #include "velkdir.h"
+#include "velkmsg.h"
 
 namespace {
 
@@ -550,6 +551,61 @@ TEST_F(DespiecePilares, DetalleDorado)
     const std::string d = prueba_dib_dorado("detalle_pilares_P1_P4.txt");
     EXPECT_EQ(v, d);
     if (v != d) std::fprintf(stderr, "%s", v.c_str());
+}
+
+// With the plan's notes each floor with details ends with its materials
+// text DPMT01<floor>: the title, the floor, its concrete, the one steel of
+// bars and ties and the one scale 1:20; none without the switch.
+TEST_F(DespiecePilares, TextoDeMaterialesDeLaPlanta)
+{
+    auto con_notas = [&](int16_t con_cuadro) {
+        desp_pil_t d{};
+        d.dibujar = DESPPIL_AMBOS;
+        d.inicial = 1;
+        d.final = 4;
+        d.divEscalaH = d.divEscalaV = 20;
+        cajetin_plano_t caj = {2, CAJ_NINGUNO, 0, 0, ""};
+        FILE *l = std::tmpfile();
+        pil_despiece_de_pilares(NULL, NULL, &o, 1, l, 2, &d, &caj, NULL, NULL, NULL, NULL, NULL, con_cuadro, 1,
+                                BATCH_COMPONER, NULL);
+        std::string t;
+        std::rewind(l);
+        for (int c; (c = std::fgetc(l)) != EOF;) t += (char)c;
+        std::fclose(l);
+        return t;
+    };
+    const std::string sin = con_notas(0);
+    EXPECT_EQ(sin.find("DPMT"), std::string::npos);
+    const std::string con = con_notas(1);
+    // floors 2 and 4 have details, 1 and 3 none
+    EXPECT_NE(con.find("DPMT0102.FPL"), std::string::npos);
+    EXPECT_NE(con.find("DPMT0104.FPL"), std::string::npos);
+    EXPECT_EQ(con.find("DPMT0101"), std::string::npos);
+    EXPECT_EQ(con.find("DPMT0103"), std::string::npos);
+    std::vector<std::string> t;
+    for (const auto &x : prueba_lee_fpl(fpl("DPMT0104").c_str()).textos) t.push_back(x.texto);
+    ASSERT_EQ(t.size(), 5u);
+    auto texto = [](const char *c) {
+        char *e = msg_expande_entorno(c);
+        std::string r = e;
+        msg_libera(e);
+        return r;
+    };
+    char *p4 = obra_nombre_planta(&o, 4), *h = obra_nombre_material(&o.planta[3].horm_pilares_y_pantallas),
+         *b = obra_nombre_material(&o.acero_barras_pilares);
+    EXPECT_EQ(t[0], texto("#273#"));
+    EXPECT_EQ(t[1], p4);
+    EXPECT_EQ(t[2], texto("#274#") + ": " + h);
+    EXPECT_EQ(t[3], texto("#275#") + ": " + b);
+    EXPECT_EQ(t[4], texto("#280#") + ": 1:20");
+    cad_libera(p4);
+    cad_libera(h);
+    cad_libera(b);
+    // the steel lines apart when bars and ties differ, and the two scales
+    const std::vector<std::string> dos = dibcpu_lineas_materiales(&o, CIERTO, FALSO, FALSO, 1.0 / 20, 1.0 / 50);
+    ASSERT_EQ(dos.size(), 3u);
+    EXPECT_EQ(dos[1], texto("#278#") + ": 1:20");
+    EXPECT_EQ(dos[2], texto("#279#") + ": 1:50");
 }
 
 }   // namespace
