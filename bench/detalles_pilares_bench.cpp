@@ -10,9 +10,11 @@
 //     plot file (aim: under 5 ms; 1.6 ms);
 //   - the per-floor totals of the column measurement chapter (aim: under 5 s;
 //     24 ms);
-//   - the column detail sheets of all 20 floors into a composition list
-//     (aim: under 30 s; 0.6 s) and one detail drawing (aim: under 20 ms;
-//     0.4 ms).
+//   - the column detail sheets of all 20 floors into a composition list,
+//     with each piece's bar elevation (aim: under 30 s; 0.66 s) and one
+//     detail drawing (aim: under 20 ms; 0.4 ms);
+//   - the column schedule of the whole job with its notes, 60 table columns
+//     of 20 floors (aim: under 10 s; 1.5 s).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include "banco_unidad.h"
 #include "descapa.h"
 #include "dibcpumed.h"
+#include "dibcuadp.h"
 #include "dibdpil.h"
 #include "dibsecc.h"
 #include "lstmedpl.h"
@@ -147,6 +150,19 @@ int main()
     const long bytes = lista != NULL ? std::ftell(lista) : 0;
     if (lista != NULL) std::fclose(lista);
 
+    // the column schedule of the whole job, with its notes
+    pl_cuadro_pilares_t cp{};
+    cp.inicial = 1;
+    cp.final = PLANTAS;
+    cp.divEscala = 50;
+    cp.dibujar_longitud_barras = CIERTO;
+    FILE *cuadro = std::tmpfile();
+    auto k = reloj::now();
+    pil_cuadro_de_pilares(NULL, NULL, &o, 1, cuadro, 2, &cp, &caj, NULL, 1, BATCH_COMPONER);
+    auto m = reloj::now();
+    const long bytes_cuadro = cuadro != NULL ? std::ftell(cuadro) : 0;
+    if (cuadro != NULL) std::fclose(cuadro);
+
     std::printf("obra de %d plantas y %d pilares por planta, disenados, cada planta un tramo de dibujo\n", PLANTAS,
                 NX * NY);
     std::printf("grupos de dibujo de las 20 plantas: %u, %.1f ms (objetivo < 1000)\n", (unsigned)numDib, ms(a, b));
@@ -155,6 +171,8 @@ int main()
     std::printf("totales por planta de la medicion de pilares: %.1f ms (objetivo < 5000), %.0f kg\n", ms(g, h), kg);
     std::printf("hojas de detalle de las 20 plantas: %.1f ms (objetivo < 30000), lista de %ld bytes\n", ms(i, j),
                 bytes);
+    std::printf("cuadro de pilares de la obra: %.1f ms (objetivo < 10000), lista de %ld bytes\n", ms(k, m),
+                bytes_cuadro);
     dibsecc_libera_opciones(&opc);
     lstmedpl_registra_servicios(NULL);
     obra_libera_resultados_pilares_y_pantallas(&o);

@@ -8,15 +8,24 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "datancl.h"
+#include "descperf.h"
 #include "descpiez.h"
 #include "obra.h"
 #include "obtramo.h"
 #include "piezas.h"
 #include "pilares.h"
+#include "resancl.h"
 #include "prueba_grupos_obra.h"
+#include "prueba_fpl.h"
+#include "prueba_miembro.h"
 #include "prueba_pilares_obra.h"
 #include "tabrec.h"
 #include "velkspy.h"
@@ -185,4 +194,85 @@ inline prueba_pilares_dibujo_t prueba_pilares_dibujo(obra_t *o)
     prueba_dib_resultados_rect(o, f.p5, otros, CIERTO);
     o->con_resultados = CIERTO;
     return f;
+}
+
+// Column i made a steel column on a rolled I (a series added to the job)
+// over all its floors, each span designed with that member, standing on a
+// dimensioned base plate 0.50 x 0.40 with four bolts of the bolt series'
+// first diameter at (+-0.20, +-0.15).  The plate's records are the
+// holder's: quita gives the column its own back before the job is freed.
+struct prueba_dib_placa_t {
+    placa_t placa{2, 0, 0, 0, 0, 1, 0, 0, 0.};
+    datancl_t datos{CIERTO, &placa, nullptr};
+    resplaca_t rp{0.5, 0.4, 0.02, 0, 0., 0, 0., 0., 0., 0, nullptr, 0.5, 0., 0.};
+    resancl_t res{0, 0, &rp};
+    resancl_t fallida{3, 0, nullptr};   // a plate the design could not dimension
+    pilar_t *pilar = nullptr;
+    datancl_t *antes = nullptr;
+    ~prueba_dib_placa_t() { quita(); }
+    void pon(obra_t *o, uint16_t i)
+    {
+        pilar = &o->pilar[i];
+        const uint16_t serie = prueba_anyade_serie_por_defecto(&o->datosRes.series_perfiles, DEFPERF_DOBLETE_LAMINADA, "I");
+        for (uint16_t k = 0; k < pilar->numPlantas; k++) {
+            descpiez_libera(pilar->planta[k].pieza, NULL);
+            pilar->planta[k].pieza = prueba_pieza_acero(o->datosRes.series_perfiles, serie, 0);
+        }
+        for (uint16_t t = 0; t < obtramo_num_tramos(pilar); t++) {
+            tramo_result_t *r = obtramo_resultado(pilar, t);
+            tabla_libera_disp_cercos(r->rr.disp_cercos);
+            r->rr.disp_cercos = NULL;
+            r->tipoPil = DESCPIEZ_METALICA;
+            r->rm.perfil = descperf_copia(descpiez_piezamet(pilar->planta[0].pieza)->perfil, o->datosRes.series_perfiles);
+        }
+        rp.coord_pernos = arr_Crear(0, elem_PUNTO2D, 0);
+        for (auto q : {std::pair{0.2, 0.15}, {-0.2, 0.15}, {-0.2, -0.15}, {0.2, -0.15}})
+            arr_AnyadirPunto2D(rp.coord_pernos, q.first, q.second);
+        antes = pilar->dat_placa_anclaje;
+        pilar->dat_placa_anclaje = &datos;
+        pilar->result->res_placa_anclaje = &res;
+    }
+    void quita()
+    {
+        if (pilar == nullptr) return;
+        pilar->result->res_placa_anclaje = NULL;
+        pilar->dat_placa_anclaje = antes;
+        arr_Destruir(rp.coord_pernos);
+        rp.coord_pernos = nullptr;
+        pilar = nullptr;
+    }
+};
+
+// A plot file read back as text, one record a line in file order by kind
+// (lines, circles, texts; coordinates to 0.001 mm), for the golden files of
+// the column drawings: a change to what a drawing holds shows as the lines
+// that differ.
+inline std::string prueba_dib_volcado(const prueba_fpl_t &r)
+{
+    std::ostringstream o;
+    char b[512];
+    for (const auto &l : r.lineas) {
+        std::snprintf(b, sizeof b, "L %.6f %.6f %.6f %.6f %d\n", l[0], l[1], l[2], l[3], (int)l[4]);
+        o << b;
+    }
+    for (const auto &c : r.circulos) {
+        std::snprintf(b, sizeof b, "C %.6f %.6f %.6f %d\n", c[0], c[1], c[2], (int)c[3]);
+        o << b;
+    }
+    for (const auto &t : r.textos) {
+        std::snprintf(b, sizeof b, "T %.6f %.6f %.6f %.3f %.3f %d |", t.x, t.y, t.alto, t.coseno, t.seno, t.capa);
+        o << b << t.texto << "|\n";
+    }
+    return o.str();
+}
+
+// The golden file nombre of the column drawings (programs/trabex/tests/datos
+// of the checkout), "" when it is not there.
+inline std::string prueba_dib_dorado(const char *nombre)
+{
+    std::ifstream i(std::filesystem::path(prueba_rutas::fuentes()) / "programs/trabex/tests/datos" / nombre,
+                    std::ios::binary);
+    std::ostringstream o;
+    o << i.rdbuf();
+    return o.str();
 }

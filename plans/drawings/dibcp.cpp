@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "dibcuadp.h"
 #include "dibdpil.h"
 #include "fncpil.h"
 #include "obra.h"
@@ -94,7 +95,7 @@ fncPlanos *dibcp_crea_fnc_planos(obra_t *obra, pln_plano_de_planta_t plano_de_pl
     fncPilares_t *pilares =
         fncplano_crea_fnc_pilares(pil_clave_obra, pil_existe_CPU, pil_no_hay_pilares_en_las_plantas,
                                   pil_existe_fichero_esfuerzos, pil_hay_pilares_a_cimentacion, NULL,
-                                  pil_crea_directorio_fpl, pil_nombre_fichero_fpl, pil_despiece_de_pilares, NULL,
+                                  pil_crea_directorio_fpl, pil_nombre_fichero_fpl, pil_despiece_de_pilares, pil_cuadro_de_pilares,
                                   NULL, NULL, NULL, NULL,
                                   pil_lee_lineas_de_cota, NULL, pil_existe_Ds);
     fncAireAcondicionado_t *aire = fncplano_crea_fnc_aire_acondicionado(NULL, NULL);

@@ -36,14 +36,15 @@
 //   - the quantities asserted that the diameter was already marked used:
 //     here it is marked, so no steel is lost from the floor's quantity.
 //
-// Not built yet (the rest of the column details' first half, issue 206):
-// the section drawing with its bar numbering drawn, ties and dimensions
-// (dibsecc), the tie shape annotations and labels, the section labels and
-// bar legend, the piece detail entry, the shear-wall stirrups
-// (dibcpu_anyade_estribo_pantalla, dibcpu_estribo_igual_barra) and the
-// stirrup legend (dibcpu_rotulos_estribos, dibcpu_tipo_rotulo_barras).  The
-// quantities go into dibcpu_metros_t until the plans' quantity record
-// (mediAceros) is in the tree.
+// The section drawing is dibsecc's, the section labels, bar legend and
+// stirrup legend dibsrot's, the piece detail entry (dibcpu_dibuja_tramo)
+// dibdpil's.
+//
+// Not built yet (issues 206, 207): the tie shape annotations, and the
+// shear-wall stirrups (dibcpu_anyade_estribo_pantalla,
+// dibcpu_estribo_igual_barra: the wall design's bar layout holds no
+// stirrups yet).  The quantities go into dibcpu_metros_t until the plans'
+// quantity record (mediAceros) is in the tree.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,20 @@
 // dibcpualz.cpp - lap dimensions and stirrup zones of the bar elevation.
 #include "dibcpualz.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
 
 #include "dcpcapa.h"
+#include "descpiez.h"
+#include "dibcpumed.h"
+#include "dibsrot.h"
+#include "obramat.h"
+#include "obranom.h"
+#include "pzmetlst.h"
+#include "velkspy.h"
+#include "velkstr.h"
 #include "opcdib.h"
 #include "vfont.h"
 #include "vplan_primitivas.h"
@@ -102,4 +112,154 @@ double dibcpu_cota_nivel(vplan_salida_t *s, const opcDib_t *opc, double nivel, d
     vplan_texto(s, t, x - largo / 2.0, y + 0.005 + DIBCPU_DESPLAZ_TEXTO, 2, opc->alto_cota, opc->ancho_cota, 1.0, 0.0,
                 opc->letra);
     return x - largo;
+}
+
+// The label of a longitudinal entry: its count, diameter (or position) and
+// piece length in cm.
+static std::string rotulo_barra(const obra_t *obra, const opcDib_t *opc, const lista_barras_t *lista, int i, BOOL numero)
+{
+    const barra_lista_t &b = lista->barra[i];
+    const int veces = b.numVecesDif > 0 ? b.vecesDif[0].veces : 0;
+    const uint16_t n = (uint16_t)std::clamp(veces, 0, 65534);
+    const char *d = obra_nombre_diametro(obra_diametros_barras_pilares(obra), b.indDiam);
+    char t[96];
+    if (numero)
+        opcdib_rotulo_completo(t, sizeof t, n, d, (uint16_t)(i + 1), opc->sin_corchetes, b.longitud, 1, 0);
+    else
+        opcdib_rotulo_barras_longitud(t, sizeof t, n, d, b.longitud, 1, 0);
+    return t;
+}
+
+BOOL dibcpu_alzado_barras(vplan_salida_t *s, const obra_t *obra, const pildib_grupo_t *g, uint16_t t,
+                          const opcDib_t *opc, const lista_barras_t *lista, double *izquierda, double *derecha)
+{
+    *izquierda = *derecha = 0.0;
+    dibcpumed_niveles_t nv;
+    if (s == NULL || opc == NULL || g == NULL || !dibcpumed_niveles(obra, g, t, &nv)) return FALSO;
+    const double E = opc->escala_vertical, H = nv.cabeza - nv.pie;
+    if (!(E > 0.0) || !(H > 0.0)) return FALSO;
+    const pildib_tramo_t &y = g->tramo[t];
+    const int nf = y.plfin >= y.plinic ? y.plfin - y.plinic + 1 : 0;
+    // each floor of the piece: from its floor level to the soffit above, its
+    // top the next floor's level (the piece's head for the last)
+    std::vector<double> inicio, sofito, cima;
+    for (int k = 0; k < nf; k++) {
+        inicio.push_back(k == 0 ? nv.pie : y.z_abajo[k]);
+        sofito.push_back(k + 1 == nf ? nv.sofito : y.z_arriba[k]);
+        cima.push_back(k + 1 == nf ? nv.cabeza : y.z_abajo[k + 1]);
+    }
+    // level marks and the levels of the level lines
+    double izq = 0.0;
+    std::vector<double> lineas_nivel = {0.0};
+    izq = std::min(izq, dibcpu_cota_nivel(s, opc, nv.pie, -DIBCPU_DESPLAZ_NIVEL, 0.0));
+    for (int k = 0; k < nf; k++) {
+        const BOOL con_forjado = std::fabs(cima[k] - sofito[k]) > 1e-6;
+        if (con_forjado || k + 1 == nf) {
+            izq = std::min(izq, dibcpu_cota_nivel(s, opc, cima[k], -DIBCPU_DESPLAZ_NIVEL, (cima[k] - nv.pie) * E));
+            lineas_nivel.push_back(cima[k] - nv.pie);
+        }
+        if (con_forjado) lineas_nivel.push_back(sofito[k] - nv.pie);
+    }
+    if (nv.pie - nv.arranque > 0.01) lineas_nivel.push_back(nv.arranque - nv.pie);
+    // the middle of the longest clear stretch (floors without a slab between them merged)
+    double mitad = H / 2.0, mejor = -1.0;
+    for (int k = 0; k < nf;) {
+        int j = k;
+        while (j + 1 < nf && std::fabs(sofito[j] - inicio[j + 1]) < 1e-6) j++;
+        const double largo = sofito[j] - inicio[k];
+        if (largo > mejor) mejor = largo, mitad = (inicio[k] + sofito[j]) / 2.0 - nv.pie;
+        k = j + 1;
+    }
+    const double ht = opc->alto_rotulo, ancho_t = opc->ancho_rotulo;
+    double x = 0.0;
+    const descpiez_t *pl = NULL;
+    const tramo_result_t *pm = NULL;
+    const planta_pilar_t *pp = NULL;
+    dibcpumed_pieza(obra, g, t, &pl, &pm, &pp);
+    if (pl != NULL && descpiez_tipo(pl) == DESCPIEZ_METALICA) {
+        // the member: one line, its name and length
+        char *nombre = pzmetlst_nombre(descpiez_piezamet(pl), obra->datosRes.series_perfiles, 0);
+        char l[48];
+        opcdib_rotulo_longitud(l, sizeof l, H, 1, 0);
+        const std::string n = nombre != NULL ? nombre : "";
+        cad_libera(nombre);
+        activa(s, opc, DIBCPU_CAPA_ROTULOS);
+        double largo = 0.0;
+        vfont_longitud_texto((n + l).c_str(), ht, ancho_t, opc->letra, &largo);
+        if (largo <= mejor * E) {
+            vplan_texto(s, (n + l).c_str(), x - DIBCPU_DESPLAZ_TEXTO, mitad * E, 2, ht, ancho_t, 0.0, 1.0, opc->letra);
+        } else {
+            vplan_texto(s, n.c_str(), x - DIBCPU_DESPLAZ_TEXTO, mitad * E, 2, ht, ancho_t, 0.0, 1.0, opc->letra);
+            x += 1.2 * ht;
+            vplan_texto(s, l, x - DIBCPU_DESPLAZ_TEXTO, mitad * E, 2, ht, ancho_t, 0.0, 1.0, opc->letra);
+        }
+        activa(s, opc, 2);
+        vplan_linea(s, x, 0.0, x, H * E);
+        x += DIBCPU_PASO_BARRAS;
+    } else if (lista != NULL) {
+        const BOOL numero = dibcpu_tipo_rotulo_barras(lista, opc, FALSO) == TROT_NUMERO;
+        int escalon = 0;
+        for (int i = 0; i < lista->numbarras; i++) {
+            const barra_lista_t &b = lista->barra[i];
+            if (DIBCPU_ES_ESTRIBO(b.tipo)) continue;
+            double y_rotulo = mitad;
+            activa(s, opc, 2);
+            if (((nv.ultimo_del_pilar && b.tipo != BARRA_ANCLAJE) || b.tipo == BARRA_PATA) && b.longitud > H + 1e-9) {
+                if (0.9 * DIBCPU_PASO_BARRAS > (b.longitud - (H - 0.025)) * E) escalon = 0;
+                const double A = H - (escalon + 1) * 0.025;
+                escalon++;
+                vplan_linea(s, x, 0.0, x, A * E);
+                vplan_linea(s, x, A * E, x - (b.longitud - A) * E, A * E);
+            } else if (b.tipo == BARRA_ANCLAJE) {
+                if (0.9 * DIBCPU_PASO_BARRAS > b.long2 * E) escalon = 0;
+                const double C = b.comienzo + escalon * 0.025;
+                escalon++;
+                vplan_linea(s, x, C * E, x, (b.comienzo + b.long1) * E);
+                vplan_linea(s, x, C * E, x - b.long2 * E, C * E);
+                dibcpu_cota_solape(s, opc, E, x + DIBCPU_TICK_ANCHO * 2.0, 0.0, b.comienzo + b.long1);
+                y_rotulo = b.long1 / 2.0 + b.comienzo;
+            } else {
+                vplan_linea(s, x, b.comienzo * E, x, (b.comienzo + b.longitud) * E);
+                if (b.tipo == BARRA_TRANSICION) {
+                    dibcpu_cota_solape(s, opc, E, x + DIBCPU_TICK_ANCHO * 2.0, H * E, b.comienzo + b.longitud - H);
+                    y_rotulo = b.long1 / 2.0 + b.comienzo;
+                }
+            }
+            const std::string r = rotulo_barra(obra, opc, lista, i, numero);
+            activa(s, opc, DIBCPU_CAPA_ROTULOS);
+            vplan_texto(s, r.c_str(), x - DIBCPU_DESPLAZ_TEXTO, y_rotulo * E, 2, ht, ancho_t, 0.0, 1.0, opc->letra);
+            x += DIBCPU_PASO_BARRAS;
+        }
+        // the tie zones right of the bars: foot, rest, head, bottom up
+        ind_diam_sep_t z{};
+        if (dibcpumed_zonas(obra, g, t, &z)) {
+            double len_min = 0.0, len_sep = 0.0;
+            if (dibcpu_max_texto_separacion(&z, opc, &len_min, &len_sep)) {
+                const double x0 = x - DIBCPU_PASO_BARRAS + DIBCPU_HUECO_ZONAS;
+                const char *d = obra_nombre_diametro(obra_diametros_estr_pilares(obra), z.indDiam);
+                const double canto = nv.cabeza - nv.sofito;
+                const dibcpu_lineas_estribos_t lineas = {std::string()};
+                double y0 = 0.0;
+                const struct {
+                    double l, s, oculto;
+                    uint32_t c;
+                } zonas[3] = {{z.l1, z.s1, canto - z.l2 - z.l3, z.c1},
+                              {z.l3, z.sepEstribo, canto - z.l2, z.c3},
+                              {z.l2, z.s2, canto, z.c2}};
+                for (const auto &zz : zonas) {
+                    if (!(zz.l > 0.0)) continue;
+                    dibcpu_cota_estribos(s, opc, x0, y0 * E, zz.l * E, zz.oculto * E, zz.s, zz.c, lineas, d);
+                    y0 += zz.l;
+                }
+                x = x0 + DIBCPU_DESPLAZ_TEXTO + opc->alto_estribos * 1.2 + DIBCPU_PASO_BARRAS;
+            }
+        }
+    }
+    // the level lines across
+    const double fin = x - DIBCPU_PASO_BARRAS + DIBCPU_DESPLAZ_TEXTO + 1.2 * opc->alto_estribos;
+    activa(s, opc, 3);
+    for (const double n : lineas_nivel) vplan_linea(s, izq, n * E, fin, n * E);
+    *izquierda = -izq;
+    *derecha = std::max(fin, x);
+    return CIERTO;
 }

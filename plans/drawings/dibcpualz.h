@@ -1,6 +1,7 @@
-// dibcpualz.h - pieces of the bar elevation of a column detail: the lap
-// dimension of a bar, one stirrup zone with its labels, and the shortest
-// zone and widest spacing label a zone entry's labels must fit.
+// dibcpualz.h - the bar elevation of a column detail (dibcpu_alzado_barras)
+// and its pieces: the level mark, the lap dimension of a bar, one stirrup
+// zone with its labels, and the shortest zone and widest spacing label a
+// zone entry's labels must fit.
 //
 // Drawn in drawing units: a real height times the vertical scale of the
 // elevation (escala_vertical, drawing units per metre).  Layers (slots of
@@ -17,6 +18,15 @@
 //   - the label lines lived in fixed buffers whose length was asserted: a
 //     stirrup legend longer than the buffer stopped the program.  Lines are
 //     heap strings (dibcpu_lineas_estribos_t), as long as they need.
+//   - the elevation asserted a bar list that was not empty and a shortest
+//     zone: a piece without bars draws its levels only, a piece without
+//     ties no zones.
+//
+// Not built: the run rule that cuts a piece into runs of equal ties at
+// every slab (the stirrup block's): a piece's tie zones are drawn as the
+// measurement counts them, one foot, rest and head over the whole piece,
+// and their label lines carry the spacing only (the position numbers of
+// the stirrup kinds go with the stirrup block).
 #pragma once
 
 #include <cstdint>
@@ -25,6 +35,7 @@
 
 #include "dibcpu.h"
 #include "dibsecc.h"
+#include "lstmedpl.h"
 #include "vplan.h"
 
 #define DIBCPU_CAPA_ZONAS 1            // the section's ties' slot
@@ -62,3 +73,27 @@ void dibcpu_cota_solape(vplan_salida_t *s, const opcDib_t *opc, double escala_ve
 void dibcpu_cota_estribos(vplan_salida_t *s, const opcDib_t *opc, double x, double y0, double longitud,
                           double oculto, double separacion, uint32_t cantidad, const dibcpu_lineas_estribos_t &lineas,
                           const char *diametro);
+
+#define DIBCPU_PASO_BARRAS 0.008       // bars apart in the elevation
+#define DIBCPU_HUECO_ZONAS 0.008       // bars to stirrup zones, zone to zone
+#define DIBCPU_DESPLAZ_NIVEL 0.004     // level marks left of the first bar
+
+// The bar elevation of stretch t of a column group: its foot's floor at
+// the channel's origin, heights at the options' vertical scale.  The level
+// marks of the foot, of every floor top that is not a slab soffit and of
+// the head left of x = 0; every longitudinal entry of lista (the piece's
+// own bars) as one line from x = 0 rightwards, DIBCPU_PASO_BARRAS apart:
+// bars longer than the piece at the column's top and hooked bars bent
+// left at the head, the hooks staggered 0.025 m down (the stagger starts
+// again when a hook would be shorter than 0.9 of the bar spacing on
+// paper), starter bars bent left at their foot with their lap from the
+// floor, transition bars with their lap above the head; each labelled
+// upright (count, diameter or position, length) at the middle of the
+// longest clear stretch (transition and starter bars at the middle of
+// their first leg); right of the bars the piece's tie zones, foot, rest
+// and head bottom up, with their spacing and "<count> <diameter>"; the
+// level lines across.  A steel piece shows its member as one line with
+// its name and length.  *izquierda and *derecha: the extent left and right
+// of x = 0; FALSO, nothing drawn, when the piece has no levels.
+BOOL dibcpu_alzado_barras(vplan_salida_t *s, const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t,
+                          const opcDib_t *opc, const lista_barras_t *lista, double *izquierda, double *derecha);

@@ -46,9 +46,18 @@ static uint16_t planta_de(const pilar_t *p, uint16_t t)   // the start group cou
 void dibcpumed_agrupa(uint16_t *num, pildib_grupo_t **grupos, obra_t *obra, uint16_t plinic, uint16_t plfin,
                       int modo_batch)
 {
+    dibcpumed_agrupa_como(num, grupos, obra, plinic, plfin, FALSO, DESPPIL_AMBOS, modo_batch, FALSO, CIERTO, CIERTO,
+                          FALSO);
+}
+
+void dibcpumed_agrupa_como(uint16_t *num, pildib_grupo_t **grupos, obra_t *obra, uint16_t plinic, uint16_t plfin,
+                           BOOL pilar_completo, int dibujar, int modo_batch, BOOL es_plano,
+                           BOOL dibujarLongitudBarras, BOOL dibujarLongitudEstribos, BOOL dibujarSeparacionEstribos)
+{
     uint16_t n = 0;
     pil_dib_t *d = NULL;
-    pildib_crea(&n, &d, obra, plinic, plfin, FALSO, DESPPIL_AMBOS, modo_batch, FALSO, CIERTO, CIERTO, FALSO);
+    pildib_crea(&n, &d, obra, plinic, plfin, pilar_completo, dibujar, modo_batch, es_plano, dibujarLongitudBarras,
+                dibujarLongitudEstribos, dibujarSeparacionEstribos);
     *num = n;
     *grupos = n > 0 ? (pildib_grupo_t *)mem_calloc(n, sizeof(pildib_grupo_t)) : NULL;
     for (uint16_t g = 0; g < n; g++) {
@@ -150,6 +159,18 @@ static BOOL pieza_med(const obra_t *obra, const pildib_grupo_t *g, uint16_t t, p
     m->pl = pieza_de(m->p, m->ultimo);
     m->pl_sup = m->ultimo + 1u < n ? pieza_de(m->p, (uint16_t)(m->ultimo + 1)) : NULL;
     return m->pl != NULL && m->T - m->F0 > 0.0;
+}
+
+BOOL dibcpumed_niveles(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, dibcpumed_niveles_t *n)
+{
+    pieza_med_t m{};
+    if (obra == NULL || grupo == NULL || n == NULL || !pieza_med(obra, grupo, t, &m)) return FALSO;
+    n->pie = m.F0;
+    n->sofito = m.S;
+    n->cabeza = m.T;
+    n->arranque = m.zab;
+    n->ultimo_del_pilar = m.ultimo_col;
+    return CIERTO;
 }
 
 /* ---------------------------------------------------------------- longitudinal bars */

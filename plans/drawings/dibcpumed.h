@@ -38,6 +38,11 @@ lstmedpl_servicios_t dibcpumed_servicios(void);
 // The steps, open for the tests.
 void dibcpumed_agrupa(uint16_t *num, pildib_grupo_t **grupos, obra_t *obra, uint16_t plinic, uint16_t plfin,
                       int modo_batch);
+// The same with pildib_crea's choices: whole elements or pieces, which
+// elements, and the switches that decide when two pieces draw equal.
+void dibcpumed_agrupa_como(uint16_t *num, pildib_grupo_t **grupos, obra_t *obra, uint16_t plinic, uint16_t plfin,
+                           BOOL pilar_completo, int dibujar, int modo_batch, BOOL es_plano,
+                           BOOL dibujarLongitudBarras, BOOL dibujarLongitudEstribos, BOOL dibujarSeparacionEstribos);
 void dibcpumed_libera_grupos(uint16_t num, pildib_grupo_t *grupos);
 
 // The list a bar list holds (the detail drawing labels its sections from it).
@@ -50,3 +55,13 @@ BOOL dibcpumed_pieza(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t
                      const tramo_result_t **resultado, const planta_pilar_t **planta);
 // The tie zones of stretch t of a column group, as its ties are measured.
 BOOL dibcpumed_zonas(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, ind_diam_sep_t *zonas);
+
+// The levels of stretch t of a column group, as its bars are measured:
+// the floor at its foot, the slab soffit and the top at its head, where its
+// bars start (below the foot for starter bars), and whether its head is the
+// column's top.  FALSO as dibcpumed_pieza.
+typedef struct {
+    double pie, sofito, cabeza, arranque;
+    BOOL ultimo_del_pilar;
+} dibcpumed_niveles_t;
+BOOL dibcpumed_niveles(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, dibcpumed_niveles_t *niveles);

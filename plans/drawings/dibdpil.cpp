@@ -10,8 +10,18 @@
 #include <vector>
 
 #include "descpiez.h"
+#include "placas.h"
+#include "pzmetopr.h"
+#include "obtramo.h"
+#include "obrapil.h"
+#include "resancl.h"
+#include "datancl.h"
+#include "dibancl.h"
 #include "dibcp.h"
+#include "dibcpualz.h"
 #include "dibcpumed.h"
+#include "medfilas.h"
+#include "mermas.h"
 #include "dibcpuprf.h"
 #include "acerolam.h"
 #include "datmater.h"
@@ -28,8 +38,10 @@
 #include "velkdet.h"
 #include "velkdir.h"
 #include "velkmath_envolvente.h"
+#include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vfont.h"
 #include "vplan_contorno.h"
 #include "vplan_plano.h"
 #include "vplan_primitivas.h"
@@ -127,92 +139,143 @@ static double ancho_pieza(const descpiez_t *pl, const obra_t *obra, const opcDib
     return std::max(bx, by) * opc->escala + 2.0 * HUECO_PIEZAS;
 }
 
+double dibcpu_ancho_tramo(const obra_t *obra, const pildib_grupo_t *g, uint16_t t, const opcDib_t *opc)
+{
+    const descpiez_t *pl = NULL;
+    const tramo_result_t *pm = NULL;
+    const planta_pilar_t *pp = NULL;
+    dibcpumed_pieza(obra, g, t, &pl, &pm, &pp);
+    return pl != NULL ? ancho_pieza(pl, obra, opc) : 0.0;
+}
+
+BOOL dibcpu_dibuja_tramo(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, uint16_t t, const opcDib_t *opc,
+                         pildib_barras_t *l, BOOL con_titulo, BOOL con_zonas, dibdpil_estado_t *e,
+                         std::vector<std::string> *notas, double *abajo, double *arriba)
+{
+    const lstmedpl_servicios_t srv = dibcpumed_servicios();
+    const descpiez_t *pl = NULL;
+    const tramo_result_t *pm = NULL;
+    const planta_pilar_t *pp = NULL;
+    const BOOL hay = dibcpumed_pieza(obra, g, t, &pl, &pm, &pp);
+    if (pl == NULL) return FALSO;
+    const pilar_t *p = &obra->pilar[g->indice[0]];
+    const double w = ancho_pieza(pl, obra, opc);
+    const pildib_tramo_t &y = g->tramo[t];
+    const double alto_titulo = (w - 2.0 * HUECO_PIEZAS) / 2.0 + opc->cota_fin + opc->cota_texto + 2.0 * opc->alto_cota;
+    if (con_titulo) {
+        // the floors of the piece above its section
+        char *a = obra_nombre_planta(obra, y.plinic), *b = obra_nombre_planta(obra, y.plfin);
+        char *titulo = y.plinic == y.plfin ? cad_duplica(a != NULL ? a : "")
+                                           : cad_formato("%s - %s", a != NULL ? a : "", b != NULL ? b : "");
+        dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+        vplan_texto(s, titulo, 0.0, alto_titulo, 2, opc->alto_rotulo, opc->ancho_rotulo, 1.0, 0.0, opc->letra);
+        cad_libera(titulo);
+        cad_libera(a);
+        cad_libera(b);
+    }
+    // the job keeps no plan angle of a column: sections are drawn square to the sheet
+    const double ang = 0.0, co = 1.0, se = 0.0;
+    const dibsecc_estado_t st = dibsecc_dibuja(s, pl, pm, pp, opc, obra, co, se, CIERTO, NULL, 1, 1);
+    e->secciones++;
+    double yz = -(w - 2.0 * HUECO_PIEZAS) / 2.0 - opc->cota_fin - opc->cota_texto - opc->alto_cota;
+    if (!hay || st.motivo != DIBSECC_BIEN) {
+        e->no_dibujables++;
+    } else {
+        if (st.disposicion_completada) {
+            e->completadas++;
+            char *n = dibsecc_nota_disposicion(obra, p->ref, y.plfin);
+            if (notas != NULL) notas->push_back(n != NULL ? n : "");
+            cad_libera(n);
+        }
+        const std::vector<uint32_t> antes = piezas(dibcpumed_lista(l));
+        srv.barras_verticales(l, obra, g, t, ang);
+        const lista_barras_t *lista = dibcpumed_lista(l);
+        // the pieces this piece added to each entry (counted for one column;
+        // veces3 is the number of equal ones)
+        std::vector<uint32_t> propias = piezas(lista);
+        for (size_t i = 0; i < antes.size() && i < propias.size(); i++) propias[i] -= antes[i];
+        uint16_t iE = DIBSROT_SIN_ENTRADA, iX = DIBSROT_SIN_ENTRADA, iY = DIBSROT_SIN_ENTRADA;
+        if (pm->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
+            iE = entrada(lista, propias, 4, pm->rr.esq.indDiam);
+            iX = entrada(lista, propias, pm->rr.caraX.numBarras, pm->rr.caraX.indDiam);
+            iY = entrada(lista, propias, pm->rr.caraY.numBarras, pm->rr.caraY.indDiam);
+        }
+        const int lineas = dibcpu_rotula_seccion(s, pl, pm, opc, obra, co, se, lista, iE, iX, iY, CIERTO, propias.data());
+        srv.barras_horizontales(l, obra, g, t, ang);
+        double xm, ym;
+        dibcpu_extension_seccion(pl, opc, CIERTO, co, se, &xm, &ym);
+        if (descpiez_tipo(pl) != DESCPIEZ_HORMIGON_RECTANGULAR) ym = -(w - 2.0 * HUECO_PIEZAS) / 2.0;
+        yz = ym - opc->desplaz_leyenda - opc->desplaz_rotulo - opc->alto_rotulo - lineas * 1.2 * opc->alto_leyenda;
+        // the piece's tie zones, top down: head, rest, foot
+        ind_diam_sep_t z{};
+        if (con_zonas && descpiez_tipo(pl) != DESCPIEZ_METALICA && dibcpumed_zonas(obra, g, t, &z)) {
+            const char *d = obra_nombre_diametro(obra_diametros_estr_pilares(obra), z.indDiam);
+            const struct {
+                uint32_t c;
+                double l, s;
+            } zonas[3] = {{z.c2, z.l2, z.s2}, {z.c3, z.l3, z.sepEstribo}, {z.c1, z.l1, z.s1}};
+            dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+            for (const auto &zz : zonas) {
+                if (zz.c == 0) continue;
+                char r[48];
+                opcdib_rotulo_barras_longitud_separacion(r, sizeof r, (uint16_t)std::min<uint32_t>(zz.c, 65534u), d, zz.l,
+                                                         1, 0, zz.s);
+                vplan_texto(s, r, xm, yz, 8, opc->alto_estribos, opc->ancho_estribos, 1.0, 0.0, opc->letra);
+                yz -= 1.2 * opc->alto_estribos;
+            }
+        }
+    }
+    if (abajo != NULL) *abajo = yz;
+    if (arriba != NULL) *arriba = alto_titulo + opc->alto_cota;
+    return CIERTO;
+}
+
+BOOL dibcpu_estribos_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, uint16_t t, const opcDib_t *opc)
+{
+    const descpiez_t *pl = NULL;
+    const tramo_result_t *pm = NULL;
+    const planta_pilar_t *pp = NULL;
+    if (s == NULL || !dibcpumed_pieza(obra, g, t, &pl, &pm, &pp) || descpiez_tipo(pl) == DESCPIEZ_METALICA) return FALSO;
+    if (dibsecc_comprueba(pl, pm, NULL, obra) != DIBSECC_BIEN) return FALSO;   // said with the section
+    // each tie apart by its step, as the tie list numbers them; the list is
+    // the block's own, the drawing's bars are measured once elsewhere
+    lista_barras_t propia{};
+    opcDib_t *o = const_cast<opcDib_t *>(opc);
+    const BOOL antes = o->solo_cercos;
+    o->solo_cercos = CIERTO;
+    const dibsecc_estado_t e =
+        dibcpu_dibuja_armado_seccion(s, pl, pm, pp, opc, obra, 1.0, 0.0, CIERTO, &propia, (int)g->numpil_o_pant, 1);
+    o->solo_cercos = antes;
+    dibcpu_libera_lista_barras(&propia, NULL, obra);
+    return e.motivo == DIBSECC_BIEN && !e.sin_cercos ? CIERTO : FALSO;
+}
+
 dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, const opcDib_t *opc)
 {
     dibdpil_estado_t e{};
     if (s == NULL || obra == NULL || g == NULL || !g->es_pilar || g->numpil_o_pant == 0) return e;
     const lstmedpl_servicios_t srv = dibcpumed_servicios();
-    const pilar_t *p = &obra->pilar[g->indice[0]];
     double x = 0.0, y_min = 0.0, y_max = 0.0;
     std::vector<std::string> notas;
     // one bar list for the whole drawing (the bar table numbers its rows);
     // each piece labels the pieces it added
     pildib_barras_t *l = srv.crea_barras();
     for (uint16_t t = 0; t < g->numTramos; t++) {
-        const descpiez_t *pl = NULL;
-        const tramo_result_t *pm = NULL;
-        const planta_pilar_t *pp = NULL;
-        const BOOL hay = dibcpumed_pieza(obra, g, t, &pl, &pm, &pp);
-        if (pl == NULL) continue;
-        const double w = ancho_pieza(pl, obra, opc);
+        const double w = dibcpu_ancho_tramo(obra, g, t, opc);
+        if (w <= 0.0) continue;
         vplan_pon_origen(s, x + w / 2.0, 0.0);
-        const pildib_tramo_t &y = g->tramo[t];
-        // the floors of the piece above its section
-        char *a = obra_nombre_planta(obra, y.plinic), *b = obra_nombre_planta(obra, y.plfin);
-        char *titulo = y.plinic == y.plfin ? cad_duplica(a != NULL ? a : "")
-                                           : cad_formato("%s - %s", a != NULL ? a : "", b != NULL ? b : "");
-        dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
-        vplan_texto(s, titulo, 0.0, (w - 2.0 * HUECO_PIEZAS) / 2.0 + opc->cota_fin + opc->cota_texto + 2.0 * opc->alto_cota,
-                    2, opc->alto_rotulo, opc->ancho_rotulo, 1.0, 0.0, opc->letra);
-        cad_libera(titulo);
-        cad_libera(a);
-        cad_libera(b);
-        // the job keeps no plan angle of a column: sections are drawn square to the sheet
-        const double ang = 0.0, co = 1.0, se = 0.0;
-        const dibsecc_estado_t st = dibsecc_dibuja(s, pl, pm, pp, opc, obra, co, se, CIERTO, NULL, 1, 1);
-        e.secciones++;
-        if (!hay || st.motivo != DIBSECC_BIEN) {
-            e.no_dibujables++;
-        } else {
-            if (st.disposicion_completada) {
-                e.completadas++;
-                char *n = dibsecc_nota_disposicion(obra, p->ref, y.plfin);
-                notas.push_back(n != NULL ? n : "");
-                cad_libera(n);
-            }
-            const std::vector<uint32_t> antes = piezas(dibcpumed_lista(l));
-            srv.barras_verticales(l, obra, g, t, ang);
-            const lista_barras_t *lista = dibcpumed_lista(l);
-            // the pieces this piece added to each entry (counted for one column;
-            // veces3 is the number of equal ones)
-            std::vector<uint32_t> propias = piezas(lista);
-            for (size_t i = 0; i < antes.size() && i < propias.size(); i++) propias[i] -= antes[i];
-            uint16_t iE = DIBSROT_SIN_ENTRADA, iX = DIBSROT_SIN_ENTRADA, iY = DIBSROT_SIN_ENTRADA;
-            if (pm->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
-                iE = entrada(lista, propias, 4, pm->rr.esq.indDiam);
-                iX = entrada(lista, propias, pm->rr.caraX.numBarras, pm->rr.caraX.indDiam);
-                iY = entrada(lista, propias, pm->rr.caraY.numBarras, pm->rr.caraY.indDiam);
-            }
-            const int lineas =
-                dibcpu_rotula_seccion(s, pl, pm, opc, obra, co, se, lista, iE, iX, iY, CIERTO, propias.data());
-            srv.barras_horizontales(l, obra, g, t, ang);
-            double xm, ym;
-            dibcpu_extension_seccion(pl, opc, CIERTO, co, se, &xm, &ym);
-            if (descpiez_tipo(pl) != DESCPIEZ_HORMIGON_RECTANGULAR) ym = -(w - 2.0 * HUECO_PIEZAS) / 2.0;
-            double yz = ym - opc->desplaz_leyenda - opc->desplaz_rotulo - opc->alto_rotulo -
-                        lineas * 1.2 * opc->alto_leyenda;
-            // the piece's tie zones, top down: head, rest, foot
-            ind_diam_sep_t z{};
-            if (descpiez_tipo(pl) != DESCPIEZ_METALICA && dibcpumed_zonas(obra, g, t, &z)) {
-                const char *d = obra_nombre_diametro(obra_diametros_estr_pilares(obra), z.indDiam);
-                const struct {
-                    uint32_t c;
-                    double l, s;
-                } zonas[3] = {{z.c2, z.l2, z.s2}, {z.c3, z.l3, z.sepEstribo}, {z.c1, z.l1, z.s1}};
-                dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
-                for (const auto &zz : zonas) {
-                    if (zz.c == 0) continue;
-                    char r[48];
-                    opcdib_rotulo_barras_longitud_separacion(r, sizeof r, (uint16_t)std::min<uint32_t>(zz.c, 65534u), d,
-                                                             zz.l, 1, 0, zz.s);
-                    vplan_texto(s, r, xm, yz, 8, opc->alto_estribos, opc->ancho_estribos, 1.0, 0.0, opc->letra);
-                    yz -= 1.2 * opc->alto_estribos;
-                }
-            }
-            y_min = std::min(y_min, yz);
+        double abajo = 0.0, arriba = 0.0;
+        const int antes = e.no_dibujables;
+        if (dibcpu_dibuja_tramo(s, obra, g, t, opc, l, CIERTO, CIERTO, &e, &notas, &abajo, &arriba)) {
+            if (e.no_dibujables == antes) y_min = std::min(y_min, abajo);
+            y_max = std::max(y_max, arriba);
         }
-        y_max = std::max(y_max, (w - 2.0 * HUECO_PIEZAS) / 2.0 + opc->cota_fin + opc->cota_texto + 3.0 * opc->alto_cota);
         x += w;
+        // the piece's stirrup block at its right: its ties apart, without the bars
+        if (e.no_dibujables == antes) {
+            vplan_pon_origen(s, x + w / 2.0, 0.0);
+            if (dibcpu_estribos_pilar(s, obra, g, t, opc)) x += w;
+        }
     }
     // the bar table to the right of the pieces, its top level with theirs
     if (opc->con_despiece_en_detalle) {
@@ -251,13 +314,95 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
         vplan_texto(s, t.c_str(), 0.0, yt, 7, opc->alto_nota, opc->ancho_nota, 1.0, 0.0, opc->letra);
         yt -= 1.2 * opc->alto_nota;
     }
+    // each piece's bar elevation to the right, its foot level with the sections' centres
+    if (opc->con_alzado) {
+        double xe = x + HUECO_PIEZAS;
+        for (uint16_t t = 0; t < g->numTramos; t++) {
+            dibcpumed_niveles_t nv;
+            if (!dibcpumed_niveles(obra, g, t, &nv)) continue;
+            // room for the level marks left of the bars
+            double izq = 0.0;
+            for (const double n : {nv.pie, nv.cabeza}) {
+                char m[32];
+                snprintf(m, sizeof m, "%+.2lf", n);
+                double largo = 0.0;
+                vfont_longitud_texto(m, opc->alto_cota, opc->ancho_cota, opc->letra, &largo);
+                izq = std::max(izq, largo);
+            }
+            xe += izq + DIBCPU_DESPLAZ_NIVEL;
+            pildib_barras_t *b = srv.crea_barras();
+            srv.barras_verticales(b, obra, g, t, 0.0);
+            vplan_pon_origen(s, xe, 0.0);
+            double a = 0.0, d = 0.0;
+            if (dibcpu_alzado_barras(s, obra, g, t, opc, dibcpumed_lista(b), &a, &d)) xe += d + HUECO_PIEZAS;
+            srv.libera_barras(b);
+        }
+        vplan_pon_origen(s, 0.0, 0.0);
+    }
     return e;
+}
+
+/* ---------------------------------------------------------------- the base plate */
+
+BOOL dibcpu_hay_anclaje(const obra_t *obra, const pildib_grupo_t *g, uint16_t t)
+{
+    if (obra == NULL || g == NULL || !g->es_pilar || t >= g->numTramos || g->numpil_o_pant == 0) return FALSO;
+    const pildib_tramo_t &y = g->tramo[t];
+    if (y.plfin < y.plinic || y.z_abajo == NULL) return FALSO;
+    // the piece must start at the column's foot (its first span)
+    if (y.z_abajo[y.plfin - y.plinic + 1] != 0.0) return FALSO;
+    const uint16_t j = g->indice[0];
+    if (j >= obra->numPilares) return FALSO;
+    const pilar_t *p = &obra->pilar[j];
+    if (p->planta == NULL || p->numPlantas == 0 || p->planta[0].pieza == NULL ||
+        descpiez_tipo(p->planta[0].pieza) != DESCPIEZ_METALICA)
+        return FALSO;
+    // a plate asked for and dimensioned by the plate design
+    return datancl_calcular_placa(p->dat_placa_anclaje) && p->dat_placa_anclaje->placa != NULL && p->result != NULL &&
+                   resancl_hay_placa(p->result->res_placa_anclaje)
+               ? CIERTO
+               : FALSO;
+}
+
+BOOL dibcpu_placa_anclaje(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, uint16_t t, const opcDib_t *opc,
+                          double escala)
+{
+    if (!dibcpu_hay_anclaje(obra, g, t) || !(escala > 0.0)) return FALSO;
+    const pilar_t *p = &obra->pilar[g->indice[0]];
+    // the design of the column's foot: present, sufficient (with its
+    // member), of constant section
+    const planta_pilar_t *pp = &p->planta[0];
+    const tramo_result_t *r =
+        pp->result != NULL && pp->result->numTramos > 0 && pp->result->tramo != NULL ? &pp->result->tramo[0] : NULL;
+    const descpiez_t *pl = pp->pieza;
+    if (r == NULL || r->tipoPil != DESCPIEZ_METALICA || r->insuficiente || r->rm.perfil == NULL ||
+        !pzmetopr_seccion_constante(descpiez_piezamet(pl)) || !datancl_admite_placa_anclaje(pl, NULL))
+        return FALSO;
+    array_t *series = obra->datosRes.series_perfiles;
+    dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[0]));
+    dibancl_dibuja_pilar_placa(s, pl, obra_armado_pilar(p), series, 1, p->dat_placa_anclaje, p->result->res_placa_anclaje,
+                               escala, 0.0, 0.0, 0.0, vplan_linea, vplan_circulo);
+    // the columns it stands for under the plate
+    double xi = 0.0, xf = 0.0, yi = 0.0, yf = 0.0;
+    dibancl_anchos_anclaje(pl, NULL, series, CIERTO, p->dat_placa_anclaje, p->result->res_placa_anclaje, &xi, &xf, &yi,
+                           &yf);
+    char *nombres = dibcpu_nombres_pil_o_pant(obra, g);
+    uint16_t n = 0;
+    char **lineas = dibdpil_parte_nombres(nombres, ANCHO_NOMBRES, &n);
+    dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+    double y = -std::fabs(yi) * escala - 2.0 * opc->alto_rotulo;
+    for (uint16_t i = 0; i < n; i++, y -= 1.2 * opc->alto_rotulo) {
+        vplan_texto(s, lineas[i], 0.0, y, 8, opc->alto_rotulo, opc->ancho_rotulo, 1.0, 0.0, opc->letra);
+        cad_libera(lineas[i]);
+    }
+    mem_free(lineas);
+    cad_libera(nombres);
+    return CIERTO;
 }
 
 /* ---------------------------------------------------------------- the sheets */
 
-// The drawing's outline from its plot file; FALSO when it holds no drawing.
-static BOOL contorno_dibujo(const char *ruta, vplan_contorno_t *c)
+BOOL dibdpil_contorno_dibujo(const char *ruta, vplan_contorno_t *c)
 {
     vplan_inicia_contorno(c);
     if (!vdir_existe_fichero(ruta)) return FALSO;
@@ -293,13 +438,131 @@ static BOOL se_puede_escribir(const char *ruta)
 typedef struct {
     std::string ruta, titulo;
     vplan_contorno_t contorno;
+    std::string base;                        // a detail's base name, for its block of table rows
+    std::vector<entrada_barra_t> entradas;   // its bar-schedule entries
 } dibujo_hecho_t;
+
+// The bar-schedule entries of group g: its pieces' bars and ties as the
+// measurement lists them.
+static std::vector<entrada_barra_t> entradas_grupo(obra_t *obra, const pildib_grupo_t &g)
+{
+    const lstmedpl_servicios_t srv = dibcpumed_servicios();
+    pildib_barras_t *l = srv.crea_barras();
+    for (uint16_t t = 0; t < g.numTramos; t++) {
+        srv.barras_verticales(l, obra, &g, t, 0.0);
+        srv.barras_horizontales(l, obra, &g, t, 0.0);
+    }
+    uint32_t n = 0;
+    entrada_barra_t *e = NULL;
+    dibcpu_entradas_lista_barras(dibcpumed_lista(l), obra, &n, &e);
+    std::vector<entrada_barra_t> v(e, e + n);
+    mem_free(e);
+    srv.libera_barras(l);
+    return v;
+}
 
 static std::string nombre_acero_perfiles(const obra_t *obra, BOOL conformado)
 {
     const material_t &m = conformado ? obra->acero_perfiles_conf_pilares : obra->acero_perfiles_lam_pilares;
     if (conformado) return m.indice < DatMater.numAcerosPerfilConf ? DatMater.aceroPerfilConf[m.indice].nombre : "";
     return m.indice < acerolam_num_aceros() ? acerolam_nombre(m.indice) : "";
+}
+
+static std::string texto_entorno(const char *clave)
+{
+    char *t = msg_expande_entorno(clave);
+    std::string r = t != NULL ? t : "";
+    msg_libera(t);
+    return r;
+}
+
+static std::string nombre_material(const material_t *m)
+{
+    char *n = obra_nombre_material(m);
+    std::string r = n != NULL ? n : "";
+    cad_libera(n);
+    return r;
+}
+
+std::vector<std::string> dibcpu_lineas_materiales(const obra_t *obra, BOOL hormigon, BOOL conformado, BOOL laminado,
+                                                  double escalaH, double escalaV)
+{
+    std::vector<std::string> l;
+    if (hormigon) {
+        const std::string b = nombre_material(&obra->acero_barras_pilares), e = nombre_material(&obra->acero_estr_pilares);
+        if (b != e) {
+            l.push_back(texto_entorno("#276#") + ": " + b);
+            l.push_back(texto_entorno("#277#") + ": " + e);
+        } else {
+            l.push_back(texto_entorno("#275#") + ": " + b);
+        }
+    }
+    const std::string c = nombre_acero_perfiles(obra, CIERTO), r = nombre_acero_perfiles(obra, FALSO);
+    if (conformado && laminado && c != r) {
+        l.push_back(texto_entorno("#295#") + ":");
+        l.push_back("  - " + texto_entorno("#975#") + ": " + c);
+        l.push_back("  - " + texto_entorno("#976#") + ": " + r);
+    } else if (conformado || laminado) {
+        l.push_back(texto_entorno("#295#") + ": " + (conformado ? c : r));
+    }
+    auto divisor = [](double e) { return e > 0.0 ? (int)std::floor(1.0 / e + 0.5) : 0; };
+    const int h = divisor(escalaH), v = divisor(escalaV);
+    if (h != v) {
+        l.push_back(texto_entorno("#278#") + ": 1:" + std::to_string(h));
+        l.push_back(texto_entorno("#279#") + ": 1:" + std::to_string(v));
+    } else {
+        l.push_back(texto_entorno("#280#") + ": 1:" + std::to_string(h));
+    }
+    return l;
+}
+
+// The floor's materials text "DPMT<plan><floor>", entered after the floor's
+// details: the title, the floor, its column concrete when concrete columns
+// end there, the steels and the scales.  Nothing for a floor without
+// groups; a file that cannot be made is said with "#1574#".
+static void materiales_planta(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numPlano, uint16_t f,
+                              uint16_t num, const pildib_grupo_t *grupos, opcDib_t *opc, double escalaH,
+                              double escalaV, std::vector<dibujo_hecho_t> &hechos)
+{
+    if (num == 0) return;
+    BOOL h = FALSO, c = FALSO, la = FALSO;
+    dibcpu_tipos_de_pilares(obra, num, grupos, f, &h, &c, &la);
+    if (!h && !c && !la) return;
+    char *nombre = dibcpu_tabla_materiales(numPlano, f);
+    if (nombre == NULL) return;
+    char ruta[VELK_MAX_PATH] = "";
+    pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
+    vplan_salida_t *s = ruta[0] != '\0' && se_puede_escribir(ruta) ? vplan_crea_salida_fpl(ruta) : NULL;
+    if (s == NULL) {
+        aviso_interno("#1574#", CIERTO, ruta[0] != '\0' ? ruta : nombre);
+        cad_libera(nombre);
+        return;
+    }
+    std::vector<std::string> l = {texto_entorno("#273#")};
+    char *p = obra_nombre_planta(obra, f);
+    l.push_back(p != NULL ? p : "");
+    cad_libera(p);
+    if (h) l.push_back(texto_entorno("#274#") + ": " + nombre_material(&obra->planta[f - 1].horm_pilares_y_pantallas));
+    for (const std::string &x : dibcpu_lineas_materiales(obra, h, c, la, escalaH, escalaV)) l.push_back(x);
+    dibsecc_reinicia_capas(opc);
+    dcpcapa_activa_capa(s, &opc->capa[5]);
+    double y = -opc->alto_rotulo;
+    for (const std::string &x : l) {
+        vplan_texto(s, x.c_str(), 0.0, y, 1, opc->alto_rotulo, opc->ancho_rotulo, 1.0, 0.0, opc->letra);
+        y -= 1.2 * opc->alto_rotulo;
+    }
+    vplan_cierra_salida(s);
+    dibujo_hecho_t d;
+    if (!dibdpil_contorno_dibujo(ruta, &d.contorno)) {
+        aviso_interno("#1574#", CIERTO, ruta);
+        vplan_libera_contorno(&d.contorno);
+        cad_libera(nombre);
+        return;
+    }
+    d.ruta = ruta;
+    d.titulo = nombre;
+    cad_libera(nombre);
+    hechos.push_back(d);
 }
 
 // The floor's profile table of one kind in its plot file "PMCMED<floor>" or
@@ -326,7 +589,7 @@ static void tabla_perfiles_planta(const char *dirBase, const char *nombreObra, o
                           obra->datosRes.series_perfiles, &ancho, &alto);
     vplan_cierra_salida(s);
     dibujo_hecho_t h;
-    if (!contorno_dibujo(ruta, &h.contorno)) {
+    if (!dibdpil_contorno_dibujo(ruta, &h.contorno)) {
         aviso_interno("#1574#", CIERTO, ruta);
         vplan_libera_contorno(&h.contorno);
         return;
@@ -336,10 +599,55 @@ static void tabla_perfiles_planta(const char *dirBase, const char *nombreObra, o
     hechos.push_back(h);
 }
 
+// The anchorage drawing of group g's column in its plot file
+// "<plan><floor><group>A", entered after the detail; a foot whose design
+// cannot carry it is said with "#1576#" naming the column, a file that
+// cannot be made with "#1574#".
+static void anclaje_pilar(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numPlano, uint16_t f,
+                          uint16_t g, const pildib_grupo_t &gr, opcDib_t *opc, double escala,
+                          std::vector<dibujo_hecho_t> &hechos)
+{
+    char *nombre = dibcpu_nombre_anclaje(numPlano, f, g);
+    if (nombre == NULL) return;
+    char ruta[VELK_MAX_PATH] = "";
+    pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
+    cad_libera(nombre);
+    vplan_salida_t *s = ruta[0] != '\0' && se_puede_escribir(ruta) ? vplan_crea_salida_fpl(ruta) : NULL;
+    if (s == NULL) {
+        aviso_interno("#1574#", CIERTO, ruta);
+        return;
+    }
+    dibsecc_reinicia_capas(opc);
+    const BOOL hecho = dibcpu_placa_anclaje(s, obra, &gr, 0, opc, escala);
+    vplan_cierra_salida(s);
+    dibujo_hecho_t h;
+    if (!hecho) {
+        vdir_borra_fichero(ruta);
+        aviso_interno("#1576#", CIERTO, obra->pilar[gr.indice[0]].ref);
+        return;
+    }
+    if (!dibdpil_contorno_dibujo(ruta, &h.contorno)) {
+        aviso_interno("#1574#", CIERTO, ruta);
+        vplan_libera_contorno(&h.contorno);
+        return;
+    }
+    char *nombres = dibcpu_nombres_pil_o_pant(obra, &gr);
+    h.ruta = ruta;
+    h.titulo = nombres != NULL ? nombres : "";
+    cad_libera(nombres);
+    if (h.titulo.size() > TPL_MAX_NOMBRE_PARTE) h.titulo.resize(TPL_MAX_NOMBRE_PARTE);
+    hechos.push_back(h);
+}
+
 int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numPlano,
                                 FILE *lista, int32_t, void *datosPlano, const void *cajetin, const void *datosDetalles,
-                                void *, void *, int16_t *, int16_t *, int16_t, int16_t, int16_t modo, array_t *)
+                                void *tablas, void *registroTablas, int16_t *, int16_t *tablaPorPlanta,
+                                int16_t con_cuadro, int16_t, int16_t modo, array_t *)
 {
+    const columnas_tabla_t *columnas = static_cast<const columnas_tabla_t *>(tablas);
+    lista_tablas_t *registro = static_cast<lista_tablas_t *>(registroTablas);
+    double merma = 0.0;
+    mermas_lee(&merma, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
     if (obra == NULL || lista == NULL || datosPlano == NULL) return 0;
     const desp_pil_t *dp = static_cast<const desp_pil_t *>(datosPlano);
     const cajetin_plano_t *caj = static_cast<const cajetin_plano_t *>(cajetin);
@@ -353,6 +661,8 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
     dibsecc_opciones(&opc, 1.0 / (dp->divEscalaH > 0 ? dp->divEscalaH : 20), 1.0);
     opc.con_despiece_en_detalle = dp->con_despiece_en_detalle != 0;
     opc.con_despiece_en_tabla = dp->con_despiece_en_tabla != 0;
+    opc.con_alzado = CIERTO;
+    opc.escala_vertical = 1.0 / (dp->divEscalaV > 0 ? dp->divEscalaV : 50);
     BOOL primero = CIERTO, pantallas_dichas = FALSO;
     for (uint16_t f = f0; f <= f1 && f >= f0; f++) {
         uint16_t num = 0;
@@ -384,7 +694,7 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             dibcpu_dibuja_pilar(s, obra, &gr, &opc);
             vplan_cierra_salida(s);
             dibujo_hecho_t h;
-            if (!contorno_dibujo(ruta, &h.contorno)) {
+            if (!dibdpil_contorno_dibujo(ruta, &h.contorno)) {
                 aviso_interno("#1574#", CIERTO, ruta);
                 vplan_libera_contorno(&h.contorno);
                 cad_libera(nombre);
@@ -395,9 +705,19 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             h.titulo = nombres != NULL ? nombres : "";
             cad_libera(nombres);
             if (h.titulo.size() > TPL_MAX_NOMBRE_PARTE) h.titulo.resize(TPL_MAX_NOMBRE_PARTE);
+            h.base = nombre;
+            if (dp->con_despiece_en_tabla) h.entradas = entradas_grupo(obra, gr);
             hechos.push_back(h);
             cad_libera(nombre);
+            // a steel column on a dimensioned base plate: its anchorage after its detail
+            if (dp->placas.con_placas_anclaje && dibcpu_hay_anclaje(obra, &gr, 0))
+                anclaje_pilar(dirBase, nombreObra, obra, numPlano, f, g, gr, &opc,
+                              1.0 / (dp->placas.divEscalaPlacas > 0 ? dp->placas.divEscalaPlacas : 10), hechos);
         }
+        // with the plan's notes, the floor's materials text after its details
+        if (con_cuadro && !hechos.empty())
+            materiales_planta(dirBase, nombreObra, obra, numPlano, f, num, grupos, &opc, opc.escala,
+                              opc.escala_vertical, hechos);
         if (dp->con_resumen_medi) {
             // the profiles of the steel columns ending on this floor
             dibcpu_lista_perfiles_t conf{}, lam{};
@@ -408,12 +728,21 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             dibcpu_libera_lista_perfiles(&lam);
         }
         dibcpumed_libera_grupos(num, grupos);
-        tpl_graba_familia(lista, (int32_t)hechos.size(), caj, NULL, NULL);
+        // the floor's quantity table, when the plan puts its bars into one
+        const int16_t numTabla =
+            dp->con_despiece_en_tabla && columnas != NULL && tablaPorPlanta != NULL ? tablaPorPlanta[f - 1] : -1;
+        int32_t baseTablas = 0;
+        tpl_graba_familia(lista, (int32_t)hechos.size(), caj, numTabla >= 0 ? registro : NULL, &baseTablas);
         for (dibujo_hecho_t &h : hechos) {
             const int32_t partes = 1 + (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
             tpl_graba_dibujo(lista, 0, partes, h.titulo.c_str(), FALSO);
             fputs("1\r\n", lista);
-            tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
+            // a detail's bars as rows of the table, or no table data
+            if (numTabla < 0 || h.base.empty() || h.entradas.empty() ||
+                !contgrup_tabla_barras(dirBase, nombreObra, obra, h.base.c_str(), h.titulo.c_str(), lista, columnas,
+                                       numTabla, baseTablas, (int32_t)h.entradas.size(), h.entradas.data(), merma,
+                                       NULL, pil_nombre_fichero_fpl))
+                tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
             tpl_graba_contorno(lista, &h.contorno, FALSO);
             tpl_graba_linea(lista, h.titulo.c_str(), TPL_MAX_NOMBRE_PARTE);
             tpl_graba_linea(lista, h.ruta.c_str(), TPL_MAX_RUTA_PLANO);

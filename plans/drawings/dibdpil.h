@@ -14,11 +14,31 @@
 // the section's labels and bar legend from the very bar list the column
 // measurement takes (dibcpumed; one list for the drawing, each piece
 // labelling the bars it added), its tie zones under it (head, rest, foot:
-// count, diameter, spacing, length, as the measurement counts them), the
-// bar table when the plan asks for it,
+// count, diameter, spacing, length, as the measurement counts them), its
+// stirrup block at its right (its ties each apart by its step, without the
+// bars), the bar table when the plan asks for it,
+// each piece's bar elevation at the plan's vertical scale right of them
+// (dibcpualz: levels, bars with hooks, laps and labels, tie zones),
 // and under the drawing the names of the equal columns it stands for,
 // joined "A=B=C" and wrapped, and its tie legend; a piece whose ties were
 // completed by the design's rule adds the note "#1564#".
+//
+// With the plan's bars in a quantity table (con_despiece_en_tabla) and a
+// table for the floor, each detail's part carries its bar-schedule entries
+// as a block of rows of that table ("Q<plan><floor><group>", medfilas),
+// the family its tables; otherwise no table data.
+//
+// With the plan's base plates, a steel column standing on a plate that the
+// plate design dimensioned adds its anchorage drawing after its detail, in
+// "<plan><floor><group>A" at the plan's plate scale: the plate with the
+// profile, stiffeners and bolts, and the column names under it.  A foot
+// whose design is missing, insufficient, without its member, of varying
+// section or of a profile that takes no plate is left out with "#1576#"
+// naming the column; a plate not dimensioned gives no anchorage drawing.
+//
+// With the plan's notes (con_cuadro), a floor with details adds its
+// materials text "DPMT<plan><floor>" after them: the title, the floor, its
+// column concrete, the steels and the scales.
 //
 // With the plan's quantity summaries, a floor whose steel columns end on it
 // adds the profile tables of those columns (dibcpuprf), cold-formed and
@@ -32,28 +52,32 @@
 //   - a floor outside the job and a range starting on a floor without
 //     columns were assertions: such a floor gets an empty family;
 //   - a plot file that cannot be written was still entered in the list: it
-//     is left out with the message "#1574#" naming the file.
+//     is left out with the message "#1574#" naming the file;
+//   - the anchorage drawing asserted a sufficient design of constant
+//     section: a foot that breaks it leaves the drawing out with "#1576#".
+// On purpose: the materials text is one drawing of the floor's family, not
+// a part of every group's drawing (the sheet shows it once).
 //
-// Not built yet (issue 207): the bar elevation with levels, laps and tie
-// zones (its lap dimension and stirrup zone pieces are in dibcpualz), the
-// stirrup block, the bar table's rows as table data of the composition, the
-// steel quantity table and the materials text of a floor, the
-// anchorage drawing of a steel column on a base plate, shear-wall sections
+// Not built yet (issue 207): the stirrup block's legend and the run rule
+// that cuts a piece at every slab into runs of equal ties, the concrete
+// steel quantity table of a floor, shear-wall sections
 // (a wall group is left out, said once), the layout of the section,
 // stirrup, table, elevation and names blocks in a frame (until those blocks
 // are there a detail lays its pieces out left to right, the bar table at
-// their right, the names and the tie legend under them), the column
-// schedule (slot 9: the composition does not read composite drawings yet),
-// and the plan kind's layer table and sizes (every slot on layer "0" at
-// the default text sizes).
+// their right, the names and the tie legend under them), and the plan
+// kind's layer table and sizes (every slot on layer "0" at the default
+// text sizes).  The column schedule (slot 9) is dibcuadp's.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "array.h"
 #include "dibsecc.h"
 #include "lstmedpl.h"
+#include "vplan_contorno.h"
 
 // The detail drawing's name of group g (from 0) of floor planta in plan
 // numPlano: a new string (cad_libera), NULL when a number is wider than its
@@ -77,10 +101,49 @@ typedef struct {
     int completadas;               // pieces whose ties the design's rule gave
 } dibdpil_estado_t;
 
+// The width piece t of group g takes in a drawing (its section and room
+// for its labels; drawing units), 0 when it has no section.
+double dibcpu_ancho_tramo(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, const opcDib_t *opc);
+// Piece t of group g centred on the channel's origin: with con_titulo its
+// floors above it; its section with dimensions, bars and ties; the labels
+// and bar legend of the bars it adds to the list; its tie zones under it
+// (head, rest, foot, as the measurement counts them) when con_zonas.  The ties go into
+// the list too.  A completed tie arrangement adds its note to notas (may
+// be NULL).  *abajo and *arriba: the lowest level its texts reach and the
+// top of its title room.  FALSO when the piece has no section.
+BOOL dibcpu_dibuja_tramo(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo, uint16_t t,
+                         const opcDib_t *opc, pildib_barras_t *lista, BOOL con_titulo, BOOL con_zonas,
+                         dibdpil_estado_t *estado, std::vector<std::string> *notas, double *abajo, double *arriba);
+// The stirrup block of piece t of group g centred on the channel's origin:
+// the piece's closed ties, legs and hoops drawn each apart by its step (as
+// the tie list sets them), without the bars.  FALSO, nothing drawn, for a
+// steel piece, a piece without ties or one that cannot be drawn.
+BOOL dibcpu_estribos_pilar(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo, uint16_t t,
+                           const opcDib_t *opc);
 // The detail drawing of group g on the channel, around its origin.
 dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo,
                                      const opcDib_t *opc);
 
+// Whether stretch t of group g is the foot of a steel column standing on a
+// base plate that the plate design dimensioned.
+BOOL dibcpu_hay_anclaje(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t);
+// The anchorage drawing of that column around the channel's origin at
+// scale escala: the plate with the profile, stiffeners and bolts, and the
+// names of the group's columns under it.  FALSO, nothing drawn, when there
+// is no such plate or the foot's design is missing, insufficient or not of
+// constant section.
+BOOL dibcpu_placa_anclaje(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo, uint16_t t,
+                          const opcDib_t *opc, double escala);
+// A drawing's outline (its hull) from its plot file, for its list entry;
+// FALSO when the file holds no drawing.
+BOOL dibdpil_contorno_dibujo(const char *ruta, vplan_contorno_t *contorno);
+// The steel and scale lines of a materials text: the column bar and tie
+// steels (one line when they are the same) when concrete columns are
+// there, the profile steels of the steel kinds there (cold-formed and
+// rolled apart when their steels differ), the scales (horizontal and
+// vertical apart when they differ; scales are 1 / divisor).
+std::vector<std::string> dibcpu_lineas_materiales(const obra_t *obra, BOOL hormigon, BOOL conformado, BOOL laminado,
+                                                  double escalaH, double escalaV);
 // Slot 8: the detail sheets of plan numPlano (datosPlano a desp_pil_t) into
 // the composition list; 1 when the plan was handled.
 int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, struct obra_t *obra, int16_t numPlano,

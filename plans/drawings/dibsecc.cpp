@@ -29,6 +29,7 @@ void dibsecc_opciones(opcDib_t *opc, double E, double f_b)
     *opc = opcDib_t{};
     opc->letra = 0;
     opc->escala = E;
+    opc->escala_vertical = E;
     opc->cota_fin = 0.002;
     opc->cota_desplazamiento = 0.0015;
     opc->cota_hueco = 0.0005;
@@ -517,7 +518,7 @@ static void seccion_circular(vplan_salida_t *s, const opcDib_t *opc, const descp
     const double Rb = descpiez_hdiam(pieza) / 2.0 - (cubierta(obra) / 100.0 + de / 1000.0 + rb);
     const unsigned n = rc.barras.numBarras;
     activa(s, opc, 2);
-    for (unsigned k = 0; k < n / 2; k++)
+    for (unsigned k = 0; !opc->solo_cercos && k < n / 2; k++)
         for (unsigned kk : {k, k + n / 2}) {
             double x, y;
             circ_punto(opc, Rb, n, kk, 0, 0, &x, &y);
@@ -647,7 +648,7 @@ dibsecc_estado_t dibcpu_dibuja_armado_seccion(vplan_salida_t *s, const descpiez_
             const double dB[3] = {diam_mm(sb, rr.esq.indDiam), diam_mm(sb, rr.caraX.indDiam),
                                   diam_mm(sb, rr.caraY.indDiam)};
             const double bx = descpiez_hdim_x(pieza), by = descpiez_hdim_y(pieza);
-            barras_rect(s, opc, bx, by, rr, dB, co, se);
+            if (!opc->solo_cercos) barras_rect(s, opc, bx, by, rr, dB, co, se);
             activa(s, opc, 1);
             int cerrados = 0;
             for (unsigned c = 0; disp != NULL && c < disp->numCercos; c++) {

@@ -37,9 +37,11 @@
 //     (exaggerated) bars: here the list gets the real bar positions and
 //     diameters (dibcpu_lista_cerco / _rama), whatever the exaggeration.
 //
-// Not built yet: the base plate of a steel piece at the column's start
-// (the anchorage drawing of the details, issue 207): a steel piece draws
-// its member outline only; the closed ties of a circular section's stored
+// A steel piece draws its member outline only: its base plate is the
+// details' anchorage drawing (dibdpil).  With solo_cercos the bars are left
+// out and only the ties drawn (the stirrup block).
+//
+// Not built yet: the closed ties of a circular section's stored
 // arrangement are drawn but not handed to the bar list (as the measurement
 // leaves them out); the column drawing options' constructor over the plan
 // kinds' layer tables and sizes (opcpil_crea and the kind procedures):
@@ -82,6 +84,9 @@ typedef struct opcDib_t {
     double sep_columnas_tabla, margen_cabecera_tabla;      // bar table (drawing units)
     double alto_tabla, ancho_tabla;      // bar table texts
     double exageracion;            // f_b: bar diameters are drawn this many times thicker
+    double escala_vertical;        // the bar elevation's heights (1 / the vertical scale divisor)
+    BOOL con_alzado;               // the detail drawing adds each piece's bar elevation
+    BOOL solo_cercos;              // the ties alone, without the bars (the stirrup block)
     opcCapa_t capa[OPCDIB_NUM_CAPAS];
 } opcDib_t;
 

@@ -11,7 +11,7 @@
 //   nothing: no results, no element, no frames.
 //
 // Not built (issue 201): slot 5 (the wall elevations' data).  Slot 8 (the
-// column detail sheets) is dibdpil's.
+// column detail sheets) is dibdpil's, slot 9 (the column schedule) dibcuadp's.
 #pragma once
 
 #include <cstdint>

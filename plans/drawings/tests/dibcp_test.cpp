@@ -3,6 +3,7 @@
 // the slots the table holds, and the floor plan sheets entered into the
 // composition list over a floor routine that draws a rectangle a group.
 #include "dibcp.h"
+#include "dibcuadp.h"
 #include "dibdpil.h"
 #include "medvigas.h"
 
@@ -190,6 +191,7 @@ TEST_F(TablaPrincipal, NormaDeHormigonYHuecosDeLaTabla)
     EXPECT_EQ(t->fncPilares->pil_clave_obra, pil_clave_obra);
     EXPECT_EQ(t->fncPilares->pil_nombre_fichero_fpl, pil_nombre_fichero_fpl);
     EXPECT_EQ(t->fncPilares->pil_despiece_de_pilares, pil_despiece_de_pilares);
+    EXPECT_EQ(t->fncPilares->pil_cuadro_de_pilares, pil_cuadro_de_pilares);
     EXPECT_EQ(t->fncMediciones->medv_diametro, medv_diametro);
     EXPECT_EQ(t->fncMediciones->medv_existen_aceros_obra, medv_existen_aceros_obra);
     EXPECT_EQ(t->fncMediciones->medv_existen_aceros_sin_obra, nullptr);

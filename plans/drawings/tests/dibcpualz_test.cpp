@@ -6,10 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "descapa.h"
+#include "dibcpumed.h"
+#include "obramat.h"
+#include "obranom.h"
+#include "prueba_pilares_dibujo.h"
 #include "opcdib.h"
 #include "prueba_fpl.h"
 #include "prueba_fuentes.h"
@@ -185,6 +191,171 @@ TEST_F(AlzadoPilar, ZonaMasCortaYRotuloDeSeparacionMasAncho)
     EXPECT_FALSE(dibcpu_max_texto_separacion(&z, &opc, &len_min, &len_sep));
     EXPECT_EQ(len_min, 0.0);
     EXPECT_EQ(len_sep, 0.0);
+}
+
+// The bar elevation of the fixture's columns (floors 1 to 4 of 3 m, a 0.30
+// slab under each floor level), piece mode, at 1:20 vertically.
+class AlzadoDeBarras : public AlzadoPilar {
+protected:
+    void SetUp() override
+    {
+        AlzadoPilar::SetUp();
+        obra_crea(&o, CIERTO, FALSO);
+        f = prueba_pilares_dibujo(&o);
+        opc.escala_vertical = 1.0 / 20.0;
+    }
+    void TearDown() override
+    {
+        placa.quita();
+        dibcpumed_libera_grupos(num, grupos);
+        obra_libera_resultados_pilares_y_pantallas(&o);
+        obra_libera(&o);
+        AlzadoPilar::TearDown();
+    }
+    // The group of floor 4 standing for column j.
+    const pildib_grupo_t *grupo(uint16_t j)
+    {
+        if (grupos == nullptr) dibcpumed_agrupa(&num, &grupos, &o, 4, 4, BATCH_COMPONER);
+        for (uint16_t g = 0; g < num; g++)
+            if (grupos[g].es_pilar && grupos[g].indice[0] == j) return &grupos[g];
+        return nullptr;
+    }
+    // The elevation of that group's piece with the bars lista (NULL: its own).
+    prueba_fpl_t alzado(const pildib_grupo_t *g, const lista_barras_t *lista = nullptr)
+    {
+        return dibuja([&](vplan_salida_t *s) {
+            const lstmedpl_servicios_t srv = dibcpumed_servicios();
+            pildib_barras_t *b = srv.crea_barras();
+            srv.barras_verticales(b, &o, g, 0, 0.0);
+            double a = 0, d = 0;
+            EXPECT_TRUE(dibcpu_alzado_barras(s, &o, g, 0, &opc, lista != nullptr ? lista : dibcpumed_lista(b), &a, &d));
+            srv.libera_barras(b);
+        });
+    }
+    obra_t o{};
+    prueba_pilares_dibujo_t f{};
+    uint16_t num = 0;
+    pildib_grupo_t *grupos = nullptr;
+    prueba_dib_placa_t placa;
+};
+
+std::vector<std::string> textos_de(const prueba_fpl_t &r)
+{
+    std::vector<std::string> t;
+    for (const auto &x : r.textos) t.push_back(x.texto);
+    return t;
+}
+bool hay_linea(const prueba_fpl_t &r, double x1, double y1, double x2, double y2)
+{
+    for (const auto &l : r.lineas)
+        if ((std::fabs(l[0] - x1) < 1e-6 && std::fabs(l[1] - y1) < 1e-6 && std::fabs(l[2] - x2) < 1e-6 &&
+             std::fabs(l[3] - y2) < 1e-6) ||
+            (std::fabs(l[0] - x2) < 1e-6 && std::fabs(l[1] - y2) < 1e-6 && std::fabs(l[2] - x1) < 1e-6 &&
+             std::fabs(l[3] - y1) < 1e-6))
+            return true;
+    return false;
+}
+
+TEST_F(AlzadoDeBarras, BarrasDeCabezaConPatillasEscalonadasNivelesYZonas)
+{
+    // P1=P4: one piece from 0.00 to 12.00, the column's top, bars of 12.40
+    // (12.00 + the 0.40 lap).  Corner bars at x = 0: up to 12.00 - 0.025 =
+    // 11.975 (y 0.59875) and bent left 12.40 - 11.975 = 0.425 (0.02125 on
+    // paper); face bars at x = 0.008 one step lower, 11.95 (0.5975), bent
+    // 0.45 (0.0225).  Labels "4ø20L=1240" and "4ø16L=1240" upright at the
+    // middle of the longest clear floor (0.00 to 2.70: 1.35, y 0.0675).
+    const prueba_fpl_t r = alzado(grupo(f.p1));
+    ASSERT_TRUE(r.completo);
+    EXPECT_TRUE(hay_linea(r, 0.0, 0.0, 0.0, 0.59875));
+    EXPECT_TRUE(hay_linea(r, 0.0, 0.59875, -0.02125, 0.59875));
+    EXPECT_TRUE(hay_linea(r, 0.008, 0.0, 0.008, 0.5975));
+    EXPECT_TRUE(hay_linea(r, 0.008, 0.5975, 0.008 - 0.0225, 0.5975));
+    const std::string d20 = obra_nombre_diametro(obra_diametros_barras_pilares(&o), 6);
+    const std::string d16 = obra_nombre_diametro(obra_diametros_barras_pilares(&o), 5);
+    const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
+    bool corner = false, face = false;
+    for (const auto &t : r.textos) {
+        if (t.texto == "4" + d20 + "L=1240") corner = std::fabs(t.x + 0.0005) < 1e-6 && std::fabs(t.y - 0.0675) < 1e-6;
+        if (t.texto == "4" + d16 + "L=1240") face = std::fabs(t.x - 0.0075) < 1e-6 && std::fabs(t.y - 0.0675) < 1e-6;
+    }
+    EXPECT_TRUE(corner);
+    EXPECT_TRUE(face);
+    // level marks of the foot and of every floor top
+    const std::vector<std::string> t = textos_de(r);
+    for (const char *n : {"+0.00", "+3.00", "+6.00", "+9.00", "+12.00"})
+        EXPECT_NE(std::find(t.begin(), t.end(), n), t.end()) << n;
+    // the ties' one zone right of the bars at 0.016 - 0.008 + 0.008: 61 of ø8
+    // at 0.20 from the foot up to 12.00 (0.60), with its end ticks
+    EXPECT_NE(std::find(t.begin(), t.end(), "61 " + d8), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "c/20"), t.end());
+    EXPECT_TRUE(hay_linea(r, 0.016, 0.0, 0.016, 0.60));
+    // a level line at every floor top and slab soffit, 2.70 -> 0.135
+    bool soffit = false;
+    for (const auto &l : r.lineas)
+        soffit = soffit || (std::fabs(l[1] - 0.135) < 1e-6 && std::fabs(l[3] - 0.135) < 1e-6 && l[0] < 0.0 && l[2] > 0.016);
+    EXPECT_TRUE(soffit);
+}
+
+TEST_F(AlzadoDeBarras, EscalonDeLasPatillasYSolapeDeTransicion)
+{
+    // Three bars 0.40 longer than the 12.00 piece at 1:20: hooks 0.425,
+    // 0.45, 0.475 long, heads at 11.975, 11.95, 11.925.  At 1:50 bars only
+    // 0.12 longer: each hook (0.145 -> 0.0029 on paper) is shorter than 0.9
+    // of the 0.008 bar spacing, so the stagger starts again at every bar and
+    // each head stays at 11.975.
+    barra_lista_t b[4] = {};
+    veces_dif_t v[4] = {{2, 1}, {2, 1}, {2, 1}, {2, 1}};
+    for (int i = 0; i < 3; i++) {
+        b[i].tipo = BARRA_RECTA;
+        b[i].indDiam = 5;
+        b[i].longitud = 12.40;
+        b[i].numVecesDif = 1;
+        b[i].vecesDif = &v[i];
+        b[i].veces3 = 1;
+    }
+    // a transition bar from 11.00 up 1.60: 0.60 above the head, its lap
+    b[3].tipo = BARRA_TRANSICION;
+    b[3].indDiam = 5;
+    b[3].comienzo = 11.00;
+    b[3].longitud = b[3].long1 = 1.60;
+    b[3].numVecesDif = 1;
+    b[3].vecesDif = &v[3];
+    b[3].veces3 = 1;
+    lista_barras_t l{4, b};
+    const pildib_grupo_t *g = grupo(f.p1);
+    prueba_fpl_t r = alzado(g, &l);
+    for (int i = 0; i < 3; i++) {
+        const double A = 12.00 - (i + 1) * 0.025;
+        EXPECT_TRUE(hay_linea(r, 0.008 * i, A / 20.0, 0.008 * i - (12.40 - A) / 20.0, A / 20.0)) << i;
+    }
+    // the transition bar at x = 0.024 from 0.55 to 0.63, its lap "60" above the head
+    EXPECT_TRUE(hay_linea(r, 0.024, 0.55, 0.024, 0.63));
+    const std::vector<std::string> t = textos_de(r);
+    EXPECT_NE(std::find(t.begin(), t.end(), "60"), t.end());
+    l.numbarras = 3;
+    for (int i = 0; i < 3; i++) b[i].longitud = 12.12;
+    opc.escala_vertical = 1.0 / 50.0;
+    r = alzado(g, &l);
+    for (int i = 0; i < 3; i++)
+        EXPECT_TRUE(hay_linea(r, 0.008 * i, 11.975 / 50.0, 0.008 * i - 0.145 / 50.0, 11.975 / 50.0)) << i;
+}
+
+TEST_F(AlzadoDeBarras, PiezaDeAceroConSuMiembroYSuLongitud)
+{
+    // P5 a steel column on a rolled I: one line from 0 to 12.00 (0.60) and
+    // its member's name with "L=1200" (or the two apart when too long)
+    placa.pon(&o, f.p5);
+    const prueba_fpl_t r = alzado(grupo(f.p5));
+    ASSERT_TRUE(r.completo);
+    std::string todo;
+    for (const auto &t : r.textos) todo += t.texto + "|";
+    EXPECT_NE(todo.find("1200"), std::string::npos) << todo;
+    bool linea = false;
+    for (const auto &x : r.lineas)
+        linea = linea || (std::fabs(x[0] - x[2]) < 1e-9 && std::fabs(std::fabs(x[3] - x[1]) - 0.60) < 1e-6);
+    EXPECT_TRUE(linea);
+    for (const auto &x : r.circulos) (void)x;
+    EXPECT_EQ(todo.find(obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1)), std::string::npos);   // no ties
 }
 
 }   // namespace

@@ -11,13 +11,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "datancl.h"
+#include "descperf.h"
 #include "descapa.h"
+#include "medfilas.h"
+#include "tpllista.h"
+#include "resancl.h"
 #include "obramat.h"
 #include "obranom.h"
 #include "obtramo.h"
@@ -32,6 +38,7 @@
 #include "tplcaj.h"
 #include "tplopc.h"
 #include "velkdir.h"
+#include "velkmsg.h"
 
 namespace {
 
@@ -142,9 +149,10 @@ TEST_F(DespiecePilares, UnaFamiliaPorPlantaYUnDibujoPorGrupo)
     const std::string P = od.prefijo_posicion;
     EXPECT_TRUE(tiene("61" + P + "[3]" + d8 + "L=154"));
     EXPECT_TRUE(tiene("61" + P + "[4]" + d8 + "L=51"));
-    // The circular column: 8 bars and its hoop, its diameter "50".
+    // The circular column: 8 bars, its outline and its hoop, its diameter
+    // "50"; the hoop again in its stirrup block.
     const prueba_fpl_t c = prueba_lee_fpl(fpl("P0104002").c_str());
-    EXPECT_EQ(c.circulos.size(), 8u + 1u + 1u);
+    EXPECT_EQ(c.circulos.size(), 8u + 1u + 1u + 1u);
     // P5's ties are its own: 10 mm at 0.15, the closed tie drawn over the
     // same corners (a drawing apart, the same section).
     EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/DESP.TMP/P0104004.FPL")));
@@ -209,7 +217,8 @@ TEST_F(DespiecePilares, TablaDeBarrasEnElDetalle)
     opcdib_t od;
     opcdib_lee(&od);
     const std::string d20 = obra_nombre_diametro(obra_diametros_barras_pilares(&o), 6);
-    EXPECT_EQ(cuenta("4" + std::string(od.prefijo_posicion) + "[1]" + d20 + "L=1240"), 1);
+    // the section's legend and the bar's label in the elevation
+    EXPECT_EQ(cuenta("4" + std::string(od.prefijo_posicion) + "[1]" + d20 + "L=1240"), 2);
 }
 
 TEST_F(DespiecePilares, DisposicionCompletadaSeDiceEnElDetalle)
@@ -348,6 +357,255 @@ TEST_F(DespiecePilares, FicheroQueNoSePuedeEscribirNoEntraEnLaLista)
     // said once a drawing, naming its file
     ASSERT_EQ(avisos.size(), 5u);
     EXPECT_NE(avisos[0].find("P0102001.FPL"), std::string::npos) << avisos[0];
+}
+
+// P5 a steel column on a rolled I standing on a dimensioned base
+// plate 0.50 x 0.40 with four bolts at (+-0.20, +-0.15): with the plan's
+// base plates at 1:10, floor 4's family gets P5's anchorage drawing
+// "0104<group>A" after its detail, read back: the plate's outline from
+// -0.025 to 0.025 by -0.020 to 0.020, the bolts at (+-0.020, +-0.015) and
+// "P5" under it.  A plate not dimensioned, the plan's switch off, and a
+// foot design without its member (said, naming P5) give no anchorage.
+TEST_F(DespiecePilares, AnclajeDelPilarDeAceroSobreSuPlaca)
+{
+    prueba_dib_placa_t placa;
+    placa.pon(&o, f.p5);
+    pilar_t *p = &o.pilar[f.p5];
+    auto hojas_con_placas = [&](int16_t con_placas) {
+        desp_pil_t d{};
+        d.dibujar = DESPPIL_AMBOS;
+        d.inicial = 1;
+        d.final = 4;
+        d.divEscalaH = d.divEscalaV = 20;
+        d.placas.con_placas_anclaje = con_placas;
+        d.placas.divEscalaPlacas = 10;
+        cajetin_plano_t caj = {2, CAJ_NINGUNO, 0, 0, ""};
+        FILE *l = std::tmpfile();
+        EXPECT_EQ(pil_despiece_de_pilares(NULL, NULL, &o, 1, l, 2, &d, &caj, NULL, NULL, NULL, NULL, NULL, 0, 1,
+                                          BATCH_COMPONER, NULL),
+                  1);
+        std::string t;
+        std::rewind(l);
+        for (int c; (c = std::fgetc(l)) != EOF;) t += (char)c;
+        std::fclose(l);
+        std::vector<std::string> rutas;
+        for (const std::string &x : lineas_de(t))
+            if (x.find(".FPL") != std::string::npos) rutas.push_back(x.substr(x.find_last_of("\\/") + 1));
+        return rutas;
+    };
+    const std::vector<std::string> r = hojas_con_placas(1);
+    // P5 is the last group of floor 4: its anchorage comes right after its detail
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r.back(), r[r.size() - 2].substr(1, 7) + "A.FPL") << r.back();
+    EXPECT_EQ(r.back().rfind("0104", 0), 0u) << r.back();
+    const prueba_fpl_t a = prueba_lee_fpl(fpl(r.back().substr(0, r.back().size() - 4).c_str()).c_str());
+    ASSERT_TRUE(a.completo);
+    double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+    for (size_t i = 0; i < 4 && i < a.lineas.size(); i++)   // the plate's outline comes first
+        for (auto [x, y] : {std::pair{a.lineas[i][0], a.lineas[i][1]}, {a.lineas[i][2], a.lineas[i][3]}})
+            xmin = std::fmin(xmin, x), xmax = std::fmax(xmax, x), ymin = std::fmin(ymin, y), ymax = std::fmax(ymax, y);
+    EXPECT_NEAR(xmin, -0.025, 1e-6);
+    EXPECT_NEAR(xmax, 0.025, 1e-6);
+    EXPECT_NEAR(ymin, -0.020, 1e-6);
+    EXPECT_NEAR(ymax, 0.020, 1e-6);
+    ASSERT_EQ(a.circulos.size(), 4u);
+    EXPECT_NEAR(a.circulos[0][0], 0.020, 1e-6);
+    EXPECT_NEAR(a.circulos[0][1], 0.015, 1e-6);
+    EXPECT_NEAR(a.circulos[2][0], -0.020, 1e-6);
+    EXPECT_NEAR(a.circulos[2][1], -0.015, 1e-6);
+    std::vector<std::string> t;
+    for (const auto &x : a.textos) t.push_back(x.texto);
+    EXPECT_NE(std::find(t.begin(), t.end(), "P5"), t.end());
+
+    auto anclajes = [](const std::vector<std::string> &v) {
+        return std::count_if(v.begin(), v.end(), [](const std::string &x) { return x.find("A.FPL") != std::string::npos; });
+    };
+    EXPECT_EQ(anclajes(hojas_con_placas(0)), 0);
+    p->result->res_placa_anclaje = &placa.fallida;
+    EXPECT_EQ(anclajes(hojas_con_placas(1)), 0);
+    p->result->res_placa_anclaje = &placa.res;
+    // a foot whose design holds no member (a damaged record): said, left out
+    tramo_result_t *pie = &p->planta[0].result->tramo[0];
+    descr_perfil_t *perfil = pie->rm.perfil;
+    pie->rm.perfil = NULL;
+    EXPECT_EQ(anclajes(hojas_con_placas(1)), 0);
+    pie->rm.perfil = perfil;
+
+    placa.quita();
+}
+
+// The plan's bars into the floors' quantity table: each detail's part
+// carries its block of rows (one row a bar-schedule entry) instead of no
+// table data.  P1=P4's block: 2 bar entries of 1240 cm (4 pieces a column,
+// 8 for the two), the closed tie of 154 cm and the leg of 51 cm, 61 x 2 =
+// 122 each; kg = m x 7.85 t/m3 x pi d2 / 4, the total with the 10 % waste.
+TEST_F(DespiecePilares, LasBarrasDelDetalleComoFilasDeLaTabla)
+{
+    opcTabla_t *op = tabla_crea_opciones();
+    columnas_tabla_t cols{};
+    medv_columnas_iniciales(&cols, FALSO);
+    medv_marca_aceros(&cols, o.acero_barras_pilares.indice);
+    medv_marca_aceros(&cols, o.acero_estr_pilares.indice);
+    medv_coloca_columnas(&cols, 0.02, op);
+    int16_t porPlanta[4] = {0, 0, 0, 0};
+    lista_tablas_t registro{};
+    desp_pil_t d{};
+    d.dibujar = DESPPIL_SOLO_PILARES;
+    d.inicial = 4;
+    d.final = 4;
+    d.divEscalaH = d.divEscalaV = 20;
+    d.con_despiece_en_tabla = 1;
+    cajetin_plano_t caj = {2, CAJ_NINGUNO, 0, 0, ""};
+    FILE *l = std::tmpfile();
+    ASSERT_EQ(pil_despiece_de_pilares(NULL, NULL, &o, 1, l, 2, &d, &caj, NULL, &cols, &registro, NULL, porPlanta, 0, 1,
+                                      BATCH_COMPONER, NULL),
+              1);
+    std::string t;
+    std::rewind(l);
+    for (int c; (c = std::fgetc(l)) != EOF;) t += (char)c;
+    std::fclose(l);
+    const std::vector<std::string> v = lineas_de(t);
+    // the part of P1=P4: "1" occurrence, then its table data: 4 rows on table 0
+    size_t i = 0;
+    while (i < v.size() && v[i] != "P1=P4") i++;
+    ASSERT_LT(i + 3, v.size()) << t;
+    EXPECT_EQ(v[i + 2], "1");
+    EXPECT_EQ(v[i + 3].rfind("4, 0, ", 0), 0u) << v[i + 3];
+    // every detail of the floor has its block in the job's folder
+    for (const char *b : {"Q0104001.FPL", "Q0104002.FPL", "Q0104003.FPL", "Q0104004.FPL"})
+        EXPECT_NE(t.find(std::string("DESP.TMP\\") + b), std::string::npos) << b;
+    // the block's rows: position, diameter, pieces for both columns, hook,
+    // straight part, length, total (cm), weight (kg) of 7.85 pi d2 / 4 t/m3
+    std::vector<std::string> r;
+    for (const auto &x : prueba_lee_fpl(fpl("Q0104001").c_str()).textos) r.push_back(x.texto);
+    auto kg = [](double metros, double d) { return metros * 7850.0 * M_PI * d * d / 4.0; };
+    auto fila = [&](std::vector<std::string> esperada) {
+        const auto p = std::search(r.begin(), r.end(), esperada.begin(), esperada.end());
+        EXPECT_NE(p, r.end()) << esperada[0];
+    };
+    char w[4][16];
+    const double pesos[4] = {kg(99.20, 0.020), kg(99.20, 0.016), kg(187.88, 0.008), kg(62.22, 0.008)};
+    for (int k = 0; k < 4; k++) std::snprintf(w[k], sizeof w[k], "%.2f", pesos[k] - 0.005);   // cut to cents
+    fila({"[1]", "20", "8", "43", "1197", "1240", "9920", w[0]});
+    fila({"[2]", "16", "8", "43", "1197", "1240", "9920", w[1]});
+    fila({"[3]", "8", "122", "154", "154", "18788", w[2]});
+    fila({"[4]", "8", "122", "51", "51", "6222", w[3]});
+    // the total with the columns' waste (10 %, the installation's default)
+    char total[16];
+    std::snprintf(total, sizeof total, "%.2f",
+                  std::floor((pesos[0] + pesos[1] + pesos[2] + pesos[3]) * 1.10 * 100.0) / 100.0);
+    EXPECT_NE(std::find(r.begin(), r.end(), total), r.end()) << total;
+    // without the plan's table switch: no table data
+    d.con_despiece_en_tabla = 0;
+    l = std::tmpfile();
+    pil_despiece_de_pilares(NULL, NULL, &o, 1, l, 2, &d, &caj, NULL, &cols, &registro, NULL, porPlanta, 0, 1,
+                            BATCH_COMPONER, NULL);
+    std::string u;
+    std::rewind(l);
+    for (int c; (c = std::fgetc(l)) != EOF;) u += (char)c;
+    std::fclose(l);
+    EXPECT_EQ(u.find("Q0104"), std::string::npos);
+    medv_libera_columnas(&cols);
+    tabla_libera_opciones(op);
+    tpl_libera_tablas(&registro);
+}
+
+// The stirrup block right of each section: P1=P4's closed tie (its top side
+// at 0.175 m from the axis, 0.00875 on paper at 1:20) is drawn in the
+// section and again one piece width to the right (0.40 / 20 + 2 x 0.03 =
+// 0.08), without bars (the file still holds the section's 8 bar circles);
+// its leg one step (0.0004) off its place.
+TEST_F(DespiecePilares, BloqueDeEstribosJuntoALaSeccion)
+{
+    hojas();
+    const prueba_fpl_t r = prueba_lee_fpl(fpl("P0104001").c_str());
+    ASSERT_TRUE(r.completo);
+    EXPECT_EQ(r.circulos.size(), 8u);
+    std::vector<double> centros;
+    for (const auto &l : r.lineas)
+        if (std::fabs(l[1] - 0.00875) < 1e-6 && std::fabs(l[3] - 0.00875) < 1e-6 && std::fabs(l[2] - l[0]) > 0.015)
+            centros.push_back((l[0] + l[2]) / 2.0);
+    ASSERT_EQ(centros.size(), 2u);
+    std::sort(centros.begin(), centros.end());
+    EXPECT_NEAR(centros[1] - centros[0], 0.08, 1e-6);
+    // P5 equal to P1 but for its ties: its block shows its own
+    const prueba_fpl_t p5 = prueba_lee_fpl(fpl("P0104004").c_str());
+    ASSERT_TRUE(p5.completo);
+    int lados = 0;
+    for (const auto &l : p5.lineas)
+        if (std::fabs(l[1] - 0.00875) < 1e-6 && std::fabs(l[3] - 0.00875) < 1e-6 && std::fabs(l[2] - l[0]) > 0.015)
+            lados++;
+    EXPECT_EQ(lados, 2);
+}
+
+// The detail of P1=P4 (floor 4 of the fixture, 1:20, with its bar table)
+// against its golden file: section, labels, legend, tie zones, stirrup
+// block, bar table, names and tie legend, and the bar elevation, record by
+// record.
+TEST_F(DespiecePilares, DetalleDorado)
+{
+    hojas(1);
+    const prueba_fpl_t r = prueba_lee_fpl(fpl("P0104001").c_str());
+    ASSERT_TRUE(r.completo);
+    const std::string v = prueba_dib_volcado(r);
+    const std::string d = prueba_dib_dorado("detalle_pilares_P1_P4.txt");
+    EXPECT_EQ(v, d);
+    if (v != d) std::fprintf(stderr, "%s", v.c_str());
+}
+
+// With the plan's notes each floor with details ends with its materials
+// text DPMT01<floor>: the title, the floor, its concrete, the one steel of
+// bars and ties and the one scale 1:20; none without the switch.
+TEST_F(DespiecePilares, TextoDeMaterialesDeLaPlanta)
+{
+    auto con_notas = [&](int16_t con_cuadro) {
+        desp_pil_t d{};
+        d.dibujar = DESPPIL_AMBOS;
+        d.inicial = 1;
+        d.final = 4;
+        d.divEscalaH = d.divEscalaV = 20;
+        cajetin_plano_t caj = {2, CAJ_NINGUNO, 0, 0, ""};
+        FILE *l = std::tmpfile();
+        pil_despiece_de_pilares(NULL, NULL, &o, 1, l, 2, &d, &caj, NULL, NULL, NULL, NULL, NULL, con_cuadro, 1,
+                                BATCH_COMPONER, NULL);
+        std::string t;
+        std::rewind(l);
+        for (int c; (c = std::fgetc(l)) != EOF;) t += (char)c;
+        std::fclose(l);
+        return t;
+    };
+    const std::string sin = con_notas(0);
+    EXPECT_EQ(sin.find("DPMT"), std::string::npos);
+    const std::string con = con_notas(1);
+    // floors 2 and 4 have details, 1 and 3 none
+    EXPECT_NE(con.find("DPMT0102.FPL"), std::string::npos);
+    EXPECT_NE(con.find("DPMT0104.FPL"), std::string::npos);
+    EXPECT_EQ(con.find("DPMT0101"), std::string::npos);
+    EXPECT_EQ(con.find("DPMT0103"), std::string::npos);
+    std::vector<std::string> t;
+    for (const auto &x : prueba_lee_fpl(fpl("DPMT0104").c_str()).textos) t.push_back(x.texto);
+    ASSERT_EQ(t.size(), 5u);
+    auto texto = [](const char *c) {
+        char *e = msg_expande_entorno(c);
+        std::string r = e;
+        msg_libera(e);
+        return r;
+    };
+    char *p4 = obra_nombre_planta(&o, 4), *h = obra_nombre_material(&o.planta[3].horm_pilares_y_pantallas),
+         *b = obra_nombre_material(&o.acero_barras_pilares);
+    EXPECT_EQ(t[0], texto("#273#"));
+    EXPECT_EQ(t[1], p4);
+    EXPECT_EQ(t[2], texto("#274#") + ": " + h);
+    EXPECT_EQ(t[3], texto("#275#") + ": " + b);
+    EXPECT_EQ(t[4], texto("#280#") + ": 1:20");
+    cad_libera(p4);
+    cad_libera(h);
+    cad_libera(b);
+    // the steel lines apart when bars and ties differ, and the two scales
+    const std::vector<std::string> dos = dibcpu_lineas_materiales(&o, CIERTO, FALSO, FALSO, 1.0 / 20, 1.0 / 50);
+    ASSERT_EQ(dos.size(), 3u);
+    EXPECT_EQ(dos[1], texto("#278#") + ": 1:20");
+    EXPECT_EQ(dos[2], texto("#279#") + ": 1:50");
 }
 
 }   // namespace

@@ -64,7 +64,7 @@ protected:
     }
     // The job's plan list: one column detail plan of floors 1 to 3 at 1:20
     // on device 2 (the DXF file).
-    void escribe_lista()
+    void escribe_lista(int16_t con_tabla = 0)
     {
         plano_t p = {};
         p.tipo = DESPIECE_PILARES;
@@ -75,6 +75,7 @@ protected:
         p.u.desp_pil.final = 3;
         p.u.desp_pil.divEscalaH = p.u.desp_pil.divEscalaV = 20;
         p.u.desp_pil.dibujar = DESPPIL_SOLO_PILARES;
+        p.u.desp_pil.con_despiece_en_tabla = con_tabla;
         ASSERT_TRUE(prueba_graba_un_plano(p));
     }
     ResultadoSesion compone(const char *orden, const char *ventanas)
@@ -168,6 +169,40 @@ TEST_F(TrabexDetallePilares, LasHojasImpresasEnDxfConLasCotasYLasLeyendas)
     EXPECT_GE(cotas, 2);
     EXPECT_GE(leyendas, cotas / 2);
     EXPECT_GE(nombres, 1);
+}
+
+// The plan's bars into the floors' quantity table: each detail's part
+// carries its block of rows "Q01<floor><group>" in the job's temporary
+// folder, the family its table, and the composition reads and places them.
+TEST_F(TrabexDetallePilares, LasBarrasDeLosDetallesEnLaTablaDeMedicion)
+{
+    prueba_instala_perifericos(unidad);
+    disena("headless");
+    escribe_lista(1);
+    ResultadoSesion r = compone("/COMPONER", "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("Composici\xA2n de planos terminada"), std::string::npos)
+        << r.ficheros[MENSAJES];
+    const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    const std::vector<std::string> l = lineas(texto);
+    const std::regex bloque(".*EJEMPLO\\.TMP.Q01(0[1-3])([0-9]{3})\\.FPL$");
+    int bloques = 0;
+    for (size_t i = 4; i < l.size(); i++) {
+        if (!std::regex_match(l[i], bloque)) continue;
+        bloques++;
+        // the block's data: rows, table, height, then its feet, before its path
+        bool datos = false;
+        for (size_t k = i; k-- > i - 12 && k > 0;) datos = datos || std::regex_match(l[k], std::regex("^[1-9][0-9]*, [0-9]+, .*"));
+        EXPECT_TRUE(datos) << l[i];
+    }
+    EXPECT_GE(bloques, 3) << texto;
+    std::vector<lumbra_distribucion_leida_t> leida;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion("/usr/VELK/Q8W/DATOS", &leida, &error)) << error;
+    ASSERT_EQ(leida.size(), 1u);
+    size_t dibujos = 0;
+    for (const lumbra_hoja_leida_t &h : leida[0].hojas) dibujos += h.dibujos.size();
+    EXPECT_GE(dibujos, 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexDetallePilares, ::testing::Values("headless", "x11"));
