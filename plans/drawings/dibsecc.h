@@ -41,11 +41,13 @@
 // details' anchorage drawing (dibdpil).  With solo_cercos the bars are left
 // out and only the ties drawn (the stirrup block).
 //
+// The column drawing options' constructor over the plan kinds' layer
+// tables and sizes is opcpil's; dibsecc_opciones gives the defaults the
+// section reads when it is drawn on its own.
+//
 // Not built yet: the closed ties of a circular section's stored
 // arrangement are drawn but not handed to the bar list (as the measurement
-// leaves them out); the column drawing options' constructor over the plan
-// kinds' layer tables and sizes (opcpil_crea and the kind procedures):
-// dibsecc_opciones gives the defaults the section reads.
+// leaves them out).
 #pragma once
 
 #include <cstdint>
