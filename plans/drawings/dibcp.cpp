@@ -11,11 +11,13 @@
 #include <system_error>
 #include <vector>
 
+#include "dgopcvig.h"
 #include "dibdpil.h"
 #include "fncpil.h"
 #include "obra.h"
 #include "obrapath.h"
 #include "planos.h"
+#include "plcond.h"
 #include "plplanta.h"
 #include "plreplan.h"
 #include "veassert.h"
@@ -87,7 +89,8 @@ fncPlanos *dibcp_crea_fnc_planos(obra_t *obra, pln_plano_de_planta_t plano_de_pl
     ASERTO_PUNTERO(obra);
     if (obra == NULL) return NULL;
     fncPlantas_t *plantas = fncplano_crea_fnc_plantas(inicio, fin, pln_plano_planta, NULL, NULL, NULL, pln_plano_replanteo, NULL,
-                                                      NULL, pln_norma_horm, NULL, pln_borra_planos_obra,
+                                                      pln_lanzar_dialogo_opciones_de_vigas, pln_norma_horm, NULL,
+                                                      pln_borra_planos_obra,
                                                       aceros_predeterminadas, fin_destruir_y_salir, plano_de_planta);
     fncPilares_t *pilares =
         fncplano_crea_fnc_pilares(pil_clave_obra, pil_existe_CPU, pil_no_hay_pilares_en_las_plantas,
@@ -95,7 +98,7 @@ fncPlanos *dibcp_crea_fnc_planos(obra_t *obra, pln_plano_de_planta_t plano_de_pl
                                   pil_crea_directorio_fpl, pil_nombre_fichero_fpl, pil_despiece_de_pilares, NULL,
                                   NULL, NULL, NULL, NULL,
                                   pil_lee_lineas_de_cota, NULL, pil_existe_Ds);
-    fncAireAcondicionado_t *aire = fncplano_crea_fnc_aire_acondicionado(NULL, NULL);
+    fncAireAcondicionado_t *aire = fncplano_crea_fnc_aire_acondicionado(cc_PlanoCond3D, cc_PlanoCondPlanta);
     fncCambiaEscala_t *escala = fncplano_crea_tabla4(NULL, NULL, NULL, NULL);
     fncMediciones_t *mediciones = fncplano_crea_fnc_mediciones(sin_medicion_vigas, medv_diametro, medv_existen_aceros_obra);
     return fncplano_crea_principal((int16_t)(obra->con_estructura != 0), (int16_t)(obra->con_conductos != 0),
