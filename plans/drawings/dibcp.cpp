@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "cambesc.h"
 #include "dgopcvig.h"
 #include "dibdpil.h"
 #include "fncpil.h"
@@ -99,7 +100,11 @@ fncPlanos *dibcp_crea_fnc_planos(obra_t *obra, pln_plano_de_planta_t plano_de_pl
                                   NULL, NULL, NULL, NULL,
                                   pil_lee_lineas_de_cota, NULL, pil_existe_Ds);
     fncAireAcondicionado_t *aire = fncplano_crea_fnc_aire_acondicionado(cc_PlanoCond3D, cc_PlanoCondPlanta);
-    fncCambiaEscala_t *escala = fncplano_crea_tabla4(NULL, NULL, NULL, NULL);
+    fncCambiaEscala_t *escala = fncplano_crea_tabla4(   // the scale change of a composition's drawing
+        reinterpret_cast<fncplano_slot_t>(cambesc_crea_datos_para_cambio_escala),
+        reinterpret_cast<fncplano_slot_t>(cambesc_libera_datos_para_cambio_escala),
+        reinterpret_cast<fncplano_slot_t>(cambesc_cambia_escala_dibujo),
+        reinterpret_cast<fncplano_slot_t>(cambesc_hay_dibujos_escalables));
     fncMediciones_t *mediciones = fncplano_crea_fnc_mediciones(sin_medicion_vigas, medv_diametro, medv_existen_aceros_obra);
     return fncplano_crea_principal((int16_t)(obra->con_estructura != 0), (int16_t)(obra->con_conductos != 0),
                                    plantas, pilares, aire, escala, mediciones);

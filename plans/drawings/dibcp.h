@@ -23,9 +23,9 @@
 // Not built (issue 201): slots 3 to 7 of the floor sub-table (beam sheets,
 // the beam-drawing program's hand-over, setting-out sheets, wall
 // elevations), the column sub-table's slots 1 to 5 and 8 to 16
-// (results, column sheets, foundation loads, setting-out lines, frames)
-// and the scale change.  Slot 8 (the beam options dialog) is dgopcvig.h's,
-// the ducts' slots plcond.h's.  The steel-quantity slots 1 and 2 are
+// (results, column sheets, foundation loads, setting-out lines, frames).
+// Slot 8 (the beam options dialog) is dgopcvig.h's, the ducts' slots
+// plcond.h's, the scale change's cambesc.h's.  The steel-quantity slots 1 and 2 are
 // medvigas.h's; slot 0 answers nothing, its shape carrying the group alone
 // (the beam sheets, not built, will read through medv_lee_medicion_vigas).  The floor sheets have no legend, loads legend
 // nor quantity table yet (plplanta.h).
