@@ -8,7 +8,12 @@
 #include <set>
 #include <string>
 
+#include "bucledlg.h"
 #include "defplano.h"
+#include "dlginfo.h"
+#include "herram.h"
+#include "recurgen.h"
+#include "velkmsg.h"
 #include "dibcp.h"
 #include "imprplan.h"
 #include "imprplanent.h"
@@ -243,11 +248,7 @@ int16_t cambesc_cambia_escala_dibujo(array_t *nombres, cambesc_datos_t *d, int32
         aviso_interno(CAMBESC_AVISO_NOMBRE, CIERTO);
         return 0;
     }
-    const int32_t pedido1 = divisor1 != NULL ? *divisor1 : 0, pedido2 = divisor2 != NULL ? *divisor2 : 0;
-    if (pedido1 == 0) {   // the scale dialog is not built: a divisor must be given
-        aviso_interno("El di\xA0logo de escala no est\xA0 disponible en esta versi\xA2n", FALSO);
-        return 0;
-    }
+    int32_t pedido1 = divisor1 != NULL ? *divisor1 : 0, pedido2 = divisor2 != NULL ? *divisor2 : 0;
     const char *sufijo = d->fncPlanos != NULL ? fncplano_sufijo_lista(d->fncPlanos) : NULL;
     if (sufijo == NULL || d->carpetaLista == NULL) return 0;
     arr_BorrarCADENA(nombres, 0);   // taken
@@ -267,11 +268,21 @@ int16_t cambesc_cambia_escala_dibujo(array_t *nombres, cambesc_datos_t *d, int32
                            &e)) {
         const int32_t i = cambesc_entrada_de_nombre(&n, &t);
         int32_t antes1 = 0, antes2 = 0;
+        BOOL pedidos = FALSO;
+        if (i >= 0 && cambesc_divisores(&t.lista[i], &antes1, &antes2)) {
+            if (pedido1 == 0) {   // asked in the dialog; cancelled, nothing changes
+                pedidos = dgcambes_pide_escala(i, &t, &pedido1, &pedido2) == 1;
+                if (!pedidos) pedido1 = -1;
+            } else {
+                pedidos = dgcambes_pide_escala(i, &t, &pedido1, &pedido2) == 1;
+            }
+        }
         const int32_t nuevo2 = n.tipo == DESPIECE_PILARES ? (pedido2 != 0 ? pedido2 : pedido1) : 0;
         if (i < 0) {
             aviso_interno(CAMBESC_AVISO_NOMBRE, CIERTO);
-        } else if (cambesc_divisores(&t.lista[i], &antes1, &antes2) &&
-                   cambesc_pon_divisores(&t.lista[i], pedido1, nuevo2)) {
+        } else if (pedido1 == -1) {
+            // the dialog cancelled
+        } else if (pedidos) {
             char ruta[VELK_MAX_PATH] = "";
             pil_nombre_fichero_fpl(d->dirBase, d->nombreObra, base, d->obra, ruta);
             const std::string aparte = ruta[0] != '\0' ? aparta(ruta) : "";
@@ -311,4 +322,108 @@ int16_t cambesc_cambia_escala_dibujo(array_t *nombres, cambesc_datos_t *d, int32
     defplano_libera_planta(&tipos);
     perif_libera_perifericos(&perifericos);
     return hecho;
+}
+
+/* ---------------------------------------------------------------- the scale dialog */
+
+static int32_t s_div[2] = {0, 0};   // the dialog's divisors while it runs
+static BOOL s_dos = FALSO;          // the plan kind has two
+
+int32_t dgcambes_lee_divisor(const char *texto, int32_t actual)
+{
+    if (texto == NULL) return actual;
+    while (*texto == ' ') texto++;
+    int32_t v = 0, cifras = 0;
+    for (; isdigit((unsigned char)*texto); texto++) {
+        if (++cifras > 4) return actual;
+        v = v * 10 + (*texto - '0');
+    }
+    while (*texto == ' ') texto++;
+    return *texto == '\0' && cifras > 0 && en_rango(v) ? v : actual;
+}
+
+static void muestra_divisor(qdlog dlg, int k)
+{
+    char t[16];
+    snprintf(t, sizeof t, "%d", (int)s_div[k]);
+    dlg_SetTextoItem(dlg, dlg_GetItem(dlg, (int16_t)(7 + k)), t);
+}
+
+int16_t dgcambes_cambio(qdlog dlg, qitem it, qevt)
+{
+    if (it == NULL) return 1;
+    const int16_t id = dlg_GetIdItem(it);
+    if (id == 7 || (id == 8 && s_dos)) {
+        const int k = id - 7;
+        s_div[k] = dgcambes_lee_divisor(dlg_GetTextoItem(it), s_div[k]);
+        muestra_divisor(dlg, k);
+    }
+    return 1;
+}
+
+// An acceptance reads the fields once more: one that does not hold a
+// divisor keeps the dialog open, showing the kept value.
+static int16_t fin_escala(qdlog dlg, int16_t resultado)
+{
+    if (resultado != 1) return 1;
+    BOOL bien = CIERTO;
+    for (int k = 0; k < (s_dos ? 2 : 1); k++) {
+        const char *t = dlg_GetTextoItem(dlg_GetItem(dlg, (int16_t)(7 + k)));
+        if (dgcambes_lee_divisor(t, -1) != s_div[k]) {
+            bien = FALSO;
+            muestra_divisor(dlg, k);
+        }
+    }
+    return bien ? 1 : 0;
+}
+
+static uint16_t texto_tipo(int32_t tipo)
+{
+    switch (tipo) {
+    case DESPIECE_PILARES: return 129;
+    case PLANO_PLANTA: return 130;
+    case PLANO_REPLANTEO: return 334;
+    case CARGAS_CIMENTACION: return 857;
+    default: return 2207;
+    }
+}
+
+int16_t dgcambes_pide_escala(int32_t indice, tipo_plano_t *t, int32_t *divisor1, int32_t *divisor2)
+{
+    if (t == NULL || indice < 0 || indice >= t->numero || (divisor1 == NULL && divisor2 != NULL)) return 0;
+    plano_t *p = &t->lista[indice];
+    int32_t actual1 = 0, actual2 = 0;
+    if (!cambesc_divisores(p, &actual1, &actual2)) return 0;
+    const BOOL dos = p->tipo == DESPIECE_PILARES;
+    if (divisor1 != NULL && *divisor1 != 0) {   // given: no dialog
+        const int32_t d2 = dos ? (divisor2 != NULL && *divisor2 != 0 ? *divisor2 : *divisor1) : 0;
+        return cambesc_pon_divisores(p, *divisor1, d2) ? 1 : 0;
+    }
+    if (divisor1 != NULL) *divisor1 = actual1;
+    if (divisor2 != NULL) *divisor2 = actual2;
+    qdlog dlg = res_LeeDialogo(ENTORNO_RECURSOS, DGCAMBES_DIALOGO, -2);
+    if (dlg == NULL) return 0;
+    s_div[0] = en_rango(actual1) ? actual1 : 100;
+    s_div[1] = en_rango(actual2) ? actual2 : s_div[0];
+    s_dos = dos;
+    for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, dgcambes_cambio);
+    char *tipo = msg_copia_texto_entorno(texto_tipo(p->tipo), 0);
+    dlg_SetTextoItem(dlg, dlg_GetItem(dlg, 2), tipo != NULL ? tipo : "");
+    if (tipo != NULL) msg_libera_copia(tipo);
+    if (!dos) {
+        char *e = msg_copia_texto_entorno(127, 0);
+        const std::string r = std::string(e != NULL ? e : "") + ":";
+        if (e != NULL) msg_libera_copia(e);
+        dlg_SetTextoItem(dlg, dlg_GetItem(dlg, 3), r.c_str());
+        for (int16_t id : {4, 6, 8}) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+    }
+    muestra_divisor(dlg, 0);
+    if (dos) muestra_divisor(dlg, 1);
+    h_MarcoUserItem(dlg_GetItem(dlg, 9), H_MARCO_HUNDIDO, 2);
+    const int16_t r = dlg_EjecutaDlogFunc(dlg, fin_escala) == 1 ? 1 : 0;
+    dlg_LiberaDlog(dlg);
+    if (r == 1 && !cambesc_pon_divisores(p, s_div[0], dos ? s_div[1] : 0)) return 0;
+    if (r == 1 && divisor1 != NULL) *divisor1 = s_div[0];
+    if (r == 1 && divisor2 != NULL) *divisor2 = dos ? s_div[1] : 0;
+    return r;
 }

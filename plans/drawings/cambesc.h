@@ -43,11 +43,16 @@
 //   is refused; a drawing is never redrawn with a divisor of 0.
 // - A program kind other than 3, 12, 13 and 14 asked whether it has
 //   rescalable drawings was an assertion: it answers 0.
+// - The dialog's fields kept the integer part of any value of 1 to 500:
+//   a field takes only whole numbers of 1 to 9999 (anything else shows the
+//   kept value again), and an acceptance with a field not read keeps the
+//   dialog open.
 #pragma once
 
 #include <cstdint>
 
 #include "array.h"
+#include "dialogos.h"
 #include "fncplano.h"
 #include "plat_base.h"
 
@@ -116,3 +121,17 @@ BOOL cambesc_divisores(const struct plano_t *plano, int32_t *divisor1, int32_t *
 // Stores them (the second only for the column details); FALSO, nothing
 // stored, when one is outside 1..CAMBESC_MAX_DIVISOR or the kind has none.
 BOOL cambesc_pon_divisores(struct plano_t *plano, int32_t divisor1, int32_t divisor2);
+
+/* ---------------------------------------------------------------- the scale dialog */
+
+#define DGCAMBES_DIALOGO 4203
+
+// The new divisors of entry indice: given (divisor1 not 0) they are stored
+// without a dialog; else dialog 4203 asks, starting from the entry's.  1
+// when new divisors were stored in the entry.  divisor2 only with divisor1.
+int16_t dgcambes_pide_escala(int32_t indice, struct tipo_plano_t *tipopl, int32_t *divisor1, int32_t *divisor2);
+// A divisor field's rule: the kept value unless texto is a whole number 1
+// to CAMBESC_MAX_DIVISOR.
+int32_t dgcambes_lee_divisor(const char *texto, int32_t actual);
+// The dialog's item callback (tests drive it as the user's actions do).
+int16_t dgcambes_cambio(qdlog dlg, qitem it, qevt evt);

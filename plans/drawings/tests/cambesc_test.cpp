@@ -12,10 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "../../../dialog/tests/prueba_guion.h"
 #include "../../../output/tests/prueba_salidas.h"
 #include "array.h"
 #include "defplano.h"
 #include "dibcp.h"
+#include "dlginfo.h"
+#include "genusfon.h"
+#include "prueba_fuentes.h"
+#include "prueba_pantalla_planta.h"
+#include "recurgen.h"
 #include "obra.h"
 #include "planos.h"
 #include "prueba_fpl.h"
@@ -314,6 +320,126 @@ TEST_F(CambioEscala, UnConstructorQueFallaConservaElDibujoYLaEscala)
         arr_Destruir(otro);
     }
     EXPECT_EQ(divisor_de_la_lista(), 50);
+}
+
+}   // namespace
+
+namespace {
+
+TEST(CampoEscala, SoloEnterosDe1A9999)
+{
+    const struct {
+        const char *texto;
+        int32_t esperado;
+    } casos[] = {{"250", 250}, {" 75 ", 75}, {"1", 1},     {"9999", 9999}, {"250.7", 40}, {"600.5", 40},
+                 {"0", 40},    {"10000", 40}, {"abc", 40}, {"1e3", 40},    {"", 40},      {"-5", 40}};
+    for (const auto &c : casos) EXPECT_EQ(dgcambes_lee_divisor(c.texto, 40), c.esperado) << c.texto;
+}
+
+// The scale dialog on a floor plan entry (one divisor: the second field
+// hidden) and on a column details entry (both): refused values show the
+// kept one again, an acceptance with a field not read stays open, and the
+// entry gets its divisors only when accepted.
+class DialogoEscala : public ::testing::Test {
+protected:
+    UnidadPrueba unidad;
+    pantalla_planta_t pantalla{};
+    GuionPrueba guion;
+    decltype(Internacional.idioma) idioma_ = 0;
+    void SetUp() override
+    {
+        idioma_ = Internacional.idioma;
+        Internacional.idioma = 1;
+        prueba_instala_fuentes(unidad.actual());
+        unsetenv(CONF_VELKTEST);
+        pantalla_planta_abre(&pantalla);
+        res_InicRecursos(ENTORNO_RECURSOS, 1);
+        guion.instala(bucle_GetVentanaPrincipal());
+    }
+    void TearDown() override
+    {
+        guion.quita();
+        pantalla_planta_cierra(&pantalla);
+        gen_Termina();
+        Internacional.idioma = idioma_;
+    }
+    static qdlog D() { return dlg_GetDlogPtr(); }
+    static bool en() { return D() != nullptr && D()->id == DGCAMBES_DIALOGO; }
+    void teclea(int16_t id, const char *t, std::vector<std::string> *vistos, bool dejar = true)
+    {
+        std::string s = t;
+        guion.paso([=] {
+            if (!en()) return;
+            qitem it = dlg_GetItem(D(), id);
+            dlg_SetTextoItem(D(), it, s.c_str());
+            if (dejar) it->func(D(), it, nullptr);
+            vistos->push_back(dlg_GetTextoItem(it));
+        });
+    }
+    void acepta()
+    {
+        guion.paso([] {
+            if (en()) GuionPrueba::clic_id(0);
+        });
+    }
+    void cancela()
+    {
+        guion.paso([] {
+            if (en()) dlg_TerminaDlog(0);
+        });
+    }
+};
+
+TEST_F(DialogoEscala, UnaEscalaDePlantaYDosDeDespiece)
+{
+    plano_t p[2] = {};
+    p[0].tipo = PLANO_PLANTA;
+    p[0].u.pl_planta.divEscala = 50;
+    p[1].tipo = DESPIECE_PILARES;
+    p[1].u.desp_pil.divEscalaH = 50;
+    p[1].u.desp_pil.divEscalaV = 20;
+    tipo_plano_t t = {};
+    t.numero = 2;
+    t.lista = p;
+    std::vector<std::string> vistos;
+    bool oculto = false;
+    guion.paso([&] { oculto = en() && !dlg_ItemVisible(dlg_GetItem(D(), 8)) && !dlg_ItemVisible(dlg_GetItem(D(), 4)); });
+    teclea(7, "600.5", &vistos);
+    teclea(7, "abc", &vistos);
+    teclea(7, "250", &vistos);
+    acepta();
+    int32_t d1 = 0, d2 = 0;
+    EXPECT_EQ(dgcambes_pide_escala(0, &t, &d1, &d2), 1);
+    EXPECT_TRUE(oculto) << "one divisor: the second hidden";
+    EXPECT_EQ(vistos, (std::vector<std::string>{"50", "50", "250"}));
+    EXPECT_EQ(p[0].u.pl_planta.divEscala, 250);
+    EXPECT_EQ(d1, 250);
+
+    // the column details: the second field given "0" (refused), then a
+    // text typed and not left: the acceptance stays open; cancelled
+    vistos.clear();
+    teclea(8, "0", &vistos);
+    teclea(8, "x", &vistos, false);
+    acepta();
+    bool abierto = false;
+    guion.paso([&] { abierto = en(); });
+    cancela();
+    d1 = d2 = 0;
+    EXPECT_EQ(dgcambes_pide_escala(1, &t, &d1, &d2), 0);
+    EXPECT_TRUE(abierto) << "an acceptance with a field not read keeps the dialog open";
+    EXPECT_EQ(vistos, (std::vector<std::string>{"20", "x"}));
+    EXPECT_EQ(p[1].u.desp_pil.divEscalaH, 50);
+    EXPECT_EQ(p[1].u.desp_pil.divEscalaV, 20);
+
+    // given by the caller: no dialog, both stored; a divisor out of range nothing
+    d1 = 80, d2 = 30;
+    EXPECT_EQ(dgcambes_pide_escala(1, &t, &d1, &d2), 1);
+    EXPECT_EQ(p[1].u.desp_pil.divEscalaH, 80);
+    EXPECT_EQ(p[1].u.desp_pil.divEscalaV, 30);
+    d1 = 80, d2 = 10000;
+    EXPECT_EQ(dgcambes_pide_escala(1, &t, &d1, &d2), 0);
+    EXPECT_EQ(p[1].u.desp_pil.divEscalaV, 30);
+    EXPECT_EQ(dgcambes_pide_escala(1, &t, NULL, &d2), 0) << "the second divisor only with the first";
 }
 
 }   // namespace
