@@ -33,7 +33,12 @@
 #include "progvar.h"
 #include "prueba_fp_grupos.h"
 #include "prueba_fpl.h"
-#include "prueba_planos_vigas.h"
+#include "lumbra.h"
+#include "plenvol.h"
+#include "prueba_informes.h"
+#include "prueba_perifericos.h"
+#include "selport_lista.h"
+#include "selport_planos.h"
 #include "selport.h"
 #include "testce.h"
 #include "textuni.h"
@@ -156,11 +161,16 @@ TEST_P(TrabexEnvolventes, LaCajaDaLasEnvolventesDeLaVigaPicada)
 }
 
 // The shell's test pass LIST_ENVOLVENTES on the calculated example job,
-// in-process: the sheets of every beam line of every group composed through
-// the plans environment's test writers (one plot file a sheet), each drawn
-// by the envelope sheets on the force files; group 2's sheets name their
-// column supports (beam lines of two and three spans: "P1 P2", "P1 P4 P7")
-// and the plot file holds the sheet.
+// in-process, with the plans environment TRABEX registers at its start
+// (selport's run slots, the construction drawings' envelope sheets,
+// LUMBRA's composition): the sheets of every beam line of every group, each
+// drawn by the envelope sheets on the force files into its own plot file;
+// group 2's sheets name their column supports (beam lines of two and three
+// spans: "P1 P2", "P1 P4 P7") and the last sheet's plot file (kept aside by
+// the composition's hook, the run deletes its plot files after it) holds
+// the sheet; each drawing of the composition list is named after its plan,
+// group and frame and titled with text 2264.  The composition goes to the job's own folder, none is made
+// where the program runs.
 TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
 {
     ASSERT_NO_FATAL_FAILURE(calcula());
@@ -173,10 +183,13 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
     progEje = PUNIDIR;
     tu_carga(TU_NOMBRE_UNI, 0);
-    prueba_pv_reinicia();
-    prueba_pv_registra();
+    prueba_instala_perifericos(unidad);
+    selport_registra_servicios(nullptr);
     dienv_registra();
-    // a sheet drawn: its width, the supports it named, the plot file's size
+    selport_registra_listas();
+    selport_registra_planos(pln_plano_envol_vigas, pln_plano_etiq_vigas);
+    lumbra_registra_composicion();
+    // a sheet drawn: its width, the supports it named
     static std::vector<std::string> hojas;
     hojas.clear();
     selport_servicios_t s = *selport_servicios();
@@ -190,14 +203,29 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
         return ancho;
     };
     selport_registra_servicios(&s);
+    // the plot files as the composition finds them
+    static std::filesystem::path guardados, planos;
+    guardados = unidad.en("guardados");
+    planos = unidad.en("usr/VELK/PLANOS");
+    std::filesystem::create_directories(guardados);
+    lumbra_pon_gancho([](const char *) -> BOOL {
+        std::error_code ec;
+        for (auto &e : std::filesystem::recursive_directory_iterator(planos, ec))
+            if (e.path().extension() == ".FPL" && e.path().filename().string()[0] == 'N')
+                std::filesystem::copy_file(e.path(), guardados / e.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing, ec);
+        return CIERTO;
+    });
     testce_inicia();
     ASSERT_TRUE(testce_lee_opcion("LIST_ETIQ_ENV:LIST_ENVOLVENTES"));
     planta_uni_t *pl = ope_activa_grupo(2, 0, FALSO);
     ASSERT_NE(pl, nullptr);
-    EntornoPrueba entorno("VELKTEST", "1");
-    testce_listados(&pl);
+    const std::string perfil = prueba_perfil_impresoras(unidad);
+    EntornoPrueba entorno("VELK_IMPRESORAS", perfil.c_str());
+    const std::vector<std::string> cajas = prueba_informes([&] { testce_listados(&pl); });
+    lumbra_pon_gancho(NULL);
     testce_inicia();
-    const std::string fpl = UnidadPrueba::lee(unidad.en("PLANOS/VIGAS.FPL"));
+    EXPECT_EQ(cajas.size(), 1u) << "the composition's note alone";
     int grupo2 = 0;
     bool nombrada = false;
     for (const std::string &h : hojas) {
@@ -212,14 +240,29 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     EXPECT_TRUE(nombrada) << "a column support named\n" << todas;
     for (const char *nombres : {":140 P1 P2\n", ":180 P1 P4 P7\n", ":180 P3 P6 P9\n"})
         EXPECT_NE(todas.find(nombres), std::string::npos) << nombres << "\n" << todas;
-    EXPECT_EQ(std::count(prueba_pv_registro.begin(), prueba_pv_registro.end(), std::string("abre")),
-              (long)hojas.size());
-    EXPECT_GT(fpl.size(), 1000u) << "the last sheet's plot file";
+    // one drawing of the composition list a sheet drawn, in the same order
+    const std::string lista = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    std::vector<std::string> fpl;
+    for (size_t i = lista.find(".FPL"); i != std::string::npos; i = lista.find(".FPL", i + 1)) {
+        const size_t b = lista.find_last_of("\\/", i);
+        fpl.push_back(lista.substr(b + 1, i - b - 1));
+    }
+    EXPECT_EQ(fpl.size(), hojas.size());
+    ASSERT_FALSE(fpl.empty());
+    // named "N<plan><group index><frame index>", titled with text 2264:
+    // group 2's first beam line is frame 0 of group index 2
+    for (const std::string &n : fpl) EXPECT_TRUE(n.size() == 8 && n.rfind("N01", 0) == 0) << n;
+    const size_t n0102000 = lista.find("N0102000.FPL");
+    ASSERT_NE(n0102000, std::string::npos) << lista;
+    const size_t finTitulo = lista.rfind("\r\n", n0102000);   // the line before the path
+    const size_t inicioTitulo = lista.rfind("\r\n", finTitulo - 1) + 2;
+    EXPECT_EQ(lista.substr(inicioTitulo, finTitulo - inicioTitulo), "Envolventes 1 - grupo 2 - p\xA2rtico 0");
     // the last sheet, the line of three spans on P3, P6 and P9: each
     // diagram names the three columns, each named at a point with one mark
     // of 1.75 mm; the three diagrams' titles
     ASSERT_EQ(hojas.back().substr(hojas.back().find(' ')), " P3 P6 P9");
-    const prueba_fpl_t hoja = prueba_lee_fpl("/PLANOS/VIGAS.FPL");
+    ASSERT_TRUE(std::filesystem::exists(guardados / (fpl.back() + ".FPL"))) << fpl.back();
+    const prueba_fpl_t hoja = prueba_lee_fpl(("/guardados/" + fpl.back() + ".FPL").c_str());
     EXPECT_TRUE(hoja.completo);
     std::map<std::string, int> textos;
     for (const prueba_texto_fpl_t &t : hoja.textos) textos[t.texto]++;
@@ -229,13 +272,13 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     for (const auto &l : hoja.lineas)
         marcas += std::fabs(l[0] - l[2]) < 1e-9 && std::fabs(std::fabs(l[3] - l[1]) - 0.00175) < 1e-6;
     EXPECT_EQ(marcas, 9) << "one mark a support and diagram";
-    // the plans environment given the job's own folders, none made where
-    // the program runs
-    ASSERT_EQ(prueba_pv_carpetas.size(), 2u);
-    EXPECT_EQ(prueba_pv_carpetas[0], "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.DAT");
-    EXPECT_EQ(prueba_pv_carpetas[1], "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8P");
+    // the composition in the job's own folder, nothing made where the program runs
+    bool edi = false;
+    for (auto &e : std::filesystem::recursive_directory_iterator(unidad.en("usr/VELK/Q8W/DATOS")))
+        edi = edi || e.path().filename() == "LUMBRA.EDI";
+    EXPECT_TRUE(edi);
     EXPECT_FALSE(std::filesystem::exists("EJEMPLO.DAT"));
-    prueba_pv_reinicia();
+    selport_registra_servicios(nullptr);
     tu_cierra();
     progEje = 0;
     msg_selecciona_catalogo(NULL, -1);
