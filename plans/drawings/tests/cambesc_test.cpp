@@ -211,14 +211,21 @@ protected:
         ASSERT_NE(fnc, nullptr);
         // the job's list: one floor plan of groups 1 and 2 at 1:50 on device 0
         tipo_plano_t t = {};
-        t.numero = 1;
-        t.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
+        t.numero = 2;
+        t.lista = static_cast<plano_t *>(mem_calloc(2, sizeof(plano_t)));
         t.lista[0].tipo = PLANO_PLANTA;
         tpl_plano_por_defecto(&t.lista[0], 1);
         t.lista[0].dibujar = CIERTO;
         t.lista[0].u.pl_planta.inicial = 1;
         t.lista[0].u.pl_planta.final = 2;
         t.lista[0].u.pl_planta.divEscala = 50;
+        // and a setting-out plan of group 1, plan 2 of the floor plans' count
+        t.lista[1].tipo = PLANO_REPLANTEO;
+        tpl_plano_por_defecto(&t.lista[1], 1);
+        t.lista[1].dibujar = CIERTO;
+        t.lista[1].u.pl_replanteo.por_grupo = CIERTO;
+        t.lista[1].u.pl_replanteo.primero = t.lista[1].u.pl_replanteo.ultimo = 1;
+        t.lista[1].u.pl_replanteo.divEscala = 50;
         t.numCajetines = 1;
         t.listaCaj = static_cast<cajetin_plano_t *>(mem_calloc(1, sizeof(cajetin_plano_t)));
         t.listaCaj[0] = cajetin_plano_t{0, CAJ_NINGUNO, 0, 0, ""};
@@ -248,7 +255,7 @@ protected:
         for (const auto &l : f.lineas) a = std::min({a, l[0], l[2]}), b = std::max({b, l[0], l[2]});
         return b - a;
     }
-    int32_t divisor_de_la_lista()
+    int32_t divisor_de_la_lista(int32_t entrada = 0)
     {
         tipo_plano_t t = {};
         uint16_t c = 0, r = 0;
@@ -257,7 +264,8 @@ protected:
         defplano_lee_planta(&tipos);
         EXPECT_TRUE(tpl_lee_tipo_plano(NULL, CARPETA, fncplano_sufijo_lista(fnc), &t, 3, tipos.numero, 2, 3, &c, &r, 1,
                                        &e));
-        const int32_t d = t.numero > 0 ? t.lista[0].u.pl_planta.divEscala : -1;
+        int32_t d = -1;
+        if (entrada < t.numero) cambesc_divisores(&t.lista[entrada], &d, NULL);
         tpl_libera_tipo_plano(&t);
         defplano_libera_planta(&tipos);
         return d;
@@ -294,6 +302,27 @@ TEST_F(CambioEscala, LaPlantaSeRedibujaALaNuevaEscala)
 }
 
 // A builder that fails half-way: the old plot file and the old divisor stay.
+// The setting-out sheet of group 1 ("RE02GR01"), plan 2 of the floor plans'
+// count: drawn again at 1:100 over the floor routine's 4 m, its own entry
+// takes the divisor, the floor plan keeps 50.
+TEST_F(CambioEscala, ElReplanteoPorGrupoSeRedibujaYSoloElCambia)
+{
+    char re[VELK_MAX_PATH];
+    pil_nombre_fichero_fpl(NULL, NULL, "RE02GR01", &obra, re);
+    array_t *nombres = arr_Crear(0, elem_CADENA, 0);
+    arr_AnyadirCADENA(nombres, re);
+    std::vector<std::string> cajas;
+    const int16_t r = cambia(100, nombres, &cajas);
+    std::string dichas;
+    for (const std::string &c : cajas) dichas += c + "\n";
+    ASSERT_EQ(r, 1) << dichas;
+    EXPECT_EQ(divisor_de_la_lista(1), 100);
+    EXPECT_EQ(divisor_de_la_lista(0), 50);
+    ASSERT_TRUE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/RE02GR01.FPL")));
+    EXPECT_NEAR(ancho(re), 4.0 / 100, 0.01) << "the floor's rectangle at 1:100 (with the sheet's marks)";
+    arr_Destruir(nombres);
+}
+
 TEST_F(CambioEscala, UnConstructorQueFallaConservaElDibujoYLaEscala)
 {
     const std::string antes = UnidadPrueba::lee(unidad.en("OBRAS/CASA.TMP/PL01GR01.FPL"));
