@@ -40,6 +40,10 @@
 #include "selport_lista.h"
 #include "selport_planos.h"
 #include "selport.h"
+#include "etiplano.h"
+#include "obragrup.h"
+#include "prueba_porticos_obra.h"
+#include "servicios.h"
 #include "testce.h"
 #include "textuni.h"
 #include "uni.h"
@@ -61,6 +65,43 @@
 namespace {
 
 const int16_t DIALOGO_OPCIONES = 212;
+
+// Group grupo's frame file as the beam design leaves it: one calculated
+// frame a beam line, with as many spans of 4 m as the line's beams, a
+// column at every node, a bottom bar and a stirrup set; false when a record
+// cannot be written.
+bool porticos_de_grupo(const char *obra, uint16_t numGrupos, uint16_t grupo, const std::vector<uint16_t> &vanos)
+{
+    vig_borra_fichero_porticos(obra);
+    if (!vig_abre_fichero_porticos(obra)) return false;
+    vig_graba_num_grupos(numGrupos);
+    struct opciones o{};
+    o.recLat = o.recSup = o.recInf = o.recLat_cim = o.recSup_cim = o.recInf_cim = 0.03;
+    o.recMecSup = o.recMecInf = o.recMecSup_cim = o.recMecInf_cim = 0.04;
+    o.sepHorMin = o.sepVerMin = 0.02;
+    o.LongMaxBarras = 12;
+    o.DiamMaxVib = 0.05;
+    o.fck = 250, o.Ec = 300000, o.fck_cim = 250, o.Ec_cim = 300000;
+    o.modo_union_barras = 1;
+    bool bien = vig_graba_opciones(&o);
+    for (size_t j = 0; j < vanos.size(); j++) {
+        const uint16_t n = vanos[j];
+        struct portico *p = prueba_portico_crea(n, 4.0, 3.0 * grupo, "V1");
+        for (uint16_t i = 0; i < p->numVigas; i++) {
+            p->tramo[i].calculado = CIERTO;
+            p->tramo[i].indNudoOrg = i, p->tramo[i].indNudoExt = (uint16_t)(i + 1);
+            prueba_portico_pilar(p, i, 0.0, 0.30, ("P" + std::to_string(i + 1)).c_str());
+        }
+        if (n > 0) prueba_portico_pilar(p, (uint16_t)(n - 1), 4.0, 0.30, ("P" + std::to_string(n + 1)).c_str());
+        prueba_portico_barra(p, BARRA_POS, 0.15, 3.85, 3);
+        prueba_portico_estribo(p, 0, 0.15, 1.20);
+        bien = vig_graba_portico(p, grupo, (uint16_t)(j + 1)) && bien;
+        vig_libera_portico(p);
+    }
+    vig_graba_num_porticos_grupo(grupo, (uint16_t)vanos.size());
+    vig_cierra_fichero_porticos();
+    return bien;
+}
 
 class TrabexEnvolventes : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
@@ -278,6 +319,136 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
         edi = edi || e.path().filename() == "LUMBRA.EDI";
     EXPECT_TRUE(edi);
     EXPECT_FALSE(std::filesystem::exists("EJEMPLO.DAT"));
+    selport_registra_servicios(nullptr);
+    tu_cierra();
+    progEje = 0;
+    msg_selecciona_catalogo(NULL, -1);
+    prueba_fp_cierra_obra();
+}
+
+// The shell's test pass LIST_ETIQUETAS on the calculated example job,
+// in-process, with what TRABEX registers at its start (the frame file's
+// services of the label run, the label record's filler, the plans
+// environment): group 2's beam lines, their frames stored as the beam
+// design leaves them, labelled floor by floor (the plan record asks for
+// group 2 alone, per floor).  Every floor of the group gets one drawing a
+// beam of each beam line, as many as the run's slots count, named
+// "T<floor><frame index><beam>" and titled with text 2265 (the label's
+// number counted over the floor); the family in the list announces the
+// drawings it holds, and each plot file holds its label.
+TEST_F(TrabexEnvolventes, LasEtiquetasDeUnGrupoPlantaAPlanta)
+{
+    ASSERT_NO_FATAL_FAILURE(calcula());
+    uint16_t numGrupos = 0;
+    ASSERT_TRUE(con_obra_ejemplo([&](obra_t &o) { numGrupos = o.numGrupos; }));
+    ASSERT_GE(numGrupos, 2);
+    planta_uni_t *g2 = lee_grupo_ejemplo(2);
+    ASSERT_NE(g2, nullptr);
+    std::vector<uint16_t> vanos;   // beams of each beam line of group 2
+    for (uint32_t k = 0; pl_alivigas(g2) != NULL && k < arr_GetNumElementos(pl_alivigas(g2)); k++)
+        vanos.push_back((uint16_t)alvi_num_vigas((aliviga_t *)arr_GetPuntero(pl_alivigas(g2), k)));
+    suelta_grupo_ejemplo(g2);
+    const uint16_t lineas = (uint16_t)vanos.size();
+    ASSERT_GT(lineas, 0);
+    ASSERT_TRUE(porticos_de_grupo(OBRA_EJEMPLO, numGrupos, 2, vanos));
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    progEje = PUNIDIR;
+    uni_reinicia();
+    ope_reinicia();
+    ASSERT_TRUE(prueba_fp_abre_obra("EJEMPLO"));
+    msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+    progEje = PUNIDIR;
+    tu_carga(TU_NOMBRE_UNI, 0);
+    prueba_instala_perifericos(unidad);
+    selport_registra_servicios(nullptr);
+    trabex_registra_servicios();
+    lumbra_registra_composicion();
+    // the plan record: group 2 alone, floor by floor
+    selport_servicios_t s = *selport_servicios();
+    static int16_t (*lanza)(const char *, int16_t, const char *, const char *, const selport_fnc_t *, void *);
+    lanza = s.impr_lanza_planos;
+    ASSERT_NE(lanza, nullptr);
+    static std::vector<int32_t> porPlanta;   // labels a floor of each beam line, as the slots count them
+    porPlanta.clear();
+    s.impr_lanza_planos = [](const char *n, int16_t prog, const char *d, const char *o, const selport_fnc_t *f,
+                             void *plano) -> int16_t {
+        selport_etiq_t *e = static_cast<selport_etiq_t *>(plano);
+        e->porPlanta = 1;
+        for (uint16_t g = 0; g < e->grupos.nGrupos; g++)
+            if (g != 2) selport_ninguno(&e->grupos.grupo[g]);
+        for (uint16_t j = 0; j < e->grupos.grupo[2].nElementos; j++)
+            porPlanta.push_back(f->numero_vigas_portico_grupo(&e->grupos.grupo[2], (int16_t)j, 2));
+        return lanza(n, prog, d, o, f, plano);
+    };
+    selport_registra_servicios(&s);
+    // the plot files as the composition finds them
+    static std::filesystem::path guardados, planos;
+    guardados = unidad.en("guardados");
+    planos = unidad.en("usr/VELK/PLANOS");
+    std::filesystem::create_directories(guardados);
+    lumbra_pon_gancho([](const char *) -> BOOL {
+        std::error_code ec;
+        for (auto &e : std::filesystem::recursive_directory_iterator(planos, ec))
+            if (e.path().extension() == ".FPL" && e.path().filename().string()[0] == 'T')
+                std::filesystem::copy_file(e.path(), guardados / e.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing, ec);
+        return CIERTO;
+    });
+    testce_inicia();
+    ASSERT_TRUE(testce_lee_opcion("LIST_ETIQ_ENV:LIST_ETIQUETAS"));
+    planta_uni_t *pl = ope_activa_grupo(2, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    const int16_t primera = (int16_t)obra_primera_planta_grupo(&vdefObra, 2);
+    const int16_t plantas = (int16_t)obra_numplantas_grupo(&vdefObra, 2);
+    const std::string perfil = prueba_perfil_impresoras(unidad);
+    EntornoPrueba entorno("VELK_IMPRESORAS", perfil.c_str());
+    const std::vector<std::string> cajas = prueba_informes([&] { testce_listados(&pl); });
+    lumbra_pon_gancho(NULL);
+    testce_inicia();
+    std::string dichas;
+    for (const std::string &c : cajas) dichas += c + "\n";
+    EXPECT_EQ(dichas.find("disponible"), std::string::npos) << dichas;
+    EXPECT_EQ(cajas.size(), 1u) << "the composition's note alone, no label left out\n" << dichas;
+    ASSERT_EQ(porPlanta.size(), lineas) << "every beam line of group 2 chosen";
+    ASSERT_GT(plantas, 1);
+    // the drawings expected: floor, frame index, beam; titles counted over the floor
+    std::vector<std::pair<std::string, std::string>> esperados;
+    for (int16_t f = primera; f < primera + plantas; f++) {
+        int n = 0;
+        for (size_t j = 0; j < porPlanta.size(); j++)
+            for (int k = 1; k <= porPlanta[j]; k++) {
+                char nombre[40], titulo[80];
+                snprintf(nombre, sizeof nombre, "T%02d%02d%03d", (int)f, (int)j, k);
+                snprintf(titulo, sizeof titulo, "Etiquetas 1 - grupo 2 - viga %d", ++n);
+                esperados.emplace_back(nombre, titulo);
+            }
+    }
+    ASSERT_FALSE(esperados.empty());
+    const std::string lista = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    std::vector<std::pair<std::string, std::string>> leidos;
+    for (size_t i = lista.find(".FPL"); i != std::string::npos; i = lista.find(".FPL", i + 1)) {
+        const size_t b = lista.find_last_of("\\/", i);
+        const size_t finTitulo = lista.rfind("\r\n", i);
+        const size_t inicioTitulo = lista.rfind("\r\n", finTitulo - 1) + 2;
+        leidos.emplace_back(lista.substr(b + 1, i - b - 1), lista.substr(inicioTitulo, finTitulo - inicioTitulo));
+    }
+    EXPECT_EQ(leidos, esperados) << lista;
+    // the family announces the drawings the list holds
+    EXPECT_NE(lista.find("\n" + std::to_string(esperados.size()) + ", "), std::string::npos) << lista;
+    EXPECT_EQ(lista.find("\n0, "), std::string::npos) << "no empty family";
+    // each plot file (kept aside by the composition's hook) holds its
+    // label: headed by its floor, the stored frame's section
+    for (const auto &[nombre, titulo] : leidos) {
+        ASSERT_TRUE(std::filesystem::exists(guardados / (nombre + ".FPL"))) << nombre;
+        const prueba_fpl_t hoja = prueba_lee_fpl(("/guardados/" + nombre + ".FPL").c_str());
+        EXPECT_TRUE(hoja.completo) << nombre;
+        EXPECT_FALSE(hoja.lineas.empty()) << nombre;
+        std::map<std::string, int> textos;
+        for (const prueba_texto_fpl_t &t : hoja.textos) textos[t.texto]++;
+        EXPECT_EQ(textos["Planta " + std::to_string(std::stoi(nombre.substr(1, 2)))], 1) << nombre;
+        EXPECT_EQ(textos["30X60"], 1) << nombre;
+    }
     selport_registra_servicios(nullptr);
     tu_cierra();
     progEje = 0;
