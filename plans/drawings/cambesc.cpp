@@ -222,6 +222,23 @@ int16_t cambesc_hay_dibujos_escalables(const cambesc_datos_t *d)
     return d->prog == PRG_TRABEX || d->prog == PRG_TRABEX_PLANTAS ? 1 : 0;
 }
 
+// The running table has the builder of the plan kind: without it the
+// drawing cannot be drawn again and is left as it is.
+static BOOL hay_constructor(const fncPlanos *f, int32_t tipo)
+{
+    if (f == NULL) return FALSO;
+    const fncPlantas_t *pl = f->fncPlantas;
+    const fncPilares_t *pi = f->fncPilares;
+    switch (tipo) {
+    case PLANO_PLANTA: return pl != NULL && pl->pln_plano_planta != NULL;
+    case PLANO_REPLANTEO: return pl != NULL && pl->pln_plano_replanteo != NULL;
+    case PLANO_ALZADO_MUROS: return pl != NULL && pl->pln_plano_alzado_muros != NULL;
+    case CARGAS_CIMENTACION: return pi != NULL && pi->pil_cargcim_cargas_a_cimentacion != NULL;
+    case DESPIECE_PILARES: return pi != NULL && pi->pil_despiece_de_pilares != NULL;
+    default: return FALSO;
+    }
+}
+
 // The old plot file set aside while the drawing is drawn again; back in its
 // place when the builder fails.
 static std::string aparta(const char *ruta)
@@ -246,6 +263,10 @@ int16_t cambesc_cambia_escala_dibujo(array_t *nombres, cambesc_datos_t *d, int32
     if (!cambesc_base_de_ruta(arr_GetCADENA(nombres, 0), base, sizeof base) || !cambesc_lee_nombre(base, &n) ||
         !cambesc_nombre_en_obra(&n, d->obra, d->numGrupos, d->numPlantas)) {
         aviso_interno(CAMBESC_AVISO_NOMBRE, CIERTO);
+        return 0;
+    }
+    if (!hay_constructor(d->fncPlanos, n.tipo)) {
+        aviso_interno("El dibujo %s no se puede dibujar de nuevo en esta versi\xA2n: no cambia", FALSO, base);
         return 0;
     }
     int32_t pedido1 = divisor1 != NULL ? *divisor1 : 0, pedido2 = divisor2 != NULL ? *divisor2 : 0;

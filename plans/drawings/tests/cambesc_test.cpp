@@ -16,6 +16,10 @@
 #include "../../../output/tests/prueba_salidas.h"
 #include "array.h"
 #include "defplano.h"
+#include "datmater.h"
+#include "descapa.h"
+#include "dibdpil.h"
+#include "prueba_pilares_dibujo.h"
 #include "dibcp.h"
 #include "dlginfo.h"
 #include "genusfon.h"
@@ -349,6 +353,199 @@ TEST_F(CambioEscala, UnConstructorQueFallaConservaElDibujoYLaEscala)
         arr_Destruir(otro);
     }
     EXPECT_EQ(divisor_de_la_lista(), 50);
+}
+
+// A plan kind whose builder the running table lacks (this version's
+// foundation-load and wall-elevation sheets) is not drawn again: one
+// message, 0, its plot file as it was, nothing set aside, the name left.
+TEST_F(CambioEscala, UnTipoSinConstructorNoSeRedibuja)
+{
+    fnc->fncPilares->pil_cargcim_cargas_a_cimentacion = NULL;
+    fnc->fncPlantas->pln_plano_alzado_muros = NULL;
+    for (const char *base : {"CARCIM01", "ALM01001", "AMS02003"}) {
+        char r[VELK_MAX_PATH];
+        pil_nombre_fichero_fpl(NULL, NULL, base, &obra, r);
+        ASSERT_NE(r[0], '\0') << base;
+        const std::string antes = "el dibujo de " + std::string(base);
+        UnidadPrueba::escribe(unidad.en(std::string("OBRAS/CASA.TMP/") + base + ".FPL"), antes);
+        array_t *nombres = arr_Crear(0, elem_CADENA, 0);
+        arr_AnyadirCADENA(nombres, r);
+        std::vector<std::string> cajas;
+        EXPECT_EQ(cambia(100, nombres, &cajas), 0) << base;
+        ASSERT_EQ(cajas.size(), 1u) << base;
+        EXPECT_NE(cajas[0].find(std::string(base) + " no se puede dibujar de nuevo"), std::string::npos) << cajas[0];
+        EXPECT_EQ(UnidadPrueba::lee(unidad.en(std::string("OBRAS/CASA.TMP/") + base + ".FPL")), antes) << base;
+        EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("OBRAS/CASA.TMP/") + base + ".FPL.ANT")));
+        EXPECT_EQ(arr_GetNumElementos(nombres), 1u) << base;
+        arr_Destruir(nombres);
+    }
+    EXPECT_EQ(divisor_de_la_lista(), 50);
+}
+
+// The column details of a job with designed columns (four groups of one
+// floor, P1..P5): plan 1 of floors 1 to 4 drawn at 1:20 across and 1:25
+// along; the drawing of P1=P4 on floor 4 ("P0104001") redrawn at 1:40 and
+// 1:50 through the real detail sheets.
+class CambioEscalaDespiece : public CambioEscala {
+protected:
+    void SetUp() override
+    {
+        CambioEscala::SetUp();
+        // the installed configuration: the codes the job's materials are read from
+        std::error_code ec;
+        const std::filesystem::path dst = unidad.en("usr/VELK/CONFIG");
+        std::filesystem::create_directories(dst, ec);
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG", dst,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing,
+                              ec);
+        conf_lee_internacional(NULL);
+        internacional = Internacional;
+        Internacional.idioma = 1;
+        dmater_libera();
+        cambesc_libera_datos_para_cambio_escala(datos);
+        datos = nullptr;
+        char *nombre = obra.nombre;
+        obra.nombre = NULL;
+        obra_crea(&obra, CIERTO, FALSO);
+        capa_registra_servicios();
+        prueba_pilares_dibujo(&obra);
+        obra.nombre = nombre;
+        obra.con_estructura = CIERTO;
+        obra.normaHorm = 1;
+        conResultados = true;
+        tipo_plano_t t = {};
+        t.numero = 1;
+        t.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
+        t.lista[0].tipo = DESPIECE_PILARES;
+        tpl_plano_por_defecto(&t.lista[0], 1);
+        t.lista[0].dibujar = CIERTO;
+        desp_pil_t &d = t.lista[0].u.desp_pil;
+        d.dibujar = DESPPIL_AMBOS;
+        d.inicial = 1;
+        d.final = 4;
+        d.divEscalaH = 20;
+        d.divEscalaV = 25;
+        t.numCajetines = 1;
+        t.listaCaj = static_cast<cajetin_plano_t *>(mem_calloc(1, sizeof(cajetin_plano_t)));
+        t.listaCaj[0] = cajetin_plano_t{0, CAJ_NINGUNO, 0, 0, ""};
+        ASSERT_TRUE(tpl_graba_tipo_plano(NULL, CARPETA, fncplano_sufijo_lista(fnc), &t));
+        // the sheets as the run drew them
+        FILE *l = std::tmpfile();
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(pil_despiece_de_pilares(NULL, NULL, &obra, 1, l, 0, &d, &t.listaCaj[0], NULL, NULL, NULL, NULL, NULL,
+                                          0, 1, BATCH_COMPONER, NULL),
+                  1);
+        std::fclose(l);
+        tpl_libera_tipo_plano(&t);
+        pil_nombre_fichero_fpl(NULL, NULL, "P0104001", &obra, detalle);
+        datos = cambesc_crea_datos_para_cambio_escala(fnc, NULL, &obra, (int16_t)obra.numGrupos,
+                                                      (int16_t)obra.numPlantas, porGrupo4, "Casa", NULL, NULL,
+                                                      PRG_TRABEX, NULL, CARPETA);
+    }
+    void TearDown() override
+    {
+        if (conResultados) obra_libera_resultados_pilares_y_pantallas(&obra);
+        char *nombre = obra.nombre;
+        obra.nombre = NULL;
+        obra_libera(&obra);
+        obra = obra_t{};
+        obra.nombre = nombre;
+        dmater_libera();
+        Internacional = internacional;
+        CambioEscala::TearDown();
+    }
+    // The plan's two divisors as the job's list holds them.
+    std::pair<int32_t, int32_t> divisores()
+    {
+        tipo_plano_t t = {};
+        uint16_t c = 0, r = 0;
+        tpl_error_t e = {};
+        lista_planos_planta_t tipos = {};
+        defplano_lee_planta(&tipos);
+        EXPECT_TRUE(tpl_lee_tipo_plano(NULL, CARPETA, fncplano_sufijo_lista(fnc), &t, 3, tipos.numero,
+                                       (int16_t)obra.numGrupos, (int16_t)obra.numPlantas, &c, &r, 1, &e));
+        int32_t a = -1, b = -1;
+        if (t.numero > 0) cambesc_divisores(&t.lista[0], &a, &b);
+        tpl_libera_tipo_plano(&t);
+        defplano_libera_planta(&tipos);
+        return {a, b};
+    }
+    // The plan of the job's list changed to end on floor ultima.
+    void pon_ultima_planta(int16_t ultima)
+    {
+        tipo_plano_t t = {};
+        uint16_t c = 0, r = 0;
+        tpl_error_t e = {};
+        lista_planos_planta_t tipos = {};
+        defplano_lee_planta(&tipos);
+        ASSERT_TRUE(tpl_lee_tipo_plano(NULL, CARPETA, fncplano_sufijo_lista(fnc), &t, 3, tipos.numero,
+                                       (int16_t)obra.numGrupos, (int16_t)obra.numPlantas, &c, &r, 1, &e));
+        ASSERT_GT(t.numero, 0);
+        t.lista[0].u.desp_pil.final = ultima;
+        EXPECT_TRUE(tpl_graba_tipo_plano(NULL, CARPETA, fncplano_sufijo_lista(fnc), &t));
+        tpl_libera_tipo_plano(&t);
+        defplano_libera_planta(&tipos);
+    }
+    // The spread across of the section's bars (drawn at the horizontal divisor).
+    static double barras(const char *ruta)
+    {
+        const prueba_fpl_t f = prueba_lee_fpl(ruta);
+        double a = 1e9, b = -1e9;
+        for (const auto &c : f.circulos) a = std::min(a, c[0]), b = std::max(b, c[0]);
+        return f.circulos.empty() ? 0.0 : b - a;
+    }
+    int16_t porGrupo4[4] = {1, 1, 1, 1};
+    char detalle[VELK_MAX_PATH] = "";
+    bool conResultados = false;
+    internacional_t internacional{};
+};
+
+TEST_F(CambioEscalaDespiece, LosDosDivisoresYElDibujoALaNuevaEscala)
+{
+    EXPECT_EQ(divisores(), std::make_pair(20, 25));
+    const double antes = barras(detalle);
+    ASSERT_GT(antes, 0.0) << detalle;
+    array_t *nombres = arr_Crear(0, elem_CADENA, 0);
+    arr_AnyadirCADENA(nombres, detalle);
+    int32_t d1 = 40, d2 = 50;
+    std::vector<std::string> cajas;
+    int16_t r = -1;
+    cajas = prueba_informes([&] { r = cambesc_cambia_escala_dibujo(nombres, datos, &d1, &d2); });
+    std::string dichas;
+    for (const std::string &c : cajas) dichas += c + "\n";
+    ASSERT_EQ(r, 1) << dichas;
+    EXPECT_EQ(d1, 40);
+    EXPECT_EQ(d2, 50);
+    EXPECT_NEAR(barras(detalle), antes * 20.0 / 40.0, 1e-6) << "the bars' spread by 20/40";
+    EXPECT_EQ(divisores(), std::make_pair(40, 50)) << "both divisors in the list";
+    int32_t k = -1;
+    EXPECT_TRUE(arr_ExisteCADENA(nombres, detalle, &k)) << "the drawing's plot file for the re-placing";
+    EXPECT_FALSE(std::filesystem::exists(std::string(unidad.en("OBRAS/CASA.TMP/P0104001.FPL.ANT"))));
+    arr_Destruir(nombres);
+}
+
+// The detail sheets do not draw the drawing again (its plan now ends on
+// floor 3, so floor 4's detail is not among them): the detail keeps its old
+// plot file and the list both old divisors.
+TEST_F(CambioEscalaDespiece, UnDespieceQueNoLoRedibujaConservaDibujoYDivisores)
+{
+    const std::string antes = UnidadPrueba::lee(unidad.en("OBRAS/CASA.TMP/P0104001.FPL"));
+    ASSERT_FALSE(antes.empty());
+    ASSERT_NO_FATAL_FAILURE(pon_ultima_planta(3));
+    array_t *nombres = arr_Crear(0, elem_CADENA, 0);
+    arr_AnyadirCADENA(nombres, detalle);
+    int32_t d1 = 40, d2 = 50;
+    std::vector<std::string> cajas;
+    int16_t r = -1;
+    cajas = prueba_informes([&] { r = cambesc_cambia_escala_dibujo(nombres, datos, &d1, &d2); });
+    std::string dichas;
+    for (const std::string &c : cajas) dichas += c + "\n";
+    EXPECT_EQ(r, 0) << dichas;
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/CASA.TMP/P0104001.FPL")), antes);
+    EXPECT_EQ(divisores(), std::make_pair(20, 25));
+    EXPECT_NE(dichas.find("se conserva el anterior"), std::string::npos) << dichas;
+    arr_Destruir(nombres);
 }
 
 }   // namespace
