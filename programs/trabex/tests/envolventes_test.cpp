@@ -40,6 +40,8 @@
 #include "selport_lista.h"
 #include "selport_planos.h"
 #include "selport.h"
+#include "dgselpor.h"
+#include "dgetivig.h"
 #include "etiplano.h"
 #include "obragrup.h"
 #include "prueba_porticos_obra.h"
@@ -454,6 +456,51 @@ TEST_F(TrabexEnvolventes, LasEtiquetasDeUnGrupoPlantaAPlanta)
     progEje = 0;
     msg_selecciona_catalogo(NULL, -1);
     prueba_fp_cierra_obra();
+}
+
+// The command itself, in a recorded session: the listing box's beam
+// envelope sheets (its second row on the calculated job), the beam-line
+// choice dialog accepted with every line of every group, the envelope
+// sheets' options accepted as they come: the sheets are drawn and go to the
+// composition (whose dialog is the one part this version lacks, said once);
+// the box comes back and is cancelled.  The composition list names every
+// envelope sheet, group 2's first titled with text 2264.  Headless and on X11.
+TEST_P(TrabexEnvolventes, LasHojasDesdeLaCajaDeListados)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ASSERT_NO_FATAL_FAILURE(calcula());
+    prueba_instala_perifericos(unidad);
+    std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 1);   // the box: beam envelope sheets
+    g.clic_aceptar(DGSELPOR_DIALOGO);                       // every beam line chosen
+    g.clic_aceptar(DGENVVIG_DIALOGO);                       // the sheets' options as they come
+    g.puntero_en_planta(2.75, 2.5).clic_aceptar(-1);        // the box again, cancelled
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    const std::string perfil = prueba_perfil_impresoras(unidad);
+    EntornoPrueba entorno("VELK_IMPRESORAS", perfil.c_str());
+    ResultadoSesion r = corre(g, GetParam(), SESION_CON_LIMITE);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string &m = r.ficheros[MENSAJES];
+    const size_t falta = m.find("no disponible");
+    EXPECT_NE(m.find("Di\xA0logo de composici\xA2n e impresi\xA2n de planos no disponible"), std::string::npos) << m;
+    EXPECT_EQ(m.find("no disponible", falta + 1), std::string::npos) << "the composition dialog alone missing\n" << m;
+    EXPECT_EQ(m.find("cuadro de leyenda"), std::string::npos) << "the view's new plan has no legend box\n" << m;
+    const std::string lista = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    int hojas = 0;
+    for (size_t i = lista.find(".FPL"); i != std::string::npos; i = lista.find(".FPL", i + 1)) {
+        const size_t b = lista.find_last_of("\\/", i);
+        const std::string n = lista.substr(b + 1, i - b - 1);
+        EXPECT_TRUE(n.size() == 8 && n.rfind("N01", 0) == 0) << n;
+        hojas++;
+    }
+    EXPECT_GT(hojas, 2) << lista;
+    const size_t n0102000 = lista.find("N0102000.FPL");
+    ASSERT_NE(n0102000, std::string::npos) << lista;
+    const size_t finTitulo = lista.rfind("\r\n", n0102000);
+    const size_t inicioTitulo = lista.rfind("\r\n", finTitulo - 1) + 2;
+    EXPECT_EQ(lista.substr(inicioTitulo, finTitulo - inicioTitulo), "Envolventes 1 - grupo 2 - p\xA2rtico 0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEnvolventes, ::testing::Values("headless", "x11"));
