@@ -464,7 +464,9 @@ TEST_F(TrabexEnvolventes, LasEtiquetasDeUnGrupoPlantaAPlanta)
 // sheets' options accepted as they come: the sheets are drawn and go to the
 // composition (whose dialog is the one part this version lacks, said once);
 // the box comes back and is cancelled.  The composition list names every
-// envelope sheet, group 2's first titled with text 2264.  Headless and on X11.
+// envelope sheet, group 2's first titled with text 2264; the choice is kept
+// in the job's envelope plan list, its plan without a legend box (nothing
+// said about one).  Headless and on X11.
 TEST_P(TrabexEnvolventes, LasHojasDesdeLaCajaDeListados)
 {
     VENTANAS_DE_SESION(GetParam());
@@ -487,6 +489,12 @@ TEST_P(TrabexEnvolventes, LasHojasDesdeLaCajaDeListados)
     EXPECT_NE(m.find("Di\xA0logo de composici\xA2n e impresi\xA2n de planos no disponible"), std::string::npos) << m;
     EXPECT_EQ(m.find("no disponible", falta + 1), std::string::npos) << "the composition dialog alone missing\n" << m;
     EXPECT_EQ(m.find("cuadro de leyenda"), std::string::npos) << "the view's new plan has no legend box\n" << m;
+    // the view's choice kept in the job's envelope plan list, without a legend box
+    std::string lpn;
+    for (auto &e : std::filesystem::recursive_directory_iterator(unidad.en("usr/VELK/Q8W")))
+        if (e.is_regular_file() && e.path().extension() == ".LPN") lpn = UnidadPrueba::lee(e.path());
+    ASSERT_FALSE(lpn.empty()) << "the envelope plan list written";
+    EXPECT_NE(lpn.find("sin_cuadro"), std::string::npos) << lpn;
     const std::string lista = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
     int hojas = 0;
     for (size_t i = lista.find(".FPL"); i != std::string::npos; i = lista.find(".FPL", i + 1)) {
