@@ -495,6 +495,10 @@ static void lanza(int16_t prog)
     if (!hay_composicion(prog) || !compone(s_tipopl, prog)) selport_no_disponible();
 }
 
+static BOOL s_enLote = FALSO;   // selport_compone_todas under way
+
+BOOL selport_en_lote(void) { return s_enLote; }
+
 BOOL selport_compone_todas(int16_t prog)
 {
     ASERTO_TEXTO(prog == PRG_TRABEX_ENVOLVENTES || prog == PRG_TRABEX_ETIQUETAS,
@@ -502,7 +506,9 @@ BOOL selport_compone_todas(int16_t prog)
     if ((prog != PRG_TRABEX_ENVOLVENTES && prog != PRG_TRABEX_ETIQUETAS) || !hay_composicion(prog)) return FALSO;
     tipopl_t t{};
     selport_inicia(&t, prog, (uint16_t)(vdefObra.numGrupos + 1), 0);
+    s_enLote = CIERTO;
     const BOOL hecho = compone(&t, prog);
+    s_enLote = FALSO;
     selport_libera_tipo_plano(&t);
     return hecho;
 }

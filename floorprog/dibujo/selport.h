@@ -213,5 +213,8 @@ void selport_termina(void);
 // shell's test run), nothing stored; FALSO, nothing done, while the plans
 // environment's run or the plan slot is not there.
 BOOL selport_compone_todas(int16_t prog);
+// CIERTO while selport_compone_todas runs (its composition has no dialog
+// and stores nothing).
+BOOL selport_en_lote(void);
 // The plan type of the command under way (NULL outside it).
 tipopl_t *selport_tipo_plano(void);

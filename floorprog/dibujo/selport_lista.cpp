@@ -147,7 +147,8 @@ static BOOL selport_graba_lista(const tipopl_t *tipopl, const char *fichero, con
             i = t.numero++;
             memset(&t.lista[i], 0, sizeof(plano_t));
             t.lista[i].tipo = tipo;
-            t.lista[i].dibujar = t.lista[i].con_cuadro = t.lista[i].con_cosmetica = CIERTO;
+            t.lista[i].dibujar = t.lista[i].con_cosmetica = CIERTO;
+            t.lista[i].con_cuadro = FALSO;   // the beam sheets have no legend box
             tpl_plano_por_defecto(&t.lista[i], Internacional.norma);
         }
         const plano_vigas_t *p = tipopl->plano;

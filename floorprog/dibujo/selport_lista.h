@@ -8,6 +8,10 @@
 // its file, line and reason and not read (the view starts from its
 // defaults); the file stays until the user accepts a new choice, which
 // replaces it through a temporary file.
+//
+// Departure, fault mended: the view's plan was made with a legend box, which
+// the beam sheets do not have, so every run said it drew them without one;
+// a new plan is made without it (a stored list keeps what it holds).
 #pragma once
 
 // Fills selport's plan-list slots (tpl_nombre_fichero, tpl_lee_tipo_plano,

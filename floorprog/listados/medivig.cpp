@@ -558,9 +558,13 @@ planta_uni_t *medivig_tabla_mediciones(planta_uni_t *planta)
         textos[k] = msg_expande_catalogo(MEDIVIG_CATALOGO_E, clave);
     }
     char *titulo = cad_duplica(msg_texto(MEDIVIG_CATALOGO_E, MEDIVIG_TEXTO_TITULO_TABLA));
-    int16_t modo = 1, primero = 0, ultimo = (int16_t)obra->numGrupos;
-    const char *opciones[3] = {textos[0], textos[1], textos[2]};
-    const BOOL aceptado = dgtabmed_dialogo(obra, titulo, opciones, 3, 1, &modo, NULL, NULL, 0, &primero, &ultimo);
+    uint16_t eleccion = 1, desde = 0, hasta = obra->numGrupos;
+    const char *opciones[3] = {textos[0] != NULL ? textos[0] : "", textos[1] != NULL ? textos[1] : "",
+                               textos[2] != NULL ? textos[2] : ""};
+    // the total of every group (the last option) takes no range
+    const BOOL aceptado =
+        dgtabmed_opciones_grupos(obra, titulo, opciones, 3, CIERTO, &eleccion, NULL, NULL, 0, &desde, &hasta) == 1;
+    const int16_t modo = (int16_t)eleccion, primero = (int16_t)desde, ultimo = (int16_t)hasta;
     planta_uni_t *final = pl0;
     if (aceptado && (modo < 0 || modo > 2)) ERROR_INTERNO();
     if (aceptado && modo >= 0 && modo <= 2 && graba(pl0)) {

@@ -63,9 +63,8 @@
 // likewise with the slabs' waste; the frames' measurement messages are
 // appended to "errplvig.txt" of the job's results folder.
 //
-// Not built yet (the construction drawings' quantities-table options): the
-// group range of the quantities table's options (dgtabmed.h), which covers
-// the whole job.
+// The quantities table's options (dgtabmed.h) give its option and its range
+// of groups; the total of every group takes no range.
 #pragma once
 
 #include <cstdint>

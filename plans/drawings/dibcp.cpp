@@ -11,12 +11,15 @@
 #include <system_error>
 #include <vector>
 
+#include "cambesc.h"
+#include "dgopcvig.h"
 #include "dibcuadp.h"
 #include "dibdpil.h"
 #include "fncpil.h"
 #include "obra.h"
 #include "obrapath.h"
 #include "planos.h"
+#include "plcond.h"
 #include "plplanta.h"
 #include "plvigas.h"
 #include "plreplan.h"
@@ -90,7 +93,8 @@ fncPlanos *dibcp_crea_fnc_planos(obra_t *obra, pln_plano_de_planta_t plano_de_pl
     if (obra == NULL) return NULL;
     fncPlantas_t *plantas = fncplano_crea_fnc_plantas(inicio, fin, pln_plano_planta, NULL, pln_imprime_planos_de_vigas,
                                                       pln_vuelve_de_planos_de_vigas, pln_plano_replanteo, NULL,
-                                                      NULL, pln_norma_horm, NULL, pln_borra_planos_obra,
+                                                      pln_lanzar_dialogo_opciones_de_vigas, pln_norma_horm, NULL,
+                                                      pln_borra_planos_obra,
                                                       aceros_predeterminadas, fin_destruir_y_salir, plano_de_planta);
     fncPilares_t *pilares =
         fncplano_crea_fnc_pilares(pil_clave_obra, pil_existe_CPU, pil_no_hay_pilares_en_las_plantas,
@@ -98,8 +102,12 @@ fncPlanos *dibcp_crea_fnc_planos(obra_t *obra, pln_plano_de_planta_t plano_de_pl
                                   pil_crea_directorio_fpl, pil_nombre_fichero_fpl, pil_despiece_de_pilares, pil_cuadro_de_pilares,
                                   NULL, NULL, NULL, NULL,
                                   pil_lee_lineas_de_cota, NULL, pil_existe_Ds);
-    fncAireAcondicionado_t *aire = fncplano_crea_fnc_aire_acondicionado(NULL, NULL);
-    fncCambiaEscala_t *escala = fncplano_crea_tabla4(NULL, NULL, NULL, NULL);
+    fncAireAcondicionado_t *aire = fncplano_crea_fnc_aire_acondicionado(cc_PlanoCond3D, cc_PlanoCondPlanta);
+    fncCambiaEscala_t *escala = fncplano_crea_tabla4(   // the scale change of a composition's drawing
+        reinterpret_cast<fncplano_slot_t>(cambesc_crea_datos_para_cambio_escala),
+        reinterpret_cast<fncplano_slot_t>(cambesc_libera_datos_para_cambio_escala),
+        reinterpret_cast<fncplano_slot_t>(cambesc_cambia_escala_dibujo),
+        reinterpret_cast<fncplano_slot_t>(cambesc_hay_dibujos_escalables));
     fncMediciones_t *mediciones = fncplano_crea_fnc_mediciones(sin_medicion_vigas, medv_diametro, medv_existen_aceros_obra);
     return fncplano_crea_principal((int16_t)(obra->con_estructura != 0), (int16_t)(obra->con_conductos != 0),
                                    plantas, pilares, aire, escala, mediciones);

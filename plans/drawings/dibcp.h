@@ -22,15 +22,15 @@
 //
 // Slots 4 and 5 of the floor sub-table are the beam plans' hand-over to the
 // outside beam-drawing program (plvigas.h); slot 6 the setting-out sheets
-// (plreplan.h).
+// (plreplan.h); slot 8 the beam options dialog (dgopcvig.h).  The column
+// sub-table's slot 8 is the detail sheets (dibdpil.h), slot 9 the column
+// schedule (dibcuadp.h); the ducts' slots are plcond.h's, the scale
+// change's cambesc.h's.  The steel-quantity slots 1 and 2 are medvigas.h's;
+// slot 0 answers nothing, its shape carrying the group alone.
 //
-// Not built (issue 208): slots 3, 7 and 8 of the floor sub-table (beam
-// sheets, wall elevations, beam options), the column sub-table's
-// foundation-load slots 10 to 13 and the frames; the column schedule (slot
-// 9) and the ducts and the scale change are other issues'.  The
-// steel-quantity slots 1 and 2 are medvigas.h's; slot 0 answers nothing, its
-// shape carrying the group alone (the beam sheets, not built, will read
-// through medv_lee_medicion_vigas).
+// Not built (issue 208): slots 3 and 7 of the floor sub-table (beam group
+// sheets, wall elevations), the column sub-table's foundation-load slots 10
+// to 13 and the frames.
 #pragma once
 
 #include <cstddef>

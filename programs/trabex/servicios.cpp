@@ -71,6 +71,8 @@
 #include "mermas.h"
 #include "plcarcim.h"
 #include "selport_lista.h"
+#include "selport_planos.h"
+#include "plenvol.h"
 #include "tpllista.h"
 #include "opcvert.h"
 #include "arbocu3d.h"
@@ -748,6 +750,7 @@ void trabex_registra_servicios(void)
     registra_capas();            // the plan kinds' layer tables and the beam sheets' options
     registra_planos();           // the plans environment of the floor mode
     selport_registra_listas();   // the beam-sheet views' plan lists
+    selport_registra_planos(pln_plano_envol_vigas, pln_plano_etiq_vigas);   // and their sheets
     // the shear-wall legs' 2D results view, with the walls dialogs' triangles,
     // and the column-entry mode's shear-wall results row that opens it
     entpil_servicios_t e = *entpil_servicios();

@@ -33,8 +33,19 @@
 #include "progvar.h"
 #include "prueba_fp_grupos.h"
 #include "prueba_fpl.h"
-#include "prueba_planos_vigas.h"
+#include "lumbra.h"
+#include "plenvol.h"
+#include "prueba_informes.h"
+#include "prueba_perifericos.h"
+#include "selport_lista.h"
+#include "selport_planos.h"
 #include "selport.h"
+#include "dgselpor.h"
+#include "dgetivig.h"
+#include "etiplano.h"
+#include "obragrup.h"
+#include "prueba_porticos_obra.h"
+#include "servicios.h"
 #include "testce.h"
 #include "textuni.h"
 #include "uni.h"
@@ -56,6 +67,43 @@
 namespace {
 
 const int16_t DIALOGO_OPCIONES = 212;
+
+// Group grupo's frame file as the beam design leaves it: one calculated
+// frame a beam line, with as many spans of 4 m as the line's beams, a
+// column at every node, a bottom bar and a stirrup set; false when a record
+// cannot be written.
+bool porticos_de_grupo(const char *obra, uint16_t numGrupos, uint16_t grupo, const std::vector<uint16_t> &vanos)
+{
+    vig_borra_fichero_porticos(obra);
+    if (!vig_abre_fichero_porticos(obra)) return false;
+    vig_graba_num_grupos(numGrupos);
+    struct opciones o{};
+    o.recLat = o.recSup = o.recInf = o.recLat_cim = o.recSup_cim = o.recInf_cim = 0.03;
+    o.recMecSup = o.recMecInf = o.recMecSup_cim = o.recMecInf_cim = 0.04;
+    o.sepHorMin = o.sepVerMin = 0.02;
+    o.LongMaxBarras = 12;
+    o.DiamMaxVib = 0.05;
+    o.fck = 250, o.Ec = 300000, o.fck_cim = 250, o.Ec_cim = 300000;
+    o.modo_union_barras = 1;
+    bool bien = vig_graba_opciones(&o);
+    for (size_t j = 0; j < vanos.size(); j++) {
+        const uint16_t n = vanos[j];
+        struct portico *p = prueba_portico_crea(n, 4.0, 3.0 * grupo, "V1");
+        for (uint16_t i = 0; i < p->numVigas; i++) {
+            p->tramo[i].calculado = CIERTO;
+            p->tramo[i].indNudoOrg = i, p->tramo[i].indNudoExt = (uint16_t)(i + 1);
+            prueba_portico_pilar(p, i, 0.0, 0.30, ("P" + std::to_string(i + 1)).c_str());
+        }
+        if (n > 0) prueba_portico_pilar(p, (uint16_t)(n - 1), 4.0, 0.30, ("P" + std::to_string(n + 1)).c_str());
+        prueba_portico_barra(p, BARRA_POS, 0.15, 3.85, 3);
+        prueba_portico_estribo(p, 0, 0.15, 1.20);
+        bien = vig_graba_portico(p, grupo, (uint16_t)(j + 1)) && bien;
+        vig_libera_portico(p);
+    }
+    vig_graba_num_porticos_grupo(grupo, (uint16_t)vanos.size());
+    vig_cierra_fichero_porticos();
+    return bien;
+}
 
 class TrabexEnvolventes : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
@@ -156,11 +204,16 @@ TEST_P(TrabexEnvolventes, LaCajaDaLasEnvolventesDeLaVigaPicada)
 }
 
 // The shell's test pass LIST_ENVOLVENTES on the calculated example job,
-// in-process: the sheets of every beam line of every group composed through
-// the plans environment's test writers (one plot file a sheet), each drawn
-// by the envelope sheets on the force files; group 2's sheets name their
-// column supports (beam lines of two and three spans: "P1 P2", "P1 P4 P7")
-// and the plot file holds the sheet.
+// in-process, with the plans environment TRABEX registers at its start
+// (selport's run slots, the construction drawings' envelope sheets,
+// LUMBRA's composition): the sheets of every beam line of every group, each
+// drawn by the envelope sheets on the force files into its own plot file;
+// group 2's sheets name their column supports (beam lines of two and three
+// spans: "P1 P2", "P1 P4 P7") and the last sheet's plot file (kept aside by
+// the composition's hook, the run deletes its plot files after it) holds
+// the sheet; each drawing of the composition list is named after its plan,
+// group and frame and titled with text 2264.  The composition goes to the job's own folder, none is made
+// where the program runs.
 TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
 {
     ASSERT_NO_FATAL_FAILURE(calcula());
@@ -173,10 +226,13 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
     progEje = PUNIDIR;
     tu_carga(TU_NOMBRE_UNI, 0);
-    prueba_pv_reinicia();
-    prueba_pv_registra();
+    prueba_instala_perifericos(unidad);
+    selport_registra_servicios(nullptr);
     dienv_registra();
-    // a sheet drawn: its width, the supports it named, the plot file's size
+    selport_registra_listas();
+    selport_registra_planos(pln_plano_envol_vigas, pln_plano_etiq_vigas);
+    lumbra_registra_composicion();
+    // a sheet drawn: its width, the supports it named
     static std::vector<std::string> hojas;
     hojas.clear();
     selport_servicios_t s = *selport_servicios();
@@ -190,14 +246,29 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
         return ancho;
     };
     selport_registra_servicios(&s);
+    // the plot files as the composition finds them
+    static std::filesystem::path guardados, planos;
+    guardados = unidad.en("guardados");
+    planos = unidad.en("usr/VELK/PLANOS");
+    std::filesystem::create_directories(guardados);
+    lumbra_pon_gancho([](const char *) -> BOOL {
+        std::error_code ec;
+        for (auto &e : std::filesystem::recursive_directory_iterator(planos, ec))
+            if (e.path().extension() == ".FPL" && e.path().filename().string()[0] == 'N')
+                std::filesystem::copy_file(e.path(), guardados / e.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing, ec);
+        return CIERTO;
+    });
     testce_inicia();
     ASSERT_TRUE(testce_lee_opcion("LIST_ETIQ_ENV:LIST_ENVOLVENTES"));
     planta_uni_t *pl = ope_activa_grupo(2, 0, FALSO);
     ASSERT_NE(pl, nullptr);
-    EntornoPrueba entorno("VELKTEST", "1");
-    testce_listados(&pl);
+    const std::string perfil = prueba_perfil_impresoras(unidad);
+    EntornoPrueba entorno("VELK_IMPRESORAS", perfil.c_str());
+    const std::vector<std::string> cajas = prueba_informes([&] { testce_listados(&pl); });
+    lumbra_pon_gancho(NULL);
     testce_inicia();
-    const std::string fpl = UnidadPrueba::lee(unidad.en("PLANOS/VIGAS.FPL"));
+    EXPECT_EQ(cajas.size(), 1u) << "the composition's note alone";
     int grupo2 = 0;
     bool nombrada = false;
     for (const std::string &h : hojas) {
@@ -212,14 +283,29 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     EXPECT_TRUE(nombrada) << "a column support named\n" << todas;
     for (const char *nombres : {":140 P1 P2\n", ":180 P1 P4 P7\n", ":180 P3 P6 P9\n"})
         EXPECT_NE(todas.find(nombres), std::string::npos) << nombres << "\n" << todas;
-    EXPECT_EQ(std::count(prueba_pv_registro.begin(), prueba_pv_registro.end(), std::string("abre")),
-              (long)hojas.size());
-    EXPECT_GT(fpl.size(), 1000u) << "the last sheet's plot file";
+    // one drawing of the composition list a sheet drawn, in the same order
+    const std::string lista = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    std::vector<std::string> fpl;
+    for (size_t i = lista.find(".FPL"); i != std::string::npos; i = lista.find(".FPL", i + 1)) {
+        const size_t b = lista.find_last_of("\\/", i);
+        fpl.push_back(lista.substr(b + 1, i - b - 1));
+    }
+    EXPECT_EQ(fpl.size(), hojas.size());
+    ASSERT_FALSE(fpl.empty());
+    // named "N<plan><group index><frame index>", titled with text 2264:
+    // group 2's first beam line is frame 0 of group index 2
+    for (const std::string &n : fpl) EXPECT_TRUE(n.size() == 8 && n.rfind("N01", 0) == 0) << n;
+    const size_t n0102000 = lista.find("N0102000.FPL");
+    ASSERT_NE(n0102000, std::string::npos) << lista;
+    const size_t finTitulo = lista.rfind("\r\n", n0102000);   // the line before the path
+    const size_t inicioTitulo = lista.rfind("\r\n", finTitulo - 1) + 2;
+    EXPECT_EQ(lista.substr(inicioTitulo, finTitulo - inicioTitulo), "Envolventes 1 - grupo 2 - p\xA2rtico 0");
     // the last sheet, the line of three spans on P3, P6 and P9: each
     // diagram names the three columns, each named at a point with one mark
     // of 1.75 mm; the three diagrams' titles
     ASSERT_EQ(hojas.back().substr(hojas.back().find(' ')), " P3 P6 P9");
-    const prueba_fpl_t hoja = prueba_lee_fpl("/PLANOS/VIGAS.FPL");
+    ASSERT_TRUE(std::filesystem::exists(guardados / (fpl.back() + ".FPL"))) << fpl.back();
+    const prueba_fpl_t hoja = prueba_lee_fpl(("/guardados/" + fpl.back() + ".FPL").c_str());
     EXPECT_TRUE(hoja.completo);
     std::map<std::string, int> textos;
     for (const prueba_texto_fpl_t &t : hoja.textos) textos[t.texto]++;
@@ -229,17 +315,200 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     for (const auto &l : hoja.lineas)
         marcas += std::fabs(l[0] - l[2]) < 1e-9 && std::fabs(std::fabs(l[3] - l[1]) - 0.00175) < 1e-6;
     EXPECT_EQ(marcas, 9) << "one mark a support and diagram";
-    // the plans environment given the job's own folders, none made where
-    // the program runs
-    ASSERT_EQ(prueba_pv_carpetas.size(), 2u);
-    EXPECT_EQ(prueba_pv_carpetas[0], "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.DAT");
-    EXPECT_EQ(prueba_pv_carpetas[1], "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8P");
+    // the composition in the job's own folder, nothing made where the program runs
+    bool edi = false;
+    for (auto &e : std::filesystem::recursive_directory_iterator(unidad.en("usr/VELK/Q8W/DATOS")))
+        edi = edi || e.path().filename() == "LUMBRA.EDI";
+    EXPECT_TRUE(edi);
     EXPECT_FALSE(std::filesystem::exists("EJEMPLO.DAT"));
-    prueba_pv_reinicia();
+    selport_registra_servicios(nullptr);
     tu_cierra();
     progEje = 0;
     msg_selecciona_catalogo(NULL, -1);
     prueba_fp_cierra_obra();
+}
+
+// The shell's test pass LIST_ETIQUETAS on the calculated example job,
+// in-process, with what TRABEX registers at its start (the frame file's
+// services of the label run, the label record's filler, the plans
+// environment): group 2's beam lines, their frames stored as the beam
+// design leaves them, labelled floor by floor (the plan record asks for
+// group 2 alone, per floor).  Every floor of the group gets one drawing a
+// beam of each beam line, as many as the run's slots count, named
+// "T<floor><frame index><beam>" and titled with text 2265 (the label's
+// number counted over the floor); the family in the list announces the
+// drawings it holds, and each plot file holds its label.
+TEST_F(TrabexEnvolventes, LasEtiquetasDeUnGrupoPlantaAPlanta)
+{
+    ASSERT_NO_FATAL_FAILURE(calcula());
+    uint16_t numGrupos = 0;
+    ASSERT_TRUE(con_obra_ejemplo([&](obra_t &o) { numGrupos = o.numGrupos; }));
+    ASSERT_GE(numGrupos, 2);
+    planta_uni_t *g2 = lee_grupo_ejemplo(2);
+    ASSERT_NE(g2, nullptr);
+    std::vector<uint16_t> vanos;   // beams of each beam line of group 2
+    for (uint32_t k = 0; pl_alivigas(g2) != NULL && k < arr_GetNumElementos(pl_alivigas(g2)); k++)
+        vanos.push_back((uint16_t)alvi_num_vigas((aliviga_t *)arr_GetPuntero(pl_alivigas(g2), k)));
+    suelta_grupo_ejemplo(g2);
+    const uint16_t lineas = (uint16_t)vanos.size();
+    ASSERT_GT(lineas, 0);
+    ASSERT_TRUE(porticos_de_grupo(OBRA_EJEMPLO, numGrupos, 2, vanos));
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    progEje = PUNIDIR;
+    uni_reinicia();
+    ope_reinicia();
+    ASSERT_TRUE(prueba_fp_abre_obra("EJEMPLO"));
+    msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+    progEje = PUNIDIR;
+    tu_carga(TU_NOMBRE_UNI, 0);
+    prueba_instala_perifericos(unidad);
+    selport_registra_servicios(nullptr);
+    trabex_registra_servicios();
+    lumbra_registra_composicion();
+    // the plan record: group 2 alone, floor by floor
+    selport_servicios_t s = *selport_servicios();
+    static int16_t (*lanza)(const char *, int16_t, const char *, const char *, const selport_fnc_t *, void *);
+    lanza = s.impr_lanza_planos;
+    ASSERT_NE(lanza, nullptr);
+    static std::vector<int32_t> porPlanta;   // labels a floor of each beam line, as the slots count them
+    porPlanta.clear();
+    s.impr_lanza_planos = [](const char *n, int16_t prog, const char *d, const char *o, const selport_fnc_t *f,
+                             void *plano) -> int16_t {
+        selport_etiq_t *e = static_cast<selport_etiq_t *>(plano);
+        e->porPlanta = 1;
+        for (uint16_t g = 0; g < e->grupos.nGrupos; g++)
+            if (g != 2) selport_ninguno(&e->grupos.grupo[g]);
+        for (uint16_t j = 0; j < e->grupos.grupo[2].nElementos; j++)
+            porPlanta.push_back(f->numero_vigas_portico_grupo(&e->grupos.grupo[2], (int16_t)j, 2));
+        return lanza(n, prog, d, o, f, plano);
+    };
+    selport_registra_servicios(&s);
+    // the plot files as the composition finds them
+    static std::filesystem::path guardados, planos;
+    guardados = unidad.en("guardados");
+    planos = unidad.en("usr/VELK/PLANOS");
+    std::filesystem::create_directories(guardados);
+    lumbra_pon_gancho([](const char *) -> BOOL {
+        std::error_code ec;
+        for (auto &e : std::filesystem::recursive_directory_iterator(planos, ec))
+            if (e.path().extension() == ".FPL" && e.path().filename().string()[0] == 'T')
+                std::filesystem::copy_file(e.path(), guardados / e.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing, ec);
+        return CIERTO;
+    });
+    testce_inicia();
+    ASSERT_TRUE(testce_lee_opcion("LIST_ETIQ_ENV:LIST_ETIQUETAS"));
+    planta_uni_t *pl = ope_activa_grupo(2, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    const int16_t primera = (int16_t)obra_primera_planta_grupo(&vdefObra, 2);
+    const int16_t plantas = (int16_t)obra_numplantas_grupo(&vdefObra, 2);
+    const std::string perfil = prueba_perfil_impresoras(unidad);
+    EntornoPrueba entorno("VELK_IMPRESORAS", perfil.c_str());
+    const std::vector<std::string> cajas = prueba_informes([&] { testce_listados(&pl); });
+    lumbra_pon_gancho(NULL);
+    testce_inicia();
+    std::string dichas;
+    for (const std::string &c : cajas) dichas += c + "\n";
+    EXPECT_EQ(dichas.find("disponible"), std::string::npos) << dichas;
+    EXPECT_EQ(cajas.size(), 1u) << "the composition's note alone, no label left out\n" << dichas;
+    ASSERT_EQ(porPlanta.size(), lineas) << "every beam line of group 2 chosen";
+    ASSERT_GT(plantas, 1);
+    // the drawings expected: floor, frame index, beam; titles counted over the floor
+    std::vector<std::pair<std::string, std::string>> esperados;
+    for (int16_t f = primera; f < primera + plantas; f++) {
+        int n = 0;
+        for (size_t j = 0; j < porPlanta.size(); j++)
+            for (int k = 1; k <= porPlanta[j]; k++) {
+                char nombre[40], titulo[80];
+                snprintf(nombre, sizeof nombre, "T%02d%02d%03d", (int)f, (int)j, k);
+                snprintf(titulo, sizeof titulo, "Etiquetas 1 - grupo 2 - viga %d", ++n);
+                esperados.emplace_back(nombre, titulo);
+            }
+    }
+    ASSERT_FALSE(esperados.empty());
+    const std::string lista = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    std::vector<std::pair<std::string, std::string>> leidos;
+    for (size_t i = lista.find(".FPL"); i != std::string::npos; i = lista.find(".FPL", i + 1)) {
+        const size_t b = lista.find_last_of("\\/", i);
+        const size_t finTitulo = lista.rfind("\r\n", i);
+        const size_t inicioTitulo = lista.rfind("\r\n", finTitulo - 1) + 2;
+        leidos.emplace_back(lista.substr(b + 1, i - b - 1), lista.substr(inicioTitulo, finTitulo - inicioTitulo));
+    }
+    EXPECT_EQ(leidos, esperados) << lista;
+    // the family announces the drawings the list holds
+    EXPECT_NE(lista.find("\n" + std::to_string(esperados.size()) + ", "), std::string::npos) << lista;
+    EXPECT_EQ(lista.find("\n0, "), std::string::npos) << "no empty family";
+    // each plot file (kept aside by the composition's hook) holds its
+    // label: headed by its floor, the stored frame's section
+    for (const auto &[nombre, titulo] : leidos) {
+        ASSERT_TRUE(std::filesystem::exists(guardados / (nombre + ".FPL"))) << nombre;
+        const prueba_fpl_t hoja = prueba_lee_fpl(("/guardados/" + nombre + ".FPL").c_str());
+        EXPECT_TRUE(hoja.completo) << nombre;
+        EXPECT_FALSE(hoja.lineas.empty()) << nombre;
+        std::map<std::string, int> textos;
+        for (const prueba_texto_fpl_t &t : hoja.textos) textos[t.texto]++;
+        EXPECT_EQ(textos["Planta " + std::to_string(std::stoi(nombre.substr(1, 2)))], 1) << nombre;
+        EXPECT_EQ(textos["30X60"], 1) << nombre;
+    }
+    selport_registra_servicios(nullptr);
+    tu_cierra();
+    progEje = 0;
+    msg_selecciona_catalogo(NULL, -1);
+    prueba_fp_cierra_obra();
+}
+
+// The command itself, in a recorded session: the listing box's beam
+// envelope sheets (its second row on the calculated job), the beam-line
+// choice dialog accepted with every line of every group, the envelope
+// sheets' options accepted as they come: the sheets are drawn and go to the
+// composition (whose dialog is the one part this version lacks, said once);
+// the box comes back and is cancelled.  The composition list names every
+// envelope sheet, group 2's first titled with text 2264; the choice is kept
+// in the job's envelope plan list, its plan without a legend box (nothing
+// said about one).  Headless and on X11.
+TEST_P(TrabexEnvolventes, LasHojasDesdeLaCajaDeListados)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ASSERT_NO_FATAL_FAILURE(calcula());
+    prueba_instala_perifericos(unidad);
+    std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 1);   // the box: beam envelope sheets
+    g.clic_aceptar(DGSELPOR_DIALOGO);                       // every beam line chosen
+    g.clic_aceptar(DGENVVIG_DIALOGO);                       // the sheets' options as they come
+    g.puntero_en_planta(2.75, 2.5).clic_aceptar(-1);        // the box again, cancelled
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    const std::string perfil = prueba_perfil_impresoras(unidad);
+    EntornoPrueba entorno("VELK_IMPRESORAS", perfil.c_str());
+    ResultadoSesion r = corre(g, GetParam(), SESION_CON_LIMITE);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string &m = r.ficheros[MENSAJES];
+    const size_t falta = m.find("no disponible");
+    EXPECT_NE(m.find("Di\xA0logo de composici\xA2n e impresi\xA2n de planos no disponible"), std::string::npos) << m;
+    EXPECT_EQ(m.find("no disponible", falta + 1), std::string::npos) << "the composition dialog alone missing\n" << m;
+    EXPECT_EQ(m.find("cuadro de leyenda"), std::string::npos) << "the view's new plan has no legend box\n" << m;
+    // the view's choice kept in the job's envelope plan list, without a legend box
+    std::string lpn;
+    for (auto &e : std::filesystem::recursive_directory_iterator(unidad.en("usr/VELK/Q8W")))
+        if (e.is_regular_file() && e.path().extension() == ".LPN") lpn = UnidadPrueba::lee(e.path());
+    ASSERT_FALSE(lpn.empty()) << "the envelope plan list written";
+    EXPECT_NE(lpn.find("sin_cuadro"), std::string::npos) << lpn;
+    const std::string lista = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    int hojas = 0;
+    for (size_t i = lista.find(".FPL"); i != std::string::npos; i = lista.find(".FPL", i + 1)) {
+        const size_t b = lista.find_last_of("\\/", i);
+        const std::string n = lista.substr(b + 1, i - b - 1);
+        EXPECT_TRUE(n.size() == 8 && n.rfind("N01", 0) == 0) << n;
+        hojas++;
+    }
+    EXPECT_GT(hojas, 2) << lista;
+    const size_t n0102000 = lista.find("N0102000.FPL");
+    ASSERT_NE(n0102000, std::string::npos) << lista;
+    const size_t finTitulo = lista.rfind("\r\n", n0102000);
+    const size_t inicioTitulo = lista.rfind("\r\n", finTitulo - 1) + 2;
+    EXPECT_EQ(lista.substr(inicioTitulo, finTitulo - inicioTitulo), "Envolventes 1 - grupo 2 - p\xA2rtico 0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEnvolventes, ::testing::Values("headless", "x11"));

@@ -17,6 +17,7 @@
 #include "prueba_trabex.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -62,9 +63,8 @@ protected:
 TEST_F(TrabexMediciones, TablaDeMedicionesDesdeLaCajaDeListados)
 {
     GuionSesion g;
-    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 6).clic_aceptar(-1);   // the row, its options as they come
-    g.clic_aceptar(-1).clic_aceptar(-1);                                   // the groups as they come
-    g.clic_aceptar(-1).clic_aceptar(-1);                                   // printed, the box closed
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 6).clic_aceptar(4202);   // the row, its options as they come
+    g.clic_aceptar(-1).clic_aceptar(-1);                                     // printed, the box closed
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
@@ -73,24 +73,24 @@ TEST_F(TrabexMediciones, TablaDeMedicionesDesdeLaCajaDeListados)
     EXPECT_EQ(t, UnidadPrueba::lee(std::filesystem::path(VELK_FUENTE) / "programs/trabex/tests/datos/tabla_mediciones.txt"));
 }
 
-// The quantities table of one group: the range's boxes given group 1 as
-// the first and the last; only that group's table is listed.
+// The quantities table of one group: in the options dialog the last group
+// is set to group 1, then the first to group 2, which moves the last to it;
+// only group 2's table is listed.  Headless and on X11.
 TEST_F(TrabexMediciones, TablaDeMedicionesDeUnGrupo)
 {
-    GuionSesion g;
-    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 6).clic_aceptar(-1);   // the row, its options as they come
-    for (int caja = 0; caja < 2; caja++) {                                 // the first group, the last one
-        g.clic_item(-1, 2).tecla_item(-1, 2, PLAT_VK_END);
-        for (int i = 0; i < 4; i++) g.tecla_item(-1, 2, PLAT_VK_BACK);
-        g.teclas_item(-1, 2, "1").clic_aceptar(-1);
+    for (const char *ventanas : {"headless", "x11"}) {
+        VENTANAS_DE_SESION(ventanas);
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 6);   // the row
+        g.elige_popup(4202, 5, 1).elige_popup(4202, 4, 2).clic_aceptar(4202);
+        g.clic_aceptar(-1).clic_aceptar(-1);   // printed, the box closed
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = corre(g, ventanas);
+        EXPECT_EQ(r.codigo, 0) << ventanas << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        const std::string t = fichero("EJEMPLO.TMP/EFSEGORD.TMP");
+        EXPECT_NE(t.find("Plantas 2 y 3"), std::string::npos) << ventanas << t;
+        EXPECT_EQ(t.find("Planta 1 - Superficie de la planta"), std::string::npos) << ventanas << t;
     }
-    g.clic_aceptar(-1).clic_aceptar(-1);   // printed, the box closed
-    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g);
-    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    const std::string t = fichero("EJEMPLO.TMP/EFSEGORD.TMP");
-    EXPECT_NE(t.find("Planta 1 - Superficie de la planta"), std::string::npos) << t;
-    EXPECT_EQ(t.find("Plantas 2 y 3"), std::string::npos) << t;
 }
 
 // The floor measurement from the box (the row before the quantities table):
