@@ -314,6 +314,14 @@ void dlgcomp_redibuja(DlgLumbra_t *d)
     itm_Redibuja(d->dialogo, plan);
 }
 
+int16_t dlgcomp_puede_cerrar(qdlog dlg, int16_t)
+{
+    qitem plan = dlg != NULL ? item(dlg, DLGCOMP_PLANO) : NULL;
+    DlgLumbra_t *d = plan != NULL && itm_Datos(plan) != NULL ? de(itm_DatosDibujo(plan)) : NULL;
+    if (d != NULL && d->cambiada) d->guardar = di_DlogSiNoEntorno("#2565#") != 0 ? CIERTO : FALSO;
+    return 1;
+}
+
 BOOL dlgcomp_ejecuta(DlgLumbra_t *d)
 {
     if (d == NULL) return FALSO;
@@ -327,8 +335,8 @@ BOOL dlgcomp_ejecuta(DlgLumbra_t *d)
         return cambiada;
     }
     qdlog q = d->dialogo;
-    itm_EjecutaDlog(q, item(q, DLGCOMP_PLANO), 0, NULL);
-    cambiada = d->cambiada;
+    itm_EjecutaDlog(q, item(q, DLGCOMP_PLANO), 0, dlgcomp_puede_cerrar);
+    cambiada = d->cambiada && d->guardar ? CIERTO : FALSO;
     dlgcomp_destruye(&d);
     return cambiada;
 }

@@ -24,6 +24,10 @@
 // "#1763# <sheet>" / "#1769# <sheet>", a drag "#1765#", each when the sheet
 // changes.  A text is written only when what lies under the pointer changed.
 //
+// Nothing the user changed is lost or written unasked: a composition the
+// operations changed is saved (by the composition entry, through a
+// temporary file) only when the user says yes to the question on closing.
+//
 // Departures on purpose:
 //   - a group whose peripheral index is past the list, or whose peripheral
 //     is of a kind other than files or printer, was an assertion and an
@@ -88,7 +92,8 @@ struct DlgLumbra_t {
     vplan_salida_t *salida;               // the plan item's screen channel
     std::string estado;                   // the status line's text
     uint32_t escrituras_estado;           // times the status line was written
-    BOOL cambiada;                        // the composition changed: save it
+    BOOL cambiada;                        // an operation changed the composition
+    BOOL guardar;                         // the user asked, on closing, to save it
 };
 
 // NULL when the composition has no group or the dialog cannot be loaded
@@ -96,7 +101,7 @@ struct DlgLumbra_t {
 DlgLumbra_t *dlgcomp_crea(const lumbra_composicion_t *c);
 // BATCH_IMPRIMIR: every sheet of the first group marked and sent; else the
 // dialog run until the user closes it.  The record is freed either way.
-// CIERTO when the composition changed.
+// CIERTO when the composition is to be saved.
 BOOL dlgcomp_ejecuta(DlgLumbra_t *d);
 void dlgcomp_destruye(DlgLumbra_t **d);   // a record whose dialog never ran
 void dlgcomp_redibuja(DlgLumbra_t *d);
@@ -107,3 +112,6 @@ void dlgcomp_raton(qdlog dlg, qitem it, void *datos, double x, double y);
 // The group's text of the status line ("#207# : <group>").
 std::string dlgcomp_texto_grupo(const DlgLumbra_t *d);
 int16_t dlgcomp_item(qdlog dlg, qitem it, qevt evt);
+// The dialog's closing: with changes, "#2565#" asks whether to save them
+// (yes: guardar).  Always lets the dialog close.
+int16_t dlgcomp_puede_cerrar(qdlog dlg, int16_t resultado);

@@ -3,12 +3,15 @@
 
 #include "cplano.h"
 #include "cursores.h"
+#include "dibujos.h"
 #include "dlgcomp.h"
 #include "dlginfo.h"
 #include "planarray.h"
+#include "polidibu.h"
 #include "rcpmueve.h"
 #include "rcpselec.h"
 #include "rcpsubmn.h"
+#include "sonido.h"
 #include "velkdgen.h"
 #include "velkmsg.h"
 #include "velkspy.h"
@@ -96,17 +99,14 @@ static void nada_que_hacer(rcpOpc *, vplan_salida_t *, void *, void *) {}
 static void sin_eleccion(rcpOpc *, vplan_salida_t *, void *, void *, const punto_t *) {}
 static int16_t sin_posicion(rcpOpc *, vplan_salida_t *, void *, void *, const punto_t *) { return 0; }
 
-rcpOpc *opborrpl_crea(void) { return rcphacer_Crear(OPC_BORRAR_PLANOS, NULL, nada_que_hacer, NULL); }
 rcpOpc *opcreapl_crea(void) { return rcphacer_Crear(OPC_CREAR_PLANO, NULL, nada_que_hacer, NULL); }
 
-static rcpOpc *seleccion(int16_t identificador)
+static rcpOpc *seleccion(int16_t identificador, rcpselec_selecciona_t elige = sin_eleccion)
 {
-    return rcpselec_Crear(identificador, NULL, opcomp_comienzo, opcomp_fin, sin_eleccion, NULL, NULL, NULL, NULL,
-                          NULL);
+    return rcpselec_Crear(identificador, NULL, opcomp_comienzo, opcomp_fin, elige, NULL, NULL, NULL, NULL, NULL);
 }
 
 rcpOpc *opcentra_crea(void) { return seleccion(OPC_CENTRAR); }
-rcpOpc *opdetall_crea(void) { return seleccion(OPC_DETALLE); }
 rcpOpc *opescala_crea(void *) { return seleccion(OPC_ESCALA); }
 rcpOpc *opeditar_crea(opcomp_edita_t) { return seleccion(OPC_EDITAR); }
 
@@ -115,6 +115,58 @@ rcpOpc *opmover_crea(void)
     return rcpmueve_Crear(OPC_MOVER, NULL, opcomp_comienzo, opcomp_fin, NULL, sin_posicion, sin_posicion, NULL, NULL,
                           NULL, NULL, NULL, NULL, NULL);
 }
+
+// ---------------------------------------------------------------- delete the empty sheets
+
+static void borra_vacios(rcpOpc *, vplan_salida_t *, void *datos, void *)
+{
+    DlgLumbra_t *d = opcomp_dlg(datos);
+    if (d == NULL || d->array_de_planos == NULL) return;
+    sonido_pitido(0);
+    const uint32_t antes = planarray_num_planos(d->array_de_planos);
+    BOOL rejilla = FALSO;
+    planarray_borra_vacios(d->array_de_planos, &rejilla, d->array_de_formatos, d->array_de_formatos_falsos);
+    if (planarray_num_planos(d->array_de_planos) == antes) return;   // none was empty: nothing redrawn
+    d->cambiada = CIERTO;
+    dlgcomp_redibuja(d);
+}
+
+rcpOpc *opborrpl_crea(void) { return rcphacer_Crear(OPC_BORRAR_PLANOS, NULL, borra_vacios, NULL); }
+
+// ---------------------------------------------------------------- detail
+
+void opdetall_conmuta(DlgLumbra_t *d, double x, double y)
+{
+    uint32_t i = 0, j = 0, k = 0;
+    const int r = opcomp_elige(d, x, y, &i, &j, &k);
+    if (r == OPCOMP_FUERA || r == OPCOMP_VACIO) return;
+    cplano_t *p = d->array_de_planos->planos[i];
+    if (r == OPCOMP_CAJETIN) {
+        p->caj_simplificado = p->caj_simplificado ? 0 : 1;
+    } else if (r == OPCOMP_TABLA) {
+        p->tabla_simplificada = p->tabla_simplificada ? 0 : 1;
+    } else {
+        polidibu_t *q = dibujos_poligono(cplano_dibujo(p, j), k);
+        polidibu_conmuta_vista(q, 0);
+        // its twins on the sheet (the same key in other drawings) turn with it
+        uint32_t dj = 0, dk = 0;
+        for (uint32_t desde = 0; cplano_busca_gemelo(p, desde, &dj, &dk, j, k); desde = dj + 1) {
+            polidibu_t *g = dibujos_poligono(cplano_dibujo(p, dj), dk);
+            if (g != q && g->ver_contorno != q->ver_contorno) polidibu_copia_vista(g, q);
+            if (dj + 1 >= cplano_num_dibujos(p)) break;
+        }
+        d->cambiada = CIERTO;   // a drawing's view is kept in the composition file
+    }
+    dlgcomp_redibuja(d);
+}
+
+static void detalle(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
+{
+    DlgLumbra_t *d = opcomp_dlg(datos);
+    if (d != NULL && punto != NULL) opdetall_conmuta(d, punto->x, punto->y);
+}
+
+rcpOpc *opdetall_crea(void) { return seleccion(OPC_DETALLE, detalle); }
 
 // ---------------------------------------------------------------- the menus
 

@@ -26,9 +26,12 @@
 //   - the sheet and drawing menus show their entries once a press: when the
 //     chosen operation ends the menu ends with it, rather than being asked
 //     again at once.
-// Not built: the sheet operations that change sheets and drawings (centre,
-// add, delete, detail, move, scale, edit) start and finish with nothing to
-// do but their status text; they come with the editing of a composition.
+// Deleting the empty sheets and the detail toggle change the composition
+// (DlgLumbra_t's cambiada when they did).  The detail toggle turns the title
+// block, else the table, else the nearest piece with its twins on the sheet.
+// Not built: centring, adding a sheet, moving, the change of scale and the
+// cell edit start and finish with nothing to do but their status text; they
+// come with the editing of a composition.
 #pragma once
 
 #include <cstdint>
@@ -101,6 +104,8 @@ rcpOpc *opdetall_crea(void);                    // selection, OPC_DETALLE
 rcpOpc *opescala_crea(void *datos);             // selection, OPC_ESCALA; datos the caller's
 rcpOpc *opeditar_crea(opcomp_edita_t editar);   // selection, OPC_EDITAR
 rcpOpc *opmover_crea(void);                     // move, OPC_MOVER
+// The detail toggle's pick at (x, y) of the composition view.
+void opdetall_conmuta(struct DlgLumbra_t *d, double x, double y);
 rcpOpc *opperife_crea(void);                    // selection, OPC_PERIFERICO (opperife.cpp)
 
 // The sheet menu (option 0) and the drawing menu (option 1, the scale entry

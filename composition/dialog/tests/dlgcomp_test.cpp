@@ -6,6 +6,8 @@
 // and the one-shot receiver of the operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -18,6 +20,8 @@
 #include "dlginfo.h"
 #include "entcable.h"
 #include "itmpant.h"
+#include "bucledlg.h"
+#include "../../../dialog/tests/prueba_guion.h"
 #include "lumbra.h"
 #include "opcomp.h"
 #include "opperife.h"
@@ -384,6 +388,131 @@ TEST_F(DialogoComposicion, LoQueHayBajoUnPunto)
         dlgcomp_destruye(&d);
     });
 }
+
+// The delete operation, run as the sheet menu runs it: with no empty sheet
+// nothing changes; an emptied sheet goes; every sheet emptied leaves none.
+TEST_F(DialogoComposicion, BorrarLasHojasVacias)
+{
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        planarray_t *a = d->array_de_planos;
+        ASSERT_EQ(planarray_num_planos(a), 3u);
+        rcpOpc *r = opborrpl_crea();
+        auto borra = [&] {
+            evtOpc *e = evtopc_Crear(datos(d), nullptr, 0, 0, 0, 1, FALSO, FALSO, DBL_MAX, nullptr);
+            EXPECT_EQ(rcpopc_TratarEvento(r, e), 3);
+            evtopc_Libera(e);
+        };
+        borra();
+        EXPECT_EQ(planarray_num_planos(a), 3u);
+        EXPECT_FALSE(d->cambiada);
+        ASSERT_TRUE(cplano_quita_dibujo(a->planos[1], 0, CIERTO, c->entorno->tablas));
+        borra();
+        EXPECT_EQ(planarray_num_planos(a), 2u);
+        EXPECT_TRUE(d->cambiada);
+        for (cplano_t *h : a->planos) ASSERT_TRUE(cplano_quita_dibujo(h, 0, CIERTO, c->entorno->tablas));
+        borra();
+        EXPECT_EQ(planarray_num_planos(a), 0u);
+        dlgcomp_raton(d->dialogo, I(d, 0), datos(d), 10, 10);   // the pointer over no sheet at all
+        rcpopc_Libera(&r);
+        dlgcomp_destruye(&d);
+    });
+}
+
+// The detail pick: on the title block only the title block turns, though a
+// piece is near; on a piece only that piece's view turns.
+TEST_F(DialogoComposicion, ElDetalleDeCajetinOPieza)
+{
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(dlgcomp_pon_grupo(d, 1));
+        cplano_t *p = d->array_de_planos->planos[0];
+        polidibu_t *a = dibujos_poligono(cplano_dibujo(p, 0), 0);
+        polidibu_t *b = dibujos_poligono(cplano_dibujo(p, 1), 0);
+        const uint16_t va = a->ver_contorno, vb = b->ver_contorno;
+        double x = 0, y = 0;
+        ASSERT_TRUE(en_cajetin(d, 0, &x, &y));
+        const uint16_t caj = p->caj_simplificado;
+        opdetall_conmuta(d, x, y);
+        EXPECT_NE(p->caj_simplificado, caj);
+        EXPECT_EQ(a->ver_contorno, va);
+        EXPECT_EQ(b->ver_contorno, vb);
+        EXPECT_FALSE(d->cambiada);
+        opdetall_conmuta(d, x, y);
+        EXPECT_EQ(p->caj_simplificado, caj);
+        centro(d, 0, 0, 0, &x, &y);
+        opdetall_conmuta(d, x, y);
+        EXPECT_NE(a->ver_contorno, va);
+        EXPECT_EQ(b->ver_contorno, vb);
+        EXPECT_TRUE(d->cambiada);
+        dlgcomp_destruye(&d);
+    });
+}
+
+// Closing the dialog after a sheet was deleted asks whether to save: no
+// leaves the composition file byte for byte as it was, yes saves it with
+// one sheet fewer.
+class DialogoComposicionCierre : public DialogoComposicion, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DialogoComposicionCierre, SoloSeGuardaSiElUsuarioLoPide)
+{
+    const bool si = GetParam();
+    // a first run composes and saves
+    lumbra_registra_dialogo(nullptr);
+    lumbra_resultado_t r0;
+    lumbra_ejecuta("PRUEBA", nullptr, BATCH_COMPONER, "/usr/VELK/OBRAS/COMPO", nullptr, 1, nullptr, nullptr, nullptr,
+                   &r0);
+    const fs::path edi = unidad.en("usr/VELK/OBRAS/COMPO/LUMBRA.EDI");
+    ASSERT_TRUE(fs::exists(edi)) << r0.avisos;
+    const std::string antes = UnidadPrueba::lee(edi);
+    dlgcomp_registra();
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    auto responde = [](bool afirma) {   // the running question: the button of the answer
+        qdlog q = dlg_GetDlogPtr();
+        if (q == nullptr) return;
+        const std::string quiere = afirma ? di_TextoSi(res_GetIdiomaDefecto()) : di_TextoNo(res_GetIdiomaDefecto());
+        for (qitem it = q->primerItem; it != nullptr; it = it->siguiente) {
+            std::string t = it->text != nullptr ? it->text : "";
+            t.erase(std::remove(t.begin(), t.end(), '_'), t.end());
+            if (t == quiere) GuionPrueba::clic_item(it);
+        }
+    };
+    guion.paso([&] { responde(true); });   // "#1762#": the saved composition is kept
+    guion.paso([] {   // in the composition: sheet 2 emptied and deleted, then the dialog closed
+        qdlog q = dlg_GetDlogPtr();
+        if (q == nullptr || q->id != DLGCOMP_DIALOGO) return;
+        DlgLumbra_t *d = opcomp_dlg(itm_DatosDibujo(dlg_GetItem(q, DLGCOMP_PLANO)));
+        cplano_quita_dibujo(d->array_de_planos->planos[1], 0, CIERTO, d->c->entorno->tablas);
+        rcpOpc *r = opborrpl_crea();
+        evtOpc *e = evtopc_Crear(itm_DatosDibujo(dlg_GetItem(q, DLGCOMP_PLANO)), nullptr, 0, 0, 0, 1, FALSO, FALSO,
+                                 DBL_MAX, nullptr);
+        rcpopc_TratarEvento(r, e);
+        evtopc_Libera(e);
+        rcpopc_Libera(&r);
+        EXPECT_TRUE(d->cambiada);
+        dlg_TerminaDlog(0);
+    });
+    guion.paso([&] { responde(si); });   // "#2565#": save the changes?
+    lumbra_resultado_t r;
+    lumbra_ejecuta("PRUEBA", nullptr, BATCH_NO, "/usr/VELK/OBRAS/COMPO", nullptr, 1, nullptr, nullptr, nullptr, &r);
+    guion.quita();
+    std::vector<lumbra_distribucion_leida_t> leida;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion("/usr/VELK/OBRAS/COMPO", &leida, &error)) << error;
+    ASSERT_EQ(leida.size(), 2u);
+    EXPECT_TRUE(r.conservada) << r.avisos;
+    if (si) {
+        EXPECT_EQ(leida[0].hojas.size(), 2u) << r.avisos;
+    } else {
+        EXPECT_EQ(leida[0].hojas.size(), 3u) << r.avisos;
+        EXPECT_EQ(UnidadPrueba::lee(edi), antes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Respuesta, DialogoComposicionCierre, ::testing::Values(false, true));
 
 // ---------------------------------------------------------------- the one-shot receiver
 
