@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "caj.h"
 #include "cplano.h"
 #include "dibujos.h"
 #include "dlginfo.h"
@@ -142,11 +143,24 @@ static vplan_salida_t *abre_salida(qdlog, qitem, void *datos)
     return s;
 }
 
+static void borra(DlgLumbra_t *d)
+{
+    if (d == NULL) return;
+    for (caj_t *&c : d->cajetines)
+        if (c != NULL) caj_destruye(&c);
+    delete d;
+}
+
+const caj_t *dlgcomp_cajetin(const DlgLumbra_t *d)
+{
+    return d != NULL && d->grupo_actual < d->cajetines.size() ? d->cajetines[d->grupo_actual] : NULL;
+}
+
 static void libera(void **datos)
 {
     if (datos == NULL || *datos == NULL) return;
     dgen_t *g = (dgen_t *)*datos;
-    delete de(g);
+    borra(de(g));
     dgen_libera(&g);
     *datos = NULL;
 }
@@ -280,6 +294,15 @@ DlgLumbra_t *dlgcomp_crea(const lumbra_composicion_t *c)
         }
         for (int16_t id = 1; id <= DLGCOMP_CERRAR; id++) dlg_SetFuncItem(item(d->dialogo, id), dlgcomp_item);
     }
+    for (const planarray_t *a : c->composicion->planoarrays) {   // each group's title block, kept
+        const cplano_t *p = a->planos.empty() ? NULL : a->planos[0];
+        caj_t *caj = NULL;
+        if (p != NULL && p->cajetin != NULL) {
+            caj = caj_crea(0, 0, NULL);
+            caj_copia(caj, p->cajetin);
+        }
+        d->cajetines.push_back(caj);
+    }
     dlgcomp_pon_grupo(d, 0);
     if (d->dialogo == NULL) return d;
     rcpOpc *opciones[] = {opcomp_menu_hojas(),
@@ -301,7 +324,7 @@ void dlgcomp_destruye(DlgLumbra_t **d)
         (*d)->dialogo = NULL;
         dlg_LiberaDlog(q);   // frees the record through the plan item
     } else {
-        delete *d;
+        borra(*d);
     }
     *d = NULL;
 }

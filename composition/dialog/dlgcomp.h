@@ -43,6 +43,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dialogos.h"
 #include "lumbra.h"
@@ -51,6 +52,7 @@
 #include "vplan.h"
 
 struct planarray_t;
+struct caj_t;
 struct formarray_t;
 
 #define DLGCOMP_DIALOGO 103
@@ -94,6 +96,7 @@ struct DlgLumbra_t {
     uint32_t escrituras_estado;           // times the status line was written
     BOOL cambiada;                        // an operation changed the composition
     BOOL guardar;                         // the user asked, on closing, to save it
+    std::vector<caj_t *> cajetines;       // each group's title block, copied from its first sheet (owned)
 };
 
 // NULL when the composition has no group or the dialog cannot be loaded
@@ -109,6 +112,8 @@ void dlgcomp_redibuja(DlgLumbra_t *d);
 BOOL dlgcomp_pon_grupo(DlgLumbra_t *d, uint32_t k);
 // The status line for the pointer at (x, y) of the composition view.
 void dlgcomp_raton(qdlog dlg, qitem it, void *datos, double x, double y);
+// The current group's title block (NULL when its first sheet had none).
+const caj_t *dlgcomp_cajetin(const DlgLumbra_t *d);
 // The group's text of the status line ("#207# : <group>").
 std::string dlgcomp_texto_grupo(const DlgLumbra_t *d);
 int16_t dlgcomp_item(qdlog dlg, qitem it, qevt evt);

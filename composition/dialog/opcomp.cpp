@@ -2,6 +2,13 @@
 #include "opcomp.h"
 
 #include "cplano.h"
+
+#include <cstdio>
+#include <string>
+
+#include "caj.h"
+#include "formato.h"
+#include "superpla.h"
 #include "cursores.h"
 #include "dibujos.h"
 #include "dlgcomp.h"
@@ -95,11 +102,9 @@ int opcomp_elige(const DlgLumbra_t *d, double x, double y, uint32_t *plano, uint
 
 // ---------------------------------------------------------------- operations without their work yet
 
-static void nada_que_hacer(rcpOpc *, vplan_salida_t *, void *, void *) {}
 static void sin_eleccion(rcpOpc *, vplan_salida_t *, void *, void *, const punto_t *) {}
 static int16_t sin_posicion(rcpOpc *, vplan_salida_t *, void *, void *, const punto_t *) { return 0; }
 
-rcpOpc *opcreapl_crea(void) { return rcphacer_Crear(OPC_CREAR_PLANO, NULL, nada_que_hacer, NULL); }
 
 static rcpOpc *seleccion(int16_t identificador, rcpselec_selecciona_t elige = sin_eleccion)
 {
@@ -132,6 +137,51 @@ static void borra_vacios(rcpOpc *, vplan_salida_t *, void *datos, void *)
 }
 
 rcpOpc *opborrpl_crea(void) { return rcphacer_Crear(OPC_BORRAR_PLANOS, NULL, borra_vacios, NULL); }
+
+// ---------------------------------------------------------------- add a sheet
+
+// The size of a new sheet among sizes 0 (the largest) to n, each shown with
+// its width and height in millimetres; -1 when the user declined.
+static int32_t elige_formato(const DlgLumbra_t *d, int32_t n)
+{
+    std::vector<std::string> textos;
+    for (int32_t i = 0; i <= n; i++) {
+        const formato_comp_t *f = formarray_formato(d->array_de_formatos, (uint32_t)i);
+        if (f == NULL) break;
+        char t[96];
+        snprintf(t, sizeof t, "%s  %d x %d mm", f->nombre, (int)(formato_ancho(f) * 10), (int)(formato_alto(f) * 10));
+        textos.push_back(t);
+    }
+    if (textos.empty()) return -1;
+    std::vector<const char *> v;
+    for (const std::string &t : textos) v.push_back(t.c_str());
+    const int16_t r = di_DlogOpcionesEntorno("#2566#", (int16_t)v.size(), v.data());
+    return r >= 1 && (size_t)r <= v.size() ? r - 1 : -1;
+}
+
+void opcreapl_anyade(DlgLumbra_t *d)
+{
+    if (d == NULL || d->array_de_planos == NULL) return;
+    sonido_pitido(0);
+    const caj_t *caj = dlgcomp_cajetin(d);
+    const int32_t n = d->array_de_planos->formato_minimo;
+    if (n < 0 || caj == NULL || d->array_de_formatos == NULL) {   // no size holds the title block
+        di_DlogInfoEntorno("#272#");
+        return;
+    }
+    const int32_t f = n == 0 ? 0 : elige_formato(d, n);
+    if (f < 0) return;
+    BOOL rehecha = FALSO;
+    if (planarray_nuevo_plano(d->array_de_planos, f, caj, d->array_de_formatos, d->array_de_formatos_falsos,
+                              &d->c->composicion->cont_de_planos, d->c->entorno->directorio, &rehecha) == NULL)
+        return;
+    d->cambiada = CIERTO;
+    dlgcomp_redibuja(d);
+}
+
+static void crea_plano(rcpOpc *, vplan_salida_t *, void *datos, void *) { opcreapl_anyade(opcomp_dlg(datos)); }
+
+rcpOpc *opcreapl_crea(void) { return rcphacer_Crear(OPC_CREAR_PLANO, NULL, crea_plano, NULL); }
 
 // ---------------------------------------------------------------- detail
 

@@ -420,6 +420,55 @@ TEST_F(DialogoComposicion, BorrarLasHojasVacias)
     });
 }
 
+// A title block that one size holds: every sheet deleted as
+// empty, a sheet is still added, of that size, with the group's title block
+// and no question asked (it was the first sheet's, and there was none).
+TEST_F(DialogoComposicion, AnyadirUnaHojaTrasBorrarlasTodas)
+{
+    prueba_distribucion_lst dxf;
+    dxf.descripcion = "Planta baja";
+    dxf.periferico = "2";
+    prueba_familia_lst f;
+    f.caj_ancho = 30;   // the DXF device's one size, A3 less its margins, 36 x 23.7, holds it
+    f.caj_alto = 20;
+    f.dibujos.push_back(prueba_dibujo_lst("UNO", 10, 5, 1, "/usr/VELK/PLANOS/UNO.FPL"));
+    dxf.familias.push_back(f);
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"), "VELK3D/PRUEBA\n" + prueba_texto_lista({dxf}));
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    int preguntas = 0;
+    for (int i = 0; i < 50; i++)
+        guion.paso([&] {
+            if (dlg_GetDlogPtr() != nullptr) {
+                preguntas++;
+                dlg_TerminaDlog(0);
+            }
+        });
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        planarray_t *a = d->array_de_planos;
+        ASSERT_EQ(a->formato_minimo, 0);
+        for (cplano_t *h : a->planos) ASSERT_TRUE(cplano_quita_dibujo(h, 0, CIERTO, c->entorno->tablas));
+        rcpOpc *r = opborrpl_crea();
+        evtOpc *e = evtopc_Crear(datos(d), nullptr, 0, 0, 0, 1, FALSO, FALSO, DBL_MAX, nullptr);
+        EXPECT_EQ(rcpopc_TratarEvento(r, e), 3);
+        evtopc_Libera(e);
+        rcpopc_Libera(&r);
+        ASSERT_EQ(planarray_num_planos(a), 0u);
+        opcreapl_anyade(d);
+        ASSERT_EQ(planarray_num_planos(a), 1u);
+        EXPECT_EQ(a->planos[0]->formato_de_plano, 0);
+        ASSERT_NE(a->planos[0]->cajetin, nullptr);
+        EXPECT_EQ(a->planos[0]->cajetin->ancho, 30);
+        EXPECT_EQ(a->planos[0]->cajetin->alto, 20);
+        EXPECT_TRUE(d->cambiada);
+        dlgcomp_destruye(&d);
+    });
+    guion.quita();
+    EXPECT_EQ(preguntas, 0);
+}
+
 // The detail pick: on the title block only the title block turns, though a
 // piece is near; on a piece only that piece's view turns.
 TEST_F(DialogoComposicion, ElDetalleDeCajetinOPieza)
