@@ -6,7 +6,8 @@
 // DXF file numbered from 0 in the composition's folder of the device's
 // directory, each read back by ezdxf with the sheet's drawing in it.  A second run into the same folder
 // asks before the files are replaced: answered no, they stay as they were.
-// Headless and on X11.
+// The sheet menu's delete of the empty sheets, with none empty, removes no
+// sheet.  Headless and on X11.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,19 +51,26 @@ protected:
     // (the third) accepted; in the composition the files button, all the
     // sheets, then the dialog closed.  sustituir: the answer to the
     // replace question of a second run (-1: none asked).
-    static GuionSesion sesion(int sustituir)
+    static GuionSesion sesion(int sustituir, bool borra_vacias = false)
     {
         GuionSesion g;
         g.registro(en_menu(1)).menu(22, 53);
-        g.clic_item(D, DLGSELPL_MAS);
-        teclea(g, DLGSELPL_GRUPO_FINAL, "2");
-        teclea(g, DLGSELPL_GRUPO_INICIAL, "1");
-        g.clic_celdas(D, DLGSELPL_LISTA, 78, 3, 100, 100).clic_celdas(D, DLGSELPL_LISTA, 78, 3, 100, 100);
-        g.elige_popup(D, DLGSELPL_POPUP_CELDA, 2);
+        if (!borra_vacias) {   // a floor plan added to the job's list; else the list as it is
+            g.clic_item(D, DLGSELPL_MAS);
+            teclea(g, DLGSELPL_GRUPO_FINAL, "2");
+            teclea(g, DLGSELPL_GRUPO_INICIAL, "1");
+            g.clic_celdas(D, DLGSELPL_LISTA, 78, 3, 100, 100).clic_celdas(D, DLGSELPL_LISTA, 78, 3, 100, 100);
+            g.elige_popup(D, DLGSELPL_POPUP_CELDA, 2);
+        }
         g.clic_aceptar(D);
         if (sustituir >= 0) g.clic_aceptar(-1);   // "#1762#": the composition of the first run is kept
-        g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_SALIDA_FICHEROS).clic_aceptar(DLGSELEC_DIALOGO);
-        if (sustituir == 0) g.clic_cancelar(-1);   // "#676#": no
+        if (borra_vacias) {
+            // the sheet menu's third entry, delete the empty sheets (none is)
+            g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_HOJAS).clic_item(-1, 2);
+        } else {
+            g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_SALIDA_FICHEROS).clic_aceptar(DLGSELEC_DIALOGO);
+            if (sustituir == 0) g.clic_cancelar(-1);   // "#676#": no
+        }
         g.clic_cancelar(DLGCOMP_DIALOGO);
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
         return g;
@@ -111,6 +119,29 @@ TEST_P(TrabexComposicionDialogo, LasHojasEnFicherosDxfDesdeElDialogo)
     r = corre(sesion(0), GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
     EXPECT_EQ(UnidadPrueba::lee(cad / "FILE0.DXF"), antes + "999\nMARCA\n");
+}
+
+// The sheet menu reached from the dialog: deleting the empty sheets when none
+// is empty removes none, and closing asks nothing (a question left
+// unanswered would stall the replay); the saved composition keeps every
+// sheet with its drawings.
+TEST_P(TrabexComposicionDialogo, BorrarHojasVaciasSinNingunaNoCambiaNada)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(sesion(-1), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    std::vector<lumbra_distribucion_leida_t> antes, despues;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion("/usr/VELK/Q8W/DATOS", &antes, &error)) << error;
+    r = corre(sesion(1, true), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    ASSERT_TRUE(lumbra_lee_composicion("/usr/VELK/Q8W/DATOS", &despues, &error)) << error;
+    ASSERT_EQ(despues.size(), antes.size());
+    for (size_t k = 0; k < antes.size(); k++) {
+        ASSERT_EQ(despues[k].hojas.size(), antes[k].hojas.size()) << k;
+        for (size_t h = 0; h < antes[k].hojas.size(); h++)
+            EXPECT_EQ(despues[k].hojas[h].dibujos.size(), antes[k].hojas[h].dibujos.size()) << k << " " << h;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexComposicionDialogo, ::testing::Values("headless", "x11"));
