@@ -107,13 +107,26 @@ static BOOL saca_dxf(const lumbra_composicion_t *c, const planarray_t *a, const 
         anota(c, lumbra_texto(2553, c->nombre != NULL ? c->nombre : ""));
         return FALSO;
     }
-    std::string base = perif->dxf.directorio;
+    // LUMBRADIR: the DXF files are print files of a series in the
+    // composition's folder there (SSSSNNNN.PRN), as a printer's are
+    const char *lumbradir = getenv("LUMBRADIR");
+    const BOOL a_serie = lumbradir != NULL && lumbradir[0] != '\0' ? CIERTO : FALSO;
+    ayuda_serie_t serie;
+    std::string fichero;
+    std::string base = a_serie ? std::string(lumbradir) : std::string(perif->dxf.directorio);
     while (!base.empty() && (base.back() == '/' || base.back() == '\\')) base.pop_back();
     const std::string carpeta = base + "/" + c->nombre;
-    vdir_crea_directorios(carpeta.c_str());
-    if (!vdir_existe_fichero(carpeta.c_str())) {
-        anota(c, lumbra_texto(2552, carpeta));
-        return FALSO;
+    if (a_serie) {
+        if (!ayuda_nombre_salida(e.lote ? 1 : 0, c->nombre, "PRN", lumbradir, &serie, &fichero)) {
+            anota(c, lumbra_texto(2562, carpeta));
+            return FALSO;
+        }
+    } else {
+        vdir_crea_directorios(carpeta.c_str());
+        if (!vdir_existe_fichero(carpeta.c_str())) {
+            anota(c, lumbra_texto(2552, carpeta));
+            return FALSO;
+        }
     }
     // The sheet is drawn in centimetres; the device's factor is its DXF units
     // a metre (1 metres, 100 centimetres, 1000 millimetres), as on its test
@@ -123,17 +136,20 @@ static BOOL saca_dxf(const lumbra_composicion_t *c, const planarray_t *a, const 
     const int16_t base_num = (int16_t)(a->base_numeracion > 0 ? a->base_numeracion : 0);
     const uint32_t n = planarray_num_planos(a);
     const uint32_t inicio = e.lote ? 1 : 0;   // the file-series dialog's default start number
-    if (!e.lote) {   // earlier files of these names: asked before any is replaced
+    if (!e.lote && !a_serie) {   // earlier files of these names: asked before any is replaced
         BOOL hay = FALSO;
         for (uint32_t k = 0; k < n && !hay; k++)
             if (va(e, a->planos[k]))
                 hay = vdir_existe_fichero(ayuda_nombre_fichero(carpeta, "FILE", inicio + k, "DXF").c_str());
         if (hay && di_DlogSiNoEntorno("#676#", "DXF") == 0) return FALSO;
     }
+    BOOL primero = CIERTO;
     for (uint32_t k = 0; k < n; k++) {
         if (!va(e, a->planos[k])) continue;
         linea_hoja(e, k);
-        const std::string ruta = ayuda_nombre_fichero(carpeta, "FILE", inicio + k, "DXF");
+        if (a_serie && !primero && !ayuda_siguiente_nombre(&serie, &fichero)) fichero.clear();
+        primero = FALSO;
+        const std::string ruta = a_serie ? fichero : ayuda_nombre_fichero(carpeta, "FILE", inicio + k, "DXF");
         vplan_salida_t *s = ruta.empty() ? NULL
                                          : vplan_crea_salida_dxf(ruta.c_str(), 1, perif->dxf.phi,
                                                                  perif->dxf.tipoLetra, perif->dxf.paraAutocad,
@@ -154,7 +170,8 @@ static BOOL saca_dxf(const lumbra_composicion_t *c, const planarray_t *a, const 
         if (escritos != NULL) escritos->push_back(sistema(ruta));
         if (parada(c, e)) return FALSO;
     }
-    if (!e.lote) return CIERTO;
+    if (a_serie) ayuda_termina_serie(&serie);   // the earlier files no new one replaced
+    if (!e.lote || a_serie) return CIERTO;
     // the rest of an earlier, longer series goes once this one is whole
     std::error_code ec;
     for (const auto &e : std::filesystem::directory_iterator(sistema(carpeta), ec)) {

@@ -37,8 +37,9 @@
 // window; closing it stops the output after the sheet being sent, the
 // sheets sent before stay, the earlier files of a print-file series stay
 // too, and the message says how many were sent.
-// Not built: the file-series dialog (its defaults are used), DXF files
-// under LUMBRADIR.
+// With LUMBRADIR set a DXF peripheral's sheets, too, go into the print-file
+// series of the composition's folder there (SSSSNNNN.PRN holding the DXF).
+// Not built: the file-series dialog (its defaults are used).
 #pragma once
 
 #include <string>
