@@ -11,6 +11,7 @@
 #include "ayuda.h"
 #include "dlgcomp.h"
 #include "dlgcopia.h"
+#include "dlgficmu.h"
 #include "dlginfo.h"
 #include "dlgselec.h"
 #include "opcomp.h"
@@ -135,13 +136,21 @@ static BOOL saca_dxf(const lumbra_composicion_t *c, const planarray_t *a, const 
     const texto_var_t *textos = static_cast<const texto_var_t *>(c->planos);
     const int16_t base_num = (int16_t)(a->base_numeracion > 0 ? a->base_numeracion : 0);
     const uint32_t n = planarray_num_planos(a);
-    const uint32_t inicio = e.lote ? 1 : 0;   // the file-series dialog's default start number
-    if (!e.lote && !a_serie) {   // earlier files of these names: asked before any is replaced
+    // batch: FILE<1 + place>; interactively the prefix and first number the
+    // file-series dialog gives (FILE and 0 at first), asked again when the
+    // user does not want earlier files of those names replaced
+    std::string prefijo = "FILE";
+    uint32_t inicio = e.lote ? 1 : 0;
+    while (!e.lote && !a_serie) {
+        DatosDlgFicheros serie_dlg;
+        if (!dlgficmu_pide_ficheros(base.c_str(), c->nombre, "DXF", (int32_t)n, &serie_dlg)) return FALSO;
+        prefijo = serie_dlg.prefijo;
+        inicio = (uint32_t)serie_dlg.comenzandopor;
         BOOL hay = FALSO;
         for (uint32_t k = 0; k < n && !hay; k++)
             if (va(e, a->planos[k]))
-                hay = vdir_existe_fichero(ayuda_nombre_fichero(carpeta, "FILE", inicio + k, "DXF").c_str());
-        if (hay && di_DlogSiNoEntorno("#676#", "DXF") == 0) return FALSO;
+                hay = vdir_existe_fichero(ayuda_nombre_fichero(carpeta, prefijo.c_str(), inicio + k, "DXF").c_str());
+        if (!hay || di_DlogSiNoEntorno("#676#", "DXF") != 0) break;
     }
     BOOL primero = CIERTO;
     for (uint32_t k = 0; k < n; k++) {
@@ -149,7 +158,7 @@ static BOOL saca_dxf(const lumbra_composicion_t *c, const planarray_t *a, const 
         linea_hoja(e, k);
         if (a_serie && !primero && !ayuda_siguiente_nombre(&serie, &fichero)) fichero.clear();
         primero = FALSO;
-        const std::string ruta = a_serie ? fichero : ayuda_nombre_fichero(carpeta, "FILE", inicio + k, "DXF");
+        const std::string ruta = a_serie ? fichero : ayuda_nombre_fichero(carpeta, prefijo.c_str(), inicio + k, "DXF");
         vplan_salida_t *s = ruta.empty() ? NULL
                                          : vplan_crea_salida_dxf(ruta.c_str(), 1, perif->dxf.phi,
                                                                  perif->dxf.tipoLetra, perif->dxf.paraAutocad,

@@ -30,16 +30,17 @@
 // Interactively the user marks the sheets (all at once or one by one) with
 // the output operation and sends them with the dialog's output button; a
 // printer asks for the number of copies, and each sheet prints all its
-// copies before the next; DXF files are FILE<place>.DXF (the file-series
-// dialog's default prefix and start number 0), and earlier files of those
-// names are replaced only when the user says so ("#676#").
+// copies before the next; DXF files are <prefix><start + place>.DXF, the
+// prefix and start the file-series dialog gives (FILE and 0 at first), and
+// earlier files of those names are replaced only when the user says so
+// ("#676#"; no shows the dialog again, its cancel sends nothing).
 // An interactive output names the device and every sheet in a progress
 // window; closing it stops the output after the sheet being sent, the
 // sheets sent before stay, the earlier files of a print-file series stay
 // too, and the message says how many were sent.
 // With LUMBRADIR set a DXF peripheral's sheets, too, go into the print-file
 // series of the composition's folder there (SSSSNNNN.PRN holding the DXF).
-// Not built: the file-series dialog (its defaults are used).
+
 #pragma once
 
 #include <string>

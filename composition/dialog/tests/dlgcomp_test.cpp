@@ -17,6 +17,7 @@
 #include "cplano.h"
 #include "dibujos.h"
 #include "dlgcomp.h"
+#include "dlgficmu.h"
 #include "dlginfo.h"
 #include "entcable.h"
 #include "itmpant.h"
@@ -141,6 +142,16 @@ protected:
         return r;
     }
     static qitem I(const DlgLumbra_t *d, int16_t id) { return dlg_GetItem(d->dialogo, id); }
+    // The file-series dialog accepted as it opens (prefix FILE, from 0).
+    static void acepta_serie(GuionPrueba &g)
+    {
+        g.instala(bucle_GetVentanaPrincipal());
+        for (int i = 0; i < 20; i++)
+            g.paso([] {
+                qdlog q = dlg_GetDlogPtr();
+                if (q != nullptr && q->id == DLGFICMU_DIALOGO) dlg_TerminaDlog(1);
+            });
+    }
     static void *datos(const DlgLumbra_t *d) { return itm_DatosDibujo(I(d, DLGCOMP_PLANO)); }
     static bool activo(const DlgLumbra_t *d, int16_t id)
     {
@@ -291,6 +302,8 @@ TEST_F(DialogoComposicion, UnGrupoDePerifericoNoValidoSinBotonesDeSalida)
 // each a whole DXF that ezdxf's auditor accepts.
 TEST_F(DialogoComposicion, LasHojasMarcadasVanASusFicherosDxfPorSuSitio)
 {
+    GuionPrueba guion;
+    acepta_serie(guion);
     compone([&](const lumbra_composicion_t *c) {
         DlgLumbra_t *d = dlgcomp_crea(c);
         ASSERT_NE(d, nullptr);
@@ -327,6 +340,8 @@ TEST_F(DialogoComposicion, CerrarLaVentanaDeProgresoParaLaSalida)
     plat_caja_vacia_cola();
     plat_caja_encola_respuesta(PLAT_ID_SI);
     opperife_pon_gancho(cierra_tras_la_primera);
+    GuionPrueba guion;
+    acepta_serie(guion);
     const lumbra_resultado_t r = compone([&](const lumbra_composicion_t *c) {
         DlgLumbra_t *d = dlgcomp_crea(c);
         ASSERT_NE(d, nullptr);

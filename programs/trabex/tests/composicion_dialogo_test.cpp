@@ -1,11 +1,12 @@
 // The composition dialog reached from the drawings row of the floor mode on
 // the example job, as a user meets it: a floor plan of groups 1 to 2 on the
 // DXF device is added and accepted, the composition dialog opens on its
-// sheets, the files button starts the output, "all the sheets" is accepted,
-// and the dialog is closed.  Every sheet of the saved composition is then a
+// sheets, the files button starts the output, "all the sheets" and the file
+// series offered are accepted, and the dialog is closed.  Every sheet of the saved composition is then a
 // DXF file numbered from 0 in the composition's folder of the device's
 // directory, each read back by ezdxf with the sheet's drawing in it.  A second run into the same folder
-// asks before the files are replaced: answered no, they stay as they were.
+// asks before the files are replaced: answered no, the series' dialog comes
+// back, and cancelled there the files stay as they were.
 // The sheet menu's delete of the empty sheets, with none empty, removes no
 // sheet.  Headless and on X11.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "dlgcomp.h"
+#include "dlgficmu.h"
 #include "dlgselec.h"
 #include "dlgselpl.h"
 #include "lumbra.h"
@@ -69,7 +71,9 @@ protected:
             g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_HOJAS).clic_item(-1, 2);
         } else {
             g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_SALIDA_FICHEROS).clic_aceptar(DLGSELEC_DIALOGO);
-            if (sustituir == 0) g.clic_cancelar(-1);   // "#676#": no
+            g.clic_aceptar(DLGFICMU_DIALOGO);   // the file series as offered: FILE, from 0
+            // "#676#": no, and the series' dialog again, cancelled
+            if (sustituir == 0) g.clic_cancelar(-1).clic_cancelar(DLGFICMU_DIALOGO);
         }
         g.clic_cancelar(DLGCOMP_DIALOGO);
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
