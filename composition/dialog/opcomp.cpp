@@ -12,6 +12,7 @@
 #include "cursores.h"
 #include "dibujos.h"
 #include "dlgcomp.h"
+#include "dlgform.h"
 #include "dlginfo.h"
 #include "planarray.h"
 #include "polidibu.h"
@@ -140,23 +141,14 @@ rcpOpc *opborrpl_crea(void) { return rcphacer_Crear(OPC_BORRAR_PLANOS, NULL, bor
 
 // ---------------------------------------------------------------- add a sheet
 
-// The size of a new sheet among sizes 0 (the largest) to n, each shown with
-// its width and height in millimetres; -1 when the user declined.
+// The size of a new sheet among sizes 0 (the largest) to n, in the size
+// dialog; -1 when the user declined.
 static int32_t elige_formato(const DlgLumbra_t *d, int32_t n)
 {
-    std::vector<std::string> textos;
-    for (int32_t i = 0; i <= n; i++) {
-        const formato_comp_t *f = formarray_formato(d->array_de_formatos, (uint32_t)i);
-        if (f == NULL) break;
-        char t[96];
-        snprintf(t, sizeof t, "%s  %d x %d mm", f->nombre, (int)(formato_ancho(f) * 10), (int)(formato_alto(f) * 10));
-        textos.push_back(t);
-    }
-    if (textos.empty()) return -1;
-    std::vector<const char *> v;
-    for (const std::string &t : textos) v.push_back(t.c_str());
-    const int16_t r = di_DlogOpcionesEntorno("#2566#", (int16_t)v.size(), v.data());
-    return r >= 1 && (size_t)r <= v.size() ? r - 1 : -1;
+    int32_t f = -1;
+    const uint16_t p = d->array_de_planos->datos != NULL ? d->array_de_planos->datos->periferico : 0xFFFF;
+    if (!dlgform_elige_formato(p, n, d->c->perifericos, d->array_de_formatos, &f)) return -1;
+    return f;
 }
 
 void opcreapl_anyade(DlgLumbra_t *d)

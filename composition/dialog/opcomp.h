@@ -32,9 +32,7 @@
 // Adding a sheet takes the group's title block, which the dialog keeps from
 // the group's first sheet, so that a group whose sheets were all deleted as
 // empty can still add one (the first sheet's was read, and there was none).
-// Not built: the size dialog of a new sheet (the sizes that hold the title
-// block are offered in an options box); centring, moving, the change of
-// scale and the cell edit start and finish with nothing to do but their status text; they
+// Not built: centring, moving, the change of scale and the cell edit start and finish with nothing to do but their status text; they
 // come with the editing of a composition.
 #pragma once
 
@@ -109,8 +107,8 @@ rcpOpc *opescala_crea(void *datos);             // selection, OPC_ESCALA; datos 
 rcpOpc *opeditar_crea(opcomp_edita_t editar);   // selection, OPC_EDITAR
 rcpOpc *opmover_crea(void);                     // move, OPC_MOVER
 // Adds a sheet to the current group: the only size that holds the group's
-// title block, or the one the user picks among those that do; "#272#" when
-// none does.
+// title block, or the one the user picks among those that do in the size
+// dialog (dlgform.h); "#272#" when none does.
 void opcreapl_anyade(struct DlgLumbra_t *d);
 // The detail toggle's pick at (x, y) of the composition view.
 void opdetall_conmuta(struct DlgLumbra_t *d, double x, double y);
