@@ -62,7 +62,7 @@ static void escribe_estado(DlgLumbra_t *d, const std::string &t)
 
 // ---------------------------------------------------------------- groups and output buttons
 
-static void botones_salida(DlgLumbra_t *d)
+static void dlgcomp_botones_salida(DlgLumbra_t *d)
 {
     const lista_perifericos_t *l = d->c->perifericos;
     const uint16_t p = d->array_de_planos->datos != NULL ? d->array_de_planos->datos->periferico : 0xFFFF;
@@ -91,11 +91,11 @@ BOOL dlgcomp_pon_grupo(DlgLumbra_t *d, uint32_t k)
     d->array_de_planos = s->planoarrays[k];
     d->array_de_formatos = formatos;
     d->array_de_formatos_falsos = falsos;
-    botones_salida(d);
+    dlgcomp_botones_salida(d);
     return CIERTO;
 }
 
-static void grupos(DlgLumbra_t *d)
+static void dlgcomp_grupos(DlgLumbra_t *d)
 {
     qdlog q = d->dialogo;
     const SuperPlano *s = d->c->composicion;
@@ -114,7 +114,7 @@ static void grupos(DlgLumbra_t *d)
 
 static DlgLumbra_t *de(void *datos) { return opcomp_dlg(datos); }
 
-static int16_t limites(qdlog, qitem, void *datos, double *xmin, double *ymin, double *xmax, double *ymax)
+static int16_t dlgcomp_limites(qdlog, qitem, void *datos, double *xmin, double *ymin, double *xmax, double *ymax)
 {
     const DlgLumbra_t *d = de(datos);
     if (d == NULL || d->array_de_planos == NULL || d->array_de_planos->planos.empty() ||
@@ -126,7 +126,7 @@ static int16_t limites(qdlog, qitem, void *datos, double *xmin, double *ymin, do
     return *xmax > 0.0 && *ymax > 0.0 ? 1 : 0;
 }
 
-static void dibuja(qdlog, qitem, vplan_salida_t *salida, void *datos)
+static void dlgcomp_dibuja(qdlog, qitem, vplan_salida_t *salida, void *datos)
 {
     const DlgLumbra_t *d = de(datos);
     if (d == NULL || d->array_de_planos == NULL || d->array_de_formatos == NULL) return;
@@ -135,7 +135,7 @@ static void dibuja(qdlog, qitem, vplan_salida_t *salida, void *datos)
                      d->array_de_formatos_falsos);
 }
 
-static vplan_salida_t *abre_salida(qdlog, qitem, void *datos)
+static vplan_salida_t *dlgcomp_abre_salida(qdlog, qitem, void *datos)
 {
     DlgLumbra_t *d = de(datos);
     vplan_salida_t *s = vplpanta_abre(1);
@@ -156,7 +156,7 @@ const caj_t *dlgcomp_cajetin(const DlgLumbra_t *d)
     return d != NULL && d->grupo_actual < d->cajetines.size() ? d->cajetines[d->grupo_actual] : NULL;
 }
 
-static void libera(void **datos)
+static void dlgcomp_libera(void **datos)
 {
     if (datos == NULL || *datos == NULL) return;
     dgen_t *g = (dgen_t *)*datos;
@@ -309,9 +309,10 @@ DlgLumbra_t *dlgcomp_crea(const lumbra_composicion_t *c)
                           opcomp_menu_dibujos(d->hay_dibujos_escalables != NULL ? CIERTO : FALSO,
                                               d->datos_cambio_escala, NULL),
                           opperife_crea(), NULL};
-    itm_CreaPantalla(d->dialogo, item(d->dialogo, DLGCOMP_PLANO), limites, dibuja, libera, abre_salida, dlgcomp_raton,
+    itm_CreaPantalla(d->dialogo, item(d->dialogo, DLGCOMP_PLANO), dlgcomp_limites, dlgcomp_dibuja, dlgcomp_libera,
+                     dlgcomp_abre_salida, dlgcomp_raton,
                      opciones, 1, dgen_crea(d, OPCOMP_TIPO_DLG), 1);
-    grupos(d);
+    dlgcomp_grupos(d);
     escribe_estado(d, dlgcomp_texto_grupo(d));
     return d;
 }

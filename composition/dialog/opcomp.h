@@ -25,15 +25,17 @@
 //     it: rcphacer_Crear refuses it (NULL, the data left to the caller);
 //   - the sheet and drawing menus show their entries once a press: when the
 //     chosen operation ends the menu ends with it, rather than being asked
-//     again at once.
-// Deleting the empty sheets and the detail toggle change the composition
-// (DlgLumbra_t's cambiada when they did).  The detail toggle turns the title
-// block, else the table, else the nearest piece with its twins on the sheet.
-// Adding a sheet takes the group's title block, which the dialog keeps from
-// the group's first sheet, so that a group whose sheets were all deleted as
-// empty can still add one (the first sheet's was read, and there was none).
-// Not built: centring, moving, the change of scale and the cell edit start and finish with nothing to do but their status text; they
-// come with the editing of a composition.
+//     again at once;
+//   - adding a sheet took the title block of the group's first sheet, which
+//     is not there once every sheet was deleted as empty: the dialog keeps
+//     each group's title block from its first sheet when it opens.
+// Adding a sheet, deleting the empty sheets and the detail toggle change
+// the composition (DlgLumbra_t's cambiada when they did).  The detail
+// toggle turns the title block, else the table, else the nearest piece
+// with its twins on the sheet.
+// Not built: centring, moving, the change of scale and the cell edit start
+// and finish with nothing to do but their status text; they come with the
+// editing of a composition.
 #pragma once
 
 #include <cstdint>
