@@ -8,7 +8,8 @@
 // asks before the files are replaced: answered no, the series' dialog comes
 // back, and cancelled there the files stay as they were.
 // The sheet menu's delete of the empty sheets, with none empty, removes no
-// sheet.  Headless and on X11.
+// sheet; its add puts a sheet in and closing asks whether to save.
+// Headless and on X11.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,8 +54,11 @@ protected:
     // (the third) accepted; in the composition the files button, all the
     // sheets, then the dialog closed.  sustituir: the answer to the
     // replace question of a second run (-1: none asked).
-    static GuionSesion sesion(int sustituir, bool borra_vacias = false)
+    // menu_hojas: -1 the output; else the entry of the sheet menu chosen
+    // (1 add a sheet, 2 delete the empty sheets) on the job's list as it is.
+    static GuionSesion sesion(int sustituir, int menu_hojas = -1)
     {
+        const bool borra_vacias = menu_hojas >= 0;
         GuionSesion g;
         g.registro(en_menu(1)).menu(22, 53);
         if (!borra_vacias) {   // a floor plan added to the job's list; else the list as it is
@@ -66,9 +70,8 @@ protected:
         }
         g.clic_aceptar(D);
         if (sustituir >= 0) g.clic_aceptar(-1);   // "#1762#": the composition of the first run is kept
-        if (borra_vacias) {
-            // the sheet menu's third entry, delete the empty sheets (none is)
-            g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_HOJAS).clic_item(-1, 2);
+        if (borra_vacias) {   // the sheet menu's entry, in its options box
+            g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_HOJAS).clic_item(-1, (int16_t)menu_hojas);
         } else {
             g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_SALIDA_FICHEROS).clic_aceptar(DLGSELEC_DIALOGO);
             g.clic_aceptar(DLGFICMU_DIALOGO);   // the file series as offered: FILE, from 0
@@ -76,6 +79,7 @@ protected:
             if (sustituir == 0) g.clic_cancelar(-1).clic_cancelar(DLGFICMU_DIALOGO);
         }
         g.clic_cancelar(DLGCOMP_DIALOGO);
+        if (menu_hojas == 1) g.clic_cancelar(-1);   // "#2565#", save the changes?: no
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
         return g;
     }
@@ -137,7 +141,7 @@ TEST_P(TrabexComposicionDialogo, BorrarHojasVaciasSinNingunaNoCambiaNada)
     std::vector<lumbra_distribucion_leida_t> antes, despues;
     std::string error;
     ASSERT_TRUE(lumbra_lee_composicion("/usr/VELK/Q8W/DATOS", &antes, &error)) << error;
-    r = corre(sesion(1, true), GetParam());
+    r = corre(sesion(1, 2), GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
     ASSERT_TRUE(lumbra_lee_composicion("/usr/VELK/Q8W/DATOS", &despues, &error)) << error;
     ASSERT_EQ(despues.size(), antes.size());
@@ -146,6 +150,25 @@ TEST_P(TrabexComposicionDialogo, BorrarHojasVaciasSinNingunaNoCambiaNada)
         for (size_t h = 0; h < antes[k].hojas.size(); h++)
             EXPECT_EQ(despues[k].hojas[h].dibujos.size(), antes[k].hojas[h].dibujos.size()) << k << " " << h;
     }
+}
+
+// The sheet menu's add: the DXF device's one size holds the title block,
+// so a sheet is added with no question; closing then asks whether to save
+// (a question not asked would leave the script's answer to stall the
+// replay), and answered no the composition keeps its sheets as saved.
+TEST_P(TrabexComposicionDialogo, AnyadirHojaPreguntaAlCerrarSiGuardar)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(sesion(-1), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    std::vector<lumbra_distribucion_leida_t> antes, despues;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion("/usr/VELK/Q8W/DATOS", &antes, &error)) << error;
+    r = corre(sesion(1, 1), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    ASSERT_TRUE(lumbra_lee_composicion("/usr/VELK/Q8W/DATOS", &despues, &error)) << error;
+    ASSERT_EQ(despues.size(), antes.size());
+    for (size_t k = 0; k < antes.size(); k++) EXPECT_EQ(despues[k].hojas.size(), antes[k].hojas.size()) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexComposicionDialogo, ::testing::Values("headless", "x11"));
