@@ -9,10 +9,10 @@
 // the series is a base name of 8 characters at most: PLANOS with 12 files
 // from 995 gives PLAN995 to PLAN1006.
 //
-// Departures on purpose: the composition name is checked as one folder
-// name of 1 to 49 characters (ayuda.h) and a folder or a name that does not
-// fit is refused with FALSO before the dialog shows, where the Part
-// asserted their lengths.
+// Departure on purpose: the lengths of the folder, the composition name
+// and the extension were assertions; the composition name is checked as one
+// folder name of 1 to 49 characters (ayuda.h), and a value that does not
+// fit is refused with FALSO before the dialog shows.
 #pragma once
 
 #include <cstdint>
