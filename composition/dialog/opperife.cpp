@@ -402,8 +402,9 @@ rcpOpc *opperife_crea(void)
 
 static BOOL lanza(const lumbra_composicion_t *c)
 {
+    if (c == NULL || c->composicion == NULL || c->composicion->planoarrays.empty()) return FALSO;   // nothing to show
     DlgLumbra_t *d = dlgcomp_crea(c);
-    if (d == NULL) {
+    if (d == NULL) {   // the dialog's resource is not there
         anota(c, "#2543#");
         return FALSO;
     }
