@@ -257,6 +257,7 @@ struct impresora {
     std::string nombre, controlador, puerto;
     int ppp = PPP_DEFECTO;
     int ancho_mm = ANCHO_MM_DEFECTO, alto_mm = ALTO_MM_DEFECTO;
+    int tecnologia = PLAT_TEC_IMPRESORA;
 };
 }   // namespace
 
@@ -299,6 +300,7 @@ static bool busca_impresora(const char *nombre, impresora &imp)
         imp.ppp = entero(c, 2, PPP_DEFECTO, 50, 1200);
         imp.ancho_mm = entero(c, 3, ANCHO_MM_DEFECTO, 10, 1000);
         imp.alto_mm = entero(c, 4, ALTO_MM_DEFECTO, 10, 1000);
+        imp.tecnologia = entero(c, 5, PLAT_TEC_IMPRESORA, 0, 6);
         return true;
     }
     return false;
@@ -578,6 +580,7 @@ int plat_imp_capacidad(const plat_imp_t *dc, int indice)
     case PLAT_CAP_NUMCOLORS: return 2;
     case PLAT_CAP_HORZSIZE: return dc->imp.ancho_mm;
     case PLAT_CAP_VERTSIZE: return dc->imp.alto_mm;
+    case PLAT_CAP_TECHNOLOGY: return dc->imp.tecnologia;
     default: return -1;
     }
 }

@@ -15,8 +15,10 @@
 //     Laser=VIRTUAL,LPT1:,300,210,297
 //
 // An entry of [devices] is "driver,port" optionally followed by the
-// resolution in dots per inch and the printable page width and height in
-// millimetres (defaults 300, 210, 297).  No profile, or an empty [devices],
+// resolution in dots per inch, the printable page width and height in
+// millimetres and the device's technology (defaults 300, 210, 297 and 2, a
+// raster printer; 0 a plotter, which prints a drawing on one page whatever
+// its size):  Trazador=HPGL,COM1:,300,841,1189,0  No profile, or an empty [devices],
 // means no printer.  The profile is read on every call; a write changes
 // only the line it names (crash-safe: a temporary file renamed over it).
 //
@@ -103,6 +105,8 @@ typedef struct plat_imp_t plat_imp_t;
 enum { PLAT_MM_TEXT = 1, PLAT_MM_LOMETRIC = 2 };
 // Capabilities beyond the PLAT_CAP_* of plat_pantalla.h.
 enum { PLAT_CAP_HORZSIZE = 100, PLAT_CAP_VERTSIZE = 101 };   // millimetres
+enum { PLAT_CAP_TECHNOLOGY = 102 };                           // the device's technology:
+enum { PLAT_TEC_TRAZADOR = 0, PLAT_TEC_IMPRESORA = 2 };       // plotter, raster printer
 
 // A context of the printer named dispositivo in [devices]; NULL when it is
 // not listed.  The driver and port are recorded only.
@@ -110,7 +114,8 @@ plat_imp_t *plat_imp_crea_dc(const char *controlador, const char *dispositivo, c
                              const plat_imp_modo_t *modo);
 void plat_imp_borra_dc(plat_imp_t *dc);
 // PLAT_CAP_HORZRES, _VERTRES (pixels), _LOGPIXELSX, _LOGPIXELSY (dots per
-// inch), _BITSPIXEL (1), PLAT_CAP_HORZSIZE, _VERTSIZE (millimetres); -1 else.
+// inch), _BITSPIXEL (1), PLAT_CAP_HORZSIZE, _VERTSIZE (millimetres),
+// PLAT_CAP_TECHNOLOGY (PLAT_TEC_*); -1 else.
 int plat_imp_capacidad(const plat_imp_t *dc, int indice);
 void plat_imp_metricas(const plat_imp_t *dc, plat_metricas_t *m);
 // Width of a text in device pixels with the printer's font.

@@ -27,22 +27,47 @@
 //     a peripheral index or kind that is not valid were assertions: the
 //     output stops at that sheet with a message naming the sheet and the
 //     file; the files written before stay.
-// Not built: the composition dialog (BATCH_NO says it is not available),
-// the copies, the progress window, the interactive file-series dialog, DXF
-// files under LUMBRADIR.
+// Interactively the user marks the sheets (all at once or one by one) with
+// the output operation and sends them with the dialog's output button; a
+// printer asks for the number of copies, and each sheet prints all its
+// copies before the next; DXF files are <prefix><start + place>.DXF, the
+// prefix and start the file-series dialog gives (FILE and 0 at first), and
+// earlier files of those names are replaced only when the user says so
+// ("#676#"; no shows the dialog again, its cancel sends nothing).
+// An interactive output names the device and every sheet in a progress
+// window; closing it stops the output after the sheet being sent, the
+// sheets sent before stay, the earlier files of a print-file series stay
+// too, and the message says how many were sent.
+// With LUMBRADIR set a DXF peripheral's sheets, too, go into the print-file
+// series of the composition's folder there (SSSSNNNN.PRN holding the DXF).
+
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "lumbra.h"
+#include "vplan.h"
 #include "plat_base.h"
 
-// Sends every sheet of distribution k; the files written (system paths)
-// into *escritos (may be NULL).  FALSO, said in *c->aviso, when it stopped.
+struct DlgLumbra_t;
+
+// Sends every sheet of distribution k as the batch print mode does; the
+// files written (system paths) into *escritos (may be NULL).  FALSO, said
+// in *c->aviso, when it stopped.
 BOOL opperife_saca_todos(const lumbra_composicion_t *c, uint32_t k, std::vector<std::string> *escritos);
-// The dialog's slot: BATCH_IMPRIMIR sends the sheets; BATCH_NO says the
-// dialog is not available.  Never changes the composition.
-BOOL dlgcomp_ejecuta_lote(const lumbra_composicion_t *c);
-// Fills the composition entry's slot with dlgcomp_ejecuta_lote.
+// Sends the marked sheets of the dialog's group (a printer in BATCH_NO asks
+// for the copies first); with a channel every sheet is unmarked after.
+BOOL opperife_saca_seleccionados(vplan_salida_t *salida, DlgLumbra_t *d);
+// The output button with sheets marked: "#310#" once when one is of a
+// made-to-measure size, then the marked sheets sent.
+BOOL opperife_saca_marcados(DlgLumbra_t *d);
+// Fills the composition entry's slot with the composition dialog.
 void dlgcomp_registra(void);
+
+// Test hook: called with the progress window after each sheet an
+// interactive output sent whole (enviadas counts them), before the window
+// is asked whether the user closed it.
+struct progreso_t;
+typedef void (*opperife_gancho_t)(struct progreso_t *progreso, uint32_t enviadas);
+void opperife_pon_gancho(opperife_gancho_t gancho);

@@ -462,7 +462,9 @@ vplan_salida_t *vplhdc_crea_salida(lista_perifericos_t *lista, uint16_t indice_p
     d->margen_inf = abj / 100.0;
     d->zona_imprimible_x = w / 100.0 - d->margen_izq - d->margen_der;
     d->zona_imprimible_y = h / 100.0 - d->margen_sup - d->margen_inf;
-    if (!vplhdc_prepara_hojas(d, CIERTO, ancho, alto, margen_izq, margen_der, margen_inf, margen_sup, hojasx,
+    // a plotter takes the whole sheet on one page; a raster printer in tiles
+    const BOOL raster = plat_imp_capacidad(d->m_hdc, PLAT_CAP_TECHNOLOGY) != PLAT_TEC_TRAZADOR ? CIERTO : FALSO;
+    if (!vplhdc_prepara_hojas(d, raster, ancho, alto, margen_izq, margen_der, margen_inf, margen_sup, hojasx,
                               hojasy)) {
         aviso_interno("La impresora %s no puede imprimir una hoja de %.1f x %.1f cm", FALSO,
                       lista->lista[indice_perif].impwin.nombre, ancho, alto);

@@ -51,10 +51,11 @@
 //     the first was left unprinted and the print reported as done (on the
 //     virtual printer, which has no unprintable margins, every sheet wider
 //     than the paper): the columns are as many as the width needs.
-// Not built: the plotter paths (one page, texts character by character with
-// composed accents): the platform's printers profile does not tell a
-// device's technology yet, so every printer is a raster printer whose texts
-// go through the plot-font renderer.
+// A plotter (the device's technology in the printers profile) takes the
+// whole sheet on one page, at the sheet's origin, whatever its size.
+// Not built: the plotter's texts character by character with composed
+// accents: a plotter's texts go through the plot-font renderer as a raster
+// printer's do.
 #pragma once
 
 #include <cstdint>

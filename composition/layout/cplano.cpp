@@ -1076,3 +1076,31 @@ BOOL cplano_punto_en_tabla(const cplano_t *p, double x, double y)
     arr_Destruir(contorno);
     return dentro;
 }
+
+BOOL cplano_poligono_en_punto(const cplano_t *p, double x, double y, idx_fichero_t *contornos, uint32_t *dibujo,
+                              uint32_t *poligono)
+{
+    assert(p != NULL && contornos != NULL);
+    x -= p->origen_x;
+    y -= p->origen_y;
+    BOOL hay = FALSO;
+    double mejor = 0.0;
+    for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
+        const dibujos_t *d = cplano_dibujo(p, j);
+        for (uint32_t k = 0; d->poligonos != NULL && k < arr_GetNumElementos(d->poligonos); k++) {
+            const polidibu_t *q = dibujos_poligono(d, k);
+            array_t *poli = NULL;
+            if (q->oculto || !polidibu_obtener_poligono(q, 1, contornos, &poli, NULL)) continue;
+            const BOOL fuera = arr_GetNumElementos(poli) < 3 || polig_situacion_punto(poli, x, y) == 1;
+            const double dist = fuera ? polig_distancia_punto(poli, x, y) : 0.0;
+            arr_Destruir(poli);
+            if (!hay || dist < mejor - 1e-8 || (std::fabs(dist - mejor) <= 1e-8 && !fuera)) {
+                hay = CIERTO;
+                mejor = dist;
+                if (dibujo != NULL) *dibujo = j;
+                if (poligono != NULL) *poligono = k;
+            }
+        }
+    }
+    return hay;
+}

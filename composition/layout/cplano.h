@@ -317,6 +317,11 @@ BOOL cplano_dibuja(const cplano_t *p, vplan_salida_t *salida, idx_fichero_t *con
 BOOL cplano_punto_en_cajetin(const cplano_t *p, double x, double y, const formarray_t *formatos,
                              const formarray_t *falsos);
 BOOL cplano_punto_en_tabla(const cplano_t *p, double x, double y);
+// The visible piece nearest to the point of the composition view (a point
+// inside a piece lies at distance 0 from it; of two within 1e-8 the later
+// one, unless the point lies outside it).  FALSO when the sheet shows none.
+BOOL cplano_poligono_en_punto(const cplano_t *p, double x, double y, idx_fichero_t *contornos, uint32_t *dibujo,
+                              uint32_t *poligono);
 
 // FALSO, nothing written, when a value could not be read back (a size
 // outside 16 bits, a drawing that refuses).

@@ -308,3 +308,13 @@ uint32_t planarray_reparte_lista(planarray_t *a, idx_fichero_t *contornos, const
     }
     return repartidos;
 }
+
+void planarray_dibuja(const planarray_t *a, vplan_salida_t *salida, idx_fichero_t *contornos, BOOL marco,
+                      BOOL limites, const tablarray_t *tablas, const texto_var_t *textos, const formarray_t *formatos,
+                      const formarray_t *falsos)
+{
+    if (a == NULL || salida == NULL || contornos == NULL) return;
+    const int16_t base = (int16_t)(a->base_numeracion > 0 ? a->base_numeracion : 0);
+    for (const cplano_t *p : a->planos)
+        if (p != NULL) cplano_dibuja(p, salida, contornos, marco, limites, textos, base, tablas, formatos, falsos);
+}

@@ -63,7 +63,7 @@
 // stopped the run on a plot file the main program could not redraw or a
 // contour file of an older run: that drawing keeps its old outline and
 // place, one line in *aviso names it, and the others are read.
-// Not built: drawing the array on a channel, the spreading's animation,
+// Not built: the spreading's animation,
 // dissolving the sheets' groups (the sheet's group dissolving is not
 // built), the frame highlights; in the filling, the side-by-side groups
 // (a drawing laid beside the previous one is placed as a drawing of its
@@ -137,6 +137,11 @@ BOOL planarray_plano_admite_familia(const planarray_t *a, uint32_t i, uint32_t f
 // Some drawing of sheet i is of a family that goes with familia, or it has none.
 BOOL planarray_plano_tiene_familia(const planarray_t *a, uint32_t i, uint32_t familia);
 uint32_t planarray_num_marcados(const planarray_t *a);
+// Every sheet at its place of the composition view (sheets outside the
+// window are left out); marked sheets are drawn highlighted.
+void planarray_dibuja(const planarray_t *a, vplan_salida_t *salida, idx_fichero_t *contornos, BOOL marco,
+                      BOOL limites, const tablarray_t *tablas, const texto_var_t *textos, const formarray_t *formatos,
+                      const formarray_t *falsos);
 // Whether families f1 and f2 share sheets (the same family always does).
 BOOL planarray_familias_van_juntas(const planarray_t *a, uint32_t f1, uint32_t f2);
 // Lays the grid out again and gives every sheet its origin.

@@ -571,7 +571,7 @@ BOOL lumbra_lee_composicion(const char *directorio, std::vector<lumbra_distribuc
 // ---------------------------------------------------------------- entry
 
 int lumbra_ejecuta(const char *nombre, void *planos, int16_t modo, const char *directorio, void *datos,
-                   uint16_t opcion, lumbra_hay_escalables_t, lumbra_cambia_escala_t cambia_escala,
+                   uint16_t opcion, lumbra_hay_escalables_t hay_escalables, lumbra_cambia_escala_t cambia_escala,
                    lumbra_mueve_texto_t mueve_texto, lumbra_resultado_t *resultado)
 {
     lumbra_resultado_t nada;
@@ -613,7 +613,7 @@ int lumbra_ejecuta(const char *nombre, void *planos, int16_t modo, const char *d
         } else {
             const superpla_entorno_t entorno = e.entorno();
             const lumbra_composicion_t lc = {nombre, e.sp,  &entorno,      c,           &e.perifericos, modo,
-                                             planos, datos, cambia_escala, mueve_texto, &e.aviso};
+                                             planos, datos, cambia_escala, mueve_texto, &e.aviso, hay_escalables};
             if (s_dialogo(&lc) && !graba(e)) anota(e, lumbra_texto(2541, e.dir));
         }
         if (c != NULL) idx_cierra_abierto(c);

@@ -54,10 +54,7 @@
 // Not built: the progress window (the incidents are said in one message at
 // the end of the run); switching the dialog engine's owner window and
 // resource language (not in the tree: the drawing target alone is
-// switched); the composition dialog and printing (registered through
-// lumbra_registra_dialogo by the dialog's library; until it is there
-// BATCH_NO and BATCH_IMPRIMIR compose and say once that they are not
-// available); the cancel of a run (no progress window to close); joining
+// switched); the cancel of a run (no progress window to close); joining
 // the suite's shared library velk_sesiones (the layers below the
 // composition are not built position-independent): the two exports carry
 // their plain names in this library.
@@ -138,7 +135,8 @@ BOOL lumbra_lee_composicion(const char *directorio, std::vector<lumbra_distribuc
                             std::string *error);
 
 // The composition dialog and printing, registered by their library; NULL:
-// not available.  Called with the composition read back (BATCH_NO or
+// BATCH_NO and BATCH_IMPRIMIR compose and say once that they are not
+// available.  Called with the composition read back (BATCH_NO or
 // BATCH_IMPRIMIR); CIERTO when the composition changed and must be saved
 // again.  *aviso gains what it has to say.
 struct superpla_entorno_t;
@@ -156,6 +154,7 @@ typedef struct lumbra_composicion_t {
     lumbra_cambia_escala_t cambia_escala;
     lumbra_mueve_texto_t mueve_texto;
     std::string *aviso;
+    lumbra_hay_escalables_t hay_escalables;  // NULL: drawings cannot be rescaled
 } lumbra_composicion_t;
 typedef BOOL (*lumbra_dialogo_t)(const lumbra_composicion_t *c);
 void lumbra_registra_dialogo(lumbra_dialogo_t dialogo);

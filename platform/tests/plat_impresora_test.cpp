@@ -156,6 +156,30 @@ TEST_F(Impresora, CapacidadesYModosDeMapa)
     plat_imp_borra_dc(dc);
 }
 
+// The technology field after the page size: 0 a plotter; absent or not a
+// technology (a word, a value past 6), a raster printer.
+TEST_F(Impresora, LaTecnologiaDeCadaEntrada)
+{
+    pon_perfil("[devices]\r\nTrazador=HPGL,COM1:,100,200,150,0\r\nLaser=VIRTUAL,LPT1:,300,100,80\r\n"
+               "Raro=VIRTUAL,LPT2:,300,100,80,x\r\nLejos=VIRTUAL,LPT3:,300,100,80,7\r\n");
+    const struct {
+        const char *nombre;
+        int tecnologia;
+    } casos[] = {{"Trazador", PLAT_TEC_TRAZADOR}, {"Laser", PLAT_TEC_IMPRESORA}, {"Raro", PLAT_TEC_IMPRESORA},
+                 {"Lejos", PLAT_TEC_IMPRESORA}};
+    for (const auto &c : casos) {
+        plat_imp_t *dc = plat_imp_crea_dc("VIRTUAL", c.nombre, "LPT1:", nullptr);
+        ASSERT_NE(dc, nullptr) << c.nombre;
+        EXPECT_EQ(plat_imp_capacidad(dc, PLAT_CAP_TECHNOLOGY), c.tecnologia) << c.nombre;
+        plat_imp_borra_dc(dc);
+    }
+    plat_imp_t *dc = plat_imp_crea_dc("HPGL", "Trazador", "COM1:", nullptr);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(plat_imp_capacidad(dc, PLAT_CAP_HORZSIZE), 200);   // the fields before it read as before
+    EXPECT_EQ(plat_imp_capacidad(dc, PLAT_CAP_VERTSIZE), 150);
+    plat_imp_borra_dc(dc);
+}
+
 TEST_F(Impresora, DocumentoDePaginasConSuTranscripcion)
 {
     pon_perfil(PERFIL);

@@ -184,6 +184,38 @@ TEST_F(SalidaDxf, LaHojaEnElDxfASuTamanyoRealEnLasUnidadesDelDispositivo)
     EXPECT_NEAR(muros_y, 15.0, 1e-4);
 }
 
+// LUMBRADIR set: the DXF device's sheets are the print files of a series in
+// the composition's folder there, 00000000.PRN and on, each a whole DXF
+// that ezdxf reads, with its drawing's layer; the user's file of the folder
+// stays, and nothing is written in the device's own directory.
+TEST_F(SalidaDxf, ConLumbradirEnLaSerieDeFicherosDeImpresion)
+{
+    const fs::path carpeta = unidad.en("LUMBRA/PRUEBA");
+    fs::create_directories(carpeta);
+    UnidadPrueba::escribe(carpeta / "NOTAS.PRN", "del usuario");
+    setenv("LUMBRADIR", "\\LUMBRA", 1);
+    const lumbra_resultado_t r = imprime();
+    unsetenv("LUMBRADIR");
+    ASSERT_TRUE(r.compuesta) << r.avisos;
+    ASSERT_GE(r.hojas, 1u);
+    for (uint32_t k = 0; k < r.hojas; k++) {
+        char n[32];
+        snprintf(n, sizeof n, "0000%04u.PRN", k);
+        const fs::path f = carpeta / n;
+        ASSERT_TRUE(fs::exists(f)) << n << " " << r.avisos;
+        const std::string orden = "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+                                  "sys.exit(1 if d.audit().has_errors or len(d.modelspace()) == 0 else 0)\" '" +
+                                  f.string() + "'";
+        EXPECT_EQ(std::system(orden.c_str()), 0) << f;
+        EXPECT_EQ(lee_dxf(UnidadPrueba::lee(f)).capas.count("Muros"), 1u) << f;   // the drawing's plot file in it
+    }
+    char n[32];
+    snprintf(n, sizeof n, "0000%04u.PRN", r.hojas);
+    EXPECT_FALSE(fs::exists(carpeta / n));
+    EXPECT_EQ(UnidadPrueba::lee(carpeta / "NOTAS.PRN"), "del usuario");
+    EXPECT_FALSE(fs::exists(cad));
+}
+
 // Names that would leave the DXF directory: refused, no folder made.
 TEST_F(SalidaDxf, UnNombreQueSaleDeLaCarpetaSeRechazaSinCrearNada)
 {

@@ -206,6 +206,29 @@ TEST_F(ImpresoraVirtual, UnaHojaMasAnchaQueElPapelSaleEnTresPaginas)
     EXPECT_EQ(tinta(p[2], caja), (std::vector<long>{0, 0}));
 }
 
+// The Laser made a plotter in the printers profile: a sheet 2.5 paper widths
+// wide is one page, not three, and a line near its left edge is on it.
+TEST_F(ImpresoraVirtual, UnTrazadorImprimeLaHojaEnUnaPagina)
+{
+    const std::string perfil = prueba_perfil_impresoras(unidad);
+    std::string t = UnidadPrueba::lee(perfil);
+    const std::string laser = "Laser=VIRTUAL,LPT1:,300,210,297";
+    const size_t p = t.find(laser);
+    ASSERT_NE(p, std::string::npos) << t;
+    t.insert(p + laser.size(), ",0");
+    UnidadPrueba::escribe(perfil, t);
+    int32_t hx = 0, hy = 0;
+    datosVplHdc_t d = {};
+    ASSERT_TRUE(imprime(2.5 * 29.69, 20, &hx, &hy, [](vplan_salida_t *s) { vplan_linea(s, 2, 2, 2, 17); }, &d));
+    EXPECT_EQ(hx, 1);
+    EXPECT_EQ(hy, 1);
+    EXPECT_NEAR(d.ancho_hoja, 2.5 * 29.69, 1e-9);   // the whole sheet on the page
+    const std::vector<std::string> pags = paginas();
+    ASSERT_EQ(pags.size(), 1u);
+    // x 2 cm is column 236 at 300 dpi; the line runs 15 cm (1771 pixels)
+    EXPECT_EQ(tinta(pags[0], {230, 0, 242, 2479}), (std::vector<long>{1771, 1771}));
+}
+
 // A filled polygon 325 to 335 cm up a sheet 400 cm long, x 5 to 10 cm.
 // In 16-bit units its corners wrap on the first tile (32 500 and 33 500
 // tenths of a millimetre, the second beyond 32 767) and it is painted

@@ -2,7 +2,7 @@
 // it: the plan selection dialog opens on the job's plan list; a plan is
 // added (the floor mode offers floor and load plans), given groups 1 to 2
 // and the DXF device with the options beside the table and its cells, and
-// accepted.  The
+// accepted; the composition dialog opens on its sheets and is closed.  The
 // job's plan list then holds it at version 42, and the run draws each
 // group's floor sheet and enters it into the composition list.  A cancel
 // leaves the list as it was.  Headless and on X11.
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dlgcomp.h"
 #include "dlgselpl.h"
 #include "plat_entrada.h"
 #include "planos.h"
@@ -59,7 +60,7 @@ protected:
         teclea(g, DLGSELPL_GRUPO_INICIAL, "1");
         celda(g, 78, 2);                                   // the device
         g.elige_popup(D, DLGSELPL_POPUP_CELDA, 2);
-        if (acepta) g.clic_aceptar(D);
+        if (acepta) g.clic_aceptar(D).clic_cancelar(DLGCOMP_DIALOGO);   // the composition, closed
         else g.clic_cancelar(D);
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
         return g;
@@ -78,10 +79,8 @@ protected:
     {
         ResultadoSesion r = corre(sesion(true), ventanas);
         ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
-        // accepted in the floor mode, the plans go to the composition, whose dialog is the one part missing
-        EXPECT_NE(r.ficheros[MENSAJES].find("Di\xA0logo de composici\xA2n e impresi\xA2n de planos no disponible"),
-                  std::string::npos)
-            << r.ficheros[MENSAJES];
+        // accepted in the floor mode, the plans go to the composition, whose dialog the script closed
+        EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
         // the list as the dialog saved it
         const std::string texto = UnidadPrueba::lee(dat / "LPL.LPL");
         ASSERT_FALSE(texto.empty());
