@@ -61,10 +61,11 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     static const std::vector<int16_t> vigas = {16, 17, 18, 20, 21, 22, 27, 29, 99, 100};
     static const std::vector<int16_t> despiece = {5, 6, 7, 8, 9, 10, 11, 12, 101, 103, 105, 129, 130, 59, 88};
     static const std::vector<int16_t> cuadro = {113, 114, 115, 116, 117, 118, 119, 128, 142, 143, 59, 88};
-    static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125, 88};
+    static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125, 88,
+                                                   106, 107, 108, 109, 120, 121};
     static const std::vector<int16_t> conductos3d = {113, 114, 115, 116, 117, 118, 131};
     static const std::vector<int16_t> conductosPlanta = {16, 17, 18, 20, 21, 22, 131};
-    static const std::vector<int16_t> replanteo = {48, 49, 97, 98, 127, 30};
+    static const std::vector<int16_t> replanteo = {48, 49, 97, 98, 127, 30, 106, 107, 108, 109, 120, 121};
     static const std::vector<int16_t> muros = {5, 6, 9, 10, 18, 22, 27, 29, 212, 214, 226};
     static const std::vector<int16_t> ninguno;
     switch (tipo) {
@@ -248,6 +249,8 @@ void oculta_tipo(int32_t tipo)
         muestra(DLGSELPL_SIN_CONF_CARGAS, FALSO);
     }
     if (tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, FALSO);
+    if (tipo == CONDUCTOS_3D || tipo == CONDUCTOS_PLANTA)
+        for (int16_t id : {106, 107, 108, 109, 120, 121}) muestra(id, FALSO);
     if (tipo == PLANO_ALZADO_MUROS)
         for (int16_t id = 213; id <= 225; id++) muestra(id, FALSO);
     if (tipo == PLANO_REPLANTEO)
@@ -340,6 +343,70 @@ void caja_con_boton(int16_t caja, int16_t boton, BOOL mostrar)
     const std::string txt = t != nullptr ? t : "";
     dlg_SetTextoItem(s->dlg, c, marcada ? "" : txt.c_str());
     muestra(boton, mostrar && marcada);
+}
+
+// The dimension texts' units and decimals and size of the kinds that have
+// them, or nullptr.
+struct cotas_t {
+    int32_t *unidades;
+    uint16_t *decimales;
+    int32_t *tamanyo;
+};
+bool cotas_de(plano_t *p, cotas_t *c)
+{
+    switch (p->tipo) {
+    case PLANO_REPLANTEO:
+        *c = {&p->u.pl_replanteo.unidades, &p->u.pl_replanteo.decimales, &p->u.pl_replanteo.tamanyo};
+        return true;
+    case CARGAS_CIMENTACION:
+        *c = {&p->u.pl_cargas_cim.unidades, &p->u.pl_cargas_cim.decimales, &p->u.pl_cargas_cim.tamanyo};
+        return true;
+    case CONDUCTOS_3D:
+    case CONDUCTOS_PLANTA:
+        *c = {&p->u.pl_conductos.unidades, &p->u.pl_conductos.decimales, &p->u.pl_conductos.tamanyo};
+        return true;
+    default: return false;
+    }
+}
+
+const int16_t ITEMS_COTAS[] = {106, 107, 108, 109, 120, 121};
+
+void muestra_cotas(BOOL si)
+{
+    for (int16_t id : ITEMS_COTAS) muestra(id, si);
+}
+
+// The popups show the plan's values; a stored unit outside 0-2 or a size
+// outside 0-4 shows the first entry (the stored value is kept until a
+// choice is made).
+void pon_cotas(plano_t *p)
+{
+    cotas_t c = {};
+    if (!cotas_de(p, &c)) return;
+    if (*c.unidades >= 0 && *c.unidades <= 2)
+        h2_SetPopUpPar(s->dlg, DLGSELPL_COTAS_UNIDADES, (int16_t)*c.unidades, (int16_t)std::min<uint16_t>(*c.decimales, 9));
+    else
+        pop_SetSeleccion(s->dlg, DLGSELPL_COTAS_UNIDADES, 0);
+    pop_SetSeleccion(s->dlg, DLGSELPL_COTAS_TAMANYO,
+                     *c.tamanyo >= 0 && *c.tamanyo <= 4 ? (int16_t)*c.tamanyo : (int16_t)0);
+}
+
+// A choice in either popup stored into the plan; true when the item was one of them.
+bool lee_cotas(plano_t *p, int16_t id)
+{
+    cotas_t c = {};
+    if ((id != DLGSELPL_COTAS_UNIDADES && id != DLGSELPL_COTAS_TAMANYO) || !cotas_de(p, &c)) return false;
+    if (id == DLGSELPL_COTAS_UNIDADES) {
+        int16_t u = 0, d = 0;
+        if (h2_GetPopUpPar(s->dlg, id, &u, &d) >= 0) {
+            *c.unidades = u;
+            *c.decimales = (uint16_t)d;
+        }
+    } else {
+        const int16_t sel = pop_GetSeleccion(s->dlg, id);
+        if (sel >= 0 && sel <= 4) *c.tamanyo = sel;
+    }
+    return true;
 }
 
 }   // namespace
@@ -470,6 +537,9 @@ void dlgselpl_muestra_plano(plano_t *plano)
     if (plano->tipo == PLANO_ALZADO_MUROS) muestra_muros(plano->u.pl_alzado_muros);
     // the shears only under the moments
     if (plano->tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, plano->u.pl_cargas_cim.con_momentos != 0);
+    // the ducts' dimension texts only while dimensioned
+    if (plano->tipo == CONDUCTOS_3D || plano->tipo == CONDUCTOS_PLANTA) muestra_cotas(plano->u.pl_conductos.acotado != 0);
+    pon_cotas(plano);
     s->tipoActual = plano->tipo;
     if (std::find(items_de(plano->tipo).begin(), items_de(plano->tipo).end(), (int16_t)DLGSELPL_TABLA_MEDI) !=
         items_de(plano->tipo).end())
@@ -558,6 +628,7 @@ void cambia_opcion(int16_t id)
     plano_t *p = plano_actual();
     if (p == nullptr || l == nullptr || !dlg_ItemVisible(l)) return;
     const uint16_t grupos = (uint16_t)std::clamp<int32_t>(s->numGrupos, 0, USHRT_MAX - 1);
+    if (lee_cotas(p, id)) return;
     if (p->tipo == DESPIECE_PILARES || p->tipo == CUADRO_PILARES) {
         cambia_opcion_pilares(p, id);
         return;
@@ -686,7 +757,10 @@ void cambia_opcion(int16_t id)
             break;
         case DLGSELPL_CUADRO_ESCALA: if (en3d) lee_divisor(&o.divEscala, 1, 500, id); break;
         case DLGSELPL_ESCALA: if (!en3d) lee_divisor(&o.divEscala, 1, 500); break;
-        case DLGSELPL_CONDUCTOS_ACOTADO: o.acotado = marca(id); break;
+        case DLGSELPL_CONDUCTOS_ACOTADO:
+            o.acotado = marca(id);
+            muestra_cotas(o.acotado != 0);
+            break;
         default: ERROR_INTERNO(); break;
         }
         return;
@@ -1108,7 +1182,9 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_CIM_ARRANQUES:
     case DLGSELPL_CIM_MOMENTOS:
     case DLGSELPL_CIM_CORTANTES:
-    case DLGSELPL_CONDUCTOS_ACOTADO: cambia_opcion(id); break;
+    case DLGSELPL_CONDUCTOS_ACOTADO:
+    case DLGSELPL_COTAS_UNIDADES:
+    case DLGSELPL_COTAS_TAMANYO: cambia_opcion(id); break;
     case DLGSELPL_REPL_PILARES:
     case DLGSELPL_REPL_CONTORNOS:
     case 36:

@@ -131,6 +131,10 @@ enum {
     DLGSELPL_CIM_MOMENTOS = 125,
     DLGSELPL_CIM_CORTANTES = 126,
     DLGSELPL_CONDUCTOS_ACOTADO = 131,
+    // the dimension texts of kinds 4, 7, 8 and 9: units and decimals (label
+    // 106, with 108 and 109 beside it) and size (label 120)
+    DLGSELPL_COTAS_UNIDADES = 107,
+    DLGSELPL_COTAS_TAMANYO = 121,
     // setting-out plans (kind 4): 30 the columns' heading and 31-34 their
     // options, 35-38 contours and holes, 39 beams with 40-47 and 144
     DLGSELPL_REPL_PILARES = 30,

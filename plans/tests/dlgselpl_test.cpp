@@ -609,6 +609,123 @@ TEST_F(DialogoSeleccion, OpcionesDeCargasEnCimentacionYConductos)
     EXPECT_EQ(q.acotado, d0.acotado ? 0 : 1);
 }
 
+// The dimension texts of the setting-out, foundation-load and both duct
+// kinds: the units-and-decimals popup shows the plan's pair (metres with d
+// decimals at entry d - 1, centimetres with d at d + 3, millimetres at 5)
+// and the size popup its size; a choice stores both back.  The ducts show
+// them only while dimensioned.
+TEST_F(DialogoSeleccion, UnidadesYTamanyoDeLasCotas)
+{
+    visibles[CONDUCTOS_3D] = visibles[CONDUCTOS_PLANTA] = 1;
+    struct caso_t {
+        int32_t tipo, unidades;
+        uint16_t decimales;
+        int16_t entrada;      // the popup's entry for the pair
+        int16_t elegida;      // the entry chosen
+        int32_t uElegida;     // and the pair it stands for
+        uint16_t dElegida;
+    };
+    const caso_t casos[] = {
+        {PLANO_REPLANTEO, 0, 2, 1, 5, 2, 0},
+        {CARGAS_CIMENTACION, 1, 0, 3, 2, 0, 3},
+        {CONDUCTOS_3D, 2, 0, 5, 4, 1, 1},
+        {CONDUCTOS_PLANTA, 0, 3, 2, 0, 0, 1},
+    };
+    auto cotas = [](plano_t &p, int32_t **u, uint16_t **d, int32_t **t) {
+        switch (p.tipo) {
+        case PLANO_REPLANTEO: *u = &p.u.pl_replanteo.unidades, *d = &p.u.pl_replanteo.decimales, *t = &p.u.pl_replanteo.tamanyo; break;
+        case CARGAS_CIMENTACION: *u = &p.u.pl_cargas_cim.unidades, *d = &p.u.pl_cargas_cim.decimales, *t = &p.u.pl_cargas_cim.tamanyo; break;
+        default: *u = &p.u.pl_conductos.unidades, *d = &p.u.pl_conductos.decimales, *t = &p.u.pl_conductos.tamanyo; break;
+        }
+    };
+    std::vector<plano_t> planos;
+    for (const caso_t &c : casos) {
+        plano_t p = {};
+        p.tipo = c.tipo;
+        tpl_plano_por_defecto(&p, Internacional.norma);
+        int32_t *u, *t;
+        uint16_t *d;
+        cotas(p, &u, &d, &t);
+        *u = c.unidades, *d = c.decimales, *t = 1;
+        if (c.tipo == CONDUCTOS_3D || c.tipo == CONDUCTOS_PLANTA) p.u.pl_conductos.acotado = 1;
+        planos.push_back(p);
+    }
+    planos[3].u.pl_conductos.acotado = 0;   // the ducts on floor plans start without dimensions
+    pon({planos[0], planos[1], planos[2], planos[3]});
+    struct visto_t {
+        bool unidades, tamanyo;
+        int16_t entrada, tam;
+    };
+    std::vector<visto_t> vistos;
+    auto mira = [&] {
+        paso([&] {
+            vistos.push_back({dlg_ItemVisible(I(DLGSELPL_COTAS_UNIDADES)) != FALSO,
+                              dlg_ItemVisible(I(DLGSELPL_COTAS_TAMANYO)) != FALSO,
+                              pop_GetSeleccion(D(), DLGSELPL_COTAS_UNIDADES), pop_GetSeleccion(D(), DLGSELPL_COTAS_TAMANYO)});
+        });
+    };
+    auto elige = [&](int16_t id, int16_t n) {
+        paso([=] {
+            pop_SetSeleccion(D(), id, n);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    for (int16_t lin = 0; lin < 4; lin++) {
+        celda(lin, 4);   // the device cell, once: the line shown
+        mira();
+        if (lin == 3) {   // dimensioned now: the items come
+            paso([&] {
+                dlg_MarcaItem(I(DLGSELPL_CONDUCTOS_ACOTADO), CIERTO);
+                dlgselpl_func_item(D(), I(DLGSELPL_CONDUCTOS_ACOTADO), nullptr);
+            });
+            mira();
+        }
+        elige(DLGSELPL_COTAS_UNIDADES, casos[lin].elegida);
+        elige(DLGSELPL_COTAS_TAMANYO, (int16_t)(lin + 1));
+    }
+    termina(1);
+    ASSERT_EQ(ejecuta(), 1);
+    ASSERT_EQ(vistos.size(), 5u);
+    for (size_t i = 0; i < 4; i++) {
+        const visto_t &v = vistos[i];
+        SCOPED_TRACE(casos[i].tipo);
+        EXPECT_EQ(v.unidades, i != 3);
+        EXPECT_EQ(v.tamanyo, i != 3);
+        if (i != 3) {
+            EXPECT_EQ(v.entrada, casos[i].entrada);
+            EXPECT_EQ(v.tam, 1);
+        }
+    }
+    EXPECT_TRUE(vistos[4].unidades && vistos[4].tamanyo);
+    EXPECT_EQ(vistos[4].entrada, casos[3].entrada);
+    ASSERT_EQ(lista.numero, 4);
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(casos[i].tipo);
+        int32_t *u, *t;
+        uint16_t *d;
+        cotas(lista.lista[i], &u, &d, &t);
+        EXPECT_EQ(*u, casos[i].uElegida);
+        EXPECT_EQ(*d, casos[i].dElegida);
+        EXPECT_EQ(*t, i + 1);
+    }
+    EXPECT_EQ(lista.lista[3].u.pl_conductos.acotado, 1);
+    // read back from the saved list
+    tipo_plano_t leida = {};
+    ASSERT_TRUE(tpl_lee_tipo_plano(nullptr, CARPETA, "LPL", &leida, 3, tipos.numero, 3, 6, nullptr, nullptr,
+                                   Internacional.norma, nullptr));
+    ASSERT_EQ(leida.numero, 4);
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(casos[i].tipo);
+        int32_t *u, *t;
+        uint16_t *d;
+        cotas(leida.lista[i], &u, &d, &t);
+        EXPECT_EQ(*u, casos[i].uElegida);
+        EXPECT_EQ(*d, casos[i].dElegida);
+        EXPECT_EQ(*t, i + 1);
+    }
+    tpl_libera_tipo_plano(&leida);
+}
+
 // A program offering floor and load plans only: the caller's beam plan is
 // left out of the table, said once, and kept after the edited plans in the
 // accepted list; a cancel keeps the list as it was.
