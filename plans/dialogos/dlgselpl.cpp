@@ -67,6 +67,9 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     static const std::vector<int16_t> conductosPlanta = {16, 17, 18, 20, 21, 22, 131};
     static const std::vector<int16_t> replanteo = {48, 49, 97, 98, 127, 30, 106, 107, 108, 109, 120, 121};
     static const std::vector<int16_t> muros = {5, 6, 9, 10, 18, 22, 27, 29, 212, 214, 226};
+    static const std::vector<int16_t> familia = {51, 52, 137, 138, 139, 140, 106, 107, 108, 109, 120, 121, 27, 29};
+    static const std::vector<int16_t> sotano = {51,  52,  137, 138, 139, 140, 106, 107, 108, 109,
+                                                120, 121, 27,  29,  149, 150, 151, 152, 153, 154};
     static const std::vector<int16_t> ninguno;
     switch (tipo) {
     case PLANO_REPLANTEO: return replanteo;
@@ -79,6 +82,10 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     case PLANO_VIGAS: return vigas;
     case DESPIECE_PILARES: return despiece;
     case CUADRO_PILARES: return cuadro;
+    case PL_LOSAS_APOYADAS:
+    case PLANO_MENSULAS:
+    case PLANO_STELMOX: return familia;
+    case PL_MUROS_SOTANO: return sotano;
     default: return ninguno;
     }
 }
@@ -345,8 +352,19 @@ void caja_con_boton(int16_t caja, int16_t boton, BOOL mostrar)
     muestra(boton, mostrar && marcada);
 }
 
+// The options of a family plan (kinds 10, 11, 13, 14).
+pl_familia_t &familia_de(plano_t *p) { return p->tipo == PL_MUROS_SOTANO ? p->u.pl_muros_sotano : p->u.pl_familia; }
+
+// The basement walls' six checks, 149-154 in order.
+int16_t *marca_sotano(pl_familia_t &f, int16_t id)
+{
+    int16_t *const c[] = {&f.con_cuadro_de_cargas,    &f.con_cuadro_de_armaduras,   &f.con_caracteristicas_del_terreno,
+                          &f.con_detalle_de_la_viga,  &f.incluir_detalle_coronacion, &f.incluir_detalle_junta_base};
+    return id >= DLGSELPL_SOTANO_CARGAS && id <= DLGSELPL_SOTANO_JUNTA_BASE ? c[id - DLGSELPL_SOTANO_CARGAS] : nullptr;
+}
+
 // The dimension texts' units and decimals and size of the kinds that have
-// them, or nullptr.
+// them; false for the others.
 struct cotas_t {
     int32_t *unidades;
     uint16_t *decimales;
@@ -365,6 +383,14 @@ bool cotas_de(plano_t *p, cotas_t *c)
     case CONDUCTOS_PLANTA:
         *c = {&p->u.pl_conductos.unidades, &p->u.pl_conductos.decimales, &p->u.pl_conductos.tamanyo};
         return true;
+    case PL_LOSAS_APOYADAS:
+    case PL_MUROS_SOTANO:
+    case PLANO_MENSULAS:
+    case PLANO_STELMOX: {
+        pl_familia_t &f = familia_de(p);
+        *c = {&f.unidades, &f.decimales, &f.tamanyo3};
+        return true;
+    }
     default: return false;
     }
 }
@@ -513,6 +539,21 @@ void dlgselpl_muestra_plano(plano_t *plano)
         break;
     }
     case PLANO_REPLANTEO: break;   // after the kind's items, below
+    case PL_LOSAS_APOYADAS:
+    case PL_MUROS_SOTANO:
+    case PLANO_MENSULAS:
+    case PLANO_STELMOX: {
+        pl_familia_t &o = familia_de(plano);
+        h_SetValorItem(s->dlg, item(DLGSELPL_FAMILIA_ESCALA), o.divEscala, 0);
+        pop_SetSeleccion(s->dlg, DLGSELPL_FAMILIA_TAMANYO1, o.tamanyo1 >= 0 && o.tamanyo1 <= 4 ? (int16_t)o.tamanyo1 : (int16_t)0);
+        pop_SetSeleccion(s->dlg, DLGSELPL_FAMILIA_TAMANYO2, o.tamanyo2 >= 0 && o.tamanyo2 <= 4 ? (int16_t)o.tamanyo2 : (int16_t)0);
+        dlg_MarcaItem(item(DLGSELPL_TABLA_MEDI), o.con_tabla_medi ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_RESUMEN_MEDI), o.con_resumen_medi ? CIERTO : FALSO);
+        if (plano->tipo == PL_MUROS_SOTANO)
+            for (int16_t id = DLGSELPL_SOTANO_CARGAS; id <= DLGSELPL_SOTANO_JUNTA_BASE; id++)
+                dlg_MarcaItem(item(id), *marca_sotano(o, id) ? CIERTO : FALSO);
+        break;
+    }
     case PLANO_ALZADO_MUROS: {
         pl_alzado_muros_t &o = plano->u.pl_alzado_muros;
         pon_rango(DLGSELPL_PLANTA_INICIAL, DLGSELPL_PLANTA_FINAL, o.inicial, o.final, 1, plantas);
@@ -740,6 +781,26 @@ void cambia_opcion(int16_t id)
         default: ERROR_INTERNO(); break;
         }
         muestra_muros(o);
+        return;
+    }
+    if (p->tipo == PL_LOSAS_APOYADAS || p->tipo == PL_MUROS_SOTANO || p->tipo == PLANO_MENSULAS ||
+        p->tipo == PLANO_STELMOX) {
+        pl_familia_t &o = familia_de(p);
+        auto tamanyo = [&](int32_t *campo) {
+            const int16_t sel = pop_GetSeleccion(s->dlg, id);
+            if (sel >= 0 && sel <= 4) *campo = sel;
+        };
+        switch (id) {
+        case DLGSELPL_FAMILIA_ESCALA: lee_divisor(&o.divEscala, 1, 500, id); break;
+        case DLGSELPL_FAMILIA_TAMANYO1: tamanyo(&o.tamanyo1); break;
+        case DLGSELPL_FAMILIA_TAMANYO2: tamanyo(&o.tamanyo2); break;
+        case DLGSELPL_TABLA_MEDI: o.con_tabla_medi = marca(id); break;
+        case DLGSELPL_RESUMEN_MEDI: o.con_resumen_medi = marca(id); break;
+        default:
+            if (p->tipo == PL_MUROS_SOTANO && marca_sotano(o, id) != nullptr) *marca_sotano(o, id) = marca(id);
+            else ERROR_INTERNO();
+            break;
+        }
         return;
     }
     if (p->tipo == CONDUCTOS_3D || p->tipo == CONDUCTOS_PLANTA) {
@@ -1184,7 +1245,16 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_CIM_CORTANTES:
     case DLGSELPL_CONDUCTOS_ACOTADO:
     case DLGSELPL_COTAS_UNIDADES:
-    case DLGSELPL_COTAS_TAMANYO: cambia_opcion(id); break;
+    case DLGSELPL_COTAS_TAMANYO:
+    case DLGSELPL_FAMILIA_ESCALA:
+    case DLGSELPL_FAMILIA_TAMANYO1:
+    case DLGSELPL_FAMILIA_TAMANYO2:
+    case 149:
+    case 150:
+    case 151:
+    case 152:
+    case 153:
+    case 154: cambia_opcion(id); break;
     case DLGSELPL_REPL_PILARES:
     case DLGSELPL_REPL_CONTORNOS:
     case 36:

@@ -135,6 +135,14 @@ enum {
     // 106, with 108 and 109 beside it) and size (label 120)
     DLGSELPL_COTAS_UNIDADES = 107,
     DLGSELPL_COTAS_TAMANYO = 121,
+    // the family plans of the supported-slab, basement-wall, corbel and
+    // sibling-beam programs (kinds 10, 11, 13, 14): divisor, two text sizes
+    // and, for the basement walls, six checks
+    DLGSELPL_FAMILIA_ESCALA = 52,
+    DLGSELPL_FAMILIA_TAMANYO1 = 139,
+    DLGSELPL_FAMILIA_TAMANYO2 = 140,
+    DLGSELPL_SOTANO_CARGAS = 149,
+    DLGSELPL_SOTANO_JUNTA_BASE = 154,
     // setting-out plans (kind 4): 30 the columns' heading and 31-34 their
     // options, 35-38 contours and holes, 39 beams with 40-47 and 144
     DLGSELPL_REPL_PILARES = 30,

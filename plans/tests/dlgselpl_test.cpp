@@ -726,6 +726,96 @@ TEST_F(DialogoSeleccion, UnidadesYTamanyoDeLasCotas)
     tpl_libera_tipo_plano(&leida);
 }
 
+// The family plans of the programs that offer one kind alone (supported
+// slabs, basement walls, corbels, sibling beams): the divisor, both text
+// sizes, the dimension texts and the quantity checks shown and stored, a
+// divisor out of range not stored; the basement walls alone show and store
+// their six checks.
+TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDeFamilias)
+{
+    for (int32_t tipo : {PL_LOSAS_APOYADAS, PL_MUROS_SOTANO, PLANO_MENSULAS, PLANO_STELMOX}) {
+        SCOPED_TRACE(tipo);
+        de_nuevo();
+        for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == tipo;
+        plano_t p = {};
+        p.tipo = tipo;
+        tpl_plano_por_defecto(&p, Internacional.norma);
+        pl_familia_t &f0 = tipo == PL_MUROS_SOTANO ? p.u.pl_muros_sotano : p.u.pl_familia;
+        f0.tamanyo1 = 1, f0.tamanyo2 = 2, f0.divEscala = 50;
+        f0.con_tabla_medi = f0.con_resumen_medi = 0;
+        f0.con_cuadro_de_armaduras = 0, f0.incluir_detalle_junta_base = 1;
+        pon({p});
+        const bool sotano = tipo == PL_MUROS_SOTANO;
+        std::vector<bool> vistos;
+        int16_t tam1 = -1, tam2 = -1;
+        std::string escala;
+        paso([&] {
+            for (int16_t id : {DLGSELPL_FAMILIA_ESCALA, DLGSELPL_FAMILIA_TAMANYO1, DLGSELPL_FAMILIA_TAMANYO2,
+                               DLGSELPL_COTAS_UNIDADES, DLGSELPL_COTAS_TAMANYO, DLGSELPL_TABLA_MEDI,
+                               DLGSELPL_RESUMEN_MEDI, DLGSELPL_SOTANO_CARGAS, DLGSELPL_SOTANO_JUNTA_BASE,
+                               DLGSELPL_ESCALA, DLGSELPL_GRUPO_INICIAL})
+                vistos.push_back(dlg_ItemVisible(I(id)) != FALSO);
+            tam1 = pop_GetSeleccion(D(), DLGSELPL_FAMILIA_TAMANYO1);
+            tam2 = pop_GetSeleccion(D(), DLGSELPL_FAMILIA_TAMANYO2);
+            escala = dlg_GetTextoItem(I(DLGSELPL_FAMILIA_ESCALA));
+        });
+        auto elige = [&](int16_t id, int16_t n) {
+            paso([=] {
+                pop_SetSeleccion(D(), id, n);
+                dlgselpl_func_item(D(), I(id), nullptr);
+            });
+        };
+        auto marca = [&](int16_t id) {
+            paso([=] {
+                dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+                dlgselpl_func_item(D(), I(id), nullptr);
+            });
+        };
+        teclea(DLGSELPL_FAMILIA_ESCALA, "35");
+        teclea(DLGSELPL_FAMILIA_ESCALA, "600");   // out of range: 35 kept
+        elige(DLGSELPL_FAMILIA_TAMANYO1, 3);
+        elige(DLGSELPL_FAMILIA_TAMANYO2, 0);
+        elige(DLGSELPL_COTAS_UNIDADES, 4);
+        elige(DLGSELPL_COTAS_TAMANYO, 4);
+        marca(DLGSELPL_TABLA_MEDI);
+        marca(DLGSELPL_RESUMEN_MEDI);
+        if (sotano) {
+            marca((int16_t)(DLGSELPL_SOTANO_CARGAS + 1));   // the reinforcement table on
+            marca(DLGSELPL_SOTANO_JUNTA_BASE);              // the joint with the base off
+        }
+        termina(1);
+        ASSERT_EQ(ejecuta(), 1);
+        const std::vector<bool> esperados = {true, true, true, true, true, true, true, sotano, sotano, false, false};
+        EXPECT_EQ(vistos, esperados);
+        EXPECT_EQ(tam1, 1);
+        EXPECT_EQ(tam2, 2);
+        EXPECT_EQ(escala, "50");
+        tipo_plano_t leida = {};
+        ASSERT_TRUE(tpl_lee_tipo_plano(nullptr, CARPETA, "LPL", &leida, 3, tipos.numero, 3, 6, nullptr, nullptr,
+                                       Internacional.norma, nullptr));
+        for (const tipo_plano_t *t : {(const tipo_plano_t *)&lista, (const tipo_plano_t *)&leida}) {
+            ASSERT_EQ(t->numero, 1);
+            ASSERT_EQ(t->lista[0].tipo, tipo);
+            const pl_familia_t &f = sotano ? t->lista[0].u.pl_muros_sotano : t->lista[0].u.pl_familia;
+            EXPECT_EQ(f.divEscala, 35);
+            EXPECT_EQ(f.tamanyo1, 3);
+            EXPECT_EQ(f.tamanyo2, 0);
+            EXPECT_EQ(f.unidades, 1);   // entry 4: centimetres with one decimal
+            EXPECT_EQ(f.decimales, 1);
+            EXPECT_EQ(f.tamanyo3, 4);
+            EXPECT_EQ(f.con_tabla_medi, 1);
+            EXPECT_EQ(f.con_resumen_medi, 1);
+            if (sotano) {
+                EXPECT_EQ(f.con_cuadro_de_armaduras, 1);
+                EXPECT_EQ(f.incluir_detalle_junta_base, 0);
+                EXPECT_EQ(f.con_cuadro_de_cargas, f0.con_cuadro_de_cargas);
+            }
+        }
+        tpl_libera_tipo_plano(&leida);
+        std::filesystem::remove(fichero());
+    }
+}
+
 // A program offering floor and load plans only: the caller's beam plan is
 // left out of the table, said once, and kept after the edited plans in the
 // accepted list; a cancel keeps the list as it was.
