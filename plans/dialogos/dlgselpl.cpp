@@ -70,6 +70,7 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     static const std::vector<int16_t> familia = {51, 52, 137, 138, 139, 140, 106, 107, 108, 109, 120, 121, 27, 29};
     static const std::vector<int16_t> sotano = {51,  52,  137, 138, 139, 140, 106, 107, 108, 109,
                                                 120, 121, 27,  29,  149, 150, 151, 152, 153, 154};
+    static const std::vector<int16_t> punzo = {51, 52, 106, 107, 108, 109, 120, 121, 137, 139, 150, 161, 27, 29};
     static const std::vector<int16_t> ninguno;
     switch (tipo) {
     case PLANO_REPLANTEO: return replanteo;
@@ -86,6 +87,7 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     case PLANO_MENSULAS:
     case PLANO_STELMOX: return familia;
     case PL_MUROS_SOTANO: return sotano;
+    case PLANO_PUNZO: return punzo;
     default: return ninguno;
     }
 }
@@ -258,6 +260,7 @@ void oculta_tipo(int32_t tipo)
     if (tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, FALSO);
     if (tipo == CONDUCTOS_3D || tipo == CONDUCTOS_PLANTA)
         for (int16_t id : {106, 107, 108, 109, 120, 121}) muestra(id, FALSO);
+    if (tipo == PLANO_PUNZO) muestra(DLGSELPL_PUNZO_ESCALA_DETALLES, FALSO);
     if (tipo == PLANO_ALZADO_MUROS)
         for (int16_t id = 213; id <= 225; id++) muestra(id, FALSO);
     if (tipo == PLANO_REPLANTEO)
@@ -391,6 +394,7 @@ bool cotas_de(plano_t *p, cotas_t *c)
         *c = {&f.unidades, &f.decimales, &f.tamanyo3};
         return true;
     }
+    case PLANO_PUNZO: *c = {&p->u.pl_punzo.unidades, &p->u.pl_punzo.decimales, &p->u.pl_punzo.tamanyo}; return true;
     default: return false;
     }
 }
@@ -539,6 +543,18 @@ void dlgselpl_muestra_plano(plano_t *plano)
         break;
     }
     case PLANO_REPLANTEO: break;   // after the kind's items, below
+    case PLANO_PUNZO: {
+        pl_punzo_t &o = plano->u.pl_punzo;
+        h_SetValorItem(s->dlg, item(DLGSELPL_FAMILIA_ESCALA), o.divEscala, 0);
+        h_SetValorItem(s->dlg, item(DLGSELPL_PUNZO_ESCALA_DETALLES), o.divEscalaDetalles, 0);
+        pop_SetSeleccion(s->dlg, DLGSELPL_FAMILIA_TAMANYO1,
+                         o.tamanyoDetalles >= 0 && o.tamanyoDetalles <= 4 ? (int16_t)o.tamanyoDetalles : (int16_t)0);
+        dlg_MarcaItem(item(DLGSELPL_TABLA_MEDI), o.con_tabla_medi ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_RESUMEN_MEDI), o.con_resumen_medi ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_PUNZO_DETALLE), o.con_detalle_armadura ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_SOTANO_CARGAS + 1), o.con_cuadro_de_armaduras ? CIERTO : FALSO);
+        break;
+    }
     case PL_LOSAS_APOYADAS:
     case PL_MUROS_SOTANO:
     case PLANO_MENSULAS:
@@ -580,6 +596,8 @@ void dlgselpl_muestra_plano(plano_t *plano)
     if (plano->tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, plano->u.pl_cargas_cim.con_momentos != 0);
     // the ducts' dimension texts only while dimensioned
     if (plano->tipo == CONDUCTOS_3D || plano->tipo == CONDUCTOS_PLANTA) muestra_cotas(plano->u.pl_conductos.acotado != 0);
+    // the punching details' divisor only with the details
+    if (plano->tipo == PLANO_PUNZO) muestra(DLGSELPL_PUNZO_ESCALA_DETALLES, plano->u.pl_punzo.con_detalle_armadura != 0);
     pon_cotas(plano);
     s->tipoActual = plano->tipo;
     if (std::find(items_de(plano->tipo).begin(), items_de(plano->tipo).end(), (int16_t)DLGSELPL_TABLA_MEDI) !=
@@ -800,6 +818,31 @@ void cambia_opcion(int16_t id)
             if (p->tipo == PL_MUROS_SOTANO && marca_sotano(o, id) != nullptr) *marca_sotano(o, id) = marca(id);
             else ERROR_INTERNO();
             break;
+        }
+        return;
+    }
+    if (p->tipo == PLANO_PUNZO) {
+        pl_punzo_t &o = p->u.pl_punzo;
+        switch (id) {
+        case DLGSELPL_FAMILIA_ESCALA: lee_divisor(&o.divEscala, 1, 500, id); break;
+        case DLGSELPL_PUNZO_ESCALA_DETALLES: {   // a whole number only
+            double v = 0;
+            if (h_LeeValorItem(item(id), 1, 500, &v) && v == (double)(int32_t)v) o.divEscalaDetalles = (int32_t)v;
+            break;
+        }
+        case DLGSELPL_FAMILIA_TAMANYO1: {
+            const int16_t sel = pop_GetSeleccion(s->dlg, id);
+            if (sel >= 0 && sel <= 4) o.tamanyoDetalles = sel;
+            break;
+        }
+        case DLGSELPL_TABLA_MEDI: o.con_tabla_medi = marca(id); break;
+        case DLGSELPL_RESUMEN_MEDI: o.con_resumen_medi = marca(id); break;
+        case DLGSELPL_SOTANO_CARGAS + 1: o.con_cuadro_de_armaduras = marca(id); break;
+        case DLGSELPL_PUNZO_DETALLE:
+            o.con_detalle_armadura = marca(id);
+            muestra(DLGSELPL_PUNZO_ESCALA_DETALLES, o.con_detalle_armadura != 0);
+            break;
+        default: ERROR_INTERNO(); break;
         }
         return;
     }
@@ -1254,7 +1297,9 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case 151:
     case 152:
     case 153:
-    case 154: cambia_opcion(id); break;
+    case 154:
+    case DLGSELPL_PUNZO_DETALLE:
+    case DLGSELPL_PUNZO_ESCALA_DETALLES: cambia_opcion(id); break;
     case DLGSELPL_REPL_PILARES:
     case DLGSELPL_REPL_CONTORNOS:
     case 36:

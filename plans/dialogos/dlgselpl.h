@@ -143,6 +143,10 @@ enum {
     DLGSELPL_FAMILIA_TAMANYO2 = 140,
     DLGSELPL_SOTANO_CARGAS = 149,
     DLGSELPL_SOTANO_JUNTA_BASE = 154,
+    // punching plans (kind 17): 139 the details' text size, 150 the
+    // reinforcement table, 161 the reinforcement detail with its divisor 162
+    DLGSELPL_PUNZO_DETALLE = 161,
+    DLGSELPL_PUNZO_ESCALA_DETALLES = 162,
     // setting-out plans (kind 4): 30 the columns' heading and 31-34 their
     // options, 35-38 contours and holes, 39 beams with 40-47 and 144
     DLGSELPL_REPL_PILARES = 30,

@@ -816,6 +816,67 @@ TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDeFamilias)
     }
 }
 
+// A punching plan: the details' divisor shown only with the reinforcement
+// detail, a whole number in 1-500 (7.5 and 501 not stored); the details'
+// text size, the dimension texts, the reinforcement table and the quantity
+// checks stored; the other kinds' items stay hidden.
+TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDePunzonamiento)
+{
+    for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == PLANO_PUNZO;
+    plano_t p = {};
+    p.tipo = PLANO_PUNZO;
+    tpl_plano_por_defecto(&p, Internacional.norma);
+    p.u.pl_punzo.con_detalle_armadura = 0;
+    p.u.pl_punzo.con_cuadro_de_armaduras = 1;
+    p.u.pl_punzo.con_tabla_medi = 0;
+    p.u.pl_punzo.divEscalaDetalles = 100;
+    p.u.pl_punzo.tamanyoDetalles = 2;
+    pon({p});
+    std::vector<bool> vistos;
+    auto mira = [&] {
+        paso([&] {
+            for (int16_t id : std::initializer_list<int16_t>{DLGSELPL_PUNZO_ESCALA_DETALLES, DLGSELPL_PUNZO_DETALLE, DLGSELPL_FAMILIA_TAMANYO1,
+                               DLGSELPL_FAMILIA_TAMANYO2, DLGSELPL_SOTANO_CARGAS, (int16_t)(DLGSELPL_SOTANO_CARGAS + 1)})
+                vistos.push_back(dlg_ItemVisible(I(id)) != FALSO);
+        });
+    };
+    auto marca = [&](int16_t id) {
+        paso([=] {
+            dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    mira();
+    marca(DLGSELPL_PUNZO_DETALLE);
+    mira();
+    teclea(DLGSELPL_PUNZO_ESCALA_DETALLES, "25");
+    teclea(DLGSELPL_PUNZO_ESCALA_DETALLES, "7.5");
+    teclea(DLGSELPL_PUNZO_ESCALA_DETALLES, "501");
+    teclea(DLGSELPL_FAMILIA_ESCALA, "40");
+    paso([&] {
+        pop_SetSeleccion(D(), DLGSELPL_FAMILIA_TAMANYO1, 4);
+        dlgselpl_func_item(D(), I(DLGSELPL_FAMILIA_TAMANYO1), nullptr);
+        pop_SetSeleccion(D(), DLGSELPL_COTAS_UNIDADES, 0);
+        dlgselpl_func_item(D(), I(DLGSELPL_COTAS_UNIDADES), nullptr);
+    });
+    marca((int16_t)(DLGSELPL_SOTANO_CARGAS + 1));   // the reinforcement table off
+    marca(DLGSELPL_TABLA_MEDI);
+    termina(1);
+    ASSERT_EQ(ejecuta(), 1);
+    const std::vector<bool> esperados = {false, true, true, false, false, true, true, true, true, false, false, true};
+    EXPECT_EQ(vistos, esperados);
+    ASSERT_EQ(lista.numero, 1);
+    const pl_punzo_t &o = lista.lista[0].u.pl_punzo;
+    EXPECT_EQ(o.con_detalle_armadura, 1);
+    EXPECT_EQ(o.divEscalaDetalles, 25);
+    EXPECT_EQ(o.divEscala, 40);
+    EXPECT_EQ(o.tamanyoDetalles, 4);
+    EXPECT_EQ(o.unidades, 0);   // entry 0: metres with one decimal
+    EXPECT_EQ(o.decimales, 1);
+    EXPECT_EQ(o.con_cuadro_de_armaduras, 0);
+    EXPECT_EQ(o.con_tabla_medi, 1);
+}
+
 // A program offering floor and load plans only: the caller's beam plan is
 // left out of the table, said once, and kept after the edited plans in the
 // accepted list; a cancel keeps the list as it was.
