@@ -33,7 +33,14 @@
 // switch is on), and of the wall elevations (floors 9, 10 from floor 1,
 // divisor 22, quantities 27, 29, elevation 212 with its bars 213, section
 // 214 with its bars 216 and their thickness 218 and size 220, its contour
-// 221 with 223 and 225, the cover 226).
+// 221 with 223 and 225, the cover 226).  The setting-out, foundation-load
+// and duct plans carry their dimension texts' units and decimals 107 and
+// size 121 (the ducts' while dimensioned).  The family plans of the
+// supported-slab, basement-wall, corbel and sibling-beam programs show
+// divisor 52, sizes 139, 140, 107, 121 and the quantities 27, 29 (the
+// basement walls also their checks 149 to 154); the punching plans divisor
+// 52, the details' size 139, 107, 121, the reinforcement table 150 and the
+// reinforcement detail 161 with its divisor 162 shown under it.
 //
 // Departures on purpose:
 // - Plans of kinds the running program does not offer were dropped from the
@@ -46,10 +53,11 @@
 //   nesting is made good (the columns, the contours switched on) and shown.
 // - The wall elevations' items keep their places in the panel (no item moves
 //   while the kind is shown): the panel's layout has room for them.
-// - The options panels of the kinds of the other programs are not built (issue 200's remainder): those plans show no
-//   options; nor are the units, size and radio items of the setting-out
-//   plans, the foundation loads and the ducts, nor the label displacements
-//   button.  Check 59 carries its button 60 (the base plates' options),
+// - Not built (issue 200's remainder): the panels of the steel frames (5),
+//   the supply installations (12, 21) and the stairs (15), whose plans show
+//   no options; the radio items of the foundation loads and the ducts and
+//   the label displacements button.  Labels 108 and 109 beside the units
+//   pop-up carry no text.  Check 59 carries its button 60 (the base plates' options),
 //   27, 101 and 103 their buttons 28, 102 and 104 (the bar labels), and the
 //   options button 88 opens the floor plan definitions (kinds 1, 22), the
 //   column options (0, 6) and the foundation-load options (7).
