@@ -71,6 +71,7 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     static const std::vector<int16_t> sotano = {51,  52,  137, 138, 139, 140, 106, 107, 108, 109,
                                                 120, 121, 27,  29,  149, 150, 151, 152, 153, 154};
     static const std::vector<int16_t> punzo = {51, 52, 106, 107, 108, 109, 120, 121, 137, 139, 150, 161, 27, 29};
+    static const std::vector<int16_t> escaleras = {88, 11, 12, 106, 107, 108, 109, 129, 155, 156, 157, 158, 159, 160, 27, 29};
     static const std::vector<int16_t> ninguno;
     switch (tipo) {
     case PLANO_REPLANTEO: return replanteo;
@@ -88,6 +89,7 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     case PLANO_STELMOX: return familia;
     case PL_MUROS_SOTANO: return sotano;
     case PLANO_PUNZO: return punzo;
+    case PLANO_ESCALERAS: return escaleras;
     default: return ninguno;
     }
 }
@@ -395,6 +397,7 @@ bool cotas_de(plano_t *p, cotas_t *c)
         return true;
     }
     case PLANO_PUNZO: *c = {&p->u.pl_punzo.unidades, &p->u.pl_punzo.decimales, &p->u.pl_punzo.tamanyo}; return true;
+    case PLANO_ESCALERAS: *c = {&p->u.pl_escaleras.unidades, &p->u.pl_escaleras.decimales, nullptr}; return true;
     default: return false;
     }
 }
@@ -417,8 +420,9 @@ void pon_cotas(plano_t *p)
         h2_SetPopUpPar(s->dlg, DLGSELPL_COTAS_UNIDADES, (int16_t)*c.unidades, (int16_t)std::min<uint16_t>(*c.decimales, 9));
     else
         pop_SetSeleccion(s->dlg, DLGSELPL_COTAS_UNIDADES, 0);
-    pop_SetSeleccion(s->dlg, DLGSELPL_COTAS_TAMANYO,
-                     *c.tamanyo >= 0 && *c.tamanyo <= 4 ? (int16_t)*c.tamanyo : (int16_t)0);
+    if (c.tamanyo != nullptr)
+        pop_SetSeleccion(s->dlg, DLGSELPL_COTAS_TAMANYO,
+                         *c.tamanyo >= 0 && *c.tamanyo <= 4 ? (int16_t)*c.tamanyo : (int16_t)0);
 }
 
 // A choice in either popup stored into the plan; true when the item was one of them.
@@ -432,7 +436,7 @@ bool lee_cotas(plano_t *p, int16_t id)
             *c.unidades = u;
             *c.decimales = (uint16_t)d;
         }
-    } else {
+    } else if (c.tamanyo != nullptr) {
         const int16_t sel = pop_GetSeleccion(s->dlg, id);
         if (sel >= 0 && sel <= 4) *c.tamanyo = sel;
     }
@@ -543,6 +547,20 @@ void dlgselpl_muestra_plano(plano_t *plano)
         break;
     }
     case PLANO_REPLANTEO: break;   // after the kind's items, below
+    case PLANO_ESCALERAS: {
+        pl_escaleras_t &o = plano->u.pl_escaleras;
+        if (!o.dibujar_planta && !o.dibujar_seccion) o.dibujar_seccion = 1;   // never neither: the section
+        h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA_H), o.divEscalaPlanta, 0);
+        h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA_V), o.divEscalaSeccion, 0);
+        pop_SetSeleccion(s->dlg, DLGSELPL_ESCALERA_DIBUJAR,
+                         o.dibujar_planta && o.dibujar_seccion ? (int16_t)0 : o.dibujar_planta ? (int16_t)1 : (int16_t)2);
+        dlg_MarcaItem(item(DLGSELPL_ESCALERA_ARMADURA), o.con_armadura_en_planta ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_ESCALERA_ARMADO_APARTE), o.con_armado_aparte_en_seccion ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_ESCALERA_CARGAS), o.con_cuadro_de_cargas ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_TABLA_MEDI), o.con_tabla_medi ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_RESUMEN_MEDI), o.con_resumen_medi ? CIERTO : FALSO);
+        break;
+    }
     case PLANO_PUNZO: {
         pl_punzo_t &o = plano->u.pl_punzo;
         h_SetValorItem(s->dlg, item(DLGSELPL_FAMILIA_ESCALA), o.divEscala, 0);
@@ -821,6 +839,28 @@ void cambia_opcion(int16_t id)
         }
         return;
     }
+    if (p->tipo == PLANO_ESCALERAS) {
+        pl_escaleras_t &o = p->u.pl_escaleras;
+        switch (id) {
+        case DLGSELPL_ESCALA_H: lee_divisor(&o.divEscalaPlanta, 1, 500, id); break;
+        case DLGSELPL_ESCALA_V: lee_divisor(&o.divEscalaSeccion, 1, 500, id); break;
+        case DLGSELPL_ESCALERA_DIBUJAR: {
+            const int16_t sel = pop_GetSeleccion(s->dlg, id);
+            if (sel >= 0 && sel <= 2) {
+                o.dibujar_planta = sel != 2;
+                o.dibujar_seccion = sel != 1;
+            }
+            break;
+        }
+        case DLGSELPL_ESCALERA_ARMADURA: o.con_armadura_en_planta = marca(id); break;
+        case DLGSELPL_ESCALERA_ARMADO_APARTE: o.con_armado_aparte_en_seccion = marca(id); break;
+        case DLGSELPL_ESCALERA_CARGAS: o.con_cuadro_de_cargas = marca(id); break;
+        case DLGSELPL_TABLA_MEDI: o.con_tabla_medi = marca(id); break;
+        case DLGSELPL_RESUMEN_MEDI: o.con_resumen_medi = marca(id); break;
+        default: ERROR_INTERNO(); break;
+        }
+        return;
+    }
     if (p->tipo == PLANO_PUNZO) {
         pl_punzo_t &o = p->u.pl_punzo;
         switch (id) {
@@ -1091,6 +1131,7 @@ void opciones_de_planta(void)
     case DESPIECE_PILARES: dgcfpil_opciones(1); return;
     case CUADRO_PILARES: dgcfpil_opciones(0); return;
     case CARGAS_CIMENTACION: dopcarga_opciones(); return;
+    case PLANO_ESCALERAS: dlgesca_opciones(); return;
     default: break;
     }
     if ((p->tipo != PLANO_PLANTA && p->tipo != PLANO_CARGAS) || s->tiposPlanoPlanta == nullptr) return;
@@ -1299,7 +1340,11 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case 153:
     case 154:
     case DLGSELPL_PUNZO_DETALLE:
-    case DLGSELPL_PUNZO_ESCALA_DETALLES: cambia_opcion(id); break;
+    case DLGSELPL_PUNZO_ESCALA_DETALLES:
+    case DLGSELPL_ESCALERA_ARMADURA:
+    case DLGSELPL_ESCALERA_ARMADO_APARTE:
+    case DLGSELPL_ESCALERA_CARGAS:
+    case DLGSELPL_ESCALERA_DIBUJAR: cambia_opcion(id); break;
     case DLGSELPL_REPL_PILARES:
     case DLGSELPL_REPL_CONTORNOS:
     case 36:

@@ -877,6 +877,80 @@ TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDePunzonamiento)
     EXPECT_EQ(o.con_tabla_medi, 1);
 }
 
+// A stairs plan: what is drawn by a three-entry popup that always leaves
+// the plan or the section (a stored plan with neither shows and keeps the
+// section), both divisors, the three checks, the units without a size
+// popup, the quantities; the options button opens the stairs options.
+TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDeEscaleras)
+{
+    for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == PLANO_ESCALERAS;
+    struct caso_t {
+        int16_t planta, seccion;   // stored
+        int16_t entrada;           // shown
+        int16_t elegida;           // chosen
+        int16_t plantaFin, seccionFin;
+    };
+    const caso_t casos[] = {{1, 1, 0, 1, 1, 0}, {0, 0, 2, 0, 1, 1}, {1, 0, 1, 2, 0, 1}, {0, 1, 2, -1, 0, 1}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.entrada * 10 + c.elegida);
+        de_nuevo();
+        plano_t p = {};
+        p.tipo = PLANO_ESCALERAS;
+        tpl_plano_por_defecto(&p, Internacional.norma);
+        pl_escaleras_t &e = p.u.pl_escaleras;
+        e.dibujar_planta = c.planta, e.dibujar_seccion = c.seccion;
+        e.divEscalaPlanta = 50, e.divEscalaSeccion = 20;
+        e.con_armadura_en_planta = 0, e.con_cuadro_de_cargas = 1, e.unidades = 0, e.decimales = 2;
+        pon({p});
+        int16_t vista = -1, unidades = -1;
+        bool tamanyo = true, escalaH = false, etiquetaH = true;
+        int16_t opciones = -1;
+        paso([&] {
+            vista = pop_GetSeleccion(D(), DLGSELPL_ESCALERA_DIBUJAR);
+            unidades = pop_GetSeleccion(D(), DLGSELPL_COTAS_UNIDADES);
+            tamanyo = dlg_ItemVisible(I(DLGSELPL_COTAS_TAMANYO)) != FALSO;
+            escalaH = dlg_ItemVisible(I(DLGSELPL_ESCALA_H)) != FALSO;
+            etiquetaH = dlg_ItemVisible(I(7)) != FALSO;   // the column details' label
+        });
+        if (c.elegida >= 0) {
+            paso([=] {
+                pop_SetSeleccion(D(), DLGSELPL_ESCALERA_DIBUJAR, c.elegida);
+                dlgselpl_func_item(D(), I(DLGSELPL_ESCALERA_DIBUJAR), nullptr);
+            });
+        }
+        teclea(DLGSELPL_ESCALA_H, "75");
+        teclea(DLGSELPL_ESCALA_V, "0");   // out of range: 20 kept
+        paso([&] {
+            for (int16_t id : {DLGSELPL_ESCALERA_ARMADURA, DLGSELPL_ESCALERA_CARGAS}) {
+                dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+                dlgselpl_func_item(D(), I(id), nullptr);
+            }
+        });
+        boton(DLGSELPL_OPCIONES);
+        paso([&] {
+            opciones = D() != nullptr ? D()->id : -1;
+            dlg_TerminaDlog(0);
+        });
+        termina(1);
+        ASSERT_EQ(ejecuta(), 1);
+        EXPECT_EQ(vista, c.entrada);
+        EXPECT_EQ(unidades, 1);   // metres with two decimals
+        EXPECT_FALSE(tamanyo);
+        EXPECT_TRUE(escalaH);
+        EXPECT_FALSE(etiquetaH);
+        EXPECT_EQ(opciones, DLGESCA_DIALOGO);
+        ASSERT_EQ(lista.numero, 1);
+        const pl_escaleras_t &o = lista.lista[0].u.pl_escaleras;
+        EXPECT_EQ(o.dibujar_planta, c.plantaFin);
+        EXPECT_EQ(o.dibujar_seccion, c.seccionFin);
+        EXPECT_EQ(o.divEscalaPlanta, 75);
+        EXPECT_EQ(o.divEscalaSeccion, 20);
+        EXPECT_EQ(o.con_armadura_en_planta, 1);
+        EXPECT_EQ(o.con_cuadro_de_cargas, 0);
+        std::filesystem::remove(fichero());
+    }
+}
+
 // A program offering floor and load plans only: the caller's beam plan is
 // left out of the table, said once, and kept after the edited plans in the
 // accepted list; a cancel keeps the list as it was.
