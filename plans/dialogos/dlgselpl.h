@@ -56,13 +56,15 @@
 //   nesting is made good (the columns, the contours switched on) and shown.
 // - The wall elevations' items keep their places in the panel (no item moves
 //   while the kind is shown): the panel's layout has room for them.
-// - Not built (issue 200's remainder): the panels of the steel frames (5),
-//   and the supply installations (12, 21), whose plans show no options; the radio items of the foundation loads and the ducts and
-//   the label displacements button.  Labels 108 and 109 beside the units
+// - Not built (issue 200's remainder): the panels of the steel frames (5)
+//   and of the supply installations (12, 21), whose plans show no options;
+//   the radio items of the foundation loads and the ducts; the label
+//   displacements button.  Labels 108 and 109 beside the units
 //   pop-up carry no text.  Check 59 carries its button 60 (the base plates' options),
 //   27, 101 and 103 their buttons 28, 102 and 104 (the bar labels), and the
 //   options button 88 opens the floor plan definitions (kinds 1, 22), the
-//   column options (0, 6) and the foundation-load options (7).
+//   column options (0, 6), the foundation-load options (7) and the stairs
+//   options (15).
 // - A stairs plan stored with neither the plan nor the section was an
 //   assertion when shown: it shows and keeps the section.
 // - The stairs' options button keeps its place (row 14) instead of moving
