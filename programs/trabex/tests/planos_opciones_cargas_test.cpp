@@ -3,8 +3,9 @@
 // made a foundation-loads plan in its kind cell, and its options button
 // opens the foundation-load options (1116): the units and signs cleared,
 // the references' and the titles' sizes chosen, accepted; the selection
-// accepted.  CARGCIM.PLT holds the three values and the job's plan list the
-// plan.  A second run whose options are cancelled leaves CARGCIM.PLT as it
+// accepted.  Beside the table its dimension texts are set to millimetres,
+// very large.  CARGCIM.PLT holds the three values and the job's plan list
+// the plan with its dimension texts.  A second run whose options are cancelled leaves CARGCIM.PLT as it
 // was.  Headless and on X11.
 #include <gtest/gtest.h>
 
@@ -49,6 +50,8 @@ protected:
         g.clic_celdas(S, DLGSELPL_LISTA, 1, 3, 100, 100);        // switched off: nothing is produced
         for (int i = 0; i < 2; i++) g.clic_celdas(S, DLGSELPL_LISTA, 30, 3, 100, 100);   // the kind cell
         g.elige_popup(S, DLGSELPL_POPUP_CELDA, 5);
+        if (acepta)   // the dimension texts in millimetres, very large
+            g.elige_popup(S, DLGSELPL_COTAS_UNIDADES, 5).elige_popup(S, DLGSELPL_COTAS_TAMANYO, 4);
         g.clic_item(S, DLGSELPL_OPCIONES);
         g.clic_item(C, DOPCARGA_UNIDADES).elige_popup(C, REFERENCIAS, 4).elige_popup(C, TITULOS, 0);
         if (acepta) g.clic_aceptar(C);
@@ -91,6 +94,9 @@ TEST_P(TrabexPlanosOpcionesCargas, OpcionesEditadasYGrabadas)
     ASSERT_EQ(t.numero, 1);
     EXPECT_EQ(t.lista[0].tipo, CARGAS_CIMENTACION);
     EXPECT_FALSE(t.lista[0].dibujar);
+    EXPECT_EQ(t.lista[0].u.pl_cargas_cim.unidades, 2);
+    EXPECT_EQ(t.lista[0].u.pl_cargas_cim.decimales, 0);
+    EXPECT_EQ(t.lista[0].u.pl_cargas_cim.tamanyo, 4);
     tpl_libera_tipo_plano(&t);
 
     // a second run whose options are cancelled writes nothing
