@@ -61,11 +61,17 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     static const std::vector<int16_t> vigas = {16, 17, 18, 20, 21, 22, 27, 29, 99, 100};
     static const std::vector<int16_t> despiece = {5, 6, 7, 8, 9, 10, 11, 12, 101, 103, 105, 129, 130, 59, 88};
     static const std::vector<int16_t> cuadro = {113, 114, 115, 116, 117, 118, 119, 128, 142, 143, 59, 88};
-    static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125, 88};
+    static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125, 88,
+                                                   106, 107, 108, 109, 120, 121};
     static const std::vector<int16_t> conductos3d = {113, 114, 115, 116, 117, 118, 131};
     static const std::vector<int16_t> conductosPlanta = {16, 17, 18, 20, 21, 22, 131};
-    static const std::vector<int16_t> replanteo = {48, 49, 97, 98, 127, 30};
+    static const std::vector<int16_t> replanteo = {48, 49, 97, 98, 127, 30, 106, 107, 108, 109, 120, 121};
     static const std::vector<int16_t> muros = {5, 6, 9, 10, 18, 22, 27, 29, 212, 214, 226};
+    static const std::vector<int16_t> familia = {51, 52, 137, 138, 139, 140, 106, 107, 108, 109, 120, 121, 27, 29};
+    static const std::vector<int16_t> sotano = {51,  52,  137, 138, 139, 140, 106, 107, 108, 109,
+                                                120, 121, 27,  29,  149, 150, 151, 152, 153, 154};
+    static const std::vector<int16_t> punzo = {51, 52, 106, 107, 108, 109, 120, 121, 137, 139, 150, 161, 27, 29};
+    static const std::vector<int16_t> escaleras = {88, 11, 12, 106, 107, 108, 109, 129, 155, 156, 157, 158, 159, 160, 27, 29};
     static const std::vector<int16_t> ninguno;
     switch (tipo) {
     case PLANO_REPLANTEO: return replanteo;
@@ -78,6 +84,12 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     case PLANO_VIGAS: return vigas;
     case DESPIECE_PILARES: return despiece;
     case CUADRO_PILARES: return cuadro;
+    case PL_LOSAS_APOYADAS:
+    case PLANO_MENSULAS:
+    case PLANO_STELMOX: return familia;
+    case PL_MUROS_SOTANO: return sotano;
+    case PLANO_PUNZO: return punzo;
+    case PLANO_ESCALERAS: return escaleras;
     default: return ninguno;
     }
 }
@@ -248,6 +260,9 @@ void oculta_tipo(int32_t tipo)
         muestra(DLGSELPL_SIN_CONF_CARGAS, FALSO);
     }
     if (tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, FALSO);
+    if (tipo == CONDUCTOS_3D || tipo == CONDUCTOS_PLANTA)
+        for (int16_t id : {106, 107, 108, 109, 120, 121}) muestra(id, FALSO);
+    if (tipo == PLANO_PUNZO) muestra(DLGSELPL_PUNZO_ESCALA_DETALLES, FALSO);
     if (tipo == PLANO_ALZADO_MUROS)
         for (int16_t id = 213; id <= 225; id++) muestra(id, FALSO);
     if (tipo == PLANO_REPLANTEO)
@@ -340,6 +355,92 @@ void caja_con_boton(int16_t caja, int16_t boton, BOOL mostrar)
     const std::string txt = t != nullptr ? t : "";
     dlg_SetTextoItem(s->dlg, c, marcada ? "" : txt.c_str());
     muestra(boton, mostrar && marcada);
+}
+
+// The options of a family plan (kinds 10, 11, 13, 14).
+pl_familia_t &familia_de(plano_t *p) { return p->tipo == PL_MUROS_SOTANO ? p->u.pl_muros_sotano : p->u.pl_familia; }
+
+// The basement walls' six checks, 149-154 in order.
+int16_t *marca_sotano(pl_familia_t &f, int16_t id)
+{
+    int16_t *const c[] = {&f.con_cuadro_de_cargas,    &f.con_cuadro_de_armaduras,   &f.con_caracteristicas_del_terreno,
+                          &f.con_detalle_de_la_viga,  &f.incluir_detalle_coronacion, &f.incluir_detalle_junta_base};
+    return id >= DLGSELPL_SOTANO_CARGAS && id <= DLGSELPL_SOTANO_JUNTA_BASE ? c[id - DLGSELPL_SOTANO_CARGAS] : nullptr;
+}
+
+// The dimension texts' units and decimals and size of the kinds that have
+// them; false for the others.
+struct cotas_t {
+    int32_t *unidades;
+    uint16_t *decimales;
+    int32_t *tamanyo;
+};
+bool cotas_de(plano_t *p, cotas_t *c)
+{
+    switch (p->tipo) {
+    case PLANO_REPLANTEO:
+        *c = {&p->u.pl_replanteo.unidades, &p->u.pl_replanteo.decimales, &p->u.pl_replanteo.tamanyo};
+        return true;
+    case CARGAS_CIMENTACION:
+        *c = {&p->u.pl_cargas_cim.unidades, &p->u.pl_cargas_cim.decimales, &p->u.pl_cargas_cim.tamanyo};
+        return true;
+    case CONDUCTOS_3D:
+    case CONDUCTOS_PLANTA:
+        *c = {&p->u.pl_conductos.unidades, &p->u.pl_conductos.decimales, &p->u.pl_conductos.tamanyo};
+        return true;
+    case PL_LOSAS_APOYADAS:
+    case PL_MUROS_SOTANO:
+    case PLANO_MENSULAS:
+    case PLANO_STELMOX: {
+        pl_familia_t &f = familia_de(p);
+        *c = {&f.unidades, &f.decimales, &f.tamanyo3};
+        return true;
+    }
+    case PLANO_PUNZO: *c = {&p->u.pl_punzo.unidades, &p->u.pl_punzo.decimales, &p->u.pl_punzo.tamanyo}; return true;
+    case PLANO_ESCALERAS: *c = {&p->u.pl_escaleras.unidades, &p->u.pl_escaleras.decimales, nullptr}; return true;
+    default: return false;
+    }
+}
+
+const int16_t ITEMS_COTAS[] = {106, 107, 108, 109, 120, 121};
+
+void muestra_cotas(BOOL si)
+{
+    for (int16_t id : ITEMS_COTAS) muestra(id, si);
+}
+
+// The popups show the plan's values; a stored unit outside 0-2 or a size
+// outside 0-4 shows the first entry (the stored value is kept until a
+// choice is made).
+void pon_cotas(plano_t *p)
+{
+    cotas_t c = {};
+    if (!cotas_de(p, &c)) return;
+    if (*c.unidades >= 0 && *c.unidades <= 2)
+        h2_SetPopUpPar(s->dlg, DLGSELPL_COTAS_UNIDADES, (int16_t)*c.unidades, (int16_t)std::min<uint16_t>(*c.decimales, 9));
+    else
+        pop_SetSeleccion(s->dlg, DLGSELPL_COTAS_UNIDADES, 0);
+    if (c.tamanyo != nullptr)
+        pop_SetSeleccion(s->dlg, DLGSELPL_COTAS_TAMANYO,
+                         *c.tamanyo >= 0 && *c.tamanyo <= 4 ? (int16_t)*c.tamanyo : (int16_t)0);
+}
+
+// A choice in either popup stored into the plan; true when the item was one of them.
+bool lee_cotas(plano_t *p, int16_t id)
+{
+    cotas_t c = {};
+    if ((id != DLGSELPL_COTAS_UNIDADES && id != DLGSELPL_COTAS_TAMANYO) || !cotas_de(p, &c)) return false;
+    if (id == DLGSELPL_COTAS_UNIDADES) {
+        int16_t u = 0, d = 0;
+        if (h2_GetPopUpPar(s->dlg, id, &u, &d) >= 0) {
+            *c.unidades = u;
+            *c.decimales = (uint16_t)d;
+        }
+    } else if (c.tamanyo != nullptr) {
+        const int16_t sel = pop_GetSeleccion(s->dlg, id);
+        if (sel >= 0 && sel <= 4) *c.tamanyo = sel;
+    }
+    return true;
 }
 
 }   // namespace
@@ -446,6 +547,47 @@ void dlgselpl_muestra_plano(plano_t *plano)
         break;
     }
     case PLANO_REPLANTEO: break;   // after the kind's items, below
+    case PLANO_ESCALERAS: {
+        pl_escaleras_t &o = plano->u.pl_escaleras;
+        if (!o.dibujar_planta && !o.dibujar_seccion) o.dibujar_seccion = 1;   // never neither: the section
+        h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA_H), o.divEscalaPlanta, 0);
+        h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA_V), o.divEscalaSeccion, 0);
+        pop_SetSeleccion(s->dlg, DLGSELPL_ESCALERA_DIBUJAR,
+                         o.dibujar_planta && o.dibujar_seccion ? (int16_t)0 : o.dibujar_planta ? (int16_t)1 : (int16_t)2);
+        dlg_MarcaItem(item(DLGSELPL_ESCALERA_ARMADURA), o.con_armadura_en_planta ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_ESCALERA_ARMADO_APARTE), o.con_armado_aparte_en_seccion ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_ESCALERA_CARGAS), o.con_cuadro_de_cargas ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_TABLA_MEDI), o.con_tabla_medi ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_RESUMEN_MEDI), o.con_resumen_medi ? CIERTO : FALSO);
+        break;
+    }
+    case PLANO_PUNZO: {
+        pl_punzo_t &o = plano->u.pl_punzo;
+        h_SetValorItem(s->dlg, item(DLGSELPL_FAMILIA_ESCALA), o.divEscala, 0);
+        h_SetValorItem(s->dlg, item(DLGSELPL_PUNZO_ESCALA_DETALLES), o.divEscalaDetalles, 0);
+        pop_SetSeleccion(s->dlg, DLGSELPL_FAMILIA_TAMANYO1,
+                         o.tamanyoDetalles >= 0 && o.tamanyoDetalles <= 4 ? (int16_t)o.tamanyoDetalles : (int16_t)0);
+        dlg_MarcaItem(item(DLGSELPL_TABLA_MEDI), o.con_tabla_medi ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_RESUMEN_MEDI), o.con_resumen_medi ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_PUNZO_DETALLE), o.con_detalle_armadura ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_SOTANO_CARGAS + 1), o.con_cuadro_de_armaduras ? CIERTO : FALSO);
+        break;
+    }
+    case PL_LOSAS_APOYADAS:
+    case PL_MUROS_SOTANO:
+    case PLANO_MENSULAS:
+    case PLANO_STELMOX: {
+        pl_familia_t &o = familia_de(plano);
+        h_SetValorItem(s->dlg, item(DLGSELPL_FAMILIA_ESCALA), o.divEscala, 0);
+        pop_SetSeleccion(s->dlg, DLGSELPL_FAMILIA_TAMANYO1, o.tamanyo1 >= 0 && o.tamanyo1 <= 4 ? (int16_t)o.tamanyo1 : (int16_t)0);
+        pop_SetSeleccion(s->dlg, DLGSELPL_FAMILIA_TAMANYO2, o.tamanyo2 >= 0 && o.tamanyo2 <= 4 ? (int16_t)o.tamanyo2 : (int16_t)0);
+        dlg_MarcaItem(item(DLGSELPL_TABLA_MEDI), o.con_tabla_medi ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_RESUMEN_MEDI), o.con_resumen_medi ? CIERTO : FALSO);
+        if (plano->tipo == PL_MUROS_SOTANO)
+            for (int16_t id = DLGSELPL_SOTANO_CARGAS; id <= DLGSELPL_SOTANO_JUNTA_BASE; id++)
+                dlg_MarcaItem(item(id), *marca_sotano(o, id) ? CIERTO : FALSO);
+        break;
+    }
     case PLANO_ALZADO_MUROS: {
         pl_alzado_muros_t &o = plano->u.pl_alzado_muros;
         pon_rango(DLGSELPL_PLANTA_INICIAL, DLGSELPL_PLANTA_FINAL, o.inicial, o.final, 1, plantas);
@@ -470,6 +612,11 @@ void dlgselpl_muestra_plano(plano_t *plano)
     if (plano->tipo == PLANO_ALZADO_MUROS) muestra_muros(plano->u.pl_alzado_muros);
     // the shears only under the moments
     if (plano->tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, plano->u.pl_cargas_cim.con_momentos != 0);
+    // the ducts' dimension texts only while dimensioned
+    if (plano->tipo == CONDUCTOS_3D || plano->tipo == CONDUCTOS_PLANTA) muestra_cotas(plano->u.pl_conductos.acotado != 0);
+    // the punching details' divisor only with the details
+    if (plano->tipo == PLANO_PUNZO) muestra(DLGSELPL_PUNZO_ESCALA_DETALLES, plano->u.pl_punzo.con_detalle_armadura != 0);
+    pon_cotas(plano);
     s->tipoActual = plano->tipo;
     if (std::find(items_de(plano->tipo).begin(), items_de(plano->tipo).end(), (int16_t)DLGSELPL_TABLA_MEDI) !=
         items_de(plano->tipo).end())
@@ -558,6 +705,7 @@ void cambia_opcion(int16_t id)
     plano_t *p = plano_actual();
     if (p == nullptr || l == nullptr || !dlg_ItemVisible(l)) return;
     const uint16_t grupos = (uint16_t)std::clamp<int32_t>(s->numGrupos, 0, USHRT_MAX - 1);
+    if (lee_cotas(p, id)) return;
     if (p->tipo == DESPIECE_PILARES || p->tipo == CUADRO_PILARES) {
         cambia_opcion_pilares(p, id);
         return;
@@ -671,6 +819,73 @@ void cambia_opcion(int16_t id)
         muestra_muros(o);
         return;
     }
+    if (p->tipo == PL_LOSAS_APOYADAS || p->tipo == PL_MUROS_SOTANO || p->tipo == PLANO_MENSULAS ||
+        p->tipo == PLANO_STELMOX) {
+        pl_familia_t &o = familia_de(p);
+        auto tamanyo = [&](int32_t *campo) {
+            const int16_t sel = pop_GetSeleccion(s->dlg, id);
+            if (sel >= 0 && sel <= 4) *campo = sel;
+        };
+        switch (id) {
+        case DLGSELPL_FAMILIA_ESCALA: lee_divisor(&o.divEscala, 1, 500, id); break;
+        case DLGSELPL_FAMILIA_TAMANYO1: tamanyo(&o.tamanyo1); break;
+        case DLGSELPL_FAMILIA_TAMANYO2: tamanyo(&o.tamanyo2); break;
+        case DLGSELPL_TABLA_MEDI: o.con_tabla_medi = marca(id); break;
+        case DLGSELPL_RESUMEN_MEDI: o.con_resumen_medi = marca(id); break;
+        default:
+            if (p->tipo == PL_MUROS_SOTANO && marca_sotano(o, id) != nullptr) *marca_sotano(o, id) = marca(id);
+            else ERROR_INTERNO();
+            break;
+        }
+        return;
+    }
+    if (p->tipo == PLANO_ESCALERAS) {
+        pl_escaleras_t &o = p->u.pl_escaleras;
+        switch (id) {
+        case DLGSELPL_ESCALA_H: lee_divisor(&o.divEscalaPlanta, 1, 500, id); break;
+        case DLGSELPL_ESCALA_V: lee_divisor(&o.divEscalaSeccion, 1, 500, id); break;
+        case DLGSELPL_ESCALERA_DIBUJAR: {
+            const int16_t sel = pop_GetSeleccion(s->dlg, id);
+            if (sel >= 0 && sel <= 2) {
+                o.dibujar_planta = sel != 2;
+                o.dibujar_seccion = sel != 1;
+            }
+            break;
+        }
+        case DLGSELPL_ESCALERA_ARMADURA: o.con_armadura_en_planta = marca(id); break;
+        case DLGSELPL_ESCALERA_ARMADO_APARTE: o.con_armado_aparte_en_seccion = marca(id); break;
+        case DLGSELPL_ESCALERA_CARGAS: o.con_cuadro_de_cargas = marca(id); break;
+        case DLGSELPL_TABLA_MEDI: o.con_tabla_medi = marca(id); break;
+        case DLGSELPL_RESUMEN_MEDI: o.con_resumen_medi = marca(id); break;
+        default: ERROR_INTERNO(); break;
+        }
+        return;
+    }
+    if (p->tipo == PLANO_PUNZO) {
+        pl_punzo_t &o = p->u.pl_punzo;
+        switch (id) {
+        case DLGSELPL_FAMILIA_ESCALA: lee_divisor(&o.divEscala, 1, 500, id); break;
+        case DLGSELPL_PUNZO_ESCALA_DETALLES: {   // a whole number only
+            double v = 0;
+            if (h_LeeValorItem(item(id), 1, 500, &v) && v == (double)(int32_t)v) o.divEscalaDetalles = (int32_t)v;
+            break;
+        }
+        case DLGSELPL_FAMILIA_TAMANYO1: {
+            const int16_t sel = pop_GetSeleccion(s->dlg, id);
+            if (sel >= 0 && sel <= 4) o.tamanyoDetalles = sel;
+            break;
+        }
+        case DLGSELPL_TABLA_MEDI: o.con_tabla_medi = marca(id); break;
+        case DLGSELPL_RESUMEN_MEDI: o.con_resumen_medi = marca(id); break;
+        case DLGSELPL_SOTANO_CARGAS + 1: o.con_cuadro_de_armaduras = marca(id); break;
+        case DLGSELPL_PUNZO_DETALLE:
+            o.con_detalle_armadura = marca(id);
+            muestra(DLGSELPL_PUNZO_ESCALA_DETALLES, o.con_detalle_armadura != 0);
+            break;
+        default: ERROR_INTERNO(); break;
+        }
+        return;
+    }
     if (p->tipo == CONDUCTOS_3D || p->tipo == CONDUCTOS_PLANTA) {
         pl_conductos_t &o = p->u.pl_conductos;
         const uint16_t plantas = (uint16_t)std::clamp<int32_t>(s->numPlantas, 0, USHRT_MAX - 1);
@@ -686,7 +901,10 @@ void cambia_opcion(int16_t id)
             break;
         case DLGSELPL_CUADRO_ESCALA: if (en3d) lee_divisor(&o.divEscala, 1, 500, id); break;
         case DLGSELPL_ESCALA: if (!en3d) lee_divisor(&o.divEscala, 1, 500); break;
-        case DLGSELPL_CONDUCTOS_ACOTADO: o.acotado = marca(id); break;
+        case DLGSELPL_CONDUCTOS_ACOTADO:
+            o.acotado = marca(id);
+            muestra_cotas(o.acotado != 0);
+            break;
         default: ERROR_INTERNO(); break;
         }
         return;
@@ -913,6 +1131,7 @@ void opciones_de_planta(void)
     case DESPIECE_PILARES: dgcfpil_opciones(1); return;
     case CUADRO_PILARES: dgcfpil_opciones(0); return;
     case CARGAS_CIMENTACION: dopcarga_opciones(); return;
+    case PLANO_ESCALERAS: dlgesca_opciones(); return;
     default: break;
     }
     if ((p->tipo != PLANO_PLANTA && p->tipo != PLANO_CARGAS) || s->tiposPlanoPlanta == nullptr) return;
@@ -1108,7 +1327,24 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_CIM_ARRANQUES:
     case DLGSELPL_CIM_MOMENTOS:
     case DLGSELPL_CIM_CORTANTES:
-    case DLGSELPL_CONDUCTOS_ACOTADO: cambia_opcion(id); break;
+    case DLGSELPL_CONDUCTOS_ACOTADO:
+    case DLGSELPL_COTAS_UNIDADES:
+    case DLGSELPL_COTAS_TAMANYO:
+    case DLGSELPL_FAMILIA_ESCALA:
+    case DLGSELPL_FAMILIA_TAMANYO1:
+    case DLGSELPL_FAMILIA_TAMANYO2:
+    case 149:
+    case 150:
+    case 151:
+    case 152:
+    case 153:
+    case 154:
+    case DLGSELPL_PUNZO_DETALLE:
+    case DLGSELPL_PUNZO_ESCALA_DETALLES:
+    case DLGSELPL_ESCALERA_ARMADURA:
+    case DLGSELPL_ESCALERA_ARMADO_APARTE:
+    case DLGSELPL_ESCALERA_CARGAS:
+    case DLGSELPL_ESCALERA_DIBUJAR: cambia_opcion(id); break;
     case DLGSELPL_REPL_PILARES:
     case DLGSELPL_REPL_CONTORNOS:
     case 36:

@@ -33,7 +33,17 @@
 // switch is on), and of the wall elevations (floors 9, 10 from floor 1,
 // divisor 22, quantities 27, 29, elevation 212 with its bars 213, section
 // 214 with its bars 216 and their thickness 218 and size 220, its contour
-// 221 with 223 and 225, the cover 226).
+// 221 with 223 and 225, the cover 226).  The setting-out, foundation-load
+// and duct plans carry their dimension texts' units and decimals 107 and
+// size 121 (the ducts' while dimensioned).  The family plans of the
+// supported-slab, basement-wall, corbel and sibling-beam programs show
+// divisor 52, sizes 139, 140, 107, 121 and the quantities 27, 29 (the
+// basement walls also their checks 149 to 154); the punching plans divisor
+// 52, the details' size 139, 107, 121, the reinforcement table 150 and the
+// reinforcement detail 161 with its divisor 162 shown under it; the stairs
+// plans divisors 11, 12 (labels 158, 159), checks 155 to 157, what is drawn
+// 160, units 107 without a size, the quantities and the options button 88
+// (the stairs options).
 //
 // Departures on purpose:
 // - Plans of kinds the running program does not offer were dropped from the
@@ -46,13 +56,19 @@
 //   nesting is made good (the columns, the contours switched on) and shown.
 // - The wall elevations' items keep their places in the panel (no item moves
 //   while the kind is shown): the panel's layout has room for them.
-// - The options panels of the kinds of the other programs are not built (issue 200's remainder): those plans show no
-//   options; nor are the units, size and radio items of the setting-out
-//   plans, the foundation loads and the ducts, nor the label displacements
-//   button.  Check 59 carries its button 60 (the base plates' options),
+// - Not built (issue 200's remainder): the panels of the steel frames (5)
+//   and of the supply installations (12, 21), whose plans show no options;
+//   the radio items of the foundation loads and the ducts; the label
+//   displacements button.  Labels 108 and 109 beside the units
+//   pop-up carry no text.  Check 59 carries its button 60 (the base plates' options),
 //   27, 101 and 103 their buttons 28, 102 and 104 (the bar labels), and the
 //   options button 88 opens the floor plan definitions (kinds 1, 22), the
-//   column options (0, 6) and the foundation-load options (7).
+//   column options (0, 6), the foundation-load options (7) and the stairs
+//   options (15).
+// - A stairs plan stored with neither the plan nor the section was an
+//   assertion when shown: it shows and keeps the section.
+// - The stairs' options button keeps its place (row 14) instead of moving
+//   beside the table: no item moves while a kind is shown.
 // - Broken caller contracts (a single-program kind offered with another,
 //   a floor plan kind without its definitions) are reported and the dialog
 //   goes on without the offending kind's options.
@@ -131,6 +147,28 @@ enum {
     DLGSELPL_CIM_MOMENTOS = 125,
     DLGSELPL_CIM_CORTANTES = 126,
     DLGSELPL_CONDUCTOS_ACOTADO = 131,
+    // the dimension texts of kinds 4, 7, 8 and 9: units and decimals (label
+    // 106, with 108 and 109 beside it) and size (label 120)
+    DLGSELPL_COTAS_UNIDADES = 107,
+    DLGSELPL_COTAS_TAMANYO = 121,
+    // the family plans of the supported-slab, basement-wall, corbel and
+    // sibling-beam programs (kinds 10, 11, 13, 14): divisor, two text sizes
+    // and, for the basement walls, six checks
+    DLGSELPL_FAMILIA_ESCALA = 52,
+    DLGSELPL_FAMILIA_TAMANYO1 = 139,
+    DLGSELPL_FAMILIA_TAMANYO2 = 140,
+    DLGSELPL_SOTANO_CARGAS = 149,
+    DLGSELPL_SOTANO_JUNTA_BASE = 154,
+    // punching plans (kind 17): 139 the details' text size, 150 the
+    // reinforcement table, 161 the reinforcement detail with its divisor 162
+    DLGSELPL_PUNZO_DETALLE = 161,
+    DLGSELPL_PUNZO_ESCALA_DETALLES = 162,
+    // stairs plans (kind 15): divisors 11 (plan) and 12 (section), checks
+    // 155-157, what is drawn 160 (label 129)
+    DLGSELPL_ESCALERA_ARMADURA = 155,
+    DLGSELPL_ESCALERA_ARMADO_APARTE = 156,
+    DLGSELPL_ESCALERA_CARGAS = 157,
+    DLGSELPL_ESCALERA_DIBUJAR = 160,
     // setting-out plans (kind 4): 30 the columns' heading and 31-34 their
     // options, 35-38 contours and holes, 39 beams with 40-47 and 144
     DLGSELPL_REPL_PILARES = 30,

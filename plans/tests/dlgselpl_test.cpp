@@ -609,6 +609,348 @@ TEST_F(DialogoSeleccion, OpcionesDeCargasEnCimentacionYConductos)
     EXPECT_EQ(q.acotado, d0.acotado ? 0 : 1);
 }
 
+// The dimension texts of the setting-out, foundation-load and both duct
+// kinds: the units-and-decimals popup shows the plan's pair (metres with d
+// decimals at entry d - 1, centimetres with d at d + 3, millimetres at 5)
+// and the size popup its size; a choice stores both back.  The ducts show
+// them only while dimensioned.
+TEST_F(DialogoSeleccion, UnidadesYTamanyoDeLasCotas)
+{
+    visibles[CONDUCTOS_3D] = visibles[CONDUCTOS_PLANTA] = 1;
+    struct caso_t {
+        int32_t tipo, unidades;
+        uint16_t decimales;
+        int16_t entrada;      // the popup's entry for the pair
+        int16_t elegida;      // the entry chosen
+        int32_t uElegida;     // and the pair it stands for
+        uint16_t dElegida;
+    };
+    const caso_t casos[] = {
+        {PLANO_REPLANTEO, 0, 2, 1, 5, 2, 0},
+        {CARGAS_CIMENTACION, 1, 0, 3, 2, 0, 3},
+        {CONDUCTOS_3D, 2, 0, 5, 4, 1, 1},
+        {CONDUCTOS_PLANTA, 0, 3, 2, 0, 0, 1},
+    };
+    auto cotas = [](plano_t &p, int32_t **u, uint16_t **d, int32_t **t) {
+        switch (p.tipo) {
+        case PLANO_REPLANTEO: *u = &p.u.pl_replanteo.unidades, *d = &p.u.pl_replanteo.decimales, *t = &p.u.pl_replanteo.tamanyo; break;
+        case CARGAS_CIMENTACION: *u = &p.u.pl_cargas_cim.unidades, *d = &p.u.pl_cargas_cim.decimales, *t = &p.u.pl_cargas_cim.tamanyo; break;
+        default: *u = &p.u.pl_conductos.unidades, *d = &p.u.pl_conductos.decimales, *t = &p.u.pl_conductos.tamanyo; break;
+        }
+    };
+    std::vector<plano_t> planos;
+    for (const caso_t &c : casos) {
+        plano_t p = {};
+        p.tipo = c.tipo;
+        tpl_plano_por_defecto(&p, Internacional.norma);
+        int32_t *u, *t;
+        uint16_t *d;
+        cotas(p, &u, &d, &t);
+        *u = c.unidades, *d = c.decimales, *t = 1;
+        if (c.tipo == CONDUCTOS_3D || c.tipo == CONDUCTOS_PLANTA) p.u.pl_conductos.acotado = 1;
+        planos.push_back(p);
+    }
+    planos[3].u.pl_conductos.acotado = 0;   // the ducts on floor plans start without dimensions
+    pon({planos[0], planos[1], planos[2], planos[3]});
+    struct visto_t {
+        bool unidades, tamanyo;
+        int16_t entrada, tam;
+    };
+    std::vector<visto_t> vistos;
+    auto mira = [&] {
+        paso([&] {
+            vistos.push_back({dlg_ItemVisible(I(DLGSELPL_COTAS_UNIDADES)) != FALSO,
+                              dlg_ItemVisible(I(DLGSELPL_COTAS_TAMANYO)) != FALSO,
+                              pop_GetSeleccion(D(), DLGSELPL_COTAS_UNIDADES), pop_GetSeleccion(D(), DLGSELPL_COTAS_TAMANYO)});
+        });
+    };
+    auto elige = [&](int16_t id, int16_t n) {
+        paso([=] {
+            pop_SetSeleccion(D(), id, n);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    for (int16_t lin = 0; lin < 4; lin++) {
+        celda(lin, 4);   // the device cell, once: the line shown
+        mira();
+        if (lin == 3) {   // dimensioned now: the items come
+            paso([&] {
+                dlg_MarcaItem(I(DLGSELPL_CONDUCTOS_ACOTADO), CIERTO);
+                dlgselpl_func_item(D(), I(DLGSELPL_CONDUCTOS_ACOTADO), nullptr);
+            });
+            mira();
+        }
+        elige(DLGSELPL_COTAS_UNIDADES, casos[lin].elegida);
+        elige(DLGSELPL_COTAS_TAMANYO, (int16_t)(lin + 1));
+    }
+    termina(1);
+    ASSERT_EQ(ejecuta(), 1);
+    ASSERT_EQ(vistos.size(), 5u);
+    for (size_t i = 0; i < 4; i++) {
+        const visto_t &v = vistos[i];
+        SCOPED_TRACE(casos[i].tipo);
+        EXPECT_EQ(v.unidades, i != 3);
+        EXPECT_EQ(v.tamanyo, i != 3);
+        if (i != 3) {
+            EXPECT_EQ(v.entrada, casos[i].entrada);
+            EXPECT_EQ(v.tam, 1);
+        }
+    }
+    EXPECT_TRUE(vistos[4].unidades && vistos[4].tamanyo);
+    EXPECT_EQ(vistos[4].entrada, casos[3].entrada);
+    ASSERT_EQ(lista.numero, 4);
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(casos[i].tipo);
+        int32_t *u, *t;
+        uint16_t *d;
+        cotas(lista.lista[i], &u, &d, &t);
+        EXPECT_EQ(*u, casos[i].uElegida);
+        EXPECT_EQ(*d, casos[i].dElegida);
+        EXPECT_EQ(*t, i + 1);
+    }
+    EXPECT_EQ(lista.lista[3].u.pl_conductos.acotado, 1);
+    // read back from the saved list
+    tipo_plano_t leida = {};
+    ASSERT_TRUE(tpl_lee_tipo_plano(nullptr, CARPETA, "LPL", &leida, 3, tipos.numero, 3, 6, nullptr, nullptr,
+                                   Internacional.norma, nullptr));
+    ASSERT_EQ(leida.numero, 4);
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(casos[i].tipo);
+        int32_t *u, *t;
+        uint16_t *d;
+        cotas(leida.lista[i], &u, &d, &t);
+        EXPECT_EQ(*u, casos[i].uElegida);
+        EXPECT_EQ(*d, casos[i].dElegida);
+        EXPECT_EQ(*t, i + 1);
+    }
+    tpl_libera_tipo_plano(&leida);
+}
+
+// The family plans of the programs that offer one kind alone (supported
+// slabs, basement walls, corbels, sibling beams): the divisor, both text
+// sizes, the dimension texts and the quantity checks shown and stored, a
+// divisor out of range not stored; the basement walls alone show and store
+// their six checks.
+TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDeFamilias)
+{
+    for (int32_t tipo : {PL_LOSAS_APOYADAS, PL_MUROS_SOTANO, PLANO_MENSULAS, PLANO_STELMOX}) {
+        SCOPED_TRACE(tipo);
+        de_nuevo();
+        for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == tipo;
+        plano_t p = {};
+        p.tipo = tipo;
+        tpl_plano_por_defecto(&p, Internacional.norma);
+        pl_familia_t &f0 = tipo == PL_MUROS_SOTANO ? p.u.pl_muros_sotano : p.u.pl_familia;
+        f0.tamanyo1 = 1, f0.tamanyo2 = 2, f0.divEscala = 50;
+        f0.con_tabla_medi = f0.con_resumen_medi = 0;
+        f0.con_cuadro_de_armaduras = 0, f0.incluir_detalle_junta_base = 1;
+        pon({p});
+        const bool sotano = tipo == PL_MUROS_SOTANO;
+        std::vector<bool> vistos;
+        int16_t tam1 = -1, tam2 = -1;
+        std::string escala;
+        paso([&] {
+            for (int16_t id : {DLGSELPL_FAMILIA_ESCALA, DLGSELPL_FAMILIA_TAMANYO1, DLGSELPL_FAMILIA_TAMANYO2,
+                               DLGSELPL_COTAS_UNIDADES, DLGSELPL_COTAS_TAMANYO, DLGSELPL_TABLA_MEDI,
+                               DLGSELPL_RESUMEN_MEDI, DLGSELPL_SOTANO_CARGAS, DLGSELPL_SOTANO_JUNTA_BASE,
+                               DLGSELPL_ESCALA, DLGSELPL_GRUPO_INICIAL})
+                vistos.push_back(dlg_ItemVisible(I(id)) != FALSO);
+            tam1 = pop_GetSeleccion(D(), DLGSELPL_FAMILIA_TAMANYO1);
+            tam2 = pop_GetSeleccion(D(), DLGSELPL_FAMILIA_TAMANYO2);
+            escala = dlg_GetTextoItem(I(DLGSELPL_FAMILIA_ESCALA));
+        });
+        auto elige = [&](int16_t id, int16_t n) {
+            paso([=] {
+                pop_SetSeleccion(D(), id, n);
+                dlgselpl_func_item(D(), I(id), nullptr);
+            });
+        };
+        auto marca = [&](int16_t id) {
+            paso([=] {
+                dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+                dlgselpl_func_item(D(), I(id), nullptr);
+            });
+        };
+        teclea(DLGSELPL_FAMILIA_ESCALA, "35");
+        teclea(DLGSELPL_FAMILIA_ESCALA, "600");   // out of range: 35 kept
+        elige(DLGSELPL_FAMILIA_TAMANYO1, 3);
+        elige(DLGSELPL_FAMILIA_TAMANYO2, 0);
+        elige(DLGSELPL_COTAS_UNIDADES, 4);
+        elige(DLGSELPL_COTAS_TAMANYO, 4);
+        marca(DLGSELPL_TABLA_MEDI);
+        marca(DLGSELPL_RESUMEN_MEDI);
+        if (sotano) {
+            marca((int16_t)(DLGSELPL_SOTANO_CARGAS + 1));   // the reinforcement table on
+            marca(DLGSELPL_SOTANO_JUNTA_BASE);              // the joint with the base off
+        }
+        termina(1);
+        ASSERT_EQ(ejecuta(), 1);
+        const std::vector<bool> esperados = {true, true, true, true, true, true, true, sotano, sotano, false, false};
+        EXPECT_EQ(vistos, esperados);
+        EXPECT_EQ(tam1, 1);
+        EXPECT_EQ(tam2, 2);
+        EXPECT_EQ(escala, "50");
+        tipo_plano_t leida = {};
+        ASSERT_TRUE(tpl_lee_tipo_plano(nullptr, CARPETA, "LPL", &leida, 3, tipos.numero, 3, 6, nullptr, nullptr,
+                                       Internacional.norma, nullptr));
+        for (const tipo_plano_t *t : {(const tipo_plano_t *)&lista, (const tipo_plano_t *)&leida}) {
+            ASSERT_EQ(t->numero, 1);
+            ASSERT_EQ(t->lista[0].tipo, tipo);
+            const pl_familia_t &f = sotano ? t->lista[0].u.pl_muros_sotano : t->lista[0].u.pl_familia;
+            EXPECT_EQ(f.divEscala, 35);
+            EXPECT_EQ(f.tamanyo1, 3);
+            EXPECT_EQ(f.tamanyo2, 0);
+            EXPECT_EQ(f.unidades, 1);   // entry 4: centimetres with one decimal
+            EXPECT_EQ(f.decimales, 1);
+            EXPECT_EQ(f.tamanyo3, 4);
+            EXPECT_EQ(f.con_tabla_medi, 1);
+            EXPECT_EQ(f.con_resumen_medi, 1);
+            if (sotano) {
+                EXPECT_EQ(f.con_cuadro_de_armaduras, 1);
+                EXPECT_EQ(f.incluir_detalle_junta_base, 0);
+                EXPECT_EQ(f.con_cuadro_de_cargas, f0.con_cuadro_de_cargas);
+            }
+        }
+        tpl_libera_tipo_plano(&leida);
+        std::filesystem::remove(fichero());
+    }
+}
+
+// A punching plan: the details' divisor shown only with the reinforcement
+// detail, a whole number in 1-500 (7.5 and 501 not stored); the details'
+// text size, the dimension texts, the reinforcement table and the quantity
+// checks stored; the other kinds' items stay hidden.
+TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDePunzonamiento)
+{
+    for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == PLANO_PUNZO;
+    plano_t p = {};
+    p.tipo = PLANO_PUNZO;
+    tpl_plano_por_defecto(&p, Internacional.norma);
+    p.u.pl_punzo.con_detalle_armadura = 0;
+    p.u.pl_punzo.con_cuadro_de_armaduras = 1;
+    p.u.pl_punzo.con_tabla_medi = 0;
+    p.u.pl_punzo.divEscalaDetalles = 100;
+    p.u.pl_punzo.tamanyoDetalles = 2;
+    pon({p});
+    std::vector<bool> vistos;
+    auto mira = [&] {
+        paso([&] {
+            for (int16_t id : std::initializer_list<int16_t>{DLGSELPL_PUNZO_ESCALA_DETALLES, DLGSELPL_PUNZO_DETALLE, DLGSELPL_FAMILIA_TAMANYO1,
+                               DLGSELPL_FAMILIA_TAMANYO2, DLGSELPL_SOTANO_CARGAS, (int16_t)(DLGSELPL_SOTANO_CARGAS + 1)})
+                vistos.push_back(dlg_ItemVisible(I(id)) != FALSO);
+        });
+    };
+    auto marca = [&](int16_t id) {
+        paso([=] {
+            dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    mira();
+    marca(DLGSELPL_PUNZO_DETALLE);
+    mira();
+    teclea(DLGSELPL_PUNZO_ESCALA_DETALLES, "25");
+    teclea(DLGSELPL_PUNZO_ESCALA_DETALLES, "7.5");
+    teclea(DLGSELPL_PUNZO_ESCALA_DETALLES, "501");
+    teclea(DLGSELPL_FAMILIA_ESCALA, "40");
+    paso([&] {
+        pop_SetSeleccion(D(), DLGSELPL_FAMILIA_TAMANYO1, 4);
+        dlgselpl_func_item(D(), I(DLGSELPL_FAMILIA_TAMANYO1), nullptr);
+        pop_SetSeleccion(D(), DLGSELPL_COTAS_UNIDADES, 0);
+        dlgselpl_func_item(D(), I(DLGSELPL_COTAS_UNIDADES), nullptr);
+    });
+    marca((int16_t)(DLGSELPL_SOTANO_CARGAS + 1));   // the reinforcement table off
+    marca(DLGSELPL_TABLA_MEDI);
+    termina(1);
+    ASSERT_EQ(ejecuta(), 1);
+    const std::vector<bool> esperados = {false, true, true, false, false, true, true, true, true, false, false, true};
+    EXPECT_EQ(vistos, esperados);
+    ASSERT_EQ(lista.numero, 1);
+    const pl_punzo_t &o = lista.lista[0].u.pl_punzo;
+    EXPECT_EQ(o.con_detalle_armadura, 1);
+    EXPECT_EQ(o.divEscalaDetalles, 25);
+    EXPECT_EQ(o.divEscala, 40);
+    EXPECT_EQ(o.tamanyoDetalles, 4);
+    EXPECT_EQ(o.unidades, 0);   // entry 0: metres with one decimal
+    EXPECT_EQ(o.decimales, 1);
+    EXPECT_EQ(o.con_cuadro_de_armaduras, 0);
+    EXPECT_EQ(o.con_tabla_medi, 1);
+}
+
+// A stairs plan: what is drawn by a three-entry popup that always leaves
+// the plan or the section (a stored plan with neither shows and keeps the
+// section), both divisors, the three checks, the units without a size
+// popup, the quantities; the options button opens the stairs options.
+TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDeEscaleras)
+{
+    for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == PLANO_ESCALERAS;
+    struct caso_t {
+        int16_t planta, seccion;   // stored
+        int16_t entrada;           // shown
+        int16_t elegida;           // chosen
+        int16_t plantaFin, seccionFin;
+    };
+    const caso_t casos[] = {{1, 1, 0, 1, 1, 0}, {0, 0, 2, 0, 1, 1}, {1, 0, 1, 2, 0, 1}, {0, 1, 2, -1, 0, 1}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.entrada * 10 + c.elegida);
+        de_nuevo();
+        plano_t p = {};
+        p.tipo = PLANO_ESCALERAS;
+        tpl_plano_por_defecto(&p, Internacional.norma);
+        pl_escaleras_t &e = p.u.pl_escaleras;
+        e.dibujar_planta = c.planta, e.dibujar_seccion = c.seccion;
+        e.divEscalaPlanta = 50, e.divEscalaSeccion = 20;
+        e.con_armadura_en_planta = 0, e.con_cuadro_de_cargas = 1, e.unidades = 0, e.decimales = 2;
+        pon({p});
+        int16_t vista = -1, unidades = -1;
+        bool tamanyo = true, escalaH = false, etiquetaH = true;
+        int16_t opciones = -1;
+        paso([&] {
+            vista = pop_GetSeleccion(D(), DLGSELPL_ESCALERA_DIBUJAR);
+            unidades = pop_GetSeleccion(D(), DLGSELPL_COTAS_UNIDADES);
+            tamanyo = dlg_ItemVisible(I(DLGSELPL_COTAS_TAMANYO)) != FALSO;
+            escalaH = dlg_ItemVisible(I(DLGSELPL_ESCALA_H)) != FALSO;
+            etiquetaH = dlg_ItemVisible(I(7)) != FALSO;   // the column details' label
+        });
+        if (c.elegida >= 0) {
+            paso([=] {
+                pop_SetSeleccion(D(), DLGSELPL_ESCALERA_DIBUJAR, c.elegida);
+                dlgselpl_func_item(D(), I(DLGSELPL_ESCALERA_DIBUJAR), nullptr);
+            });
+        }
+        teclea(DLGSELPL_ESCALA_H, "75");
+        teclea(DLGSELPL_ESCALA_V, "0");   // out of range: 20 kept
+        paso([&] {
+            for (int16_t id : {DLGSELPL_ESCALERA_ARMADURA, DLGSELPL_ESCALERA_CARGAS}) {
+                dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+                dlgselpl_func_item(D(), I(id), nullptr);
+            }
+        });
+        boton(DLGSELPL_OPCIONES);
+        paso([&] {
+            opciones = D() != nullptr ? D()->id : -1;
+            dlg_TerminaDlog(0);
+        });
+        termina(1);
+        ASSERT_EQ(ejecuta(), 1);
+        EXPECT_EQ(vista, c.entrada);
+        EXPECT_EQ(unidades, 1);   // metres with two decimals
+        EXPECT_FALSE(tamanyo);
+        EXPECT_TRUE(escalaH);
+        EXPECT_FALSE(etiquetaH);
+        EXPECT_EQ(opciones, DLGESCA_DIALOGO);
+        ASSERT_EQ(lista.numero, 1);
+        const pl_escaleras_t &o = lista.lista[0].u.pl_escaleras;
+        EXPECT_EQ(o.dibujar_planta, c.plantaFin);
+        EXPECT_EQ(o.dibujar_seccion, c.seccionFin);
+        EXPECT_EQ(o.divEscalaPlanta, 75);
+        EXPECT_EQ(o.divEscalaSeccion, 20);
+        EXPECT_EQ(o.con_armadura_en_planta, 1);
+        EXPECT_EQ(o.con_cuadro_de_cargas, 0);
+        std::filesystem::remove(fichero());
+    }
+}
+
 // A program offering floor and load plans only: the caller's beam plan is
 // left out of the table, said once, and kept after the edited plans in the
 // accepted list; a cancel keeps the list as it was.
