@@ -61,6 +61,36 @@ void contorno_copia(contorno_rotulo_t *destino, const contorno_rotulo_t *origen)
 
 #define CONTORNO_INTENTOS 100   // the last try, counting from 0
 #define CONTORNO_PASO 0.25       // what a grows by from one try to the next
+#define CONTORNO_HOLGURA 0.001   // the room a label needs in a rectangle to skip the zone search
+
+// Whether the outline is a rectangle with its sides along the axes and its
+// lowest, leftmost corner at the origin, as the drawings' pieces are stored.
+static bool es_rectangulo_de_ejes(const array_t *poli, double xmin, double ymin, double xmax, double ymax)
+{
+    if (arr_GetNumElementos(poli) != 4 || xmin != 0.0 || ymin != 0.0) return false;
+    for (uint32_t k = 0; k < 4; k++) {
+        double x1, y1, x2, y2;
+        arr_GetPunto2D(poli, k, &x1, &y1);
+        arr_GetPunto2D(poli, (k + 1) % 4, &x2, &y2);
+        if ((x1 != xmin && x1 != xmax) || (y1 != ymin && y1 != ymax)) return false;
+        if ((x1 == x2) == (y1 == y2)) return false;   // each side moves along one axis only
+    }
+    return true;
+}
+
+// In a rectangle along the axes, the places where the label's rectangle
+// fits are a rectangle whose lowest, leftmost corner is the outline's own:
+// the zone search would find just that.  Taken only with clear room on both
+// sides; a label that barely fits goes through the search and its
+// tolerances.
+static bool cabe_holgado(const array_t *rect, const array_t *poli, double w, double h)
+{
+    double x0, y0, x1, y1;
+    polig_limites(rect, &x0, &y0, &x1, &y1);
+    if (!(w > (x1 - x0) + CONTORNO_HOLGURA) || !(h > (y1 - y0) + CONTORNO_HOLGURA)) return false;
+    const double a = polig_calcula_area(poli), r = polig_calcula_area(rect);
+    return a > 0.0 && r > 0.0 && a > r;
+}
 
 void contorno_ajusta(contorno_rotulo_t *c, const array_t *poli)
 {
@@ -77,6 +107,7 @@ void contorno_ajusta(contorno_rotulo_t *c, const array_t *poli)
     arr_AnyadirCADENA(claves, POLIAR_SIN_NOMBRE);
     double a = (ymax - ymin) * L / (xmax - xmin);
     double altura = 0.0;
+    const bool rectangulo = es_rectangulo_de_ejes(poli, xmin, ymin, xmax, ymax);
     for (int intento = 0;; intento++) {
         altura = (ymax - ymin) / a;
         array_t *rect = arr_Crear(0, elem_PUNTO2D, 0);
@@ -86,7 +117,11 @@ void contorno_ajusta(contorno_rotulo_t *c, const array_t *poli)
         arr_AnyadirPunto2D(rect, 0, altura);
         array_t *sitios = arr_Crear(0, elem_PUNTERO, 0);
         BOOL hay = FALSO;
-        if (poliarray_busca_zona(sitios, rect, plano, claves) >= 0 && arr_GetNumElementos(sitios) > 0) {
+        if (rectangulo && cabe_holgado(rect, poli, xmax - xmin, ymax - ymin)) {
+            c->x = xmin;
+            c->y = ymin;
+            hay = CIERTO;
+        } else if (poliarray_busca_zona(sitios, rect, plano, claves) >= 0 && arr_GetNumElementos(sitios) > 0) {
             // The place whose extent starts lowest, and in it the leftmost
             // vertex at that height.
             uint32_t mejor = 0;

@@ -20,6 +20,7 @@
 #include "dlgficmu.h"
 #include "dlginfo.h"
 #include "entcable.h"
+#include "genusfon.h"
 #include "itmpant.h"
 #include "bucledlg.h"
 #include "../../../dialog/tests/prueba_guion.h"
@@ -116,6 +117,7 @@ protected:
         itm_RegistraReceptores(nullptr);
         s_prueba = nullptr;
         pantalla_planta_cierra(&pantalla);
+        gen_Termina();   // the screen font stays open otherwise, past its drive
         Internacional.idioma = idioma;
     }
     static void escribe_fpl(const std::string &ruta, double w, double h)

@@ -230,6 +230,43 @@ TEST_F(HojaDibujada, LaEtiquetaCabeEnElContorno)
     contorno_destruye(&c);
 }
 
+TEST_F(HojaDibujada, LaEtiquetaEnContornosQueNoSonUnRectanguloHolgado)
+{
+    // "PLANTA 1" is 4.0 long at height 1; heights go 8 / a, a from
+    // 8 * 4 / w by 0.25.
+    struct caso {
+        const char *que;
+        std::vector<std::pair<double, double>> puntos;
+        double altura;
+    };
+    const caso casos[] = {
+        // An L: the 10 x 8 box, a bottom arm 2.1 high and a left one 2 wide.
+        // a = 3.2, 3.45, 3.7 give heights over 2.1; a = 3.95 gives 2.0253,
+        // 8.101 wide, in the bottom arm with room.
+        {"en L", {{0, 0}, {10, 0}, {10, 2.1}, {2, 2.1}, {2, 8}, {0, 8}}, 8.0 / 3.95},
+        // A 10 x 7000 rectangle: a = 2800 is exactly 10 wide; a = 2800.25 is
+        // 9.99911 wide, 0.00089 short of the sides, still room for the search.
+        {"rectángulo casi justo", {{0, 0}, {10, 0}, {10, 7000}, {0, 7000}}, 7000.0 / 2800.25},
+        // The 10 x 8 rectangle started from its upper right corner: 9.275
+        // wide at a = 3.45, as from the origin.
+        {"rectángulo desde otra esquina", {{10, 8}, {0, 8}, {0, 0}, {10, 0}}, 8.0 / 3.45},
+    };
+    for (const caso &k : casos) {
+        SCOPED_TRACE(k.que);
+        array_t *poli = arr_Crear(0, elem_PUNTO2D, 0);
+        for (const auto &[px, py] : k.puntos) arr_AnyadirPunto2D(poli, px, py);
+        contorno_rotulo_t *c = contorno_crea();
+        contorno_pon_nombre(c, "PLANTA 1");
+        contorno_ajusta(c, poli);
+        EXPECT_NEAR(c->altura, k.altura, 1e-9);
+        EXPECT_NEAR(c->longitud, 4.0 * k.altura, 1e-9);
+        EXPECT_NEAR(c->x, 0.0, 1e-3);
+        EXPECT_NEAR(c->y, 0.0, 1e-3);
+        contorno_destruye(&c);
+        arr_Destruir(poli);
+    }
+}
+
 TEST_F(HojaDibujada, EnUnPlanoConSusCapas)
 {
     formarray_pon_capas(capas_de_prueba);
