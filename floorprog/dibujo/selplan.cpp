@@ -77,6 +77,9 @@ void pln_plano_de_planta_fin(void)
 int16_t sp_planos(int16_t entrar, int16_t modo, planta_uni_t *planta)
 {
     const sp_servicios_t *sv = sp_servicios();
+    // Nothing waits after the beam-drawing program: nothing to make, and
+    // no folder made for it (this runs at every start).
+    if (!entrar && (sv->vuelve_de_planos_de_vigas == NULL || !sv->vuelve_de_planos_de_vigas(FALSO))) return 0;
     obra_t *obra = &vdefObra;
     const int32_t numGrupos = obra->numGrupos, numPlantas = obra->numPlantas;
     int32_t *numPlantasGrupo = NULL;
@@ -92,8 +95,11 @@ int16_t sp_planos(int16_t entrar, int16_t modo, planta_uni_t *planta)
     char **nombrePlanta = static_cast<char **>(mem_calloc((size_t)numPlantas + 1, sizeof(char *)));
     nombrePlanta[0] = obra_nombre_cimentacion(obra);
     for (int32_t p = 1; p <= numPlantas; p++) nombrePlanta[p] = obra_nombre_planta(obra, (uint16_t)p);
-    char *carpetaDatos = opath_fichero_dat(uni_nombreObra, NULL);
-    char *carpetaObra = opath_fichero_q8p(uni_nombreObra, NULL);
+    // the folders of the open job: its path, not the bare name the shell
+    // keeps (which made them in the working folder)
+    const char *nombreObra = obra->nombre != NULL ? obra->nombre : uni_nombreObra;
+    char *carpetaDatos = opath_fichero_dat(nombreObra, NULL);
+    char *carpetaObra = opath_fichero_q8p(nombreObra, NULL);
     fncPlantas_t *fnc = sp_tabla_planos();
     const char *texto = obra->nombre != NULL ? obra->nombre : "";
     int16_t r = 0;
@@ -101,7 +107,7 @@ int16_t sp_planos(int16_t entrar, int16_t modo, planta_uni_t *planta)
         if (sv->selecciona_planos != NULL)
             sv->selecciona_planos(obra, numGrupos, numPlantas, numPlantasGrupo, texto, nombreGrupo, nombrePlanta,
                                   PRG_TRABEX, carpetaDatos, modo, carpetaObra, fnc);
-    } else if (sv->vuelve_de_planos_de_vigas != NULL && sv->vuelve_de_planos_de_vigas(FALSO)) {
+    } else {
         if (planta != NULL) ope_graba_planta(planta, CIERTO, CIERTO);
         if (sv->continua_planos != NULL)
             r = sv->continua_planos(obra, numGrupos, numPlantas, numPlantasGrupo, texto, nombreGrupo, nombrePlanta,

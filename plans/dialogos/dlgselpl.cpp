@@ -58,7 +58,7 @@ const std::vector<int16_t> &items_de(int32_t tipo)
 {
     static const std::vector<int16_t> planta = {16, 17, 18, 19, 20, 21, 22, 23, 27, 29, 88};
     static const std::vector<int16_t> cargas = {16, 17, 18, 19, 20, 21, 22, 88};
-    static const std::vector<int16_t> vigas = {16, 17, 18, 20, 21, 22, 27, 29, 99, 100};
+    static const std::vector<int16_t> vigas = {16, 17, 18, 20, 21, 22, 27, 29, 99, 100, 88};
     static const std::vector<int16_t> despiece = {5, 6, 7, 8, 9, 10, 11, 12, 101, 103, 105, 129, 130, 59, 88};
     static const std::vector<int16_t> cuadro = {113, 114, 115, 116, 117, 118, 119, 128, 142, 143, 59, 88};
     static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125, 88,
@@ -1132,6 +1132,11 @@ void opciones_de_planta(void)
     case CUADRO_PILARES: dgcfpil_opciones(0); return;
     case CARGAS_CIMENTACION: dopcarga_opciones(); return;
     case PLANO_ESCALERAS: dlgesca_opciones(); return;
+    case PLANO_VIGAS:   // the beam drawing options are the program's own
+        if (s->fnc != nullptr && s->fnc->fncPlantas != nullptr &&
+            s->fnc->fncPlantas->pln_lanzar_dialogo_opciones_de_vigas != nullptr)
+            s->fnc->fncPlantas->pln_lanzar_dialogo_opciones_de_vigas();
+        return;
     default: break;
     }
     if ((p->tipo != PLANO_PLANTA && p->tipo != PLANO_CARGAS) || s->tiposPlanoPlanta == nullptr) return;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "defplano.h"
+#include "fncplano.h"
 #include "dlginfo.h"
 #include "herram.h"
 #include "listaitm.h"
@@ -103,10 +104,10 @@ protected:
         int i = 0;
         for (const plano_t &p : planos) lista.lista[i++] = p;
     }
-    int16_t ejecuta(int16_t modo = BATCH_NO)
+    int16_t ejecuta(int16_t modo = BATCH_NO, fncPlanos *fnc = nullptr)
     {
         return dlgselpl_selecciona_planos(&lista, 6, 3, &tipos, 0, nullptr, NUM_TIPOS_PLANO, visibles, 0, nullptr,
-                                          nullptr, nullptr, "LPL", CARPETA, modo, nullptr);
+                                          nullptr, nullptr, "LPL", CARPETA, modo, fnc);
     }
     std::filesystem::path fichero() const { return unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT/LPL.LPL"); }
 
@@ -429,6 +430,36 @@ TEST_F(DialogoSeleccion, LaTablaDeMedicionLlevaSuBotonDeRotulos)
 // A column details plan: the options button opens the column options of
 // the details; its base plates' check, once marked, carries the button of
 // the base-plate options, whose divisor then is the plan's.
+// A beam plan: the options button is the program's beam drawing options,
+// through the slot of its plans table (a program without it: nothing).
+static int s_opciones_vigas = 0;
+TEST_F(DialogoSeleccion, LasOpcionesDeUnPlanoDeVigasSonLasDelPrograma)
+{
+    s_opciones_vigas = 0;
+    fncPlantas_t *plantas = fncplano_crea_fnc_plantas(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                      nullptr, [] { s_opciones_vigas++; }, nullptr, nullptr, nullptr,
+                                                      nullptr, nullptr, nullptr);
+    fncPlanos *fnc = fncplano_crea_principal(1, 0, plantas, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(fnc, nullptr);
+    pon({plano(PLANO_VIGAS, 1, 2)});
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        EXPECT_TRUE(dlg_ItemVisible(I(DLGSELPL_OPCIONES)));
+        dlgselpl_func_item(D(), I(DLGSELPL_OPCIONES), nullptr);
+    });
+    termina(0);
+    EXPECT_EQ(ejecuta(BATCH_NO, fnc), 0);
+    EXPECT_EQ(s_opciones_vigas, 1);
+    fncplano_libera(fnc);
+
+    // without the program's table the button does nothing
+    pon({plano(PLANO_VIGAS, 1, 2)});
+    boton(DLGSELPL_OPCIONES);
+    termina(0);
+    EXPECT_EQ(ejecuta(), 0);
+    EXPECT_EQ(s_opciones_vigas, 1);
+}
+
 TEST_F(DialogoSeleccion, OpcionesYPlacasDeUnDespieceDePilares)
 {
     plano_t d = plano(DESPIECE_PILARES, 1, 2);
