@@ -439,8 +439,10 @@ TEST_F(DialogoSeleccion, LasOpcionesDeUnPlanoDeVigasSonLasDelPrograma)
     fncPlantas_t *plantas = fncplano_crea_fnc_plantas(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                       nullptr, [] { s_opciones_vigas++; }, nullptr, nullptr, nullptr,
                                                       nullptr, nullptr, nullptr);
-    fncPlanos *fnc = fncplano_crea_principal(1, 0, plantas, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(fnc, nullptr);
+    fncPlanos tabla{};   // the dialog reads the floors' sub-table alone
+    tabla.tipo = PRG_TRABEX;
+    tabla.fncPlantas = plantas;
+    fncPlanos *fnc = &tabla;
     pon({plano(PLANO_VIGAS, 1, 2)});
     paso([&] {
         ASSERT_TRUE(en_seleccion());
@@ -450,7 +452,7 @@ TEST_F(DialogoSeleccion, LasOpcionesDeUnPlanoDeVigasSonLasDelPrograma)
     termina(0);
     EXPECT_EQ(ejecuta(BATCH_NO, fnc), 0);
     EXPECT_EQ(s_opciones_vigas, 1);
-    fncplano_libera(fnc);
+    mem_free(plantas);
 
     // without the program's table the button does nothing
     pon({plano(PLANO_VIGAS, 1, 2)});
