@@ -234,6 +234,7 @@ protected:
         pu_registra_etiquetas(nullptr);
         sp_registra_servicios(nullptr);
         vdir_crea_directorio_si_no_existe("/PLANOS");
+        vdir_crea_directorio_si_no_existe("/OBRAS");   // the job's folder: its data folders go beside it
         prueba_instala_fuentes(unidad.actual());
     }
     void TearDown() override
@@ -1400,8 +1401,10 @@ TEST_F(Planos, EntradaDePlanos)
     sp_registra_servicios(&sv);
     EXPECT_EQ(sp_planos(0, BATCH_COMPONER, nullptr), 0);
     EXPECT_EQ(s_corrida.llamadas, 0);
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("OBRAS/PRUEBA.DAT")));   // nothing waited: nothing made
     EXPECT_EQ(sp_planos(1, BATCH_COMPONER, nullptr), 0);
     EXPECT_EQ(s_corrida.llamadas, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(unidad.en("OBRAS/PRUEBA.DAT")));   // beside the job
     EXPECT_EQ(s_corrida.numGrupos, vdefObra.numGrupos);
     EXPECT_EQ(s_corrida.plantas.size(), size_t(vdefObra.numPlantas) + 1);
     EXPECT_EQ(s_corrida.prog, PRG_TRABEX);

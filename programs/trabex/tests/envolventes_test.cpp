@@ -24,6 +24,7 @@
 #include "confgce.h"
 #include "datosobr.h"
 #include "dienv.h"
+#include "dlgcomp.h"
 #include "dxcolor.h"
 #include "fichplan.h"
 #include "leeplant.h"
@@ -462,8 +463,8 @@ TEST_F(TrabexEnvolventes, LasEtiquetasDeUnGrupoPlantaAPlanta)
 // envelope sheets (its second row on the calculated job), the beam-line
 // choice dialog accepted with every line of every group, the envelope
 // sheets' options accepted as they come: the sheets are drawn and go to the
-// composition (whose dialog is the one part this version lacks, said once);
-// the box comes back and is cancelled.  The composition list names every
+// composition, whose dialog opens on them and is closed; the box comes back
+// and is cancelled.  The composition list names every
 // envelope sheet, group 2's first titled with text 2264; the choice is kept
 // in the job's envelope plan list, its plan without a legend box (nothing
 // said about one).  Headless and on X11.
@@ -477,6 +478,7 @@ TEST_P(TrabexEnvolventes, LasHojasDesdeLaCajaDeListados)
     g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 1);   // the box: beam envelope sheets
     g.clic_aceptar(DGSELPOR_DIALOGO);                       // every beam line chosen
     g.clic_aceptar(DGENVVIG_DIALOGO);                       // the sheets' options as they come
+    g.clic_cancelar(DLGCOMP_DIALOGO);                       // the composition, closed
     g.puntero_en_planta(2.75, 2.5).clic_aceptar(-1);        // the box again, cancelled
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     const std::string perfil = prueba_perfil_impresoras(unidad);
@@ -485,9 +487,7 @@ TEST_P(TrabexEnvolventes, LasHojasDesdeLaCajaDeListados)
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
     const std::string &m = r.ficheros[MENSAJES];
-    const size_t falta = m.find("no disponible");
-    EXPECT_NE(m.find("Di\xA0logo de composici\xA2n e impresi\xA2n de planos no disponible"), std::string::npos) << m;
-    EXPECT_EQ(m.find("no disponible", falta + 1), std::string::npos) << "the composition dialog alone missing\n" << m;
+    EXPECT_EQ(m.find("no disponible"), std::string::npos) << m;
     EXPECT_EQ(m.find("cuadro de leyenda"), std::string::npos) << "the view's new plan has no legend box\n" << m;
     // the view's choice kept in the job's envelope plan list, without a legend box
     std::string lpn;

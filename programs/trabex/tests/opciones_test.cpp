@@ -155,7 +155,6 @@ TEST_F(TrabexOpciones, PasosDePruebaNoDisponibles)
         const char *opcion, *paso;
     };
     const Caso CASOS[] = {
-        {"/LIST_ETIQ_ENV", "listados"},
         {"/VERRESULT", "resultados"},
     };
     for (const Caso &c : CASOS) {
@@ -166,6 +165,18 @@ TEST_F(TrabexOpciones, PasosDePruebaNoDisponibles)
         EXPECT_EQ(veces(r.ficheros[ERRORES] + r.ficheros[MENSAJES], aviso), 1)
             << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     }
+}
+
+// The envelope and label sheets' pass of the listings runs now: it goes
+// through the plans environment, which on a drive without output devices
+// says so, once for each of the two kinds of sheet.
+TEST_F(TrabexOpciones, PasoDeHojasDeEnvolventesYEtiquetas)
+{
+    ResultadoSesion r = ejecuta({"/LIST_ETIQ_ENV"}, sale());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::string todo = r.ficheros[ERRORES] + r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(todo, "Pruebas de listados no disponibles en esta versi\xA2n"), 0) << todo;
+    EXPECT_EQ(veces(todo, "No hay ning\xA3n perif\x82rico de salida definido"), 2) << todo;
 }
 
 // The listing passes that run without a missing part: the job data, the

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "dlgcomp.h"
 #include "dgbibdet.h"
 #include "dlgplum.h"
 #include "eligefic.h"
@@ -47,6 +48,7 @@ TEST_P(TrabexPlanosBiblioteca, LaBibliotecaSeComponeEnHojas)
     g.clic_item(C, DGBIB_COMP_DIVISOR).tecla_item(C, DGBIB_COMP_DIVISOR, PLAT_VK_END);
     for (int i = 0; i < 3; i++) g.tecla_item(C, DGBIB_COMP_DIVISOR, PLAT_VK_BACK);
     g.teclas_item(C, DGBIB_COMP_DIVISOR, "2").clic_aceptar(C);
+    g.clic_cancelar(DLGCOMP_DIALOGO);   // the composition of the library's sheets, closed
     g.clic_aceptar(B).clic_cancelar(9100);
     g.cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g, GetParam(), SESION_CON_LIMITE);

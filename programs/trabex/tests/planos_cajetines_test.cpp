@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "dlgcomp.h"
 #include "dlgcaj.h"
 #include "dlgplum.h"
 #include "dlgselpl.h"
@@ -61,7 +62,7 @@ TEST_P(TrabexPlanosCajetines, CajetinDesdeDxfParaElPerifericoDelPlano)
     borra_y_teclea(g, N, DIMCAJ_ALTO, "297");
     g.clic_aceptar(N).clic_aceptar(ELIGE_DIALOGO).clic_aceptar(DLGPLUM_DIALOGO);
     g.clic_celdas(C, DLGCAJ_CAJETINES, 50, 21, 100, 100);   // its line, the third
-    g.clic_aceptar(C).clic_aceptar(S);
+    g.clic_aceptar(C).clic_aceptar(S).clic_cancelar(DLGCOMP_DIALOGO);   // the composition, closed
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g, GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
