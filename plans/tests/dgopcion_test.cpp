@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "prueba_dialogo_planos.h"
 #include "../../dialog/tests/prueba_guion.h"
 #include "bucledlg.h"
 #include "carpeta.h"
@@ -26,33 +27,8 @@
 
 namespace {
 
-class OpcionesDePlanos : public ::testing::Test {
+class OpcionesDePlanos : public PruebaDialogoPlanos {
 protected:
-    UnidadPrueba unidad;
-    pantalla_planta_t pantalla{};
-    GuionPrueba guion;
-    decltype(Internacional.idioma) idioma_ = 0;
-
-    void SetUp() override
-    {
-        idioma_ = Internacional.idioma;
-        Internacional.idioma = 1;
-        prueba_instala_fuentes(unidad.actual());
-        unsetenv(CONF_VELKTEST);
-        pantalla_planta_abre(&pantalla);
-        res_InicRecursos(ENTORNO_RECURSOS, 1);
-        guion.instala(bucle_GetVentanaPrincipal());
-        std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS"));
-    }
-    void TearDown() override
-    {
-        guion.quita();
-        pantalla_planta_cierra(&pantalla);
-        gen_Termina();
-        Internacional.idioma = idioma_;
-    }
-    static qdlog D() { return dlg_GetDlogPtr(); }
-    static qitem I(int16_t id) { return dlg_GetItem(D(), id); }
     static bool ve(int16_t id) { return dlg_ItemVisible(I(id)); }
     void paso(std::function<void()> f) { guion.paso(std::move(f)); }
     static void elige(int16_t id, int16_t entrada)

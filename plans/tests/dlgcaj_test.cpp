@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "prueba_dialogo_planos.h"
 #include "../../dialog/tests/prueba_guion.h"
 #include "bucledlg.h"
 #include "dlgcampo.h"
@@ -30,34 +31,13 @@
 
 namespace {
 
-class Cajetines : public ::testing::Test {
+class Cajetines : public PruebaDialogoPlanos {
 protected:
-    UnidadPrueba unidad;
-    pantalla_planta_t pantalla{};
-    GuionPrueba guion;
-    decltype(Internacional.idioma) idioma_ = 0;
-    std::vector<std::string> cajas;
-
     void SetUp() override
     {
-        idioma_ = Internacional.idioma;
-        Internacional.idioma = 1;
-        prueba_instala_fuentes(unidad.actual());
-        unsetenv(CONF_VELKTEST);
-        pantalla_planta_abre(&pantalla);
-        res_InicRecursos(ENTORNO_RECURSOS, 1);
-        guion.instala(bucle_GetVentanaPrincipal());
+        PruebaDialogoPlanos::SetUp();
         std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/CAJET001"));
     }
-    void TearDown() override
-    {
-        guion.quita();
-        pantalla_planta_cierra(&pantalla);
-        gen_Termina();
-        Internacional.idioma = idioma_;
-    }
-    static qdlog D() { return dlg_GetDlogPtr(); }
-    static qitem I(int16_t id) { return dlg_GetItem(D(), id); }
     static bool en(int16_t id) { return D() != nullptr && D()->id == id; }
     void paso(std::function<void()> f) { guion.paso(std::move(f)); }
     static void linea(int16_t id, int16_t lin)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "prueba_dialogo_planos.h"
 #include "../../dialog/tests/prueba_guion.h"
 #include "bucledlg.h"
 #include "carpeta.h"
@@ -30,36 +31,15 @@
 
 namespace {
 
-class DialogoDefinicionesPlanta : public ::testing::Test {
+class DialogoDefinicionesPlanta : public PruebaDialogoPlanos {
 protected:
-    UnidadPrueba unidad;
-    pantalla_planta_t pantalla{};
-    GuionPrueba guion;
-    decltype(Internacional.idioma) idioma_ = 0;
-    std::vector<std::string> cajas;
     lista_planos_planta_t lista = {};
 
-    void SetUp() override
-    {
-        idioma_ = Internacional.idioma;
-        Internacional.idioma = 1;
-        prueba_instala_fuentes(unidad.actual());
-        unsetenv(CONF_VELKTEST);
-        pantalla_planta_abre(&pantalla);
-        res_InicRecursos(ENTORNO_RECURSOS, 1);
-        guion.instala(bucle_GetVentanaPrincipal());
-        std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS"));
-    }
     void TearDown() override
     {
         defplano_libera_planta(&lista);
-        guion.quita();
-        pantalla_planta_cierra(&pantalla);
-        gen_Termina();
-        Internacional.idioma = idioma_;
+        PruebaDialogoPlanos::TearDown();
     }
-    static qdlog D() { return dlg_GetDlogPtr(); }
-    static qitem I(int16_t id) { return dlg_GetItem(D(), id); }
     static bool en(int16_t id) { return D() != nullptr && D()->id == id; }
     static bool ve(int16_t id) { return dlg_ItemVisible(I(id)); }
     static defplano_planta_t &P()

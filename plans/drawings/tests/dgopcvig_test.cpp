@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../../tests/prueba_dialogo_planos.h"
 #include "../../../dialog/tests/prueba_guion.h"
 #include "defplano_opc.h"
 #include "dgtamtxt.h"
@@ -44,36 +45,14 @@ TEST(PatillaEstribos, SoloDecimalesLlanosDe1A99)
     EXPECT_EQ(dgopcvig_lee_patilla(NULL, 40), 40);
 }
 
-class DialogoOpcionesVigas : public ::testing::Test {
+class DialogoOpcionesVigas : public PruebaDialogoPlanos {
 protected:
-    UnidadPrueba unidad;
-    pantalla_planta_t pantalla{};
-    GuionPrueba guion;
-    decltype(Internacional.idioma) idioma_ = 0;
-    std::vector<std::string> cajas;
-
     void SetUp() override
     {
-        idioma_ = Internacional.idioma;
-        Internacional.idioma = 1;
-        prueba_instala_fuentes(unidad.actual());
-        unsetenv(CONF_VELKTEST);
-        std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS"));
+        PruebaDialogoPlanos::SetUp();
         std::filesystem::create_directories(unidad.en("usr/VELK/ARCHIVO"));
         UnidadPrueba::escribe(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), prueba_archivo_opcion(prueba_pret_archivo_t{}));
-        pantalla_planta_abre(&pantalla);
-        res_InicRecursos(ENTORNO_RECURSOS, 1);
-        guion.instala(bucle_GetVentanaPrincipal());
     }
-    void TearDown() override
-    {
-        guion.quita();
-        pantalla_planta_cierra(&pantalla);
-        gen_Termina();
-        Internacional.idioma = idioma_;
-    }
-    static qdlog D() { return dlg_GetDlogPtr(); }
-    static qitem I(int16_t id) { return dlg_GetItem(D(), id); }
     static bool en(int16_t id) { return D() != nullptr && D()->id == id; }
     void paso(std::function<void()> f) { guion.paso(std::move(f)); }
     void clic(int16_t dlg, int16_t id)

@@ -35,17 +35,6 @@ namespace {
 
 const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 
-std::vector<std::string> lineas(const std::string &texto)
-{
-    std::vector<std::string> v;
-    std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        v.push_back(l);
-    }
-    return v;
-}
-
 class TrabexDetallePilares : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
     // The example calculated and its columns designed in a session that
@@ -99,7 +88,7 @@ TEST_P(TrabexDetallePilares, LasHojasDeDetalleDeLasPlantasEnLaListaYEnLaComposic
     // The composition list: three families (floors 1 to 3); each drawing
     // names its plot file P01<floor><group> in the job's temporary folder and
     // its title the columns it stands for.
-    const std::vector<std::string> l = lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
+    const std::vector<std::string> l = prueba_lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
     ASSERT_GT(l.size(), 5u);
     EXPECT_EQ(l[0], "VELK3D/EJEMPLO");
     EXPECT_EQ(l[4], "3");
@@ -138,7 +127,7 @@ std::vector<std::string> textos_dxf(const std::filesystem::path &dxf, const std:
         "[f.write(e.dxf.text + '\\n') for e in d.modelspace() if e.dxftype() == 'TEXT']; f.close(); "
         "sys.exit(1 if d.audit().has_errors else 0)\" '" + dxf.string() + "' '" + salida.string() + "'";
     EXPECT_EQ(std::system(orden.c_str()), 0) << dxf;
-    return lineas(UnidadPrueba::lee(salida));
+    return prueba_lineas(UnidadPrueba::lee(salida));
 }
 
 // "/IMPRIMIR": the detail sheets on the DXF device; the sections' texts are
@@ -184,7 +173,7 @@ TEST_F(TrabexDetallePilares, LasBarrasDeLosDetallesEnLaTablaDeMedicion)
     EXPECT_NE(r.ficheros[MENSAJES].find("Composici\xA2n de planos terminada"), std::string::npos)
         << r.ficheros[MENSAJES];
     const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
-    const std::vector<std::string> l = lineas(texto);
+    const std::vector<std::string> l = prueba_lineas(texto);
     const std::regex bloque(".*EJEMPLO\\.TMP.Q01(0[1-3])([0-9]{3})\\.FPL$");
     int bloques = 0;
     for (size_t i = 4; i < l.size(); i++) {

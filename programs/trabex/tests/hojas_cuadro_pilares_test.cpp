@@ -38,17 +38,6 @@ namespace {
 
 const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 
-std::vector<std::string> lineas(const std::string &texto)
-{
-    std::vector<std::string> v;
-    std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        v.push_back(l);
-    }
-    return v;
-}
-
 class TrabexHojasCuadroPilares : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
     // The example calculated and its columns designed in a session that
@@ -99,7 +88,7 @@ TEST_P(TrabexHojasCuadroPilares, ElCuadroEnLaListaYEnLaComposicion)
 
     // The composition list: one family of one grid drawing of 3 floor rows.
     const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
-    const std::vector<std::string> l = lineas(texto);
+    const std::vector<std::string> l = prueba_lineas(texto);
     ASSERT_GT(l.size(), 12u) << texto;
     EXPECT_EQ(l[0], "VELK3D/EJEMPLO");
     size_t i = 0;
@@ -149,7 +138,7 @@ std::vector<std::string> textos_dxf(const std::filesystem::path &dxf, const std:
         "[f.write(e.dxf.text + '\\n') for e in d.modelspace() if e.dxftype() == 'TEXT']; f.close(); "
         "sys.exit(1 if d.audit().has_errors else 0)\" '" + dxf.string() + "' '" + salida.string() + "'";
     EXPECT_EQ(std::system(orden.c_str()), 0) << dxf;
-    return lineas(UnidadPrueba::lee(salida));
+    return prueba_lineas(UnidadPrueba::lee(salida));
 }
 
 // "/IMPRIMIR": the schedule on the DXF device: the sections' "30" and bar

@@ -29,17 +29,6 @@
 
 namespace {
 
-std::vector<std::string> lineas(const std::string &texto)
-{
-    std::vector<std::string> v;
-    std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        v.push_back(l);
-    }
-    return v;
-}
-
 class TrabexPlanosDeCargas : public UnidadEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
     // One load plan of groups 1 to 2 at 1:50 on device 2; in a test run the
@@ -76,7 +65,7 @@ TEST_P(TrabexPlanosDeCargas, UnDibujoPorHipotesisDeCadaGrupo)
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
     const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
-    const std::vector<std::string> l = lineas(texto);
+    const std::vector<std::string> l = prueba_lineas(texto);
     // families (their drawing counts), drawings (their part counts), the parts' titles and plot files
     std::vector<std::string> familias, partes;
     std::vector<std::pair<std::string, std::string>> ficheros;
@@ -109,7 +98,7 @@ TEST_P(TrabexPlanosDeCargas, UnDibujoPorHipotesisDeCadaGrupo)
             "sys.exit(1 if d.audit().has_errors or '1.00' not in t else 0)\" '" +
             e.path().string() + "'";
         EXPECT_EQ(std::system(orden.c_str()), 0) << e.path();
-        const std::vector<std::string> dxf = lineas(UnidadPrueba::lee(e.path()));
+        const std::vector<std::string> dxf = prueba_lineas(UnidadPrueba::lee(e.path()));
         std::set<std::string> valores;
         std::vector<std::string> textos;
         for (size_t i = 0; i + 1 < dxf.size(); i += 2)

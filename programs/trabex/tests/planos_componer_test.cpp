@@ -59,17 +59,6 @@ protected:
 };
 
 // The lines of a text file, line ends dropped.
-std::vector<std::string> lineas(const std::string &texto)
-{
-    std::vector<std::string> v;
-    std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        v.push_back(l);
-    }
-    return v;
-}
-
 // The same run on both display backends.
 class TrabexPlanosComponerVentanas : public TrabexPlanosComponer, public ::testing::WithParamInterface<const char *> {};
 
@@ -95,7 +84,7 @@ TEST_P(TrabexPlanosComponerVentanas, LaPlantaDeCadaGrupoEnSuFicheroDeDibujoYEnLa
 
     // the composition list: the run's name, the DXF device's section with
     // two families, each a drawing of one part naming its sheet
-    const std::vector<std::string> l = lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
+    const std::vector<std::string> l = prueba_lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
     ASSERT_GT(l.size(), 10u);
     EXPECT_EQ(l[0], "VELK3D/EJEMPLO");
     EXPECT_EQ(l[1], "1");
@@ -162,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexPlanosComponerVentanas, ::testing::Valu
 // The layer names of a DXF and the entities on each, read group by group.
 std::map<std::string, int> entidades_por_capa(const std::string &texto, bool *completo)
 {
-    const std::vector<std::string> l = lineas(texto);
+    const std::vector<std::string> l = prueba_lineas(texto);
     std::map<std::string, int> capas;
     bool en_entidades = false, en_entidad = false;
     *completo = false;

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "planos.h"
 #include "prueba_perifericos.h"
@@ -14,6 +17,18 @@
 #include "tplcaj.h"
 #include "unidad_trabex.h"
 #include "velkspy.h"
+
+// A text file's lines, their CR dropped.
+inline std::vector<std::string> prueba_lineas(const std::string &texto)
+{
+    std::vector<std::string> v;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        v.push_back(l);
+    }
+    return v;
+}
 
 // LPL.LPL of the example: the one plan p, no title block on its device.
 inline bool prueba_graba_un_plano(const plano_t &p)

@@ -26,17 +26,6 @@
 
 namespace {
 
-std::vector<std::string> lineas(const std::string &texto)
-{
-    std::vector<std::string> v;
-    std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        v.push_back(l);
-    }
-    return v;
-}
-
 class TrabexPlanosConLeyenda : public UnidadEjemplo {
 protected:
     // One floor plan of groups 1 to 2 on device 2 (the DXF file), legend asked for.
@@ -70,7 +59,7 @@ TEST_F(TrabexPlanosConLeyenda, CadaPlantaConSuLeyendaEnLaListaYEnLasHojas)
     // the composition list: each group's drawing announces two parts, the
     // legend first (multiplicity 1, no data, its rectangle, its title, its
     // plot file in the job's temporary folder, "0"), then the floor
-    const std::vector<std::string> l = lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
+    const std::vector<std::string> l = prueba_lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
     int leyendas = 0;
     for (size_t i = 0; i < l.size(); i++) {
         if (l[i].rfind("Tit. ", 0) != 0) continue;
@@ -104,7 +93,7 @@ TEST_F(TrabexPlanosConLeyenda, CadaPlantaConSuLeyendaEnLaListaYEnLasHojas)
     std::string todo;
     for (size_t n = 1; n <= leida[0].hojas.size(); n++)
         todo += UnidadPrueba::lee(cad / ("FILE" + std::to_string(n) + ".DXF"));
-    const std::vector<std::string> dxf = lineas(todo);
+    const std::vector<std::string> dxf = prueba_lineas(todo);
     std::set<std::string> textos;
     for (size_t i = 0; i + 1 < dxf.size(); i += 2)
         if (dxf[i] == "  1" || dxf[i] == "1") textos.insert(dxf[i + 1]);

@@ -31,17 +31,6 @@
 
 namespace {
 
-std::vector<std::string> lineas(const std::string &texto)
-{
-    std::vector<std::string> v;
-    std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        v.push_back(l);
-    }
-    return v;
-}
-
 class TrabexPlantaConMedicion : public CaminoTrabex {
 protected:
     void calcula_la_obra()
@@ -88,7 +77,7 @@ TEST_F(TrabexPlantaConMedicion, TablaDeAceroDeLasLosas)
     ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
     const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
-    const std::vector<std::string> l = lineas(texto);
+    const std::vector<std::string> l = prueba_lineas(texto);
     // each group's drawing: legend (the floor's bar legend lines), floor, table; the table's multiplicity
     // the group's floors (group 2 is "Plantas 2 y 3", group 3 one floor)
     for (const auto &[g, plantas] : std::vector<std::pair<std::string, std::string>>{{"2", "2"}, {"3", "1"}}) {
@@ -112,7 +101,7 @@ TEST_F(TrabexPlantaConMedicion, TablaDeAceroDeLasLosas)
     // bar's own mass, pi d^2 / 4 x 7850 kg/m (10 mm 0.6165, 16 mm 1.5783), with 10 %
     std::vector<std::string> textos;
     for (const auto &e : std::filesystem::directory_iterator(unidad.en("cad/VELK3D/EJEMPLO"))) {
-        const std::vector<std::string> dxf = lineas(UnidadPrueba::lee(e.path()));
+        const std::vector<std::string> dxf = prueba_lineas(UnidadPrueba::lee(e.path()));
         for (size_t i = 0; i + 1 < dxf.size(); i += 2)
             if (dxf[i] == "  1" || dxf[i] == "1") textos.push_back(dxf[i + 1]);
     }

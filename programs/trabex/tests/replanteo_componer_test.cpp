@@ -28,17 +28,6 @@
 
 namespace {
 
-std::vector<std::string> lineas(const std::string &texto)
-{
-    std::vector<std::string> v;
-    std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        v.push_back(l);
-    }
-    return v;
-}
-
 class TrabexReplanteo : public UnidadEjemplo {
 protected:
     // The job's plan list: one setting-out plan of groups 1 to 2, by group,
@@ -75,7 +64,7 @@ TEST_F(TrabexReplanteo, LasHojasDeReplanteoDeCadaGrupoEnLaComposicion)
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
     EXPECT_NE(r.ficheros[MENSAJES].find("Composici\xA2n de planos terminada"), std::string::npos)
         << r.ficheros[MENSAJES];
-    const std::vector<std::string> l = lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
+    const std::vector<std::string> l = prueba_lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
     ASSERT_GT(l.size(), 10u);
     EXPECT_EQ(l[4], "2");   // two families, one a group
     int dibujos = 0, partes = 0;
@@ -126,7 +115,7 @@ TEST_F(TrabexReplanteo, LasHojasImpresasLlevanLasLineasDeReplanteo)
         EXPECT_EQ(std::system(orden.c_str()), 0) << f;
     }
     int marcas = 0, referencias = 0, otras = 0;
-    for (const std::string &e : lineas(UnidadPrueba::lee(salida))) {
+    for (const std::string &e : prueba_lineas(UnidadPrueba::lee(salida))) {
         const size_t k = e.find('|');
         ASSERT_NE(k, std::string::npos) << e;
         const std::string capa = e.substr(0, k), que = e.substr(k + 1);

@@ -25,17 +25,6 @@
 
 namespace {
 
-std::vector<std::string> lineas(const std::string &texto)
-{
-    std::vector<std::string> v;
-    std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        v.push_back(l);
-    }
-    return v;
-}
-
 class TrabexReplanteoConMedicion : public UnidadEjemplo {
 protected:
     void escribe_lista()
@@ -67,7 +56,7 @@ TEST_F(TrabexReplanteoConMedicion, CadaHojaConLaTablaDeSuGrupo)
     ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
     const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
-    const std::vector<std::string> l = lineas(texto);
+    const std::vector<std::string> l = prueba_lineas(texto);
     // each group's drawing: legend (the floor's own legend lines), table, floor
     for (const char *g : {"1", "2"}) {
         SCOPED_TRACE(g);
@@ -90,7 +79,7 @@ TEST_F(TrabexReplanteoConMedicion, CadaHojaConLaTablaDeSuGrupo)
 
     std::vector<std::string> textos;
     for (const auto &e : std::filesystem::directory_iterator(unidad.en("CAD/VELK3D/EJEMPLO"))) {
-        const std::vector<std::string> dxf = lineas(UnidadPrueba::lee(e.path()));
+        const std::vector<std::string> dxf = prueba_lineas(UnidadPrueba::lee(e.path()));
         for (size_t i = 0; i + 1 < dxf.size(); i += 2)
             if (dxf[i] == "  1" || dxf[i] == "1") textos.push_back(dxf[i + 1]);
     }
