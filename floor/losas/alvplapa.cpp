@@ -641,6 +641,16 @@ void pa_fabricantes_alveoplacas(array_t *fabricantes, const lista_t *panyos, voi
 {
     ASERTO_TEXTO(fabricantes != NULL, "(array_fabricantes_nombres_placas) != NULL");
     if (fabricantes == NULL) return;
+    // The manufacturers' file is read only for a floor with named
+    // hollow-core panels: any other floor needs nothing of it (and a drive
+    // without it would ask about a file the job does not use).
+    BOOL hay = FALSO;
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL && !hay; n = l_siguiente(n, panyos)) {
+        const panyo_t *pa = (const panyo_t *)l_dato(n);
+        hay = pa_es_alveoplaca(pa) && pa->datos_tipo_panyo != NULL &&
+              ((const alv_panyo_t *)pa->datos_tipo_panyo)->nombre_alveoplaca != NULL;
+    }
+    if (!hay) return;
     array_t *leidos = arr_CrearPunteros();
     alveopla_fabricantes(leidos, FALSO, vdefObra.normaHorm);
     for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {

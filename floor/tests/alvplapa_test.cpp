@@ -337,4 +337,22 @@ TEST_F(Alvplapa, FabricantesDeLosPanyos)
     l_destruir(vacia);
 }
 
+// A floor without hollow-core panels needs nothing of the manufacturers: on
+// a drive without their file nothing is read and nothing asked about it
+// (a batch run of the floor sheets used to stop on that box).
+TEST_F(Alvplapa, SinAlveoplacasNoSeLeenLosFabricantes)
+{
+    lista_t *panyos = l_crear();
+    lista_t *vacia = l_crear();
+    l_insertar_cola(pa_crea(PANYO_LOSA, 0., 0., 0.25, p_crea(0, 0), 0.0, vacia, NULL, 0, 0, NULL), panyos);
+    array_t *pares = arr_CrearPunteros();
+    const std::vector<std::string> cajas = prueba_informes([&] { pa_fabricantes_alveoplacas(pares, panyos, NULL); });
+    EXPECT_TRUE(cajas.empty()) << cajas.front();
+    EXPECT_EQ(arr_GetNumElementos(pares), 0u);
+    arr_DestruirPunteros(pares, [](void *x) { fab_libera_nombre_alvs(static_cast<fab_nombre_alvs_t *>(x)); });
+    while (!l_vacia(panyos)) pa_libera((panyo_t *)l_extraer_cabeza(panyos));
+    l_destruir(panyos);
+    l_destruir(vacia);
+}
+
 }   // namespace
