@@ -3,6 +3,7 @@
 
 #include "vplf.h"
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -233,6 +234,16 @@ BOOL vplf_abre(vplf_t *salida, const char *ruta, const char *modo, BYTE *capa_ma
         ASERTO(!strcmp(modo, "wb") || !strcmp(modo, "w+b"));
         if (strcmp(modo, "wb") != 0 && strcmp(modo, "w+b") != 0) return FALSO;
     }
+    // A plot file that cannot be opened (a folder that is missing or read-only,
+    // a full disk, a file gone) is the caller's "no drawing", said once naming
+    // the file; it never ends the program with the job open.
+    FILE *sonda = lc_fopen_sin_control(ruta, modo);
+    if (sonda == NULL) {
+        const int e = errno;
+        aviso_interno(lectura ? "#2990#" : "#2465#", CIERTO, ruta, e != 0 ? strerror(e) : "");
+        return FALSO;
+    }
+    fclose(sonda);
     salida->m_file = lc_fopen(ruta, modo, MODULO_FUENTE, __LINE__);
     setvbuf(salida->m_file, NULL, _IOFBF, 1 << 16);
     salida->msg_minimo_mostrado = FALSO;

@@ -42,6 +42,9 @@
 // Records: vplf_t, the plot-file state, belongs to its channel; vplf_abre
 // fills it and vplf_cierra empties it (closing the file, freeing the block
 // table).  Only a closed and empty state may be destroyed.
+// A file that cannot be opened in the mode asked (a missing or read-only
+// folder, a full disk, a file gone) is said once naming the file and
+// vplf_abre answers FALSO; the program goes on.
 //
 // Rules: either m_numBloques is 0 and both offset arrays are NULL, or both
 // hold m_numBloques entries; only the last block may be open (end 0).  Block

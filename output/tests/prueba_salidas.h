@@ -76,7 +76,11 @@ protected:
     {
         PruebaCajas::SetUp();
         escribe_fuentes_simples(unidad);
-        prueba_escribe_catalogo_entorno(unidad);
+        // The catalog is read once a process: the texts a plot file that cannot
+        // be opened is said with, as they stand, for every test of the program.
+        prueba_escribe_catalogo_entorno(unidad, 3000,
+                                        {{2465, "No se puede escribir el fichero %s: %s"},
+                                         {2990, "No se puede leer el fichero de dibujo %s: %s"}});
         vdir_crea_ruta_planos();
     }
     void TearDown() override

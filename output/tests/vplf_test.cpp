@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -312,6 +314,33 @@ TEST_F(EscritorPlanos, ReabrirAnyadeUnBloqueTrasLosDos)
     EXPECT_EQ(despues.substr(tabla, 16), antes.substr(fin_antes + 1, 16));
     EXPECT_EQ(despues.substr(despues.size() - 3), hex("03 00 08"));
     EXPECT_EQ(uint8_t(despues[tabla - 1]), 0xFF);
+}
+
+TEST_F(EscritorPlanos, UnFicheroQueNoSePuedeAbrirSeDiceYElProgramaSigue)
+{
+    // Each mode on a file it cannot open: a folder that does not exist for
+    // the writes, a file that does not exist for the reads.
+    struct { const char *ruta, *modo; int texto; } casos[] = {
+        {"/usr/VELK/PLANOS/NOEXISTE/P.FPL", "wb", 2465},
+        {"/usr/VELK/PLANOS/NOEXISTE/P.FPL", "w+b", 2465},
+        {"/usr/VELK/PLANOS/OBRA/FALTA.FPL", "r+b", 2465},
+        {"/usr/VELK/PLANOS/OBRA/FALTA.FPL", "rb", 2990},
+    };
+    for (const auto &c : casos) {
+        vplan_salida_t *r = reinterpret_cast<vplan_salida_t *>(1);
+        auto cajas = prueba_informes([&] { r = vplan_crea_salida_fichero(c.ruta, c.modo); });
+        EXPECT_EQ(r, nullptr) << c.modo;
+        ASSERT_EQ(cajas.size(), 1u) << c.modo;
+        EXPECT_EQ(cajas[0], prueba_aviso(c.texto, c.ruta, strerror(ENOENT))) << c.modo;
+    }
+    // The channel is whole afterwards: the next plot file is written and read back.
+    vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
+    ASSERT_NE(s, nullptr);
+    vplan_comienza_bloque(s);
+    vplan_linea(s, 0, 0, 1, 1);
+    vplan_termina_bloque(s);
+    vplan_cierra_salida(s);
+    EXPECT_FALSE(lee(PLANO_LINUX).empty());
 }
 
 TEST_F(EscritorPlanos, ReabrirUnFicheroDanyadoNoLoToca)
