@@ -64,6 +64,13 @@ BOOL tlec_falla_en(tpl_lector_t *l, int32_t linea, const char *motivo, ...)
     return FALSO;
 }
 
+int32_t tlec_linea_leida(const tpl_lector_t *l)
+{
+    if (l->n > 0 && l->pos >= l->n && l->p[l->n - 1] != '\n')
+        return l->linea;   // the end of the text came before a line end
+    return l->linea - 1;
+}
+
 int32_t tlec_lineas_restantes(const tpl_lector_t *l)
 {
     int32_t n = 0;

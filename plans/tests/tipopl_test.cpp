@@ -415,6 +415,11 @@ TEST_F(ListaPlanos, FicherosDanyadosSeRechazan)
         {"tamano desconocido", "42\t;\n1\t;\n7, 0\t;\n0\t;\ndibujar\ncon_cuadro\ncon_cosmetica\n50\n1, 0\nenorme\n",
          10},
         {"version 15 con tipo 18", "15\t;\n1\t;\n18, 0\t;\n0\t;\ndibujar\ncon_cuadro\n", 3},
+        // a count on a last line without its line end is named by its own line
+        {"numero en la ultima linea", "42\t; Version\n2", 2},
+        {"detalles en la ultima linea", cabeza + "1, 0\t;\n5", 4},
+        {"campos en la ultima linea", cabeza + plano1 + "1\t;\n0\t;\nN\t;\n3", 16},
+        {"grupos en la ultima linea", "42\t;\n1\t;\n19, 0\t;\n0\t;\ndibujar\ncon_cuadro\ncon_cosmetica\n75\n4", 9},
     };
     for (auto &c : casos) {
         tipo_plano_t t;
