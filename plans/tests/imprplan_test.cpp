@@ -27,6 +27,7 @@
 #include "planos.h"
 #include "plat_caja.h"
 #include "prueba_informes.h"
+#include "prueba_lista_dibujos.h"
 #include "tipopl.h"
 #include "tpllista.h"
 #include "velkperi.h"
@@ -315,6 +316,24 @@ TEST_F(ProduccionPlanos, DosDispositivosEnOrden)
     EXPECT_NE(l.find("Fichero DXF\r\n1\r\n3\r\n"), std::string::npos) << l;
     EXPECT_NE(l.find("CC0100"), std::string::npos);
     EXPECT_TRUE(cajas().empty());
+    // read back by the composition's rules: every part names a plot file of the run
+    const prueba_lista_dibujos_t pl = prueba_lista_dibujos(l, 2);
+    ASSERT_TRUE(pl.ok) << pl.error;
+    ASSERT_EQ(pl.perifericos.size(), 2u);
+    EXPECT_EQ(pl.perifericos[0].nombre, "Trazador");
+    EXPECT_EQ(pl.perifericos[0].familias.size(), 5u);
+    EXPECT_EQ(pl.perifericos[1].nombre, "Fichero DXF");
+    EXPECT_EQ(pl.perifericos[1].indice, 1);
+    EXPECT_EQ(pl.perifericos[1].familias.size(), 3u);
+    std::vector<std::string> nombrados;
+    for (const pld_periferico_t &d : pl.perifericos)
+        for (const pld_familia_t &f : d.familias)
+            for (const pld_dibujo_t &dib : f.dibujos)
+                for (const pld_parte_t &p : dib.partes)
+                    nombrados.push_back(std::filesystem::path(p.fichero).filename().string());
+    std::sort(nombrados.begin(), nombrados.end());
+    nombrados.erase(std::unique(nombrados.begin(), nombrados.end()), nombrados.end());
+    EXPECT_EQ(nombrados, std::vector<std::string>(durante.begin(), durante.end() - 1));   // all but VIEJO.FPL
 }
 
 // Without the list's files the folder the run made goes too.
