@@ -26,6 +26,7 @@ typedef struct tpl_lector_t {
     const char *p;   // the text, not owned
     size_t n, pos;
     int32_t linea;     // 1-based line of pos
+    int32_t numLineas; // lines of the text, a last one without its end included
     int32_t version;   // of the file being read
     BOOL fallo;
     struct tpl_error_t *error;   // may be NULL
