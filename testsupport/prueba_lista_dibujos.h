@@ -418,3 +418,29 @@ inline prueba_lista_dibujos_t prueba_lista_dibujos_fichero(const std::string &ru
     }
     return prueba_lista_dibujos(texto, numPerifericos, cabecera);
 }
+
+// Every plot file a list read back names: its parts' files and row blocks,
+// its tables' pieces and its title blocks (not "<VACIO>"), in order.
+inline std::vector<std::string> prueba_lista_dibujos_ficheros(const prueba_lista_dibujos_t &l)
+{
+    std::vector<std::string> r;
+    auto partes = [&](const std::vector<pld_parte_t> &ps) {
+        for (const pld_parte_t &p : ps) {
+            r.push_back(p.fichero);
+            if (p.filas >= 1) r.push_back(p.bloque);
+        }
+    };
+    for (const pld_periferico_t &d : l.perifericos)
+        for (const pld_familia_t &f : d.familias) {
+            if (f.cajetin != "<VACIO>") r.push_back(f.cajetin);
+            for (const pld_tabla_t &t : f.tablas) {
+                r.insert(r.end(), {t.cabecera, t.separador, t.cierre});
+                r.insert(r.end(), t.pie.begin(), t.pie.end());
+            }
+            for (const pld_dibujo_t &dib : f.dibujos) {
+                partes(dib.partes);
+                for (const pld_celda_t &c : dib.celdas) partes(c.partes);
+            }
+        }
+    return r;
+}
