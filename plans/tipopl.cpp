@@ -382,6 +382,16 @@ BOOL tpl_graba_tipo_plano(const char *nombreObra, const char *carpeta, const cha
     ASERTO(tipopl->numCajetines > 0);
     char *texto = tpl_texto_tipo_plano(tipopl);
     size_t n = strlen(texto);
+    // what the reader would refuse is not written: the old list stays
+    tipo_plano_t vuelta;
+    tpl_error_t e = {};
+    if (!tpl_lee_tipo_plano_texto(texto, n, ruta, &vuelta, INT32_MAX, 0, -1, -1, NULL, NULL, 1, &e)) {
+        aviso_interno("%s: la lista de planos no se graba, no se podr\xA1" "a leer (l\xA1nea %d: %s)", FALSO, ruta,
+                      (int)e.linea, e.motivo);
+        cad_libera(texto);
+        return FALSO;
+    }
+    tpl_libera_tipo_plano(&vuelta);
     vdir_crea_directorios_de_fichero(ruta);
     char *temporal = NULL;
     FILE *f = fich_abre_temporal(ruta, "wb", &temporal);

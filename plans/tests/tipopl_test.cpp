@@ -570,6 +570,25 @@ TEST_F(ListaPlanos, ParadaAntesDelRenombradoDejaLaListaVieja)
     tpl_libera_tipo_plano(&todos);
 }
 
+// A list its own reader would refuse (a beam-line choice of selection kind
+// 5) is not written: said with the file, FALSO, the old list kept whole.
+TEST_F(ListaPlanos, LoQueNoSeLeeriaNoSeGraba)
+{
+    const std::string fichero = unidad.en("usr/VELK/OBRAS/OBRA1/LPL.LPL");
+    tipo_plano_t todos = todos_los_tipos(1);
+    ASSERT_TRUE(tpl_graba_tipo_plano(NULL, "/usr/VELK/OBRAS/OBRA1", "LPL", &todos));
+    const std::string antes = UnidadPrueba::lee(fichero);
+    todos.lista[PLANO_ENVOL_VIGAS].u.pl_envol_vigas.grupos.seleccion_en_grupo[0].tipo_seleccion = 5;
+    BOOL r = CIERTO;
+    const std::vector<std::string> cajas =
+        prueba_informes([&] { r = tpl_graba_tipo_plano(NULL, "/usr/VELK/OBRAS/OBRA1", "LPL", &todos); });
+    EXPECT_FALSE(r);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("LPL.LPL"), std::string::npos) << cajas[0];
+    EXPECT_EQ(UnidadPrueba::lee(fichero), antes);
+    tpl_libera_tipo_plano(&todos);
+}
+
 TEST_F(ListaPlanos, DepuracionDeDetallesYCajetines)
 {
     UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/DETAL001/A"), "x");
