@@ -106,22 +106,22 @@ BENCHMARK(BM_SolapesSinIndice)->Arg(500)->Unit(benchmark::kMillisecond)->Iterati
 // every label, the plot file and the composition list, the label and
 // section drawings standing in for the construction drawings' (a box each).
 namespace plano {
-void dim_ref(obra_t *, BOOL, uint16_t, const plcarcim_plano_t *, const plcarcim_config_t *, double *w, double *h)
+void dim_ref(obra_t *, BOOL, uint16_t, const plcarcim_plano_t *, const defplano_cargcim_t *, double *w, double *h)
 {
     *w = 0.6, *h = 0.25;
 }
-void dim_cuadro(obra_t *, BOOL, uint16_t e, const plcarcim_plano_t *, const plcarcim_config_t *, FILE *, double *w,
+void dim_cuadro(obra_t *, BOOL, uint16_t e, const plcarcim_plano_t *, const defplano_cargcim_t *, FILE *, double *w,
                 double *h)
 {
     *w = e % 10 == 0 ? 3.2 : 1.2, *h = 0.9;
 }
-void dim_arr(obra_t *, uint16_t, const plcarcim_plano_t *, const plcarcim_config_t *, double *w, double *h,
+void dim_arr(obra_t *, uint16_t, const plcarcim_plano_t *, const defplano_cargcim_t *, double *w, double *h,
              uint16_t *n)
 {
     *w = 1.0, *h = 0.4, *n = 2;
 }
 void rotulo(vplan_salida_t *s, obra_t *, BOOL, uint16_t, int, double x1, double y1, double x2, double y2,
-            const plcarcim_plano_t *, const plcarcim_config_t *, FILE *)
+            const plcarcim_plano_t *, const defplano_cargcim_t *, FILE *)
 {
     vplan_rectangulo(s, x1, y1, x2, y2);
 }
@@ -130,7 +130,7 @@ void seccion(vplan_salida_t *s, obra_t *, uint16_t, BOOL, const dgcarcim_opc_dib
     vplan_rectangulo(s, -0.003, -0.003, 0.003, 0.003);
 }
 char *fpl(const obra_t *, const char *corto) { return cad_formato("/%s.FPL", corto); }
-BOOL config(plcarcim_config_t *c)
+BOOL config(defplano_cargcim_t *c)
 {
     c->con_unidades_y_signos = FALSO;
     return CIERTO;

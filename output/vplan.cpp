@@ -292,7 +292,7 @@ void vplan_crea_directorios_planos(const char *dirBase, const char *nombreObra)
     crea_si_falta(ruta);
 }
 
-void vplan_borra_directorio_planos(const char *dirBase, const char *nombreObra)
+void vplan_borra_planos(const char *dirBase, const char *nombreObra)
 {
     char ruta[VELK_MAX_PATH], patron[VELK_MAX_PATH + 8];
     vplan_directorio_planos(dirBase, nombreObra, ruta);

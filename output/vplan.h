@@ -101,5 +101,5 @@ void *vplan_datos_genericos(const vplan_salida_t *salida);   // the generic devi
 void vplan_nombre_fichero_plano(const char *dirBase, const char *nombreObra, const char *nombreBase, char *out);
 void vplan_directorio_planos(const char *dirBase, const char *nombreObra, char *out);
 void vplan_crea_directorios_planos(const char *dirBase, const char *nombreObra);
-void vplan_borra_directorio_planos(const char *dirBase, const char *nombreObra);
+void vplan_borra_planos(const char *dirBase, const char *nombreObra);
 void vplan_nombre_detalle(const char *sufijo, char *out);   // "/usr/VELK/PLANOS/DETAL%03d%s"

@@ -755,7 +755,7 @@ void vplan_copia_plano(vplan_salida_t *salida, const char *ruta, double xc, doub
     lc_fclose(f);
 }
 
-BOOL vplan_copia_fichero_plano(const char *origen, const char *destino, double divisor)
+BOOL vplan_copia_plano_reducido(const char *origen, const char *destino, double divisor)
 {
     return vplf_copia_escalada(origen, destino, divisor);
 }
@@ -835,9 +835,9 @@ BOOL vplan_desplaza_bloque(vplan_salida_t *salida, uint16_t bloque, double dx, d
     return vplf_desplaza_bloque(salida->vplan_file, bloque, dx, dy);
 }
 
-char *vplan_lee_titulo_plano(const char *ruta, BOOL *error) { return vplf_lee_titulo(ruta, error); }
+char *vplan_lee_descripcion(const char *ruta, BOOL *error) { return vplf_lee_titulo(ruta, error); }
 
-BOOL vplan_cambia_titulo_plano(const char *ruta, const char *texto) { return vplf_cambia_titulo(ruta, texto); }
+BOOL vplan_cambia_descripcion(const char *ruta, const char *texto) { return vplf_cambia_titulo(ruta, texto); }
 
 void vplan_graba_descripcion(vplan_salida_t *salida, const char *texto)
 {
@@ -845,7 +845,7 @@ void vplan_graba_descripcion(vplan_salida_t *salida, const char *texto)
     vplf_graba_cadena(texto, salida->vplan_file->m_file);
 }
 
-BOOL vplan_variables_plano(const char *ruta, int16_t num_conocidos, const char *const *conocidos,
+BOOL vplan_busca_campos(const char *ruta, int16_t num_conocidos, const char *const *conocidos,
                            int16_t *num_nuevos, char ***nuevos)
 {
     return vplf_busca_textos_variables(ruta, num_conocidos, conocidos, num_nuevos, nuevos);

@@ -110,7 +110,7 @@ BOOL vplan_inserta_fichero_grafico(vplan_salida_t *salida, const char *fichero, 
                                    int16_t num_familia, int32_t numero, double coseno, double seno,
                                    double divEscala, BOOL en_unidades, const array_t *num_de_veces,
                                    const texto_var_t *textos);
-BOOL vplan_copia_fichero_plano(const char *origen, const char *destino, double divisor);
+BOOL vplan_copia_plano_reducido(const char *origen, const char *destino, double divisor);
 
 // --- extents ---
 uint16_t vplan_explora_bloque_transformado(vplan_salida_t *salida, uint16_t bloque, int16_t familia,
@@ -135,13 +135,13 @@ uint16_t vplan_limites_plano(const char *ruta, int16_t familia, int32_t valor, c
 
 // --- whole files ---
 BOOL vplan_desplaza_bloque(vplan_salida_t *salida, uint16_t bloque, double dx, double dy);
-char *vplan_lee_titulo_plano(const char *ruta, BOOL *error);
-BOOL vplan_cambia_titulo_plano(const char *ruta, const char *texto);
+char *vplan_lee_descripcion(const char *ruta, BOOL *error);
+BOOL vplan_cambia_descripcion(const char *ruta, const char *texto);
 // Writes the title record (the description of a detail or a library folder)
 // on a plot-file channel; it must be the file's first record.  Other kinds
 // of channel ignore it.
 void vplan_graba_descripcion(vplan_salida_t *salida, const char *texto);
-BOOL vplan_variables_plano(const char *ruta, int16_t num_conocidos, const char *const *conocidos,
+BOOL vplan_busca_campos(const char *ruta, int16_t num_conocidos, const char *const *conocidos,
                            int16_t *num_nuevos, char ***nuevos);
 
 // --- text fields ---

@@ -30,7 +30,11 @@
 //     leaves half a copy;
 //   - text-variable names: described as compared by string equality in the
 //     scan of a file; here without regard to case, as the replay finds them,
-//     so a name the replay fills is never also reported as unknown.
+//     so a name the replay fills is never also reported as unknown;
+//   - an outline of a file that draws nothing, or whose hull has one or two
+//     vertices (a point, collinear lines), was an assertion on the file's
+//     data: here no point answers FALSO and a short hull is handed back for
+//     the caller to judge (vplan_inserta_plano wants three).
 #pragma once
 
 #include <cstdint>

@@ -42,6 +42,10 @@
 //   list, so that no path built from it reaches another folder.
 // - the list is written with "w" over the old one; here through a temporary
 //   file of the folder renamed over it.
+// - a list holding a value its own reader refuses (a group selection kind
+//   outside 0 to 2) was written, and the whole file could no longer be
+//   read; here the writer reads its text back first and refuses such a list
+//   (said, FALSO), the old file kept.
 #pragma once
 
 #include <climits>

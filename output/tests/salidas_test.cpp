@@ -440,7 +440,7 @@ TEST_F(CanalesSalida, CarpetasYNombresDePlanos)
     ASSERT_NE(s, nullptr);
     vplan_cierra_salida(s);
     EXPECT_EQ(lee("usr/VELK/PLANOS/BASE/OCHOLETR/P.FPL"), hex("FF 00 00 00"));
-    vplan_borra_directorio_planos("BASE", "OCHOLETR");
+    vplan_borra_planos("BASE", "OCHOLETR");
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/PLANOS/BASE/OCHOLETR")));
 
     auto cajas = prueba_informes([&] { vplan_nombre_fichero_plano(NULL, "NUEVELETR", "P", r); });
@@ -453,7 +453,7 @@ TEST_F(CanalesSalida, CarpetasYNombresDePlanos)
         vplan_salida_t *p = reinterpret_cast<vplan_salida_t *>(1);
         EXPECT_GE(prueba_informes([&] { p = vplan_crea_plano(NULL, obra, "P"); }).size(), 1u) << obra;
         EXPECT_EQ(p, nullptr) << obra;
-        EXPECT_GE(prueba_informes([&] { vplan_borra_directorio_planos(NULL, obra); }).size(), 1u) << obra;
+        EXPECT_GE(prueba_informes([&] { vplan_borra_planos(NULL, obra); }).size(), 1u) << obra;
     }
     EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/GUARDA.TXT")));
 }

@@ -212,7 +212,7 @@ TEST_F(LectoresPlanos, CopiaALaMitadReabiertaYAmpliada)
     vplan_texto_con_longitud(s, "T", 2, 2, 1, 0.02, 0.02, 0, 1, -1.0);
     vplan_termina_bloque(s);
     vplan_cierra_salida(s);
-    ASSERT_TRUE(vplan_copia_fichero_plano(PLANO, COPIA, 2.0));
+    ASSERT_TRUE(vplan_copia_plano_reducido(PLANO, COPIA, 2.0));
     std::string c = lee(COPIA_LINUX);
     EXPECT_EQ(c.substr(c.size() - 12), hex("FF") + le32(uint32_t(c.find(char(0xFD)))) + c.substr(c.size() - 7, 4) + hex("01 00 02"));
 
@@ -246,7 +246,7 @@ TEST_F(LectoresPlanos, CopiaALaMitadReabiertaYAmpliada)
     EXPECT_EQ(lee(COPIA_LINUX).substr(lee(COPIA_LINUX).size() - 3), hex("02 00 03"));
 
     for (double d : {0.0, -1.0, std::numeric_limits<double>::infinity(), std::nan("")})
-        EXPECT_EQ(prueba_informes([&] { EXPECT_FALSE(vplan_copia_fichero_plano(PLANO, COPIA, d)); }).size(), 1u) << d;
+        EXPECT_EQ(prueba_informes([&] { EXPECT_FALSE(vplan_copia_plano_reducido(PLANO, COPIA, d)); }).size(), 1u) << d;
 }
 
 TEST_F(LectoresPlanos, Titulos)
@@ -257,20 +257,20 @@ TEST_F(LectoresPlanos, Titulos)
     vplan_cierra_salida(s);
     size_t largo = lee(PLANO_LINUX).size();
     BOOL error = CIERTO;
-    EXPECT_EQ(prueba_toma(vplan_lee_titulo_plano(PLANO, &error)), "OCHOCARS");
+    EXPECT_EQ(prueba_toma(vplan_lee_descripcion(PLANO, &error)), "OCHOCARS");
     EXPECT_EQ(error, FALSO);
-    EXPECT_TRUE(vplan_cambia_titulo_plano(PLANO, "AB"));
-    EXPECT_EQ(prueba_toma(vplan_lee_titulo_plano(PLANO, &error)), "AB      ");
-    EXPECT_TRUE(vplan_cambia_titulo_plano(PLANO, "QUINCECARACTERS"));
-    EXPECT_EQ(prueba_toma(vplan_lee_titulo_plano(PLANO, &error)), "QUINCECA");
+    EXPECT_TRUE(vplan_cambia_descripcion(PLANO, "AB"));
+    EXPECT_EQ(prueba_toma(vplan_lee_descripcion(PLANO, &error)), "AB      ");
+    EXPECT_TRUE(vplan_cambia_descripcion(PLANO, "QUINCECARACTERS"));
+    EXPECT_EQ(prueba_toma(vplan_lee_descripcion(PLANO, &error)), "QUINCECA");
     EXPECT_EQ(lee(PLANO_LINUX).size(), largo);
 
     s = vplan_crea_salida_fpl(PLANO);
     vplan_linea(s, 0, 0, 1, 1);
     vplan_cierra_salida(s);
     std::string sin = lee(PLANO_LINUX);
-    EXPECT_EQ(prueba_toma(vplan_lee_titulo_plano(PLANO, &error)), "<NULL>");
-    EXPECT_FALSE(vplan_cambia_titulo_plano(PLANO, "X"));
+    EXPECT_EQ(prueba_toma(vplan_lee_descripcion(PLANO, &error)), "<NULL>");
+    EXPECT_FALSE(vplan_cambia_descripcion(PLANO, "X"));
     EXPECT_EQ(lee(PLANO_LINUX), sin);
 }
 
@@ -286,7 +286,7 @@ TEST_F(LectoresPlanos, VariablesDeTexto)
     const char *conocidos[] = {"escala"};
     int16_t n = 0;
     char **nuevos = NULL;
-    EXPECT_TRUE(vplan_variables_plano(PLANO, 1, conocidos, &n, &nuevos));
+    EXPECT_TRUE(vplan_busca_campos(PLANO, 1, conocidos, &n, &nuevos));
     ASSERT_EQ(n, 2);
     EXPECT_STREQ(nuevos[0], "Obra");
     EXPECT_STREQ(nuevos[1], "Fecha");

@@ -43,7 +43,7 @@ char *bib_lee_descripcion(const char *dir)
     if (snprintf(ruta, sizeof ruta, "%s/%s", dir, BIB_FICHERO_DESCRIPCION) >= (int)sizeof ruta) return NULL;
     if (!vdir_existe_fichero(ruta)) return cad_duplica("");
     BOOL error = FALSO;
-    char *d = vplan_lee_titulo_plano(ruta, &error);
+    char *d = vplan_lee_descripcion(ruta, &error);
     if (d == NULL) return NULL;
     quita_blancos_finales(d);
     return d;

@@ -126,7 +126,7 @@ void muestra_detalle(void)
     }
     const std::string ruta = ruta_detalle(lin);
     BOOL error = FALSO;
-    char *d = vplan_lee_titulo_plano(ruta.c_str(), &error);
+    char *d = vplan_lee_descripcion(ruta.c_str(), &error);
     if (d == NULL) {
         aviso_interno("#191#", CIERTO, ruta.c_str());
         dlg_OcultaItem(s_dlg, desc);
@@ -380,7 +380,7 @@ static int16_t func_item(qdlog, qitem it, qevt)
         if (lin < 0) return 1;
         std::string t = dlg_GetTextoItem(it) != NULL ? dlg_GetTextoItem(it) : "";
         t.resize(BIB_LONG_DESCRIPCION, ' ');
-        if (!vplan_cambia_titulo_plano(ruta_detalle(lin).c_str(), t.c_str()))
+        if (!vplan_cambia_descripcion(ruta_detalle(lin).c_str(), t.c_str()))
             di_DlogErrorEntorno("#191#", 0, ruta_detalle(lin).c_str());
         return 1;
     }

@@ -41,23 +41,8 @@ BOOL det_ruta(const char *nombre, char *ruta)
 static BOOL contorno_de(const char *ruta, BOOL rectangulo, vplan_contorno_t *c)
 {
     vplan_inicia_contorno(c);
-    envolvente_t env;
-    mt_envolvente_inicializa(&env);
-    const BOOL ok = vplan_limites_plano(ruta, -1, 0, NULL, NULL, &env, rectangulo ? 1 : 0, 0, NULL) != 0 &&
-                    env.xmin <= env.xmax;
-    if (ok) {
-        c->xmin = env.xmin;
-        c->xmax = env.xmax;
-        c->ymin = env.ymin;
-        c->ymax = env.ymax;
-        if (!rectangulo && env.numVertices > 0) {
-            c->numVertices = env.numVertices;
-            c->vertice = static_cast<vplan_punto_t *>(mem_malloc((size_t)env.numVertices * sizeof(vplan_punto_t)));
-            for (int32_t i = 0; i < env.numVertices; i++) c->vertice[i] = {env.vertice[i].x, env.vertice[i].y};
-        }
-    }
-    mt_envolvente_libera(&env);
-    return ok;
+    return vplan_inserta_plano(ruta, -1, 1., NULL, NULL, c,
+                               rectangulo ? VPLAN_CONTORNO_RECTANGULO : VPLAN_CONTORNO_POLIGONO, 0, NULL);
 }
 
 /* ---------------------------------------------------------------- details of a plan */
@@ -74,7 +59,7 @@ void det_carga_detalles(int32_t num, const detalle_plano_t *lista, det_detalles_
         }
         det_detalle_t d = {};
         BOOL error = FALSO;
-        d.descripcion = vdir_existe_fichero(ruta) ? vplan_lee_titulo_plano(ruta, &error) : NULL;
+        d.descripcion = vdir_existe_fichero(ruta) ? vplan_lee_descripcion(ruta, &error) : NULL;
         if (d.descripcion == NULL || !contorno_de(ruta, FALSO, &d.contorno)) {
             aviso_interno("No se puede leer el detalle %s", FALSO, ruta);
             if (d.descripcion != NULL) cad_libera(d.descripcion);
@@ -154,14 +139,14 @@ int16_t det_busca_campos(const tipo_plano_t *tipopl, int16_t num, const char *co
         const cajetin_plano_t *c = &tipopl->listaCaj[i];
         if (c->tipoCaj != CAJ_FICHERO) continue;
         if (!tpl_ruta_cajetin(c->fichero, "fpl", ruta) || !vdir_existe_fichero(ruta) ||
-            !vplan_variables_plano(ruta, num, conocidos, numNuevos, nuevos))
+            !vplan_busca_campos(ruta, num, conocidos, numNuevos, nuevos))
             aviso_interno("#190#", CIERTO, c->fichero);
     }
     for (int32_t p = 0; p < tipopl->numero; p++)
         for (int32_t k = 0; k < tipopl->lista[p].numDetalles; k++) {
             const char *nombre = tipopl->lista[p].detalles[k].nombre;
             if (!det_ruta(nombre, ruta) || !vdir_existe_fichero(ruta) ||
-                !vplan_variables_plano(ruta, num, conocidos, numNuevos, nuevos))
+                !vplan_busca_campos(ruta, num, conocidos, numNuevos, nuevos))
                 aviso_interno("#191#", CIERTO, nombre != NULL ? nombre : "");
         }
     return (int16_t)(*numNuevos - antes);
@@ -217,7 +202,7 @@ BOOL det_tabla_directorio(const char *directorio, int32_t numDetalles, char *con
     for (int32_t k = 0; k < numDetalles; k++) {
         const std::string f = camino + "/" + detalles[k];
         BOOL error = FALSO;
-        char *d = vplan_lee_titulo_plano(f.c_str(), &error);
+        char *d = vplan_lee_descripcion(f.c_str(), &error);
         std::string desc = d != NULL ? d : "";
         if (d != NULL) cad_libera(d);
         while (!desc.empty() && desc.back() == ' ') desc.pop_back();
@@ -323,7 +308,7 @@ BOOL det_compone_biblioteca(int32_t perif, BOOL esDxf, int32_t divisor)
                 if (o.size() >= VELK_MAX_PATH) continue;   // no cut path names another file
                 const char *origen = o.c_str();
                 snprintf(copia, sizeof copia, "/usr/VELK/TEMPORAL/%d.fpl", (int)n);
-                if (!vplan_copia_fichero_plano(origen, copia, (double)divisor)) continue;
+                if (!vplan_copia_plano_reducido(origen, copia, (double)divisor)) continue;
                 hechos.push_back(copia);
                 ok = tpl_graba_dibujo(f, 0, 2, copia, FALSO);
                 vplan_contorno_t caja;

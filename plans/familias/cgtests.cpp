@@ -91,7 +91,7 @@ int32_t cgtests_plano(const char *origen, const char *dirBase, const char *nombr
         if (!cgcomun_nombre(base, sizeof base, numPlano, "TST%02d%03d", (int)numPlano, (int)i)) break;
         char ruta[VELK_MAX_PATH] = "";
         vplan_nombre_fichero_plano(dirBase, nombreObra, base, ruta);
-        if (ruta[0] == '\0' || !vplan_copia_fichero_plano(f[i].c_str(), ruta, divisor))
+        if (ruta[0] == '\0' || !vplan_copia_plano_reducido(f[i].c_str(), ruta, divisor))
             continue;   // the copy has said what it could not read, naming the file
         copias.push_back({base});
     }
