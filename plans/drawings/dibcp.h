@@ -28,9 +28,11 @@
 // change's cambesc.h's.  The steel-quantity slots 1 and 2 are medvigas.h's;
 // slot 0 answers nothing, its shape carrying the group alone.
 //
+// Slot 5 of the column sub-table (the wall elevations' data) is fncpil's.
+//
 // Not built (issue 208): slots 3 and 7 of the floor sub-table (beam group
 // sheets, wall elevations), the column sub-table's foundation-load slots 10
-// to 13 and the frames.
+// to 13 and the frames (15).
 #pragma once
 
 #include <cstddef>

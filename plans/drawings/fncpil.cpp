@@ -5,6 +5,8 @@
 #include <climits>
 
 #include "cotas.h"
+#include "obrapath.h"
+#include "velkdir.h"
 #include "dgcalc.h"
 #include "geoobra.h"
 #include "lineasrep.h"
@@ -83,6 +85,24 @@ int16_t pil_existe_fichero_esfuerzos(obra_t *obra)
     ASERTO_PUNTERO(obra);
     if (obra == NULL || !obra->calculada) return FALSO;
     return obra_comprueba_resultados(obra, FALSO) ? CIERTO : FALSO;
+}
+
+int16_t pil_hay_datos_para_alzado_de_muros(obra_t *obra, int16_t silencioso)
+{
+    ASERTO_PUNTERO(obra);
+    const char *falta = NULL;
+    if (obra == NULL || !obra_hay_muros(obra))
+        falta = "#2213#";
+    else if (!obra->con_resultados)
+        falta = "#2214#";
+    else {
+        char *mur = obra->nombre != NULL ? opath_fichero_obra_tmp(obra->nombre, ".MUR") : NULL;
+        if (mur == NULL || !vdir_existe_fichero(mur)) falta = "#2215#";
+        if (mur != NULL) cad_libera(mur);
+    }
+    if (falta == NULL) return CIERTO;
+    if (!silencioso) aviso_interno(falta, CIERTO);
+    return FALSO;
 }
 
 int16_t pil_hay_pilares_a_cimentacion(obra_t *obra)

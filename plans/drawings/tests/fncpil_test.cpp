@@ -1,11 +1,12 @@
 // The column side's answers about the job, over a hand-made job of three
 // groups of 1, 2 and 1 floors (floors 1; 2, 3; 4): elements in a floor range
 // with the boxes of each kind, elements on the foundation, results present,
-// stored beam frames.
+// the wall elevations' data, stored beam frames.
 #include "fncpil.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,8 @@
 #include "geoobra.h"
 #include "lineasrep.h"
 #include "obra.h"
+#include "obrapath.h"
+#include "array.h"
 #include "plat_caja.h"
 #include "prueba_informes.h"
 #include "prueba_obra.h"
@@ -150,6 +153,54 @@ TEST_F(RespuestasPilares, ElementosQueLleganALaCimentacion)
     EXPECT_TRUE(pil_existe_CPU(NULL, &obra));
     obra.calculada = FALSO;
     EXPECT_FALSE(pil_existe_fichero_esfuerzos(&obra));
+}
+
+// The wall elevations' data: walls, then results, then the walls' results
+// file in the job's temporary folder; each missing one said by its own box
+// unless silent, which says nothing.
+TEST_F(RespuestasPilares, DatosParaAlzadosDeMuros)
+{
+    EXPECT_FALSE(pil_hay_datos_para_alzado_de_muros(&obra, 1));   // no walls array at all
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+    obra.muros = arr_Crear(1, elem_PUNTERO, 0);   // one wall (its record is not read)
+    char *ruta = opath_fichero_obra_tmp(obra.nombre, ".MUR");
+    std::string mur = ruta + 1;   // on the test's drive
+    std::replace(mur.begin(), mur.end(), '\\', '/');
+    cad_libera(ruta);
+    struct Caso {
+        bool resultados, fichero;
+        int16_t silencioso;
+        bool hay;
+        const char *caja;
+    } casos[] = {
+        {false, true, 0, false, "msg2214"},
+        {true, false, 0, false, "msg2215"},
+        {true, false, 1, false, NULL},
+        {true, true, 0, true, NULL},
+    };
+    for (const Caso &c : casos) {
+        plat_caja_reinicia();
+        obra.con_resultados = c.resultados ? CIERTO : FALSO;
+        std::filesystem::create_directories(std::filesystem::path(unidad.en(mur)).parent_path());
+        if (c.fichero)
+            UnidadPrueba::escribe(unidad.en(mur), "x");
+        else
+            std::filesystem::remove(unidad.en(mur));
+        EXPECT_EQ(pil_hay_datos_para_alzado_de_muros(&obra, c.silencioso) != 0, c.hay) << c.resultados << c.fichero;
+        const std::vector<std::string> vistas = cajas();
+        if (c.caja == NULL)
+            EXPECT_TRUE(vistas.empty()) << vistas[0];
+        else
+            EXPECT_TRUE(vistas.size() == 1 && vistas[0].find(c.caja) != std::string::npos)
+                << ::testing::PrintToString(vistas);
+    }
+    arr_Destruir(obra.muros);
+    obra.muros = arr_Crear(0, elem_PUNTERO, 0);   // none
+    plat_caja_reinicia();
+    EXPECT_FALSE(pil_hay_datos_para_alzado_de_muros(&obra, 0));
+    EXPECT_TRUE(cajas().size() == 1 && cajas()[0].find("msg2213") != std::string::npos);
+    arr_Destruir(obra.muros);
+    obra.muros = NULL;
 }
 
 // No frame file: 2 (and none made); a file whose groups hold no frame: 3;
