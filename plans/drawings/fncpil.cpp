@@ -17,7 +17,9 @@
 #include "velkidx.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vfont.h"
 #include "vigfich.h"
+#include "portico.h"
 
 namespace {
 
@@ -182,4 +184,38 @@ lineasReplanteo_t *pil_lee_lineas_de_cota(const char *, obra_t *obra, int16_t nu
         r->verticales = NULL;
     }
     return r;
+}
+
+int16_t pil_lee_porticos_reales(obra_t *obra, int16_t grupo, double alto, double ancho, int16_t letra,
+                                double *anchoNombre)
+{
+    ASERTO_PUNTERO(obra);
+    if (anchoNombre != NULL) *anchoNombre = 0.;
+    if (obra == NULL || obra->nombre == NULL) return 0;
+    if (grupo < 0 || grupo > (int16_t)obra->numGrupos) {
+        aviso_interno("Se piden los p\xA2rticos del grupo %d y la obra tiene los grupos 0 a %d", FALSO, (int)grupo,
+                      (int)obra->numGrupos);
+        return 0;
+    }
+    const BOOL abierto = vig_hay_fichero_porticos_abierto();
+    if (!abierto) {
+        char *n = vig_nombre_fichero_porticos(obra->nombre);
+        const BOOL hay = n != NULL && idx_existe_fichero(n);
+        if (n != NULL) cad_libera(n);
+        if (!hay || !vig_abre_fichero_porticos(obra->nombre)) return 0;   // a missing file is not made here
+    }
+    const uint16_t g = (uint16_t)grupo;
+    const uint16_t num = vig_existe_grupo(NULL, g) ? vig_num_porticos_grupo(g) : 0;
+    for (uint16_t j = 1; anchoNombre != NULL && j <= num; j++) {
+        struct portico *p = vig_lee_portico(g, j);
+        if (p == NULL) continue;
+        if (p->numNombres > 0 && p->nombre != NULL && p->nombre[0] != NULL) {
+            double l = 0.;
+            vfont_longitud_texto(p->nombre[0], alto, ancho, letra, &l);
+            if (l > *anchoNombre) *anchoNombre = l;
+        }
+        vig_libera_portico(p);
+    }
+    if (!abierto) vig_cierra_fichero_porticos();
+    return (int16_t)(num > INT16_MAX ? INT16_MAX : num);
 }

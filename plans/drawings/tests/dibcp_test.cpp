@@ -195,13 +195,13 @@ TEST_F(TablaPrincipal, NormaDeHormigonYHuecosDeLaTabla)
     EXPECT_EQ(t->fncPilares->pil_despiece_de_pilares, pil_despiece_de_pilares);
     EXPECT_EQ(t->fncPilares->pil_cuadro_de_pilares, pil_cuadro_de_pilares);
     EXPECT_EQ(t->fncPilares->pil_hay_datos_para_alzado_de_muros, pil_hay_datos_para_alzado_de_muros);
-    // the wall elevations, the foundation-load sheet, its label dialog and the frames' names are not there yet
+    // the wall elevations, the foundation-load sheet and its label dialog are not there yet
     EXPECT_EQ(t->fncPlantas->pln_plano_alzado_muros, nullptr);
     EXPECT_EQ(t->fncPilares->pil_cargcim_ajusta_num_planos, pil_cargcim_ajusta_num_planos);
     EXPECT_EQ(t->fncPilares->pil_cargcim_ajusta_nuevos_planos, pil_cargcim_ajusta_nuevos_planos);
     EXPECT_EQ(t->fncPilares->pil_cargcim_edita_despl_rotulos, nullptr);
     EXPECT_EQ(t->fncPilares->pil_cargcim_cargas_a_cimentacion, nullptr);
-    EXPECT_EQ(t->fncPilares->pil_lee_porticos_reales, nullptr);
+    EXPECT_EQ(t->fncPilares->pil_lee_porticos_reales, pil_lee_porticos_reales);
     EXPECT_EQ(t->fncMediciones->medv_diametro, medv_diametro);
     EXPECT_EQ(t->fncMediciones->medv_existen_aceros_obra, medv_existen_aceros_obra);
     EXPECT_EQ(t->fncMediciones->medv_existen_aceros_sin_obra, nullptr);

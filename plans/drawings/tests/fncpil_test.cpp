@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../output/tests/prueba_salidas.h"
 #include "cotas.h"
 #include "geoobra.h"
 #include "lineasrep.h"
@@ -23,6 +24,9 @@
 #include "prueba_obra.h"
 #include "tplopc.h"
 #include "velkstr.h"
+#include "vfont.h"
+#include "velkidx.h"
+#include "prueba_porticos_obra.h"
 #include "vigfich.h"
 
 namespace {
@@ -282,6 +286,39 @@ TEST_F(LineasDeLaObra, CadaLineaConSuPosicionNombreYGrupos)
     obra_libera(&vacia);
     o.numGrupos = 0;   // the job had no group records: only its lines
     obra_libera(&o);
+}
+
+// The frames of a group: none without the frame file (and none made); the
+// fixture's group 1 of 12 frames "P1.1" .. "P1.12" counts 12, with the
+// plot length of its longest names (the two-digit ones, at 3 mm, width
+// 2.4 mm); a group outside the job is said and answers 0; a file left open
+// by the caller stays open.
+TEST_F(RespuestasPilares, PorticosDeUnGrupoYSusNombres)
+{
+    escribe_fuentes_simples(unidad);
+    double ancho = -1;
+    EXPECT_EQ(pil_lee_porticos_reales(&obra, 1, 0.003, 0.0024, 0, &ancho), 0);
+    EXPECT_EQ(ancho, 0.);
+    char *n = vig_nombre_fichero_porticos(obra.nombre);
+    EXPECT_FALSE(idx_existe_fichero(n));
+    ASSERT_TRUE(prueba_porticos_obra(obra.nombre, {0, 12, 1}, 3));
+    double largo = 0, corto = 0;
+    vfont_longitud_texto("P1.12", 0.003, 0.0024, 0, &largo);
+    vfont_longitud_texto("P1.9", 0.003, 0.0024, 0, &corto);
+    ASSERT_GT(largo, corto);
+    EXPECT_EQ(pil_lee_porticos_reales(&obra, 1, 0.003, 0.0024, 0, &ancho), 12);
+    EXPECT_NEAR(ancho, largo, 1e-12);
+    EXPECT_EQ(pil_lee_porticos_reales(&obra, 2, 0.003, 0.0024, 0, NULL), 1);
+    EXPECT_EQ(pil_lee_porticos_reales(&obra, 0, 0.003, 0.0024, 0, &ancho), 0);
+    EXPECT_FALSE(vig_hay_fichero_porticos_abierto());
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+    EXPECT_EQ(pil_lee_porticos_reales(&obra, 4, 0.003, 0.0024, 0, &ancho), 0);
+    EXPECT_EQ(plat_caja_num_mostradas(), 1);
+    ASSERT_TRUE(vig_abre_fichero_porticos(obra.nombre));
+    EXPECT_EQ(pil_lee_porticos_reales(&obra, 1, 0.003, 0.0024, 0, NULL), 12);
+    EXPECT_TRUE(vig_hay_fichero_porticos_abierto());
+    vig_cierra_fichero_porticos();
+    cad_libera(n);
 }
 
 }   // namespace
