@@ -583,10 +583,11 @@ BOOL vplf_contorno(vplf_t *salida, uint16_t bloque, int16_t familia, int32_t val
         ASERTO(pol->numVertices == 0);
     } else {
         if (pol->numVertices == 0) return FALSO;
-        ASERTO(pol->numVertices >= 3);
+        // a drawing of one point or of collinear points has a hull of one or
+        // two vertices: the file's data, left to the caller to judge
     }
+    // a file whose records gave no point (nothing drawn) answers FALSO
     BOOL puesto = pol->xmin != INT32_MAX && pol->ymin != INT32_MAX && pol->xmax != INT32_MIN && pol->ymax != INT32_MIN;
-    ASERTO_TEXTO(puesto, "pol->xmin != LONG_MAX && pol->ymin != LONG_MAX");
     if (!puesto) return FALSO;
     ASERTO(pol->xmax >= pol->xmin && pol->ymax >= pol->ymin);
     return CIERTO;

@@ -122,7 +122,7 @@ static BOOL lee_lista(tpl_lector_t *l, tipo_plano_t *t, int32_t numPerifericos, 
     if (!tlec_entero_ln(l, 0, INT32_MAX, &x, "el n\xA3mero de planos"))
         return FALSO;
     if (x > tlec_lineas_restantes(l))
-        return tlec_falla_en(l, l->linea - 1, "%lld planos que el fichero no puede tener", (long long)x);
+        return tlec_falla_en(l, tlec_linea_leida(l), "%lld planos que el fichero no puede tener", (long long)x);
     if (x > 0) {
         t->lista = static_cast<plano_t *>(mem_calloc((size_t)x, sizeof(plano_t)));
         t->numero = (int32_t)x;
@@ -143,7 +143,7 @@ static BOOL lee_lista(tpl_lector_t *l, tipo_plano_t *t, int32_t numPerifericos, 
         if (!tlec_entero_ln(l, 0, INT32_MAX, &nd, "el n\xA3mero de detalles"))
             return FALSO;
         if (nd > tlec_lineas_restantes(l))
-            return tlec_falla_en(l, l->linea - 1, "%lld detalles que el fichero no puede tener", (long long)nd);
+            return tlec_falla_en(l, tlec_linea_leida(l), "%lld detalles que el fichero no puede tener", (long long)nd);
         if (nd > 0) {
             p->detalles = static_cast<detalle_plano_t *>(mem_calloc((size_t)nd, sizeof(detalle_plano_t)));
             p->numDetalles = (int32_t)nd;
@@ -172,7 +172,7 @@ static BOOL lee_lista(tpl_lector_t *l, tipo_plano_t *t, int32_t numPerifericos, 
     if (!tlec_entero_ln(l, 0, INT32_MAX, &x, "el n\xA3mero de cajetines"))
         return FALSO;
     if (x * 2 > tlec_lineas_restantes(l))
-        return tlec_falla_en(l, l->linea - 1, "%lld cajetines que el fichero no puede tener", (long long)x);
+        return tlec_falla_en(l, tlec_linea_leida(l), "%lld cajetines que el fichero no puede tener", (long long)x);
     if (x > 0) {
         t->listaCaj = static_cast<cajetin_plano_t *>(mem_calloc((size_t)x, sizeof(cajetin_plano_t)));
         t->numCajetines = (int32_t)x;
@@ -204,7 +204,7 @@ static BOOL lee_lista(tpl_lector_t *l, tipo_plano_t *t, int32_t numPerifericos, 
                 return FALSO;
             cad_quita_blancos_finales(nombre);
             if (!tpl_nombre_cajetin_valido(nombre))
-                return tlec_falla_en(l, l->linea - 1,
+                return tlec_falla_en(l, tlec_linea_leida(l),
                                      "nombre de cajet\xA1n \"%.40s\" no v\xA0lido (1 a 8 caracteres de un nombre "
                                      "de fichero)",
                                      nombre);
@@ -212,14 +212,14 @@ static BOOL lee_lista(tpl_lector_t *l, tipo_plano_t *t, int32_t numPerifericos, 
             memcpy(c->fichero, nombre, strlen(nombre) + 1);   // 1 to 8 characters, checked
             break;
         }
-        default: return tlec_falla_en(l, l->linea - 1, "letra de cajet\xA1n '%c' (se esperaba F, N o V)", letra);
+        default: return tlec_falla_en(l, tlec_linea_leida(l), "letra de cajet\xA1n '%c' (se esperaba F, N o V)", letra);
         }
     }
 
     if (!tlec_entero_ln(l, 0, INT32_MAX, &x, "el n\xA3mero de campos"))
         return FALSO;
     if (x * 2 > tlec_lineas_restantes(l))
-        return tlec_falla_en(l, l->linea - 1, "%lld campos que el fichero no puede tener", (long long)x);
+        return tlec_falla_en(l, tlec_linea_leida(l), "%lld campos que el fichero no puede tener", (long long)x);
     if (x > 0) {
         t->campoCaj = static_cast<campo_cajetin_t *>(mem_calloc((size_t)x, sizeof(campo_cajetin_t)));
         t->numCampos = (int32_t)x;

@@ -360,7 +360,7 @@ static BOOL grupos(tpl_lector_t *l, grupos_sel_t *g)
     if (!tlec_u16_ln(l, &n, "el n\xA3mero de grupos"))
         return FALSO;
     if ((int64_t)n * 2 > tlec_lineas_restantes(l))
-        return tlec_falla_en(l, l->linea - 1, "%u grupos que el fichero no puede tener", n);
+        return tlec_falla_en(l, tlec_linea_leida(l), "%u grupos que el fichero no puede tener", n);
     if (n == 0)
         return CIERTO;
     g->seleccion_en_grupo = static_cast<seleccion_grupo_t *>(mem_calloc(n, sizeof(seleccion_grupo_t)));
@@ -416,7 +416,7 @@ static BOOL flags(tpl_lector_t *l, array_t **a)
     if (!tlec_entero_ln(l, 0, UINT32_MAX, &n, "el n\xA3mero de opciones"))
         return FALSO;
     if (n > tlec_lineas_restantes(l))
-        return tlec_falla_en(l, l->linea - 1, "%lld opciones que el fichero no puede tener", (long long)n);
+        return tlec_falla_en(l, tlec_linea_leida(l), "%lld opciones que el fichero no puede tener", (long long)n);
     *a = arr_Crear((uint32_t)n, elem_BOOL, 0);
     for (int64_t i = 0; i < n; i++) {
         int16_t v;

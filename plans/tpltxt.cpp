@@ -27,6 +27,12 @@ void tlec_inicia(tpl_lector_t *l, const char *texto, size_t tam, const char *fic
     l->n = z != NULL ? (size_t)((const char *)z - texto) : tam;
     l->pos = 0;
     l->linea = 1;
+    l->numLineas = 0;
+    for (size_t i = 0; i < l->n; i++)
+        if (texto[i] == '\n')
+            l->numLineas++;
+    if (l->n > 0 && texto[l->n - 1] != '\n')
+        l->numLineas++;
     l->version = 0;
     l->fallo = FALSO;
     l->error = error;
@@ -64,15 +70,20 @@ BOOL tlec_falla_en(tpl_lector_t *l, int32_t linea, const char *motivo, ...)
     return FALSO;
 }
 
+int32_t tlec_linea_leida(const tpl_lector_t *l)
+{
+    if (l->n > 0 && l->pos >= l->n && l->p[l->n - 1] != '\n')
+        return l->linea;   // the end of the text came before a line end
+    return l->linea - 1;
+}
+
 int32_t tlec_lineas_restantes(const tpl_lector_t *l)
 {
-    int32_t n = 0;
-    for (size_t i = l->pos; i < l->n; i++)
-        if (l->p[i] == '\n')
-            n++;
-    if (l->n > 0 && l->pos < l->n && l->p[l->n - 1] != '\n')
-        n++;   // a last line without its end
-    return n;
+    // counted once when the reading starts: a scan to the end at every
+    // count check made a list of n plans cost n times its length
+    if (l->pos >= l->n)
+        return 0;
+    return l->numLineas - (l->linea - 1);
 }
 
 static int car(const tpl_lector_t *l) { return l->pos < l->n ? (unsigned char)l->p[l->pos] : -1; }

@@ -26,6 +26,7 @@ typedef struct tpl_lector_t {
     const char *p;   // the text, not owned
     size_t n, pos;
     int32_t linea;     // 1-based line of pos
+    int32_t numLineas; // lines of the text, a last one without its end included
     int32_t version;   // of the file being read
     BOOL fallo;
     struct tpl_error_t *error;   // may be NULL
@@ -37,6 +38,9 @@ void tlec_inicia(tpl_lector_t *l, const char *texto, size_t tam, const char *fic
 BOOL tlec_falla(tpl_lector_t *l, const char *motivo, ...);
 // The same, naming line linea (a count found wrong after its line was read).
 BOOL tlec_falla_en(tpl_lector_t *l, int32_t linea, const char *motivo, ...);
+// The line of the item just read with its line end: l->linea - 1, or the
+// current line when that item was a last line without its end.
+int32_t tlec_linea_leida(const tpl_lector_t *l);
 // Lines from the current one to the end (a count check: each item takes one).
 int32_t tlec_lineas_restantes(const tpl_lector_t *l);
 BOOL tlec_salta_linea(tpl_lector_t *l);

@@ -33,7 +33,7 @@ enum { IT_PLANO = 2 };
 
 obra_t *m_obra = NULL;
 const plcarcim_plano_t *m_pl = NULL;
-const plcarcim_config_t *m_config = NULL;
+const defplano_cargcim_t *m_config = NULL;
 FILE *m_fEsfPil = NULL, *m_fEsfPant = NULL;
 vplan_salida_t *m_salida = NULL;
 mui_t *m_ui = NULL;
@@ -182,7 +182,7 @@ int16_t evento_dialogo(qdlog dlg, qevt evt)
 
 void dgcarcim_pon_observador(dlg_func_t func) { m_observador = func; }
 
-int16_t dgcarcim_edita_despl_rotulos(obra_t *obra, const plcarcim_plano_t *pl, const plcarcim_config_t *config,
+int16_t dgcarcim_edita_despl_rotulos(obra_t *obra, const plcarcim_plano_t *pl, const defplano_cargcim_t *config,
                                      double (*despl_pil)[6], double (*despl_pant)[6], BOOL con_ref,
                                      BOOL con_arranques, BOOL con_cuadro)
 {
@@ -255,7 +255,7 @@ BOOL dgcarcim_slot_edita_despl_rotulos(obra_t *obra, const void *pl, double (*de
     ASERTO_PUNTERO(obra);
     if (obra == NULL || pl == NULL) return FALSO;
     const plcarcim_plano_t *p = (const plcarcim_plano_t *)pl;
-    plcarcim_config_t config{};
+    defplano_cargcim_t config{};
     plcarcim_lee_configuracion(&config);
     return dgcarcim_edita_despl_rotulos(obra, p, &config, despl_pil, despl_pant, p->con_ref || p->con_niveles,
                                         p->con_arranques, CIERTO) == 1

@@ -25,7 +25,7 @@
 
 // 1 accepted, 0 cancelled; the pairs (three a column or used shear wall)
 // are edited in place whatever the answer.
-int16_t dgcarcim_edita_despl_rotulos(obra_t *obra, const plcarcim_plano_t *pl, const plcarcim_config_t *config,
+int16_t dgcarcim_edita_despl_rotulos(obra_t *obra, const plcarcim_plano_t *pl, const defplano_cargcim_t *config,
                                      double (*despl_pil)[6], double (*despl_pant)[6], BOOL con_ref,
                                      BOOL con_arranques, BOOL con_cuadro);
 // The plans environment's slot: the plan's options and the configuration

@@ -37,6 +37,7 @@
 #include <cstdio>
 
 #include "array.h"
+#include "defplano_opc.h"
 #include "dgcarcim.h"
 #include "obra.h"
 
@@ -110,11 +111,9 @@ typedef struct plcarcim_plano_t {
     BOOL en_lote;                 // set by the builder from its argument
 } plcarcim_plano_t;
 
-// The foundation-load plan configuration (CARGCIM.PLT) as the plan uses it.
-typedef struct plcarcim_config_t {
-    BOOL con_unidades_y_signos;
-    int16_t tam_texto_unidades;   // text size of the units drawing
-} plcarcim_config_t;
+// The foundation-load plan configuration is the plans' CARGCIM.PLT record
+// (defplano_cargcim_t of defplano_opc.h): the plan uses its units and signs
+// switch and their text size.
 
 // The services of the construction drawings and of the plans environment
 // the plan needs, registered by them; while the label drawings, the section
@@ -123,15 +122,15 @@ typedef struct plcarcim_config_t {
 typedef struct {
     // label sizes in metres of the plan (already times the scale divisor)
     void (*dim_referencia)(obra_t *obra, BOOL es_pilar, uint16_t e, const plcarcim_plano_t *pl,
-                           const plcarcim_config_t *config, double *ancho, double *alto);
+                           const defplano_cargcim_t *config, double *ancho, double *alto);
     void (*dim_cuadro)(obra_t *obra, BOOL es_pilar, uint16_t e, const plcarcim_plano_t *pl,
-                       const plcarcim_config_t *config, FILE *fEsf, double *ancho, double *alto);
-    void (*dim_arranques)(obra_t *obra, uint16_t pil, const plcarcim_plano_t *pl, const plcarcim_config_t *config,
+                       const defplano_cargcim_t *config, FILE *fEsf, double *ancho, double *alto);
+    void (*dim_arranques)(obra_t *obra, uint16_t pil, const plcarcim_plano_t *pl, const defplano_cargcim_t *config,
                           double *ancho, double *alto, uint16_t *lineas);
     // a label drawn in its box (paper units) on the current channel
     void (*dibuja_rotulo)(struct vplan_salida_t *salida, obra_t *obra, BOOL es_pilar, uint16_t e, int tipo, double x1,
                           double y1, double x2, double y2, const plcarcim_plano_t *pl,
-                          const plcarcim_config_t *config, FILE *fEsf);
+                          const defplano_cargcim_t *config, FILE *fEsf);
     // a column's section at its first floor centred on the origin, with its
     // dimension lines when asked (a shear wall's centre mark is drawn here:
     // cargcim_dibuja_centro_pantalla of dgcarcim.h)
@@ -140,7 +139,7 @@ typedef struct {
     // the full path of a plot file of the job from its short name (new)
     char *(*nombre_fichero_fpl)(const obra_t *obra, const char *corto);
     // CARGCIM.PLT (NULL: the built-in defaults)
-    BOOL (*lee_configuracion)(plcarcim_config_t *config);
+    BOOL (*lee_configuracion)(defplano_cargcim_t *config);
     // the composition list: title block line, empty table block, drawing
     // header, empty drawing data, an outline or rectangle, the details
     void (*graba_cajetin)(FILE *lista, const void *cajetin);
@@ -160,7 +159,7 @@ const plcarcim_servicios_t *plcarcim_servicios(void);
 
 // Fills both size arrays from the label drawings; with DEBUGCARGAS set,
 // dumps them to \DIMENSIO\dimpil and \DIMENSIO\dimpant.
-void plcarcim_calcula_dimensiones(obra_t *obra, const plcarcim_plano_t *pl, const plcarcim_config_t *config,
+void plcarcim_calcula_dimensiones(obra_t *obra, const plcarcim_plano_t *pl, const defplano_cargcim_t *config,
                                   dim_rotulos_t *dim_pil, dim_rotulos_t *dim_pant, FILE *fEsfPil, FILE *fEsfPant);
 // One foundation-load plan: its plot file "CARCIMnn" (and "UDSCIMnn" for
 // the units and signs) and its entries in the composition list.  CIERTO
@@ -174,12 +173,12 @@ BOOL plcarcim_plano_cargas_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, F
 // the construction drawings' label drawing; nothing while it is not there.
 void plcarcim_dibuja_contenido_rotulo(struct vplan_salida_t *salida, obra_t *obra, BOOL es_pilar, uint16_t e, int tipo,
                                       double x1, double y1, double x2, double y2, const plcarcim_plano_t *pl,
-                                      const plcarcim_config_t *config, FILE *fEsf);
+                                      const defplano_cargcim_t *config, FILE *fEsf);
 // CIERTO when the label sizes can be measured (the construction drawings'
 // services registered).
 BOOL plcarcim_tamanyos_disponibles(void);
 // CARGCIM.PLT as the plan reads it (the built-in defaults without it).
-void plcarcim_lee_configuracion(plcarcim_config_t *config);
+void plcarcim_lee_configuracion(defplano_cargcim_t *config);
 // Fills the two slots of the plans environment's table (fncpilar.h): the
 // foundation-load plan and the label dialog.  Called at program start.
 void plcarcim_registra_fnc_pilares(void);

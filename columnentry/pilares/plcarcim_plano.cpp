@@ -89,7 +89,7 @@ static void vuelca_dimensiones(const obra_t *obra, const dim_rotulos_t *dim_pil,
     lc_fclose(f);
 }
 
-void plcarcim_calcula_dimensiones(obra_t *obra, const plcarcim_plano_t *pl, const plcarcim_config_t *config, dim_rotulos_t *dim_pil,
+void plcarcim_calcula_dimensiones(obra_t *obra, const plcarcim_plano_t *pl, const defplano_cargcim_t *config, dim_rotulos_t *dim_pil,
                                   dim_rotulos_t *dim_pant, FILE *fEsfPil, FILE *fEsfPant)
 {
     const plcarcim_servicios_t &s = s_servicios;
@@ -140,7 +140,7 @@ struct limites_t {
 
 static void etiquetas(vplan_salida_t *salida, obra_t *obra, BOOL es_pilar, uint16_t e, const dim_rotulos_t *dim_pil,
                       const dim_rotulos_t *dim_pant, const plcarcim_plano_t *pl, const dgcarcim_opc_dibujo_t *opc,
-                      const plcarcim_config_t *config, FILE *fEsf, limites_t *lim)
+                      const defplano_cargcim_t *config, FILE *fEsf, limites_t *lim)
 {
     plcarcim_opciones_t o{pl->con_ref, pl->con_arranques, pl->con_cotas};
     s_se_solapan = plcarcim_comprueba_solape(obra, es_pilar, e, dim_pil, dim_pant, ROTULO_CUADRO, &o, opc, s_se_solapan);
@@ -163,7 +163,7 @@ static void etiquetas(vplan_salida_t *salida, obra_t *obra, BOOL es_pilar, uint1
     }
 }
 
-static void dibuja_plano(vplan_salida_t *salida, obra_t *obra, const plcarcim_plano_t *pl, const plcarcim_config_t *config,
+static void dibuja_plano(vplan_salida_t *salida, obra_t *obra, const plcarcim_plano_t *pl, const defplano_cargcim_t *config,
                          FILE *fEsfPil, FILE *fEsfPant, limites_t *lim)
 {
     dim_rotulos_t *dim_pil = NULL, *dim_pant = NULL;
@@ -242,7 +242,7 @@ static void dibuja_plano(vplan_salida_t *salida, obra_t *obra, const plcarcim_pl
 }
 
 // The units-and-signs drawing of the plan into "UDSnn"; its size.
-static BOOL unidades_y_signos(obra_t *obra, uint16_t num, const plcarcim_plano_t *pl, const plcarcim_config_t *config,
+static BOOL unidades_y_signos(obra_t *obra, uint16_t num, const plcarcim_plano_t *pl, const defplano_cargcim_t *config,
                               char **ruta, double *ancho, double *alto)
 {
     ASERTO_TEXTO(num < 100, "numPlanoCargCim < 100");
@@ -250,7 +250,7 @@ static BOOL unidades_y_signos(obra_t *obra, uint16_t num, const plcarcim_plano_t
     if (corto == NULL) return FALSO;
     *ruta = s_servicios.nombre_fichero_fpl(obra, corto);
     double h = 0.0;
-    const BYTE pluma = plumytam_altura_texto(pl->divEscala, config->tam_texto_unidades, &h);
+    const BYTE pluma = plumytam_altura_texto(pl->divEscala, config->unidades_y_signos_tam, &h);
     char *axil = msg_expande_entorno("#914#");
     char *mx = pl->con_momentos ? msg_expande_entorno("#917#") : NULL;
     char *my = pl->con_momentos ? msg_expande_entorno("#918#") : NULL;
@@ -282,7 +282,7 @@ BOOL plcarcim_plano_cargas_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, F
     opciones.en_lote = en_lote;
     if ((pl->pos_pilares || pl->punto_fijo_pilares) && (lineas == NULL || s_servicios.replanteo == NULL))
         di_DlogInfo("%s", NO_DISPONIBLE);   // the setting-out lines: the plan goes on without them
-    plcarcim_config_t config{};
+    defplano_cargcim_t config{};
     plcarcim_lee_configuracion(&config);
     char *ruta = s_servicios.nombre_fichero_fpl(obra, corto);
     if (ficheros != NULL) arr_AnyadirCADENA(ficheros, ruta);
@@ -361,7 +361,7 @@ static BOOL cargas_a_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, FILE *l
 
 void plcarcim_dibuja_contenido_rotulo(vplan_salida_t *salida, obra_t *obra, BOOL es_pilar, uint16_t e, int tipo,
                                       double x1, double y1, double x2, double y2, const plcarcim_plano_t *pl,
-                                      const plcarcim_config_t *config, FILE *fEsf)
+                                      const defplano_cargcim_t *config, FILE *fEsf)
 {
     if (s_servicios.dibuja_rotulo != NULL)
         s_servicios.dibuja_rotulo(salida, obra, es_pilar, e, tipo, x1, y1, x2, y2, pl, config, fEsf);
@@ -372,9 +372,9 @@ BOOL plcarcim_tamanyos_disponibles(void)
     return s_servicios.dim_referencia != NULL && s_servicios.dim_cuadro != NULL && s_servicios.dim_arranques != NULL;
 }
 
-void plcarcim_lee_configuracion(plcarcim_config_t *config)
+void plcarcim_lee_configuracion(defplano_cargcim_t *config)
 {
-    *config = plcarcim_config_t{CIERTO, 1};   // built in: the units and signs drawn
+    defplano_cargcim_defecto(config);   // the installation's defaults until the file is read
     if (s_servicios.lee_configuracion != NULL) s_servicios.lee_configuracion(config);
 }
 

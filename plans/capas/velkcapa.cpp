@@ -282,7 +282,7 @@ static BOOL lee_pares(tpl_lector_t *l, capas_t *capas, BOOL colores, BOOL aplica
     if (!tlec_entero_ln(l, 0, INT32_MAX, &n, colores ? "el n\xA3mero de colores" : "el n\xA3mero de nombres"))
         return FALSO;
     if (n * 2 > tlec_lineas_restantes(l))
-        return tlec_falla_en(l, l->linea - 1, "%lld pares no caben en el resto del fichero", (long long)n);
+        return tlec_falla_en(l, tlec_linea_leida(l), "%lld pares no caben en el resto del fichero", (long long)n);
     for (int64_t i = 0; i < n; i++) {
         int64_t codigo = 0;
         if (!tlec_entero_ln(l, 0, UINT16_MAX, &codigo, "el c\xA2" "digo del componente")) return FALSO;

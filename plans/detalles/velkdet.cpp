@@ -41,23 +41,8 @@ BOOL det_ruta(const char *nombre, char *ruta)
 static BOOL contorno_de(const char *ruta, BOOL rectangulo, vplan_contorno_t *c)
 {
     vplan_inicia_contorno(c);
-    envolvente_t env;
-    mt_envolvente_inicializa(&env);
-    const BOOL ok = vplan_limites_plano(ruta, -1, 0, NULL, NULL, &env, rectangulo ? 1 : 0, 0, NULL) != 0 &&
-                    env.xmin <= env.xmax;
-    if (ok) {
-        c->xmin = env.xmin;
-        c->xmax = env.xmax;
-        c->ymin = env.ymin;
-        c->ymax = env.ymax;
-        if (!rectangulo && env.numVertices > 0) {
-            c->numVertices = env.numVertices;
-            c->vertice = static_cast<vplan_punto_t *>(mem_malloc((size_t)env.numVertices * sizeof(vplan_punto_t)));
-            for (int32_t i = 0; i < env.numVertices; i++) c->vertice[i] = {env.vertice[i].x, env.vertice[i].y};
-        }
-    }
-    mt_envolvente_libera(&env);
-    return ok;
+    return vplan_inserta_plano(ruta, -1, 1., NULL, NULL, c,
+                               rectangulo ? VPLAN_CONTORNO_RECTANGULO : VPLAN_CONTORNO_POLIGONO, 0, NULL);
 }
 
 /* ---------------------------------------------------------------- details of a plan */

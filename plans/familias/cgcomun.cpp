@@ -76,34 +76,20 @@ BOOL cgcomun_graba_contorno(const char *dirBase, const char *nombreObra, const c
 {
     char ruta[VELK_MAX_PATH] = "";
     vplan_nombre_fichero_plano(dirBase, nombreObra, nombreBase, ruta);
-    envolvente_t env;
-    mt_envolvente_inicializa(&env);
-    // the hull in both cases (the reader answers an empty file silently so),
-    // the rectangle its extents
-    const int16_t modo = tipo == CGCOMUN_CONTORNO_POLIGONO ? 0 : 1;
-    BOOL datos = ruta[0] != '\0' && vdir_existe_fichero(ruta) &&
-                 vplan_limites_plano(ruta, -1, valor, NULL, NULL, &env, 0, 0, NULL) != 0 && env.xmin <= env.xmax;
-    if (datos && modo == 0 && env.numVertices < 3) datos = FALSO;   // a point or a segment outlines nothing
+    vplan_contorno_t c;
+    vplan_inicia_contorno(&c);
+    const BOOL rectangulo = tipo != CGCOMUN_CONTORNO_POLIGONO;
+    const BOOL datos = ruta[0] != '\0' &&
+                       vplan_inserta_plano(ruta, -1, 1., NULL, NULL, &c,
+                                           rectangulo ? VPLAN_CONTORNO_RECTANGULO : VPLAN_CONTORNO_POLIGONO, valor, NULL);
     BOOL ok;
     if (!datos) {
         aviso_interno("El dibujo %.20s no tiene datos que contornear", FALSO, nombreBase != NULL ? nombreBase : "");
         ok = tpl_graba_rectangulo(fichero, 0., 0.);
     } else {
-        vplan_contorno_t c;
-        vplan_inicia_contorno(&c);
-        c.xmin = env.xmin;
-        c.xmax = env.xmax;
-        c.ymin = env.ymin;
-        c.ymax = env.ymax;
-        if (modo == 0) {
-            c.numVertices = env.numVertices;
-            c.vertice = static_cast<vplan_punto_t *>(mem_malloc((size_t)env.numVertices * sizeof(vplan_punto_t)));
-            for (int32_t i = 0; i < env.numVertices; i++) c.vertice[i] = {env.vertice[i].x, env.vertice[i].y};
-        }
-        ok = tpl_graba_contorno(fichero, &c, modo != 0);
-        vplan_libera_contorno(&c);
+        ok = tpl_graba_contorno(fichero, &c, rectangulo);
     }
-    mt_envolvente_libera(&env);
+    vplan_libera_contorno(&c);
     return ok;
 }
 

@@ -221,6 +221,39 @@ defplano_planta_t *definicion_de(corrida_t &c, int32_t indice)
     return &c.tipos->plano[n];
 }
 
+// Whether the drawing pass will call a slot for entry indice: its kind's
+// slot is in the table and, for a floor or loads plan, its definition is in
+// PLANTA.PLT and fits.  Silent: the drawing pass says why an entry is left
+// out.  The counting pass counts only these, so that a device's section
+// announces exactly the families its entries write.
+BOOL se_dibujara(const corrida_t &c, int32_t indice)
+{
+    const plano_t &p = c.tipopl->lista[indice];
+    const fncPlanos *f = c.fnc;
+#define HAY(sub, nombre) (f != NULL && f->sub != NULL && f->sub->nombre != NULL)
+    switch (p.tipo) {
+    case DESPIECE_PILARES: return HAY(fncPilares, pil_despiece_de_pilares);
+    case PLANO_PLANTA:
+    case PLANO_CARGAS: {
+        const uint16_t n = p.u.pl_planta.numPlanoTipo;
+        if (c.tipos == NULL || c.tipos->plano == NULL || n >= c.tipos->numero) return FALSO;
+        if (p.tipo == PLANO_CARGAS && !defplano_es_plano_cargas(&c.tipos->plano[n])) return FALSO;
+        return HAY(fncPlantas, pln_plano_planta);
+    }
+    case PLANO_VIGAS: return HAY(fncPlantas, pln_plano_vigas);
+    case PLANO_REPLANTEO: return HAY(fncPlantas, pln_plano_replanteo);
+    case CUADRO_PILARES: return HAY(fncPilares, pil_cuadro_de_pilares);
+    case CARGAS_CIMENTACION: return HAY(fncPilares, pil_cargcim_cargas_a_cimentacion);
+    case CONDUCTOS_3D: return HAY(fncAireAcondicionado, cc_PlanoCond3D);
+    case CONDUCTOS_PLANTA: return HAY(fncAireAcondicionado, cc_PlanoCondPlanta);
+    case PLANO_ENVOL_VIGAS: return HAY(fncEnvolventes, pln_plano_envol_vigas);
+    case PLANO_ETIQ_VIGAS: return HAY(fncEtiquetas, pln_plano_etiq_vigas);
+    case PLANO_ALZADO_MUROS: return HAY(fncPlantas, pln_plano_alzado_muros);
+    default: return FALSO;
+    }
+#undef HAY
+}
+
 // Adds the drawings of entry indice to the texts and keys (the counting pass).
 int32_t cuenta(corrida_t &c, int32_t indice, int32_t **claves, int32_t *numClaves, int16_t *tablaPlanta,
                int16_t *tablaVigas, int16_t *tablaPilares, double *anchoNombre)
@@ -557,7 +590,7 @@ int32_t imprplan_produce_planos(const char *dirBase, const char *nombreObra, obr
         // counting pass
         int32_t *claves = NULL, numClaves = 0;
         for (int32_t j = i; j < tipopl->numero; j++)
-            if (tipopl->lista[j].dibujar && tipopl->lista[j].periferico == periferico)
+            if (tipopl->lista[j].dibujar && tipopl->lista[j].periferico == periferico && se_dibujara(c, j))
                 cuenta(c, j, &claves, &numClaves, tablaPlanta, tablaVigas, tablaPilares, anchoNombre);
         escrita = tpl_graba_famiarray(lista, numClaves, claves, periferico,
                                       dispositivo != NULL ? dispositivo->nombre : "") && escrita;

@@ -34,6 +34,10 @@
 //   in the plot folder during the run, then the folder when it is empty.
 // - A composition list that could not be written was still handed to the
 //   composition: it is said, nothing is launched, the plot files deleted.
+// - The counting pass counted the families of every selected entry, also of
+//   one the drawing pass then leaves out, so the device's section announced
+//   families that never came and the composition refused the whole list:
+//   only entries whose slot (and floor plan definition) is there are counted.
 // - The module state is one record set before the launch and cleared after
 //   it, so that a callback after the composition finds no table.
 //

@@ -71,7 +71,7 @@ static BOOL lee_nombre(tpl_lector_t *l, char *campo, size_t max, const char *que
 {
     char buf[TAM_LINEA_TPL];
     if (!tlec_linea(l, buf, sizeof buf, que)) return FALSO;
-    if (strlen(buf) > max) return tlec_falla_en(l, l->linea - 1, "%s de m\xA0s de %d caracteres", que, (int)max);
+    if (strlen(buf) > max) return tlec_falla_en(l, tlec_linea_leida(l), "%s de m\xA0s de %d caracteres", que, (int)max);
     memcpy(campo, buf, strlen(buf) + 1);
     return CIERTO;
 }
@@ -84,7 +84,7 @@ static BOOL lee_cabecera(tpl_lector_t *l, int32_t *version, int32_t *numFormatos
     if (!tlec_entero_ln(l, PERIF_VERSION_FORMATOS, PERIF_VERSION_FORMATOS, &v, "la versi\xA2n")) return FALSO;
     if (!tlec_entero_ln(l, 0, PERIF_MAX_FORMATOS, &n, "el n\xA3mero de formatos")) return FALSO;
     if (n * 4 > tlec_lineas_restantes(l))
-        return tlec_falla_en(l, l->linea - 1, "%d formatos no caben en el resto del fichero", (int)n);
+        return tlec_falla_en(l, tlec_linea_leida(l), "%d formatos no caben en el resto del fichero", (int)n);
     *version = (int32_t)v;
     *numFormatos = (int32_t)n;
     return CIERTO;
@@ -106,7 +106,7 @@ static BOOL lee_formato(tpl_lector_t *l, formato_t *f, const char *fichero, BOOL
     if (!tlec_entero(l, 1, PERIF_MAX_PLANOS, &np, "el n\xA3mero de tama\xA4os")) return FALSO;
     if (!tlec_entero_ln(l, 0, np - 1, &nd, "el tama\xA4o por defecto")) return FALSO;
     if (np > tlec_lineas_restantes(l))
-        return tlec_falla_en(l, l->linea - 1, "%d tama\xA4os no caben en el resto del fichero", (int)np);
+        return tlec_falla_en(l, tlec_linea_leida(l), "%d tama\xA4os no caben en el resto del fichero", (int)np);
     f->numPlanos = (int16_t)np;
     f->numDefecto = (int16_t)nd;
     f->dimPlano = static_cast<dim_plano_t *>(mem_calloc((size_t)np, sizeof(dim_plano_t)));
@@ -123,7 +123,7 @@ static BOOL lee_formato(tpl_lector_t *l, formato_t *f, const char *fichero, BOOL
         d->dimy = (int16_t)y;
         if (avisa && (f->margenIzq + f->margenDer >= d->dimx || f->margenSup + f->margenInf >= d->dimy))   // kept, said
             aviso_interno("%s, l\xA1nea %d: los m\xA0rgenes del formato %s no caben en el plano %s", FALSO, fichero,
-                          (int)l->linea - 1, f->nombre, d->nombre);
+                          (int)tlec_linea_leida(l), f->nombre, d->nombre);
     }
     return CIERTO;
 }
@@ -658,7 +658,7 @@ static BOOL lee_dxf(tpl_lector_t *l, dxf_win_t *d, int32_t version)
     int64_t div = 0;
     if (!tlec_entero_ln(l, 0, UINT16_MAX, &div, "el divisor de escala")) return FALSO;
     if (div != 1 && div != 100 && div != 1000)
-        return tlec_falla_en(l, l->linea - 1, "divisor de escala %d (1, 100 o 1000)", (int)div);
+        return tlec_falla_en(l, tlec_linea_leida(l), "divisor de escala %d (1, 100 o 1000)", (int)div);
     d->divEscala = (double)div;
     if (!lee_nombre(l, d->tipoLetra, 8, "el tipo de letra")) return FALSO;
     d->paraAutocad = CIERTO;
@@ -685,7 +685,7 @@ static BOOL lee_impresora(tpl_lector_t *l, impr_win_t *w, uint16_t posicion, BOO
     if (w->indice_peri != posicion) {   // the writer gives every device its place: take it
         if (avisa)
             aviso_interno("%s, l\xA1nea %d: \xA1ndice de fichero %u en el perif\xC7rico %u", FALSO, l->fichero,
-                          (int)l->linea - 1, (unsigned)w->indice_peri, (unsigned)posicion);
+                          (int)tlec_linea_leida(l), (unsigned)w->indice_peri, (unsigned)posicion);
         w->indice_peri = posicion;
     }
     w->hDevMode = NULL;
@@ -702,7 +702,7 @@ static BOOL lee_periferico(tpl_lector_t *l, periferico_t *p, int32_t version, in
         return FALSO;
     if (igual(tipo, "Impresora")) p->tipo = PT_IMPR_WIN;
     else if (igual(tipo, "DXF")) p->tipo = PT_DXF;
-    else return tlec_falla_en(l, l->linea - 1, "tipo de perif\x82rico \"%.40s\" (Impresora o DXF)", tipo);
+    else return tlec_falla_en(l, tlec_linea_leida(l), "tipo de perif\x82rico \"%.40s\" (Impresora o DXF)", tipo);
     if (!tlec_u16_ln(l, &p->formato, "el n\xA3mero de formato")) return FALSO;
     if (p->formato >= numFormatos) p->formato = 0;
     if (!tlec_palabra(l, "con_marco", "sin_marco", &p->marco) ||
@@ -729,8 +729,8 @@ static BOOL lee_perifericos(const char *texto, size_t tam, const char *nombre, i
         return CIERTO;
     }
     if (n * LINEAS_MIN_PERIFERICO > tlec_lineas_restantes(&l))
-        return tlec_falla_en(&l, l.linea - 2, "%d perif\x82ricos no caben en el resto del fichero", (int)n);
-    if (numFormatos <= 0) return tlec_falla_en(&l, l.linea - 2, "%s", "no hay formatos de plano");
+        return tlec_falla_en(&l, tlec_linea_leida(&l) - 1, "%d perif\x82ricos no caben en el resto del fichero", (int)n);
+    if (numFormatos <= 0) return tlec_falla_en(&l, tlec_linea_leida(&l) - 1, "%s", "no hay formatos de plano");
     periferico_t *lista = static_cast<periferico_t *>(mem_calloc((size_t)n, sizeof(periferico_t)));
     for (uint16_t i = 0; i < n; i++)
         if (!lee_periferico(&l, &lista[i], (int32_t)version, numFormatos, i, avisa)) {

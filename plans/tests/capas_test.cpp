@@ -320,6 +320,15 @@ TEST_F(Capas, FicherosQueNoSeLeenDejanLosValoresPorDefecto)
         capa_libera_capas(&c);
         EXPECT_EQ(UnidadPrueba::lee(cap("PLANTA.CAP")), k.texto);
     }
+    // The refusal names the count's own line, also when it is the last line and has no line end.
+    for (const char *texto : {"0;\tVersion\nx\n3;\tNombres\n", "0;\tVersion\nx\n3"}) {
+        UnidadPrueba::escribe(cap("PLANTA.CAP"), texto);
+        capas_t c;
+        std::vector<std::string> cajas = prueba_informes([&] { capa_lee_capas_usuario(PLANO_PLANTA, &c); });
+        ASSERT_EQ(cajas.size(), 1u);
+        EXPECT_NE(cajas[0].find("nea 3:"), std::string::npos) << cajas[0];
+        capa_libera_capas(&c);
+    }
 }
 
 TEST_F(Capas, ElEscritorRechazaLoQueNoSeLeeria)

@@ -22,6 +22,7 @@
 #include "prueba_detalles.h"
 #include "prueba_informes.h"
 #include "tipopl.h"
+#include "prueba_lista_dibujos.h"
 #include "tpllista.h"
 #include "velkdir.h"
 #include "velkdir_lista.h"
@@ -178,11 +179,16 @@ TEST_F(Detalles, DetallesDeUnPlanoEnLaListaDeDibujos)
     EXPECT_GE(d.lista[0].contorno.numVertices, 3);
     EXPECT_EQ(det_num_detalles(&d, CIERTO), 2);
     EXPECT_EQ(det_num_detalles(&d, FALSO), 1);
-    FILE *f = tpl_abre_lista_en("/usr/VELK/TEMPORAL/L.LST", NULL, NULL, 0, FALSO);
+    // the plan's two sheets, a drawing each: its details are its parts
+    FILE *f = tpl_abre_lista_en("/usr/VELK/TEMPORAL/L.LST", NULL, "PLANOS", 1, CIERTO);
     ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(tpl_graba_famiarray(f, 1, NULL, 0, "Impresora"));
+    ASSERT_TRUE(tpl_graba_familia(f, 2, NULL, NULL, NULL));
     BOOL primero = CIERTO;
+    ASSERT_TRUE(tpl_graba_dibujo(f, 0, det_num_detalles(&d, primero), "Hoja 1", FALSO));
     ASSERT_TRUE(det_graba_detalles(f, &d, &primero));
     EXPECT_FALSE(primero);
+    ASSERT_TRUE(tpl_graba_dibujo(f, 0, det_num_detalles(&d, primero), "Hoja 2", FALSO));
     ASSERT_TRUE(det_graba_detalles(f, &d, &primero));
     ASSERT_TRUE(tpl_cierra_lista_dibujos(f));
     const std::string t = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/L.LST"));
@@ -193,7 +199,19 @@ TEST_F(Detalles, DetallesDeUnPlanoEnLaListaDeDibujos)
     };
     EXPECT_EQ(cuenta("/usr/VELK/PLANOS/DETAL001/D1.fpl\r\n"), 1);
     EXPECT_EQ(cuenta("/usr/VELK/PLANOS/DETAL001/MUROS/D2.fpl\r\n"), 2);
-    EXPECT_EQ(t.substr(0, 6), "1\r\n0\r\n");   // a drawing without table data
+    const prueba_lista_dibujos_t l = prueba_lista_dibujos(t, 1);
+    ASSERT_TRUE(l.ok) << l.error;
+    const std::vector<pld_dibujo_t> &hojas = l.perifericos.at(0).familias.at(0).dibujos;
+    ASSERT_EQ(hojas.size(), 2u);
+    ASSERT_EQ(hojas[0].partes.size(), 2u);
+    ASSERT_EQ(hojas[1].partes.size(), 1u);   // the later sheet: only the detail for every sheet
+    EXPECT_EQ(hojas[1].partes[0].fichero, "/usr/VELK/PLANOS/DETAL001/MUROS/D2.fpl");
+    EXPECT_EQ(hojas[0].partes[0].nombre.substr(0, 7), "Primero");   // the description names the part
+    for (const pld_dibujo_t &h : hojas)
+        for (const pld_parte_t &p : h.partes) {
+            EXPECT_EQ(p.filas, 0);   // a detail brings no table data
+            EXPECT_GE(p.contorno.size(), 3u);
+        }
     det_libera_detalles(&d);
     EXPECT_EQ(d.lista, nullptr);
 }
@@ -226,6 +244,9 @@ TEST_F(Detalles, LaBibliotecaCompuestaBorraSoloLoQueHizo)
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/PLANOS/DETALLES")));
     const std::string t = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
     EXPECT_EQ(t.substr(0, 13), "DETALLES\r\n1\r\n");
+    const prueba_lista_dibujos_t l = prueba_lista_dibujos(t);
+    ASSERT_TRUE(l.ok) << l.error;
+    EXPECT_EQ(l.perifericos.at(0).familias.size(), 2u);
     EXPECT_NE(t.find("Lista de detalles\r\n0\r\n2\r\n"), std::string::npos);   // two families
     EXPECT_NE(t.find("D3.fpl\r\n/usr/VELK/TEMPORAL/2.fpl\r\n"), std::string::npos);
     EXPECT_NE(t.find("MUROS\r\n/usr/VELK/TEMPORAL/TBL"), std::string::npos);

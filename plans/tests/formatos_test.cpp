@@ -165,6 +165,7 @@ TEST_F(Formatos, FicherosDanyadosRechazados)
         {"width above 32767", "0\n1\n" + bueno + "1, 0\n40000, 100, A\n", 6},
         {"size line cut", "0\n1\n" + bueno + "1, 0\n100\n", 7},
         {"empty", "", 1},
+        {"count on a last line without its end", "0\n3", 2},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.que);

@@ -27,8 +27,10 @@
 #include "planos.h"
 #include "plat_caja.h"
 #include "prueba_informes.h"
+#include "prueba_lista_dibujos.h"
 #include "tipopl.h"
 #include "tpllista.h"
+#include "velkdir.h"
 #include "velkperi.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -98,12 +100,15 @@ int16_t planta(const char *, const char *, obra_t *, int16_t, int16_t, const int
     for (int g = g0; g <= g1; g++) dibujo(lista, "PL", numPlano, g);
     return 1;
 }
-int16_t vigas(const char *, const char *, obra_t *, int16_t, const int16_t *, int16_t numPlano, FILE *lista,
-              char *const *, char *const *, void *, const void *, const void *, void *, void *, int16_t *, int16_t *,
-              int16_t)
+// One family a group of the plan's range, as the run counts them.
+int16_t vigas(const char *, const char *, obra_t *, int16_t numGrupos, const int16_t *, int16_t numPlano, FILE *lista,
+              char *const *, char *const *, void *datos, const void *, const void *, void *, void *, int16_t *,
+              int16_t *, int16_t)
 {
     s_r.llamadas.push_back("vigas " + std::to_string(numPlano));
-    dibujo(lista, "VI", numPlano, 0);
+    const pl_vigas_t *v = static_cast<const pl_vigas_t *>(datos);
+    const int ultimo = v->final == USHRT_MAX ? numGrupos : v->final;
+    for (int k = 0; k <= ultimo - v->inicial; k++) dibujo(lista, "VI", numPlano, k);
     return 1;
 }
 int16_t replanteo(const char *, const char *, obra_t *, int16_t, int16_t, const int16_t *, int16_t numPlano,
@@ -174,6 +179,11 @@ int16_t composicion(const char *nombre, const texto_var_t *textos, int16_t, impr
     t = vplan_expande_texto("@TITULO", -1, 0, textos, NULL, 0, 0.003, 0.0024, 0, &l);
     s_r.titulo = t != NULL ? t : "";
     s_r.ficherosEnComposicion = ficheros(s_r.raiz / ("usr/VELK/PLANOS/VELK3D/" + s_r.clave));
+    // the list read by the composition's rules, every plot file it names there
+    const prueba_lista_dibujos_t leida =
+        prueba_lista_dibujos(UnidadPrueba::lee(s_r.raiz / "usr/VELK/TEMPORAL/DIBUJOS.LST"), 2);
+    EXPECT_TRUE(leida.ok) << leida.error;
+    for (const std::string &f : prueba_lista_dibujos_ficheros(leida)) EXPECT_TRUE(vdir_existe_fichero(f.c_str())) << f;
     EXPECT_NE(imprplan_fnc_planos_actual(), nullptr);
     mueve(7, 0.1, 0.2);
     return 1;
@@ -315,6 +325,24 @@ TEST_F(ProduccionPlanos, DosDispositivosEnOrden)
     EXPECT_NE(l.find("Fichero DXF\r\n1\r\n3\r\n"), std::string::npos) << l;
     EXPECT_NE(l.find("CC0100"), std::string::npos);
     EXPECT_TRUE(cajas().empty());
+    // read back by the composition's rules: every part names a plot file of the run
+    const prueba_lista_dibujos_t pl = prueba_lista_dibujos(l, 2);
+    ASSERT_TRUE(pl.ok) << pl.error;
+    ASSERT_EQ(pl.perifericos.size(), 2u);
+    EXPECT_EQ(pl.perifericos[0].nombre, "Trazador");
+    EXPECT_EQ(pl.perifericos[0].familias.size(), 5u);
+    EXPECT_EQ(pl.perifericos[1].nombre, "Fichero DXF");
+    EXPECT_EQ(pl.perifericos[1].indice, 1);
+    EXPECT_EQ(pl.perifericos[1].familias.size(), 3u);
+    std::vector<std::string> nombrados;
+    for (const pld_periferico_t &d : pl.perifericos)
+        for (const pld_familia_t &f : d.familias)
+            for (const pld_dibujo_t &dib : f.dibujos)
+                for (const pld_parte_t &p : dib.partes)
+                    nombrados.push_back(std::filesystem::path(p.fichero).filename().string());
+    std::sort(nombrados.begin(), nombrados.end());
+    nombrados.erase(std::unique(nombrados.begin(), nombrados.end()), nombrados.end());
+    EXPECT_EQ(nombrados, std::vector<std::string>(durante.begin(), durante.end() - 1));   // all but VIEJO.FPL
 }
 
 // Without the list's files the folder the run made goes too.
@@ -324,7 +352,7 @@ TEST_F(ProduccionPlanos, LaCarpetaNuevaSeBorraVacia)
     imprplan_resultado_t r;
     ASSERT_EQ(corre(&r), 0);
     EXPECT_EQ(s_r.familias, 3);
-    EXPECT_EQ(s_r.ficherosEnComposicion, std::vector<std::string>{"VI0100.FPL"});
+    EXPECT_EQ(s_r.ficherosEnComposicion, (std::vector<std::string>{"VI0100.FPL", "VI0101.FPL", "VI0102.FPL"}));
     EXPECT_FALSE(std::filesystem::exists(carpeta()));
     // no plan of the floor kinds: the floor plans' run is never opened
     EXPECT_EQ(s_r.llamadas, (std::vector<std::string>{"clave", "vigas 1", "composicion", "borra"}));

@@ -462,6 +462,7 @@ TEST_F(Perifericos, FicherosDanyadosSeRechazanSinTocarlos)
     } casos[] = {
         {"nueve periféricos", "4\n9\n0\n" + dxf_v4, 2},
         {"más de los que caben", "4\n3\n0\n" + dxf_v4, 2},
+        {"más de los que caben, sin fin de línea", "4\n3\n0", 2},
         {"versión posterior", "5\n1\n0\n" + dxf_v4, 1},
         {"recuento negativo", "4\n-1\n0\n", 2},
         {"nombre de 31", "4\n1\n0\n" + std::string(31, 'n') + dxf_v4.substr(1), 4},

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "prueba_informes.h"
+#include "prueba_tipopl.h"
 #include "velkconf.h"
 #include "velkfile.h"
 #include "velkspy.h"
@@ -338,6 +339,74 @@ TEST_F(ListaPlanos, ValoresDeUnPlanoNuevo)
     }
 }
 
+// A floor plan and a column detail written as each version wrote them (the
+// tests' writer of old lists; 42 the plans' own writer) and read back: what
+// a version does not hold takes its default, what it holds is read.
+TEST_F(ListaPlanos, ListasDeCadaVersionDelEscritorDePruebas)
+{
+    UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/DETAL001/DET1"), "x");
+    prueba_tpl_lista_t l;
+    prueba_tpl_plano_t planta;
+    planta.tipo = PLANO_PLANTA;
+    planta.periferico = 2;
+    planta.detalles = {{"DET1", false}};
+    planta.dibujar = planta.con_cuadro = planta.con_cosmetica = false;
+    planta.inicial = 1, planta.final = 2;
+    planta.numPlanoTipo = 1, planta.divEscala = 100;
+    planta.con_tabla_medi = planta.con_resumen_medi = true;
+    prueba_tpl_plano_t despiece;
+    despiece.tipo = DESPIECE_PILARES;
+    despiece.inicial = 1, despiece.final = 3;
+    despiece.divH = 20, despiece.divV = 30;
+    despiece.en_detalle = false, despiece.en_tabla = true, despiece.resumen = false;
+    despiece.que_se_dibuja = DESPPIL_SOLO_PILARES;
+    despiece.con_placas = true, despiece.divPlacas = 15;
+    l.planos = {planta, despiece};
+    l.cajetines = {{2, 'V', 0.18, 0.06, ""}};   // the floor plan's device
+    l.campos = {{"@PROYECTO", "Viviendas"}};
+    for (int v : {0, 1, 2, 5, 6, 7, 8, 9, 13, 14, 17, 18, 19, 20, 40, 41, 42}) {
+        SCOPED_TRACE(v);
+        const std::string texto = prueba_tipopl_texto(v, l);
+        EXPECT_EQ(texto.substr(0, texto.find('\t')), std::to_string(v));
+        tipo_plano_t t;
+        tpl_error_t e = {};
+        ASSERT_TRUE(lee(texto, &t, 1, &e)) << e.linea << " " << e.motivo << "\n" << texto;
+        ASSERT_EQ(t.numero, 2);
+        const plano_t &p = t.lista[0];
+        EXPECT_EQ(p.periferico, 2);
+        EXPECT_EQ(p.dibujar != 0, v < 9);
+        EXPECT_EQ(p.con_cuadro != 0, v < 9);
+        EXPECT_EQ(p.con_cosmetica != 0, v < 18);
+        ASSERT_EQ(p.numDetalles, 1);
+        EXPECT_EQ(p.detalles[0].en_todos_los_planos != 0, v < 20);
+        EXPECT_EQ(p.u.pl_planta.inicial, 1);
+        EXPECT_EQ(p.u.pl_planta.final, 2);
+        EXPECT_EQ(p.u.pl_planta.numPlanoTipo, 1);
+        EXPECT_EQ(p.u.pl_planta.divEscala, 100);
+        EXPECT_EQ(p.u.pl_planta.con_tabla_medi != 0, v >= 1);
+        EXPECT_EQ(p.u.pl_planta.con_resumen_medi != 0, v >= 2);
+        const desp_pil_t &d = t.lista[1].u.desp_pil;
+        EXPECT_EQ(d.inicial, 1);
+        EXPECT_EQ(d.final, 3);
+        EXPECT_EQ(d.divEscalaH, 20);
+        EXPECT_EQ(d.divEscalaV, 30);
+        EXPECT_EQ(d.con_despiece_en_detalle != 0, v < 6);
+        EXPECT_EQ(d.con_despiece_en_tabla != 0, v >= 6);
+        EXPECT_EQ(d.con_resumen_medi != 0, v < 7);
+        EXPECT_EQ(d.dibujar, v >= 14 ? DESPPIL_SOLO_PILARES : DESPPIL_AMBOS);
+        EXPECT_EQ(d.placas.con_placas_anclaje != 0, v >= 41);
+        EXPECT_EQ(d.placas.divEscalaPlacas, v >= 41 ? 15 : 20);
+        const int32_t k = tpl_indice_cajetin(2, &t);
+        ASSERT_GE(k, 0);
+        EXPECT_EQ(t.listaCaj[k].tipoCaj, CAJ_VACIO);
+        EXPECT_DOUBLE_EQ(t.listaCaj[k].ancho, 0.18);
+        EXPECT_DOUBLE_EQ(t.listaCaj[k].alto, 0.06);
+        ASSERT_EQ(t.numCampos, 1);
+        EXPECT_STREQ(t.campoCaj[0].valor, "Viviendas");
+        tpl_libera_tipo_plano(&t);
+    }
+}
+
 TEST_F(ListaPlanos, BloquesDeVersionesViejas)
 {
     struct {
@@ -415,6 +484,11 @@ TEST_F(ListaPlanos, FicherosDanyadosSeRechazan)
         {"tamano desconocido", "42\t;\n1\t;\n7, 0\t;\n0\t;\ndibujar\ncon_cuadro\ncon_cosmetica\n50\n1, 0\nenorme\n",
          10},
         {"version 15 con tipo 18", "15\t;\n1\t;\n18, 0\t;\n0\t;\ndibujar\ncon_cuadro\n", 3},
+        // a count on a last line without its line end is named by its own line
+        {"numero en la ultima linea", "42\t; Version\n2", 2},
+        {"detalles en la ultima linea", cabeza + "1, 0\t;\n5", 4},
+        {"campos en la ultima linea", cabeza + plano1 + "1\t;\n0\t;\nN\t;\n3", 16},
+        {"grupos en la ultima linea", "42\t;\n1\t;\n19, 0\t;\n0\t;\ndibujar\ncon_cuadro\ncon_cosmetica\n75\n4", 9},
     };
     for (auto &c : casos) {
         tipo_plano_t t;

@@ -636,22 +636,10 @@ static void carcim_graba_detalles(FILE *lista, const void *detalles, uint16_t *c
     *contador = (uint16_t)(*contador + n);
 }
 
-// CARGCIM.PLT as the foundation-load plan takes it: the units and signs
-// switch and their size (the installation's defaults when it is missing or
-// refused).
-static BOOL carcim_lee_configuracion(plcarcim_config_t *config)
-{
-    defplano_cargcim_t o;
-    const BOOL leido = defplano_lee_cargcim(&o);
-    config->con_unidades_y_signos = o.con_unidades_y_signos ? CIERTO : FALSO;
-    config->tam_texto_unidades = o.unidades_y_signos_tam;
-    return leido;
-}
-
 static void registra_lista_dibujos(void)
 {
     plcarcim_servicios_t s = *plcarcim_servicios();
-    s.lee_configuracion = carcim_lee_configuracion;
+    s.lee_configuracion = defplano_lee_cargcim;   // CARGCIM.PLT, its defaults when missing or refused
     s.graba_cajetin = carcim_graba_cajetin;
     s.graba_tablas = carcim_graba_tablas;
     s.graba_dibujo = carcim_graba_dibujo;

@@ -59,16 +59,16 @@ BOOL sin_bloqueo() { return FALSO; }
 void raton(qdlog d, double x, double y, char boton) { raton_en_plano(d, 2, x, y, boton); }
 
 // Label sizes of the construction drawings: every label 0.8 x 0.5 m.
-void dim(obra_t *, BOOL, uint16_t, const plcarcim_plano_t *, const plcarcim_config_t *, double *a, double *h)
+void dim(obra_t *, BOOL, uint16_t, const plcarcim_plano_t *, const defplano_cargcim_t *, double *a, double *h)
 {
     *a = 0.8, *h = 0.5;
 }
-void dim_cuadro(obra_t *o, BOOL p, uint16_t e, const plcarcim_plano_t *pl, const plcarcim_config_t *c, FILE *,
+void dim_cuadro(obra_t *o, BOOL p, uint16_t e, const plcarcim_plano_t *pl, const defplano_cargcim_t *c, FILE *,
                 double *a, double *h)
 {
     dim(o, p, e, pl, c, a, h);
 }
-void dim_arranques(obra_t *o, uint16_t e, const plcarcim_plano_t *pl, const plcarcim_config_t *c, double *a,
+void dim_arranques(obra_t *o, uint16_t e, const plcarcim_plano_t *pl, const defplano_cargcim_t *c, double *a,
                    double *h, uint16_t *n)
 {
     dim(o, CIERTO, e, pl, c, a, h);
@@ -78,7 +78,7 @@ void dim_arranques(obra_t *o, uint16_t e, const plcarcim_plano_t *pl, const plca
 // The construction drawings' label drawing: the labels it was asked for.
 std::vector<std::string> s_contenidos;
 void dibuja_contenido(vplan_salida_t *, obra_t *, BOOL es_pilar, uint16_t e, int tipo, double x1, double y1, double,
-                      double, const plcarcim_plano_t *, const plcarcim_config_t *, FILE *)
+                      double, const plcarcim_plano_t *, const defplano_cargcim_t *, FILE *)
 {
     char b[64];
     snprintf(b, sizeof b, "%s%u:%d (%.2f,%.2f)", es_pilar ? "P" : "M", (unsigned)e + 1, tipo, x1, y1);

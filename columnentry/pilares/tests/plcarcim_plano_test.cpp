@@ -36,18 +36,18 @@ namespace {
 
 const int DIV = 50;   // plan scale 1:50
 
-void dim_referencia(obra_t *, BOOL, uint16_t, const plcarcim_plano_t *, const plcarcim_config_t *, double *w, double *h)
+void dim_referencia(obra_t *, BOOL, uint16_t, const plcarcim_plano_t *, const defplano_cargcim_t *, double *w, double *h)
 {
     *w = 0.50;
     *h = 0.20;
 }
-void dim_cuadro(obra_t *, BOOL, uint16_t, const plcarcim_plano_t *, const plcarcim_config_t *, FILE *, double *w,
+void dim_cuadro(obra_t *, BOOL, uint16_t, const plcarcim_plano_t *, const defplano_cargcim_t *, FILE *, double *w,
                 double *h)
 {
     *w = 1.00;
     *h = 0.60;
 }
-void dim_arranques(obra_t *, uint16_t, const plcarcim_plano_t *, const plcarcim_config_t *, double *w, double *h,
+void dim_arranques(obra_t *, uint16_t, const plcarcim_plano_t *, const defplano_cargcim_t *, double *w, double *h,
                    uint16_t *lineas)
 {
     *w = 0.80;
@@ -56,7 +56,7 @@ void dim_arranques(obra_t *, uint16_t, const plcarcim_plano_t *, const plcarcim_
 }
 // A label is drawn as its box, a section as a 0.40 x 0.30 box at the origin.
 void dibuja_rotulo(vplan_salida_t *s, obra_t *, BOOL, uint16_t, int, double x1, double y1, double x2, double y2,
-                   const plcarcim_plano_t *, const plcarcim_config_t *, FILE *)
+                   const plcarcim_plano_t *, const defplano_cargcim_t *, FILE *)
 {
     vplan_rectangulo(s, x1, y1, x2, y2);
 }
@@ -75,10 +75,10 @@ void contorno(FILE *l, const double *x, const double *y, uint16_t n)
 }
 void rectangulo(FILE *l, double w, double h) { fprintf(l, "RECTANGULO %d\n", w > 0 && h > 0); }
 BOOL s_unidades = FALSO;
-BOOL configuracion(plcarcim_config_t *c)
+BOOL configuracion(defplano_cargcim_t *c)
 {
     c->con_unidades_y_signos = s_unidades;
-    c->tam_texto_unidades = 1;
+    c->unidades_y_signos_tam = 1;
     return CIERTO;
 }
 

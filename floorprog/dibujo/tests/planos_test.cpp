@@ -1225,9 +1225,28 @@ TEST_F(Planos, CapasDeLaTablaDePlantaYSusCambios)
     ASSERT_EQ(prueba_hoja_dxf("/PLANOS/CAPAS.DXF", pl, &p, 50), 1);
     const std::vector<unsigned char> b = lee_bytes("/PLANOS/CAPAS.DXF");
     bool capa = false;
-    for (const auto &[codigo, valor] : grupos_dxf(std::string(b.begin(), b.end())))
-        capa = capa || (codigo == 8 && valor == "VIGAS_USUARIO");
+    std::string color;   // the renamed layer's colour in the DXF's layer table
+    const auto g = grupos_dxf(std::string(b.begin(), b.end()));
+    for (size_t i = 0; i < g.size(); i++) {
+        capa = capa || (g[i].first == 8 && g[i].second == "VIGAS_USUARIO");
+        if (g[i] != std::make_pair(0, std::string("LAYER"))) continue;
+        std::string nombre, c;
+        for (size_t k = i + 1; k < g.size() && g[k].first != 0; k++) {
+            if (g[k].first == 2) nombre = g[k].second;
+            if (g[k].first == 62) c = g[k].second;
+        }
+        if (nombre == "VIGAS_USUARIO") color = c;
+    }
     EXPECT_TRUE(capa);
+    color.erase(std::remove(color.begin(), color.end(), ' '), color.end());
+    EXPECT_EQ(color, "9");
+    // the same sheet as a plot file, its layers and counts left with the DXF for the independent audit
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/CAPAS.FPL", pl, &p, 50), 1);
+    const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/CAPAS.FPL");
+    bool enFpl = false;
+    for (const auto &[n, nombre] : f.capas) enFpl = enFpl || nombre == "VIGAS_USUARIO";
+    EXPECT_TRUE(enFpl);
+    compara_dxf_con_fpl("/PLANOS/CAPAS.DXF", f, "Planos.CapaRenombradaEnDxf");
 }
 
 // The setting-out sheet on the DXF channel: the layers and entities of its

@@ -108,6 +108,11 @@ protected:
         pantalla_planta_abre(&pantalla_);
         res_InicRecursos(UNI_RECURSOS_UNIDIR, 1);
         prueba_pv_reinicia();
+        for (int16_t prog : {PRG_TRABEX_ENVOLVENTES, PRG_TRABEX_ETIQUETAS}) {   // no list of an earlier test
+            char sistema[VELK_MAX_PATH];
+            vdir_ruta_sistema(prueba_pv_ruta_lista(&vdefObra, prog).c_str(), sistema);
+            std::filesystem::remove(sistema);
+        }
         s_log.clear();
         s_picks.clear();
         ASSERT_GE(vdefObra.numGrupos, 2);
@@ -227,35 +232,35 @@ TEST_F(Selport, EleccionesGuardadasYDesajustes)
         {"cuenta distinta", {1, 2}, SEL_GRUPO_VARIOS, 3, 3, 1, false},
         {"otro numero de grupos", {1}, SEL_GRUPO_VARIOS, 4, 1, 1, false},
         {"tipo 5", {}, 5, 3, 0, 1, false},
-        {"marca 2", {}, SEL_GRUPO_NINGUNO, 3, 0, 2, false},
+        {"ninguna con numeros", {3}, SEL_GRUPO_NINGUNO, 3, 1, 1, false},
     };
+    prueba_pv_registra();
     for (const caso &c : casos) {
-        std::vector<uint8_t> b;
-        prueba_pv::u16(b, PLANO_ENVOL_VIGAS);
-        prueba_pv::i32(b, 50);
-        prueba_pv::u16(b, c.nGrupos);
-        for (uint16_t g = 0; g < c.nGrupos; g++) {
-            if (g == 1) {
-                prueba_pv::u16(b, c.marca);
-                prueba_pv::i32(b, c.tipo);
-                prueba_pv::u16(b, c.nElementos);
-                for (uint16_t v : c.lista) prueba_pv::u16(b, v);
-            } else {
-                prueba_pv::u16(b, g == 2 ? 1 : 0);
-                prueba_pv::i32(b, g == 2 ? SEL_GRUPO_NINGUNO : SEL_GRUPO_NINGUNO);
-                prueba_pv::u16(b, 0);
-            }
-        }
-        prueba_pv_bytes["ENVOLVEN.TPL"] = b;
-        prueba_pv_registra();
+        std::vector<uint16_t> numeros = c.lista;
+        numeros.resize(std::max<size_t>(numeros.size(), c.nElementos), 0);   // a count past the list reads zeros
+        std::vector<seleccion_en_grupo_t> grupos(c.nGrupos, seleccion_en_grupo_t{0, SEL_GRUPO_NINGUNO, 0, nullptr});
+        grupos[2].esPosibleSeleccionar = 1;
+        grupos[1] = seleccion_en_grupo_t{c.marca, c.tipo, c.nElementos, numeros.data()};
+        plano_vigas_t p{};
+        p.tipo = PLANO_ENVOL_VIGAS;
+        p.envol.escala = 50;
+        p.envol.grupos = {c.nGrupos, grupos.data()};
+        p.envol.tamanyoVertical = 180;
+        p.envol.dibujarMomentos = p.envol.dibujarCortantes = p.envol.dibujarTorsores = CIERTO;
+        p.envol.porcentajeMomentos = 40, p.envol.porcentajeCortantes = 30;
+        std::vector<std::string> cajas;
+        cajas = prueba_informes([&] { prueba_pv_guarda(p, PRG_TRABEX_ENVOLVENTES, &vdefObra); });
         tipopl_t t{};
-        const BOOL r = selport_lee(&t, PRG_TRABEX_ENVOLVENTES, &vdefObra);
+        BOOL r = FALSO;
+        cajas = prueba_informes([&] { r = selport_lee(&t, PRG_TRABEX_ENVOLVENTES, &vdefObra); });
         EXPECT_EQ(r != FALSO, c.guardada) << c.nombre;
         ASSERT_EQ(t.nPlanos, 1) << c.nombre;
         const grupos_seleccion_t &g = t.plano->envol.grupos;
         ASSERT_EQ(g.nGrupos, 3) << c.nombre;
         if (c.guardada) {
             EXPECT_EQ(t.plano->envol.escala, 50);
+            EXPECT_EQ(t.plano->envol.tamanyoVertical, 180);
+            EXPECT_EQ(t.plano->envol.porcentajeMomentos, 40);
             EXPECT_EQ(g.grupo[1].tipo_seleccion, SEL_GRUPO_VARIOS);
             EXPECT_EQ(g.grupo[1].elementos[0], 4);
             EXPECT_EQ(g.grupo[2].tipo_seleccion, SEL_GRUPO_NINGUNO);
@@ -275,17 +280,30 @@ TEST_F(Selport, EleccionesGuardadasYDesajustes)
         }
         selport_libera_tipo_plano(&t);
     }
-    // a record cut short, a plan of the other kind, and nothing stored
-    prueba_pv_bytes["ENVOLVEN.TPL"].resize(7);
+    // a list cut short, a list of the other kind's plan only, and no list
+    const std::string ruta = prueba_pv_ruta_lista(&vdefObra, PRG_TRABEX_ENVOLVENTES);
+    char sistema[VELK_MAX_PATH];
+    vdir_ruta_sistema(ruta.c_str(), sistema);
+    std::filesystem::resize_file(sistema, 40);
     for (int vez = 0; vez < 3; vez++) {
         if (vez == 1) {
+            std::filesystem::remove(sistema);
             plano_vigas_t p{};
             p.tipo = PLANO_ETIQ_VIGAS;
-            prueba_pv_bytes["ENVOLVEN.TPL"] = prueba_pv::escribe(p);
+            tipopl_t e = {1, &p};
+            // the other kind's plan written into the envelopes' list file
+            ASSERT_TRUE(selport_servicios()->tpl_graba_tipo_plano(&e, (std::string(uni_nombreObra) + ".LPN").c_str(),
+                                                                  std::filesystem::path(ruta).parent_path().c_str()));
         }
-        if (vez == 2) prueba_pv_bytes.clear();
+        if (vez == 2) std::filesystem::remove(sistema);
         tipopl_t t{};
-        EXPECT_FALSE(selport_lee(&t, PRG_TRABEX_ENVOLVENTES, &vdefObra)) << vez;
+        std::vector<std::string> cajas = prueba_informes([&] {
+            EXPECT_FALSE(selport_lee(&t, PRG_TRABEX_ENVOLVENTES, &vdefObra)) << vez;
+        });
+        EXPECT_EQ(cajas.size(), vez == 0 ? 1u : 0u) << vez;   // the damaged list said, with its file
+        if (vez == 0 && !cajas.empty()) {
+            EXPECT_NE(cajas[0].find(".LPN"), std::string::npos) << cajas[0];
+        }
         ASSERT_EQ(t.nPlanos, 1);
         EXPECT_EQ(t.plano->tipo, PLANO_ENVOL_VIGAS);
         EXPECT_EQ(t.plano->envol.grupos.grupo[1].tipo_seleccion, SEL_GRUPO_TODOS);
@@ -471,7 +489,7 @@ TEST_F(Selport, EnvolventesDeDosGrupos)
     g2.elementos = static_cast<uint16_t *>(mem_calloc(2, sizeof(uint16_t)));
     g2.elementos[0] = 3;
     g2.elementos[1] = 1;
-    prueba_pv_bytes["ENVOLVEN.TPL"] = prueba_pv::escribe(*t.plano);
+    ASSERT_TRUE(prueba_pv_guarda(*t.plano, PRG_TRABEX_ENVOLVENTES, &vdefObra));
     selport_libera_tipo_plano(&t);
 
     EXPECT_EQ(con_dialogo({acepta}, PRG_TRABEX_ENVOLVENTES), -1);
@@ -555,7 +573,7 @@ TEST_F(Selport, EtiquetasPorGrupoYPorPlanta)
         tipopl_t t{};
         selport_inicia(&t, PRG_TRABEX_ETIQUETAS, grupos(), 0);
         t.plano->etiq.porPlanta = porPlanta;
-        prueba_pv_bytes["ETIQUETA.TPL"] = prueba_pv::escribe(*t.plano);
+        ASSERT_TRUE(prueba_pv_guarda(*t.plano, PRG_TRABEX_ETIQUETAS, &vdefObra));
         selport_libera_tipo_plano(&t);
         EXPECT_EQ(con_dialogo({acepta}, PRG_TRABEX_ETIQUETAS), -1);
         const int dibujos = 6 * (porPlanta ? nPlantas : 1);

@@ -22,6 +22,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,12 +33,15 @@
 #include "camino_trabex.h"
 #include "prueba_calculo_compartido.h"
 #include "datmater.h"
+#include "defplano.h"
 #include "fal.h"
 #include "panyo.h"
 #include "prueba_cambia_grupos.h"
+#include "prueba_fpl.h"
 #include "sesion_ejemplo.h"
 #include "sesion_obra_nueva.h"
 #include "vdefobra.h"
+#include "velkconf.h"
 
 namespace {
 
@@ -260,6 +267,108 @@ TEST_F(DibujoBarrasLosas, LaPlantaReticularDibujaLasBarrasDeSuPropioFichero)
     }
     EXPECT_GT(comprobadas, 0) << "the solid slab's bars lie clear of the waffle's: " << px1 << " " << px2 << " "
                               << py1 << " " << py2;
+}
+
+// The batch floor plans ("/PLANOS_PLANTA:") of the calculated example take
+// their slab reinforcement from PLANTA.PLT's first definition: with the
+// definition's four reinforcement groups switched on, the solid slab's
+// floor (group 2) carries the bars of its mesh on the bar layers of the
+// floor plans' table (rows 39, 45, 51 and 57), in the plot file and on the
+// same layers in the DXF (left for the independent audit when
+// PRUEBA_AUDITORIA_DXF names a folder); with them off, neither file has a
+// bar.  Exit code 0 each time.
+TEST_F(DibujoBarrasLosas, LosPlanosEnLoteLlevanLasBarrasQuePideLaDefinicion)
+{
+    calcula_la_obra();
+    if (HasFatalFailure()) return;
+    const int FILAS[] = {39, 45, 51, 57};   // bottom and top along X, bottom and top across
+    struct Hoja {
+        int lineas = 0;
+        std::map<int, int> porFila;
+        std::vector<std::string> capas;   // the bar rows' layer names of the plot file
+        std::string dxf;
+    };
+    const auto corre = [&](bool barras) {
+        Hoja h;
+        lista_planos_planta_t l = {};
+        const int16_t idioma = Internacional.idioma;
+        Internacional.idioma = 1;   // the drive's environment texts name the default set
+        defplano_lista_defecto(&l);
+        Internacional.idioma = idioma;
+        defplano_planta_t &p = l.plano[0];
+        p.armadura.con = p.aref_long_inf.con = p.aref_long_sup.con = p.aref_trans_inf.con = p.aref_trans_sup.con =
+            barras ? CIERTO : FALSO;
+        EXPECT_TRUE(defplano_graba_planta(&l));
+        defplano_libera_planta(&l);
+        std::filesystem::remove_all(unidad.en("PLANOS/LOTE"));
+        GuionSesion g;
+        g.clic_aceptar(5000).cierra().clic_aceptar(-1);
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA,
+                                                    {"EJEMPLO", "/PLANOS_PLANTA:\\PLANOS\\LOTE"}, {MENSAJES});
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+        const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/LOTE/PLANTA02.FPL");
+        EXPECT_TRUE(f.completo);
+        for (int k : FILAS) {
+            h.lineas += f.lineas_de(k);
+            h.porFila[k] = f.lineas_de(k);
+            if (f.capas.count(k) != 0) h.capas.push_back(f.capas.at(k));
+        }
+        h.dxf = UnidadPrueba::lee(unidad.en("PLANOS/LOTE/PLANTA02.DXF"));
+        return h;
+    };
+    // the entities of the DXF on the layer named
+    const auto en_capa = [](const std::string &dxf, const std::string &capa) {
+        int n = 0;
+        const std::string clave = "\r\n  8\r\n" + capa + "\r\n";
+        for (size_t i = dxf.find("ENTITIES"); i != std::string::npos && (i = dxf.find(clave, i + 1)) != std::string::npos;)
+            n++;
+        return n;
+    };
+
+    const Hoja con = corre(true);
+    EXPECT_GT(con.porFila.at(45), 0) << "the top bars along X, which the mesh's file holds";
+    EXPECT_GT(con.lineas, 0);
+    ASSERT_FALSE(con.capas.empty());
+    int enDxf = 0;
+    for (const std::string &c : con.capas) enDxf += en_capa(con.dxf, c);
+    EXPECT_EQ(enDxf, con.lineas) << "the same bars on the same layers in the DXF";
+    if (const char *carpeta = std::getenv("PRUEBA_AUDITORIA_DXF"); carpeta != nullptr && carpeta[0] != 0) {
+        const std::string base = std::string(carpeta) + "/DibujoBarrasLosas.PlantaConBarras";
+        std::filesystem::copy_file(unidad.en("PLANOS/LOTE/PLANTA02.DXF"), base + ".dxf",
+                                   std::filesystem::copy_options::overwrite_existing);
+        // the entities of the ENTITIES section by type, a polyline's and an insert's parts counted in their owner
+        std::map<std::string, int> tipos;
+        std::istringstream in(con.dxf);
+        std::string codigo, valor;
+        bool entidades = false, dentro = false;
+        while (std::getline(in, codigo) && std::getline(in, valor)) {
+            if (!codigo.empty() && codigo.back() == '\r') codigo.pop_back();
+            if (!valor.empty() && valor.back() == '\r') valor.pop_back();
+            if (codigo.find_first_not_of(' ') == std::string::npos) continue;
+            const int c = std::stoi(codigo);
+            if (c == 2 && valor == "ENTITIES") entidades = true;
+            if (!entidades || c != 0) continue;
+            if (valor == "ENDSEC") break;
+            if (valor == "SEQEND") dentro = false;
+            else if (!dentro || (valor != "VERTEX" && valor != "ATTRIB")) {
+                tipos[valor]++;
+                dentro = valor == "POLYLINE" || valor == "INSERT";
+            }
+        }
+        std::string j = "{\"cuentas\": {";
+        for (const auto &[t, n] : tipos) j += (j.back() == '{' ? "\"" : ", \"") + t + "\": " + std::to_string(n);
+        j += "}, \"capas\": [";
+        for (size_t i = 0; i < con.capas.size(); i++) j += (i ? ", \"" : "\"") + con.capas[i] + "\"";
+        std::ofstream(base + ".json", std::ios::binary) << j + "], \"muestras\": []}\n";
+    }
+
+    const Hoja sin = corre(false);
+    EXPECT_EQ(sin.lineas, 0);
+    int sinDxf = 0;
+    for (const std::string &c : con.capas) sinDxf += en_capa(sin.dxf, c);
+    EXPECT_EQ(sinDxf, 0);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <vector>
 #include <string>
 
+#include "tipopl.h"
 #include "confgce.h"
 #include "datosobr.h"
 #include "dienv.h"
@@ -495,6 +496,24 @@ TEST_P(TrabexEnvolventes, LasHojasDesdeLaCajaDeListados)
         if (e.is_regular_file() && e.path().extension() == ".LPN") lpn = UnidadPrueba::lee(e.path());
     ASSERT_FALSE(lpn.empty()) << "the envelope plan list written";
     EXPECT_NE(lpn.find("sin_cuadro"), std::string::npos) << lpn;
+    EXPECT_EQ(lpn.rfind("42\t", 0), 0u) << "written at the current version\n" << lpn;
+    {   // read back: one envelope plan, every group that has beam lines with all of them
+        tipo_plano_t t;
+        tpl_error_t e = {};
+        ASSERT_TRUE(tpl_lee_tipo_plano_texto(lpn.data(), lpn.size(), "LPN", &t, INT32_MAX, 0, 0, 0, NULL, NULL, 1, &e))
+            << e.linea << " " << e.motivo;
+        ASSERT_EQ(t.numero, 1);
+        EXPECT_EQ(t.lista[0].tipo, PLANO_ENVOL_VIGAS);
+        const grupos_sel_t &gs = t.lista[0].u.pl_envol_vigas.grupos;
+        int elegibles = 0;
+        for (uint16_t i = 0; i < gs.numGruposSel; i++)
+            if (gs.seleccion_en_grupo[i].esPosibleSeleccionar) {
+                elegibles++;
+                EXPECT_EQ(gs.seleccion_en_grupo[i].tipo_seleccion, SEL_GRUPO_TODOS) << i;
+            }
+        EXPECT_GT(elegibles, 0);
+        tpl_libera_tipo_plano(&t);
+    }
     const std::string lista = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
     int hojas = 0;
     for (size_t i = lista.find(".FPL"); i != std::string::npos; i = lista.find(".FPL", i + 1)) {

@@ -275,10 +275,10 @@ TEST_F(CapasTrabex, ElPlanoDeCargasLeeCargcim)
 {
     trabex_registra_servicios();
     ASSERT_NE(plcarcim_servicios()->lee_configuracion, nullptr);
-    plcarcim_config_t c;
+    defplano_cargcim_t c;
     plcarcim_lee_configuracion(&c);
     EXPECT_TRUE(c.con_unidades_y_signos);
-    EXPECT_EQ(c.tam_texto_unidades, 3);
+    EXPECT_EQ(c.unidades_y_signos_tam, 3);
     UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/CARGCIM.PLT"),
                           "2;\tVersion\r\n0\t; estilo texto\r\ngrande\r\nnormal\r\npequenyo\r\nnormal\r\n0.001\t;\r\n"
                           "0.001\t;\r\nsin_unidades_y_signos\r\nnormal\r\nfina\r\nnormal\r\nmuy_grande\r\n");
