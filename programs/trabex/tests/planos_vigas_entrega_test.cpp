@@ -92,6 +92,25 @@ TEST_P(TrabexEntregaPlanosVigas, LaListaDeImpresionYElRelevo)
     EXPECT_EQ(relevo.substr(12, 31), PLVIGAS_PROGRAMA);
 }
 
+// Without the options archive the hand-over is refused with a box naming
+// the file; nothing is handed over and the program goes on to its own end.
+TEST_P(TrabexEntregaPlanosVigas, SinElArchivoDeOpcionesNoSeEntregaYSigue)
+{
+    VENTANAS_DE_SESION(GetParam());
+    std::filesystem::remove(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"));
+    ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA_EJEMPLO, {0, 2, 1}));
+    EntornoPrueba basico("SI_BASIC", "1");
+    ResultadoSesion r = corre(sesion(), GetParam(), SESION_MENUS_DE_PRUEBA);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("\\USR\\VELK\\ARCHIVO\\ARCHIVO.DAT"), std::string::npos)
+        << r.ficheros[MENSAJES];
+    // the run goes on and leaves the beam plan out, saying so
+    EXPECT_NE(r.ficheros[MENSAJES].find("no tiene la funci\xA2n que lo dibuja"), std::string::npos)
+        << r.ficheros[MENSAJES];
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/PLANVIGA.LST")));
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/NEXT.TMP")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEntregaPlanosVigas, ::testing::Values("headless", "x11"));
 
 }   // namespace
