@@ -4,16 +4,20 @@
 #include "cargcim.h"
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "desrot.h"
+#include "cotas.h"
 #include "geoobra.h"
 #include "obra.h"
 #include "tipopl.h"
 #include "tplopc.h"
 #include "veassert.h"
 #include "velkspy.h"
+#include "vplan.h"
+#include "vplan_primitivas.h"
 
 namespace {
 
@@ -201,4 +205,52 @@ void pil_cargcim_ajusta_nuevos_planos(obra_t *obra, tipo_plano_t *tipopl)
     }
     desrot_sincroniza_planos(obra, repl.data(), (uint16_t)repl.size());
     for (size_t k = 0; k < repl.size(); k++) *numeros[k] = repl[k].indice;
+}
+
+// ---------------------------------------------------------------- the labels' pieces
+
+void cargcim_cargas_hipotesis(BOOL es_pilar, double alfa, const double q[6], int16_t sistema_unidades,
+                              double valores[5])
+{
+    ASERTO_PUNTERO(q);
+    ASERTO_PUNTERO(valores);
+    if (q == NULL || valores == NULL) return;
+    if (es_pilar) {
+        const double c = cos(alfa), s = sin(alfa);
+        valores[0] = q[0];
+        valores[1] = -(q[4] * c - q[5] * s);
+        valores[2] = -(q[5] * c + q[4] * s);
+        valores[3] = q[2] * c + q[1] * s;
+        valores[4] = q[2] * s - q[1] * c;
+    } else {
+        valores[0] = q[0];
+        valores[1] = q[4];
+        valores[2] = q[5];
+        valores[3] = -q[2];
+        valores[4] = q[1];
+    }
+    ASERTO(sistema_unidades == 1 || sistema_unidades == 2);
+    if (sistema_unidades == 2)
+        for (int i = 0; i < 5; i++) valores[i] *= 9.81;
+}
+
+void cargcim_dibuja_arranque(vplan_salida_t *salida, const obra_t *obra, uint16_t punto, int32_t E)
+{
+    ASERTO_PUNTERO(salida);
+    ASERTO_PUNTERO(obra);
+    if (salida == NULL || obra == NULL || obra->puntos == NULL) return;
+    if (punto >= obra->puntos->PunBase.numero) {   // a point the job does not hold: nothing to mark
+        ASERTO_TEXTO(FALSO, "punto < PunBase.numero");
+        return;
+    }
+    const double divisor = salida->m_salida == SALIDA_PANTALLA || E <= 0 ? 1.0 : (double)E;
+    double x = 0.0, y = 0.0;
+    cota_xy_punto(punto, &obra->puntos->PunBase, &x, &y);
+    x /= divisor;
+    y /= divisor;
+    const double g = 0.05 / divisor, d = g * 0.70710678;
+    vplan_linea(salida, x - g, y, x + g, y);
+    vplan_linea(salida, x, y - g, x, y + g);
+    vplan_linea(salida, x - d, y - d, x + d, y + d);
+    vplan_linea(salida, x - d, y + d, x + d, y - d);
 }

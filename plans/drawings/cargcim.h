@@ -28,11 +28,17 @@
 // - a job without structure holds no sheet records: counts other than 0
 //   asked of it (an assertion) change nothing.
 //
-// Not built yet: the sheet itself (slot 13) and the label dialog (slot 12):
-// the labels' sizes and drawings, their load tables and start reinforcement
-// texts that the column library's plan (plcarcim.h) asks for; the plan entry's
-// options (pl_cargas_cim_t) must be turned into the column library's
-// plcarcim_plano_t there, which today takes the entry's record as its own.
+// The labels' pieces built here: the printed start loads of a hypothesis
+// and the start marker.
+//
+// Not built yet: the sheet itself in the plans table (slot 13) and the
+// label dialog there (slot 12): the labels' sizes and drawings, their load
+// tables (reading the start values, the widths) and start reinforcement
+// texts that the column library's plan (plcarcim.h) asks for through its
+// services; until they are registered both slots stay empty and the run
+// says the plan has no builder.  The column library's two slots already
+// turn the entry (pl_cargas_cim_t) into their own record
+// (plcarcim_entorno.h).
 #pragma once
 
 #include <cstdint>
@@ -51,3 +57,22 @@ void pil_cargcim_ajusta_num_planos(struct obra_t *obra, int16_t numCargas, int16
 // list (the entries that remain keep their order), moving the records with
 // their sheets; then the setting-out sheets the same way.
 void pil_cargcim_ajusta_nuevos_planos(struct obra_t *obra, struct tipo_plano_t *tipopl);
+
+// ---- the labels' pieces
+
+struct vplan_salida_t;
+
+// The five printed start loads of a real hypothesis from its six values
+// q[0..5]: N, A1, A2 (the moments), B1, B2 (the shears).  A column's are
+// turned by its angle alfa (radians): N = q0, A1 = -(q4 cos a - q5 sin a),
+// A2 = -(q5 cos a + q4 sin a), B1 = q2 cos a + q1 sin a, B2 = q2 sin a -
+// q1 cos a; a wall's keep its own axes: N = q0, A1 = q4, A2 = q5, B1 = -q2,
+// B2 = q1.  In unit system 2 the five are times 9.81.
+void cargcim_cargas_hipotesis(BOOL es_pilar, double alfa, const double q[6], int16_t sistema_unidades,
+                              double valores[5]);
+// The start marker of an element at its point (index into the job's
+// points): a star of half-size g = 0.05 / divisor about the point's plan
+// position over divisor, one horizontal and one vertical line of 2g and two
+// diagonals of half-extent g x 0.70710678.  The divisor is E, or 1 on the
+// screen channel (model units).
+void cargcim_dibuja_arranque(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t punto, int32_t E);

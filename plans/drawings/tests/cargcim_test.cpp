@@ -11,6 +11,10 @@
 
 #include <array>
 #include <climits>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "cpant.h"
@@ -23,6 +27,7 @@
 #include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
 #include "prueba_pilares_obra.h"
+#include "prueba_dispositivo.h"
 #include "tipopl.h"
 #include "tplopc.h"
 #include "velkspy.h"
@@ -212,6 +217,74 @@ TEST_F(DesplazamientosCargasCimentacion, LosPlanosDeReplanteoSeRenumeranIgual)
     pil_cargcim_ajusta_nuevos_planos(&obra_, &t);
     EXPECT_EQ(obra_.datosPlanosEstr->numPlanosReplanteo, 1);
     EXPECT_EQ(lista_[0].u.pl_replanteo.numero, 0);
+}
+
+// The printed start loads of one hypothesis, worked by hand from
+// q = (10, 1, 2, 0.5, 3, 4): a column at 0 and at 30 degrees (cos 0.8660254,
+// sin 0.5), a wall on its own axes, and the wall in unit system 2 (x 9.81).
+TEST(CargasDeArranque, LosValoresImpresosDeUnaHipotesis)
+{
+    const double q[6] = {10, 1, 2, 0.5, 3, 4};
+    struct caso_t {
+        BOOL es_pilar;
+        double alfa;
+        int16_t sistema;
+        std::array<double, 5> valores;   // N, A1, A2, B1, B2
+    };
+    const double c = 0.86602540378, s = 0.5;
+    const caso_t casos[] = {
+        {CIERTO, 0.0, 1, {10, -3, -4, 2, -1}},
+        {CIERTO, M_PI / 6, 1, {10, -(3 * c - 4 * s), -(4 * c + 3 * s), 2 * c + 1 * s, 2 * s - 1 * c}},
+        {FALSO, M_PI / 6, 1, {10, 3, 4, -2, 1}},   // the angle does not turn a wall's
+        {FALSO, 0.0, 2, {98.1, 29.43, 39.24, -19.62, 9.81}},
+    };
+    for (const caso_t &k : casos) {
+        double v[5] = {};
+        cargcim_cargas_hipotesis(k.es_pilar, k.alfa, q, k.sistema, v);
+        for (int i = 0; i < 5; i++) EXPECT_NEAR(v[i], k.valores[i], 1e-9) << (int)(&k - casos) << " " << i;
+    }
+    // -0.5980762, -4.9641016, 2.2320508, 0.1339746 at 30 degrees
+    double v[5] = {};
+    cargcim_cargas_hipotesis(CIERTO, M_PI / 6, q, 1, v);
+    EXPECT_NEAR(v[1], -0.5980762, 1e-7);
+    EXPECT_NEAR(v[2], -4.9641016, 1e-7);
+    EXPECT_NEAR(v[3], 2.2320508, 1e-7);
+    EXPECT_NEAR(v[4], 0.1339746, 1e-7);
+}
+
+// The four lines of the start marker as a device receives them.
+std::vector<std::array<double, 4>> lineas_de(const DispositivoPrueba &d)
+{
+    std::vector<std::array<double, 4>> r;
+    for (const std::string &l : d.llamadas) {
+        std::array<double, 4> a{};
+        if (sscanf(l.c_str(), "linea %lf %lf %lf %lf", &a[0], &a[1], &a[2], &a[3]) == 4) r.push_back(a);
+    }
+    return r;
+}
+
+// The marker of P2 at (4, 0): on the printer at 1:50 about (0.08, 0) with
+// g = 0.05 / 50 = 0.001 (diagonals 0.000707107); on the screen in model
+// units about (4, 0) with g = 0.05 (diagonals 0.0353553).
+TEST_F(DesplazamientosCargasCimentacion, LaMarcaDeArranque)
+{
+    for (const auto &[tipo, x, g] : std::vector<std::tuple<int32_t, double, double>>{
+             {SALIDA_HDC, 0.08, 0.001}, {SALIDA_PANTALLA, 4.0, 0.05}}) {
+        SCOPED_TRACE(tipo);
+        DispositivoPrueba d;
+        vplan_salida_t *salida = d.abre(tipo);
+        ASSERT_NE(salida, nullptr);
+        d.olvida();
+        cargcim_dibuja_arranque(salida, &obra_, obra_.pilar[1].punto, 50);
+        const std::vector<std::array<double, 4>> l = lineas_de(d);
+        vplan_destruye_salida(salida);
+        const double e = g * 0.70710678;
+        const std::vector<std::array<double, 4>> esperadas = {
+            {x - g, 0, x + g, 0}, {x, -g, x, g}, {x - e, -e, x + e, e}, {x - e, e, x + e, -e}};
+        ASSERT_EQ(l.size(), esperadas.size()) << d.todas();
+        for (size_t i = 0; i < l.size(); i++)
+            for (int k = 0; k < 4; k++) EXPECT_NEAR(l[i][k], esperadas[i][k], 1e-9) << i << " " << d.todas();
+    }
 }
 
 }   // namespace

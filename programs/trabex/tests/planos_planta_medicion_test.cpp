@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <sys/wait.h>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -32,6 +34,7 @@
 #include "velkconf.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -78,14 +81,17 @@ protected:
         p.u.pl_planta.con_tabla_medi = tabla;
         ASSERT_TRUE(prueba_graba_un_plano(p));
     }
+    void tabla_de_acero_de_las_losas(const char *ventanas);
 };
 
-TEST_F(TrabexPlantaConMedicion, TablaDeAceroDeLasLosas)
+// The batch run of the plan with its steel summary on the display backend
+// given, and the checks of its composition list and its printed tables.
+void TrabexPlantaConMedicion::tabla_de_acero_de_las_losas(const char *ventanas)
 {
     calcula_la_obra();
     prueba_instala_perifericos(unidad);
     escribe_plano(1, 0);
-    ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", "headless");
+    ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", ventanas);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
     const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
     const std::vector<std::string> l = prueba_lineas(texto);
@@ -111,7 +117,19 @@ TEST_F(TrabexPlantaConMedicion, TablaDeAceroDeLasLosas)
     // the printed tables: the slabs' steel by name, one diameter a group, and the weight of its length by the
     // bar's own mass, pi d^2 / 4 x 7850 kg/m (10 mm 0.6165, 16 mm 1.5783), with 10 %
     std::vector<std::string> textos;
+    int hojas_con_acero = 0;
     for (const auto &e : std::filesystem::directory_iterator(unidad.en("cad/VELK3D/EJEMPLO"))) {
+        // ezdxf reads each sheet without an audit error (1); it answers 0 for a
+        // sheet whose texts hold the slabs' steel, 3 for one without
+        const std::string orden =
+            "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+            "t = [x.dxf.text for x in d.modelspace() if x.dxftype() == 'TEXT']; "
+            "sys.exit(1 if d.audit().has_errors else 0 if 'B 400 S' in t else 3)\" '" +
+            e.path().string() + "'";
+        const int estado = std::system(orden.c_str());
+        ASSERT_TRUE(WIFEXITED(estado)) << e.path();
+        EXPECT_TRUE(WEXITSTATUS(estado) == 0 || WEXITSTATUS(estado) == 3) << e.path();
+        if (WEXITSTATUS(estado) == 0) hojas_con_acero++;
         const std::vector<std::string> dxf = prueba_lineas(UnidadPrueba::lee(e.path()));
         for (size_t i = 0; i + 1 < dxf.size(); i += 2)
             if (dxf[i] == "  1" || dxf[i] == "1") textos.push_back(dxf[i + 1]);
@@ -128,7 +146,22 @@ TEST_F(TrabexPlantaConMedicion, TablaDeAceroDeLasLosas)
         const double kgm = 3.14159265358979 * diametro * diametro / 4e6 * 7850.;
         EXPECT_EQ(std::stoi(*(a + 3)), (int)std::floor(longitud * kgm * 1.1 + 0.5)) << longitud;
     }
+    EXPECT_GE(hojas_con_acero, 1);   // ezdxf finds the steel summary too
 }
+
+TEST_F(TrabexPlantaConMedicion, TablaDeAceroDeLasLosas) { tabla_de_acero_de_las_losas("headless"); }
+
+// The same run with TRABEX on the X11 display.
+class TrabexPlantaConMedicionVentanas : public TrabexPlantaConMedicion,
+                                        public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(TrabexPlantaConMedicionVentanas, TablaDeAceroDeLasLosas)
+{
+    VENTANAS_DE_SESION(GetParam());
+    tabla_de_acero_de_las_losas(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexPlantaConMedicionVentanas, ::testing::Values("x11"));
 
 // With the plan's bars in the composition's bar table, each group's floor
 // part carries its block of rows "QL01GR<gg>" of the group's table, and the
