@@ -1,6 +1,10 @@
 // The quantity table of a setting-out sheet at size: a group of 20 floors
 // of 500 columns each (one column row a floor, base plates and bolts under
-// every floor), drawn into its plot file (aim: under 5 ms a table).
+// every floor), drawn into its plot file (aim: under 5 ms a table).  Then
+// the nearest calculation node of the slab results, asked at 2000 points
+// over the four meshes of a group of 20 floors (each a 60 x 40 grid of
+// 0.5 m, three hypotheses), the results written by the test writer (aim:
+// under 1 ms a query).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +18,8 @@
 #include "tabmedgr.h"
 #include "velkconf.h"
 #include "velkmsg.h"
+#include "ldib.h"
+#include "prueba_ldib.h"
 
 int main()
 {
@@ -49,6 +55,41 @@ int main()
     });
     printf("quantity table of a group of %d floors drawn (%.1f x %.1f mm): best %.2f ms, mean %.2f ms (aim < 5 ms)\n",
            PLANTAS, w * 1000, h * 1000, t.mejor, t.suma / 20);
+
+    // the slab results of four meshes side by side, every one on the 20 floors
+    const char *const OBRA = "\\OBRAS\\BANCO";
+    prueba_ldib_t d;
+    d.plantas = {(uint16_t)PLANTAS};
+    d.mallas.resize(1);
+    for (int m = 0; m < 4; m++) {
+        prueba_ldib_malla_t g;
+        g.baseX = m * 31.0, g.nx = 60, g.ny = 40, g.corte = 30;
+        d.mallas[0].push_back(g);
+    }
+    prueba_ldib_graba(OBRA, d);
+    if (ldib_abre_ficheros(OBRA, CIERTO, NULL) != 1) {
+        printf("the slab results could not be read\n");
+        return 1;
+    }
+    const int PREGUNTAS = 2000;
+    int halladas = 0;
+    const banco_tiempos_t c = banco_mide(5, [&] {
+        halladas = 0;
+        for (int k = 0; k < PREGUNTAS; k++) {
+            const uint16_t m = (uint16_t)(k % 4);
+            const double x = m * 31.0 + 0.5 + (k * 7919 % 2900) / 100.0, y = 0.5 + (k * 104729 % 1900) / 100.0;
+            double xn, yn, *dd = NULL, *ff = NULL, *qq = NULL;
+            uint16_t np = 0, nv = 0;
+            if (ldib_valores_nudo(NULL, m, x, y, &xn, &yn, &np, &nv, &dd, &ff, &qq) == 1) {
+                halladas++;
+                ldib_libera_valores_nudo(dd, ff, qq);
+            }
+        }
+    });
+    ldib_cierra_ficheros();
+    printf("nearest slab node of %d points (%d found) over 4 meshes of %d floors: best %.4f ms, mean %.4f ms a query "
+           "(aim < 1 ms)\n",
+           PREGUNTAS, halladas, PLANTAS, c.mejor / PREGUNTAS, c.suma / 5 / PREGUNTAS);
     obra_libera(&vdefObra);
-    return 0;
+    return halladas > 0 ? 0 : 1;
 }

@@ -46,6 +46,11 @@
 // - the slab library stops the program on a failed read or write; here a
 //   read past the file or a failed write is reported and answered FALSO,
 //   so that a damaged mesh never closes the floor program with unsaved work.
+// - the file was changed in place, record by record, so a stop half way
+//   (or a failed write) left a mesh's bars half rewritten: every change goes
+//   to a working copy beside it ("MA<nnn>.AL$", made at the first change, or
+//   at once for a new file), which replaces the file whole on closing; the
+//   file keeps its bars until then, and a copy whose write failed is removed.
 // - the 12000-byte read cache is not kept: records are read where they lie.
 // - a stored numero_en_paquete of -128, which has no absolute value in a
 //   byte, marks the record damaged (it read as 127).

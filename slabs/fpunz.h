@@ -34,6 +34,12 @@
 // A failed read, write or seek is reported the same way instead of ending
 // the program, so that a damaged or full disk never closes the floor
 // program with unsaved work.
+//
+// Departure: the file was changed in place, so a stop half way (or a
+// failed write) left it half rewritten; every change goes to a working copy
+// beside it ("<job>.PU$", made at the first change, or at once for a new
+// file), which replaces the file whole on closing; the file keeps its
+// content until then, and a copy whose write failed is removed.
 #pragma once
 
 #include <cstdint>

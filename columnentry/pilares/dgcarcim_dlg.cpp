@@ -16,8 +16,10 @@
 #include "mensajes.h"
 #include "mui.h"
 #include "odib.h"
+#include "plcarcim_entorno.h"
 #include "recurgen.h"
 #include "sonido.h"
+#include "tplopc.h"
 #include "veassert.h"
 #include "velkio.h"
 #include "velkmsg.h"
@@ -254,7 +256,10 @@ BOOL dgcarcim_slot_edita_despl_rotulos(obra_t *obra, const void *pl, double (*de
 {
     ASERTO_PUNTERO(obra);
     if (obra == NULL || pl == NULL) return FALSO;
-    const plcarcim_plano_t *p = (const plcarcim_plano_t *)pl;
+    // the plans environment's entry, turned into the plan's record
+    plcarcim_plano_t plano{};
+    plcarcim_plano_de_entorno(static_cast<const pl_cargas_cim_t *>(pl), &plano);
+    const plcarcim_plano_t *p = &plano;
     defplano_cargcim_t config{};
     plcarcim_lee_configuracion(&config);
     return dgcarcim_edita_despl_rotulos(obra, p, &config, despl_pil, despl_pant, p->con_ref || p->con_niveles,

@@ -2,6 +2,7 @@
 // entries in the composition list and the label-size dump (plcarcim.h).
 #define MODULO_FUENTE "plcarcim (VU2DAV)"
 #include "plcarcim.h"
+#include "plcarcim_entorno.h"
 #include "dgcarcim_dlg.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "cotas.h"
 #include "obrapil.h"
 #include "piezas.h"
+#include "tplopc.h"
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -348,15 +350,18 @@ BOOL plcarcim_plano_cargas_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, F
 /* ---------------------------------------------------------------- the plans' slot */
 
 // The slot of the plans environment: the job must be given; the plan's
-// options are handed as this module's record.
+// options come as the environment's own entry (pl_cargas_cim_t), turned
+// into this module's record.
 static BOOL cargas_a_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, FILE *lista, int32_t valor, const void *pl,
                                  const void *cajetin, const void *detalles, const void *lineas, int32_t reservado,
                                  BOOL en_lote, array_t *ficheros)
 {
     ASERTO_PUNTERO(obra);
     if (obra == NULL || pl == NULL) return FALSO;
-    return plcarcim_plano_cargas_cimentacion(obra, numPlanoCargCim, lista, valor, (const plcarcim_plano_t *)pl,
-                                             cajetin, detalles, lineas, reservado, en_lote, ficheros);
+    plcarcim_plano_t plano{};
+    plcarcim_plano_de_entorno(static_cast<const pl_cargas_cim_t *>(pl), &plano);
+    return plcarcim_plano_cargas_cimentacion(obra, numPlanoCargCim, lista, valor, &plano, cajetin, detalles, lineas,
+                                             reservado, en_lote, ficheros);
 }
 
 void plcarcim_dibuja_contenido_rotulo(vplan_salida_t *salida, obra_t *obra, BOOL es_pilar, uint16_t e, int tipo,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cambesc.h"
+#include "cargcim.h"
 #include "dgopcvig.h"
 #include "dibcuadp.h"
 #include "dibdpil.h"
@@ -98,10 +99,10 @@ fncPlanos *dibcp_crea_fnc_planos(obra_t *obra, pln_plano_de_planta_t plano_de_pl
                                                       aceros_predeterminadas, fin_destruir_y_salir, plano_de_planta);
     fncPilares_t *pilares =
         fncplano_crea_fnc_pilares(pil_clave_obra, pil_existe_CPU, pil_no_hay_pilares_en_las_plantas,
-                                  pil_existe_fichero_esfuerzos, pil_hay_pilares_a_cimentacion, NULL,
+                                  pil_existe_fichero_esfuerzos, pil_hay_pilares_a_cimentacion, pil_hay_datos_para_alzado_de_muros,
                                   pil_crea_directorio_fpl, pil_nombre_fichero_fpl, pil_despiece_de_pilares, pil_cuadro_de_pilares,
-                                  NULL, NULL, NULL, NULL,
-                                  pil_lee_lineas_de_cota, NULL, pil_existe_Ds);
+                                  pil_cargcim_ajusta_num_planos, pil_cargcim_ajusta_nuevos_planos, NULL, NULL,
+                                  pil_lee_lineas_de_cota, pil_lee_porticos_reales, pil_existe_Ds);
     fncAireAcondicionado_t *aire = fncplano_crea_fnc_aire_acondicionado(cc_PlanoCond3D, cc_PlanoCondPlanta);
     fncCambiaEscala_t *escala = fncplano_crea_tabla4(   // the scale change of a composition's drawing
         reinterpret_cast<fncplano_slot_t>(cambesc_crea_datos_para_cambio_escala),

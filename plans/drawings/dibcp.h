@@ -28,9 +28,13 @@
 // change's cambesc.h's.  The steel-quantity slots 1 and 2 are medvigas.h's;
 // slot 0 answers nothing, its shape carrying the group alone.
 //
+// Slot 5 of the column sub-table (the wall elevations' data) is fncpil's,
+// slot 15 (the frames of a group) too; slots 10 and 11 (the foundation-load
+// sheets' label offsets) are cargcim's.
+//
 // Not built (issue 208): slots 3 and 7 of the floor sub-table (beam group
-// sheets, wall elevations), the column sub-table's foundation-load slots 10
-// to 13 and the frames.
+// sheets, wall elevations), the column sub-table's foundation-load sheet and
+// label dialog (13, 12).
 #pragma once
 
 #include <cstddef>

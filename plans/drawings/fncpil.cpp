@@ -5,6 +5,8 @@
 #include <climits>
 
 #include "cotas.h"
+#include "obrapath.h"
+#include "velkdir.h"
 #include "dgcalc.h"
 #include "geoobra.h"
 #include "lineasrep.h"
@@ -15,7 +17,9 @@
 #include "velkidx.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vfont.h"
 #include "vigfich.h"
+#include "portico.h"
 
 namespace {
 
@@ -83,6 +87,24 @@ int16_t pil_existe_fichero_esfuerzos(obra_t *obra)
     ASERTO_PUNTERO(obra);
     if (obra == NULL || !obra->calculada) return FALSO;
     return obra_comprueba_resultados(obra, FALSO) ? CIERTO : FALSO;
+}
+
+int16_t pil_hay_datos_para_alzado_de_muros(obra_t *obra, int16_t silencioso)
+{
+    ASERTO_PUNTERO(obra);
+    const char *falta = NULL;
+    if (obra == NULL || !obra_hay_muros(obra))
+        falta = "#2213#";
+    else if (!obra->con_resultados)
+        falta = "#2214#";
+    else {
+        char *mur = obra->nombre != NULL ? opath_fichero_obra_tmp(obra->nombre, ".MUR") : NULL;
+        if (mur == NULL || !vdir_existe_fichero(mur)) falta = "#2215#";
+        if (mur != NULL) cad_libera(mur);
+    }
+    if (falta == NULL) return CIERTO;
+    if (!silencioso) aviso_interno(falta, CIERTO);
+    return FALSO;
 }
 
 int16_t pil_hay_pilares_a_cimentacion(obra_t *obra)
@@ -162,4 +184,38 @@ lineasReplanteo_t *pil_lee_lineas_de_cota(const char *, obra_t *obra, int16_t nu
         r->verticales = NULL;
     }
     return r;
+}
+
+int16_t pil_lee_porticos_reales(obra_t *obra, int16_t grupo, double alto, double ancho, int16_t letra,
+                                double *anchoNombre)
+{
+    ASERTO_PUNTERO(obra);
+    if (anchoNombre != NULL) *anchoNombre = 0.;
+    if (obra == NULL || obra->nombre == NULL) return 0;
+    if (grupo < 0 || grupo > (int16_t)obra->numGrupos) {
+        aviso_interno("Se piden los p\xA2rticos del grupo %d y la obra tiene los grupos 0 a %d", FALSO, (int)grupo,
+                      (int)obra->numGrupos);
+        return 0;
+    }
+    const BOOL abierto = vig_hay_fichero_porticos_abierto();
+    if (!abierto) {
+        char *n = vig_nombre_fichero_porticos(obra->nombre);
+        const BOOL hay = n != NULL && idx_existe_fichero(n);
+        if (n != NULL) cad_libera(n);
+        if (!hay || !vig_abre_fichero_porticos(obra->nombre)) return 0;   // a missing file is not made here
+    }
+    const uint16_t g = (uint16_t)grupo;
+    const uint16_t num = vig_existe_grupo(NULL, g) ? vig_num_porticos_grupo(g) : 0;
+    for (uint16_t j = 1; anchoNombre != NULL && j <= num; j++) {
+        struct portico *p = vig_lee_portico(g, j);
+        if (p == NULL) continue;
+        if (p->numNombres > 0 && p->nombre != NULL && p->nombre[0] != NULL) {
+            double l = 0.;
+            vfont_longitud_texto(p->nombre[0], alto, ancho, letra, &l);
+            if (l > *anchoNombre) *anchoNombre = l;
+        }
+        vig_libera_portico(p);
+    }
+    if (!abierto) vig_cierra_fichero_porticos();
+    return (int16_t)(num > INT16_MAX ? INT16_MAX : num);
 }

@@ -12,6 +12,7 @@
 #include "obrapil.h"
 #include "polig2d.h"
 #include "veassert.h"
+#include "vplan.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ void cotas_pilar(vplan_salida_t *salida, const obra_t *obra, uint16_t i, int16_t
 }
 
 void cotas_pantalla(vplan_salida_t *salida, const obra_t *obra, uint16_t i, int16_t planta, int16_t punto_fijo,
-                    int16_t pos, int16_t anchos, int32_t escala, const lineasReplanteo_t *lineas, opcCota_t *opc,
-                    Avisos &avisos)
+                    int16_t pos, int16_t anchos, int16_t referencia, int32_t escala, const lineasReplanteo_t *lineas,
+                    opcCota_t *opc, Avisos &avisos)
 {
     const geoObra_t *go = obra->pantallas;
     const geoUsada_t &gu = go->geoUsada[i];
@@ -143,6 +144,16 @@ void cotas_pantalla(vplan_salida_t *salida, const obra_t *obra, uint16_t i, int1
         if (pos && conX) replant_cota_x(salida, vx[v], vy[v], oy, escala, lineas, opc);
         if (pos && conY) replant_cota_y(salida, vx[v], vy[v], ox, escala, lineas, opc);
     }
+    if (referencia) {
+        // The wall's own point (the one it is placed by, the same on every
+        // floor), dimensioned as a point; a DXF drawing is in model units.
+        double rx = 0, ry = 0, ox = 0, oy = 0;
+        cota_xy_punto(u.punto, &obra->puntos->PunBase, &rx, &ry);
+        replant_direccion_punto_fijo(rx, ry, 1, u.giro, &ox, &oy);
+        const int32_t k = vplan_salida(salida);
+        replant_cotas_punto(salida, rx, ry, ox, oy, k == SALIDA_DXF_2D || k == SALIDA_DXF_3D ? 1 : escala, lineas,
+                            opc);
+    }
 }
 
 }   // namespace
@@ -150,13 +161,14 @@ void cotas_pantalla(vplan_salida_t *salida, const obra_t *obra, uint16_t i, int1
 void pil_anade_cotas_de_pilares(vplan_salida_t *salida, const char *, obra_t *obra, int16_t planta,
                                 int16_t punto_fijo_pilares, int16_t pos_pilares, void *paso, int16_t dim_pilares,
                                 int16_t, int16_t, int32_t escala, lineasReplanteo_t *lineasGrupo, opcCota_t *opc,
-                                listaContornos_t *, void *)
+                                listaContornos_t *, void *paso2)
 {
     ASERTO_PUNTERO(obra);
     if (obra == NULL || opc == NULL || escala <= 0) return;
     if (!punto_fijo_pilares && !pos_pilares) return;   // nothing asked: no mark
     dcpcapa_activa_capa(salida, &opc->capaCotas);       // marks and leaders with the dimensions
     const bool esquinas = paso != NULL && *static_cast<const int16_t *>(paso) != 0;
+    const int16_t referencia = paso2 != NULL ? *static_cast<const int16_t *>(paso2) : 0;
     Avisos avisos;
     for (uint16_t i = 0; i < obra->numPilares && obra->pilar != NULL; i++) {
         const pilar_t &p = obra->pilar[i];
@@ -165,6 +177,6 @@ void pil_anade_cotas_de_pilares(vplan_salida_t *salida, const char *, obra_t *ob
     }
     const geoObra_t *go = obra->pantallas;
     for (uint16_t i = 0; go != NULL && go->geoUsada != NULL && i < go->numGeoUsadas; i++)
-        cotas_pantalla(salida, obra, i, planta, punto_fijo_pilares, pos_pilares, dim_pilares, escala, lineasGrupo, opc,
-                       avisos);
+        cotas_pantalla(salida, obra, i, planta, punto_fijo_pilares, pos_pilares, dim_pilares, referencia, escala,
+                       lineasGrupo, opc, avisos);
 }

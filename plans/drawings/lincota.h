@@ -28,7 +28,12 @@
 // The callback's arguments (dibrepl.h): paso, when not NULL, points to the
 // int16_t corner flag; dim_pilares is the wall-width flag; pos_contornos
 // and pos_huecos are the two drawing options, not read by the marks;
-// listaContornos and paso2 are not read.
+// listaContornos is not read; paso2, when not NULL, points to the int16_t
+// reference-mark flag: each wall drawn (with either of the two flags) also
+// gets both dimensions of its own point, the point it is placed by, as a
+// point (a DXF channel is in model units: scale 1).  No setting-out plan
+// option carries that flag, so the setting-out sheets hand none and draw
+// no reference mark.
 //
 // Departures on purpose:
 // - Neither flag set for a column was an assertion: nothing is marked.  A
@@ -37,9 +42,6 @@
 //   width line is left out, each kind said once a call naming the wall.
 // - A wall whose type or point is not in the job (an assertion, then read
 //   past the tables) is left out, said once.
-//
-// Not built: the wall's reference-point mark (its flag came through a
-// pass-through value the overlay gives as NULL; issue 209).
 #pragma once
 
 #include <cstdint>

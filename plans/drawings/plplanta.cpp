@@ -10,6 +10,7 @@
 #include "convers.h"
 #include "dibcarga.h"
 #include "medacero.h"
+#include "medfilas.h"
 #include "medv.h"
 #include "mermas.h"
 #include "planuni.h"
@@ -75,6 +76,7 @@ namespace {
 // One drawing of a group: its hypothesis index, plot file and outline.
 struct dibujo_t {
     int32_t indice = 0;
+    char nombre[DIBCP_MAX_NOMBRE] = "";   // the base name
     char ruta[VELK_MAX_PATH] = "";
     vplan_contorno_t contorno = {};
     int16_t numBarras = 0;              // the floor's measured bars (asked with the quantities)
@@ -203,18 +205,45 @@ BOOL leyenda_cargas(const char *dirBase, const char *nombreObra, obra_t *obra, i
     return CIERTO;
 }
 
+// The bar entries of a drawing's measured bars, under the one steel of the
+// group's slab kinds; FALSO (said, naming what the plan goes without) when
+// the steel is not one or a bar cannot be measured.
+BOOL entradas_de_barras(const dibujo_t &d, const obra_t *obra, int16_t numPlano, int16_t g, const char *falta,
+                        std::vector<entrada_barra_t> &e)
+{
+    uint16_t acero = 0;
+    if (!acero_de_las_barras(obra, g, &acero)) {
+        aviso_interno("Las barras del grupo %d son de varios aceros y no dicen de cu\xA0l: el plano %d va sin %s",
+                      FALSO, (int)g, (int)numPlano, falta);
+        return FALSO;
+    }
+    e.clear();
+    for (int16_t i = 0; i < d.numBarras; i++) {
+        const sp_barra_medicion_t &b = d.barras[i];
+        const double cm = std::floor(b.longitud * 100. + 0.5);
+        if (b.diametro < 0 || b.numero <= 0 || b.numero > 65535 || !(cm > 0.) || cm > 65535.) {
+            aviso_interno("La barra %d del grupo %d no se puede medir (%d barras de %.2f m): el plano %d va sin %s",
+                          FALSO, (int)i + 1, (int)g, (int)b.numero, b.longitud, (int)numPlano, falta);
+            return FALSO;
+        }
+        e.push_back({(uint16_t)b.numero, (uint16_t)b.diametro, (uint16_t)cm, MEDV_SIN_PATILLA, 0, acero, FALSO});
+    }
+    return CIERTO;
+}
+
+// The floors' waste percentage.
+double merma_forjados(void)
+{
+    double pilares = 0, forjados = 0, vigas = 0, zapatas = 0, muros = 0, mensulas = 0, escaleras = 0, punzo = 0;
+    mermas_lee(&pilares, &forjados, &vigas, &zapatas, &muros, &mensulas, &escaleras, &punzo);
+    return forjados;
+}
+
 // The steel quantity table "RMGR<nn><gg>" of a drawing's bars into its plot
 // file; FALSO (said) when it cannot be made.
 BOOL tabla_de_barras(const dibujo_t &d, const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numPlano,
                      int16_t g, const char *titulo, char *ruta, double *ancho, double *alto)
 {
-    uint16_t acero = 0;
-    if (!acero_de_las_barras(obra, g, &acero)) {
-        aviso_interno("Las barras del grupo %d son de varios aceros y no dicen de cu\xA0l: el plano %d va sin su "
-                      "tabla de acero",
-                      FALSO, (int)g, (int)numPlano);
-        return FALSO;
-    }
     char nombre[DIBCP_MAX_NOMBRE];
     const int32_t numeros[2] = {numPlano, g};
     if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d%02d", "RMGR", numeros, 2)) {
@@ -222,19 +251,8 @@ BOOL tabla_de_barras(const dibujo_t &d, const char *dirBase, const char *nombreO
         return FALSO;
     }
     std::vector<entrada_barra_t> e;
-    for (int16_t i = 0; i < d.numBarras; i++) {
-        const sp_barra_medicion_t &b = d.barras[i];
-        const double cm = std::floor(b.longitud * 100. + 0.5);
-        if (b.diametro < 0 || b.numero <= 0 || b.numero > 65535 || !(cm > 0.) || cm > 65535.) {
-            aviso_interno("La barra %d del grupo %d no se puede medir (%d barras de %.2f m): el plano %d va sin su "
-                          "tabla de acero",
-                          FALSO, (int)i + 1, (int)g, (int)b.numero, b.longitud, (int)numPlano);
-            return FALSO;
-        }
-        e.push_back({(uint16_t)b.numero, (uint16_t)b.diametro, (uint16_t)cm, MEDV_SIN_PATILLA, 0, acero, FALSO});
-    }
-    double pilares = 0, forjados = 0, vigas = 0, zapatas = 0, muros = 0, mensulas = 0, escaleras = 0, punzo = 0;
-    mermas_lee(&pilares, &forjados, &vigas, &zapatas, &muros, &mensulas, &escaleras, &punzo);
+    if (!entradas_de_barras(d, obra, numPlano, g, "su tabla de acero", e)) return FALSO;
+    const double forjados = merma_forjados();
     medicion_aceros_t m = {};
     const int32_t fuera = contgrup_llena_medicion(&m, titulo, NULL, (int32_t)e.size(), e.data());
     BOOL ok = fuera == 0;   // a bar left out of the table would make it short: no table
@@ -292,9 +310,9 @@ const char *nombre_grupo(int16_t g, char *const *nombreGrupo, char *const *nombr
 int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numGrupos, int16_t,
                          const int16_t *numPlantasGrupo, int16_t numPlano, FILE *lista, int32_t, int16_t grupoInicial,
                          int16_t grupoFinal, defplano_planta_t *defPlano, char *const *nombreGrupo,
-                         char *const *nombrePlanta, double divEscala, int16_t, int16_t con_resumen_medi, int16_t dxf,
-                         int16_t con_cosmetica, const void *cajetin, const void *datosDetalles, void *, void *,
-                         int16_t *, int16_t *, int16_t con_cuadro, int16_t modo, array_t *nombreFPLs,
+                         char *const *nombrePlanta, double divEscala, int16_t con_tabla_medi, int16_t con_resumen_medi,
+                         int16_t dxf, int16_t con_cosmetica, const void *cajetin, const void *datosDetalles,
+                         void *tablas, void *registroTablas, int16_t *, int16_t *tablaPorGrupo, int16_t con_cuadro, int16_t modo, array_t *nombreFPLs,
                          int16_t esPlanoCargas,
                          pln_plano_de_planta_t plano_de_planta)
 {
@@ -312,9 +330,16 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
     const cajetin_plano_t *caj = static_cast<const cajetin_plano_t *>(cajetin);
     const det_detalles_t *detalles = static_cast<const det_detalles_t *>(datosDetalles);
     const BOOL callado = modo != 0;
+    const columnas_tabla_t *columnas = static_cast<const columnas_tabla_t *>(tablas);
+    lista_tablas_t *registro = static_cast<lista_tablas_t *>(registroTablas);
     BOOL primero = CIERTO;
     for (int16_t g = g0; g <= g1; g++) {
         const char *grupo = nombre_grupo(g, nombreGrupo, nombrePlanta);
+        // the group's table of the composition's bar tables, when the plan puts its bars into one
+        const int16_t numTabla = con_tabla_medi && columnas != NULL && registro != NULL && tablaPorGrupo != NULL
+                                     ? tablaPorGrupo[g]
+                                     : -1;
+        const BOOL enTabla = numTabla >= 0;
         // the group's drawings: one a load hypothesis of a load plan, one (code 0) of a plain plan
         BYTE hipotesis[PLPLANTA_MAX_HIPOTESIS] = {0};
         int32_t numDibujos = 1;
@@ -333,14 +358,14 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
         for (int32_t i = 0; i < numDibujos; i++) {
             dibujo_t d;
             d.indice = i;
-            char nombre[DIBCP_MAX_NOMBRE];
+            char *nombre = d.nombre;
             BOOL nombrado;
             if (esPlanoCargas) {
                 const int32_t numeros[3] = {numPlano, g, i};
-                nombrado = dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d%02d%02d", "PL", numeros, 3);
+                nombrado = dibcp_nombre_dibujo(nombre, sizeof d.nombre, "%s%02d%02d%02d", "PL", numeros, 3);
             } else {
                 const int32_t numeros[2] = {numPlano, g};
-                nombrado = dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02dGR%02d", "PL", numeros, 2);
+                nombrado = dibcp_nombre_dibujo(nombre, sizeof d.nombre, "%s%02dGR%02d", "PL", numeros, 2);
             }
             if (!nombrado) {
                 aviso_interno("El plano %d no puede nombrar el dibujo %d del grupo %d: no se dibuja", FALSO,
@@ -352,7 +377,7 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
             const int16_t cargas = defPlano->ot_cargas;
             defPlano->ot_cargas = esPlanoCargas ? 1 : 0;
             // with a quantity table asked, the floor gives its measured bars and its legend lines back
-            const BOOL medir = con_resumen_medi && s_servicios.con_salidas != NULL;
+            const BOOL medir = (con_resumen_medi || enTabla) && s_servicios.con_salidas != NULL;
             sp_salidas_hoja_t salidas = {};
             salidas.numBarrasMedi = &d.numBarras;
             salidas.barrasMedi2 = &d.barras;
@@ -403,7 +428,8 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
                                   leyenda_cargas(dirBase, nombreObra, obra, numPlano, g, grupo, rutaCargas) &&
                                   pln_contorno_dibujo(rutaCargas, &contornoCargas);
         if (cuadroCargas && nombreFPLs != NULL) arr_AnyadirCADENA(nombreFPLs, rutaCargas);
-        tpl_graba_familia(lista, (int32_t)dibujos.size(), caj, NULL, NULL);
+        int32_t baseTablas = 0;
+        tpl_graba_familia(lista, (int32_t)dibujos.size(), caj, enTabla ? registro : NULL, &baseTablas);
         for (dibujo_t &d : dibujos) {
             // the steel quantity table of the drawing's bars, drawn before the parts are counted
             char rutaTabla[VELK_MAX_PATH] = "";
@@ -427,7 +453,14 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
             }
             if (leyenda) cgresp_graba_parte(lista, rutaLeyenda, anchoLeyenda, altoLeyenda, titulo);
             fprintf(lista, "%d\r\n", (int)multiplicidad);
-            tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
+            // the floor's bars as its block of rows of the group's table, or no table data
+            std::vector<entrada_barra_t> e;
+            if (!enTabla || d.numBarras <= 0 ||
+                !entradas_de_barras(d, obra, numPlano, g, "sus barras en la tabla de medici\xA2n", e) ||
+                !contgrup_tabla_barras(dirBase, nombreObra, obra, d.nombre, titulo, lista, columnas, numTabla,
+                                       baseTablas, (int32_t)e.size(), e.data(), merma_forjados(), NULL,
+                                       pil_nombre_fichero_fpl))
+                tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
             tpl_graba_contorno(lista, &d.contorno, FALSO);
             char tituloParte[TPL_MAX_NOMBRE_PARTE + 1];
             snprintf(tituloParte, sizeof tituloParte, "%s Gr.%d Cr.%d", tipo, (int)g, (int)d.indice);

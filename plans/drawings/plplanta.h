@@ -63,8 +63,12 @@
 //   the annotation menu's "Editar" and "Vigas".  Text widths are counted at
 //   the legend's character width (h/2), not measured in the plot fonts.
 //
-// Not built: the floor part's quantity data of the composition's bar tables
-// (con_tabla_medi: an empty data line as before).
+// With the plan's bars in the composition's bar tables (con_tabla_medi) and
+// a table for the group (the run's per-group table numbers), the family
+// announces the device's tables and each floor part carries its measured
+// bars as a block of rows of that table ("QL<nn>GR<gg>", medfilas.h), at
+// the floors' waste; a drawing without bars, or whose bars cannot be
+// measured (said, as for the steel table), has an empty data line.
 #pragma once
 
 #include <cstdio>

@@ -45,7 +45,8 @@
 // - Without the floor program's services those flags were silently ignored:
 //   the steps are left out, said once a plan.
 //
-// Not built (issue 209): the wall's reference mark.
+// The column and wall marks are given no reference-mark flag: no plan
+// option carries one, so the walls' own points are not dimensioned.
 #pragma once
 
 #include <cstdint>

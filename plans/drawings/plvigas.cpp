@@ -20,6 +20,7 @@
 #include "tplopc.h"
 #include "veassert.h"
 #include "velkcapa.h"
+#include "velkb2c.h"
 #include "velkdir.h"
 #include "velkperi.h"
 #include "velkspy.h"
@@ -90,6 +91,12 @@ BOOL plvigas_graba_lista(obra_t *obra, const tipo_plano_t *tipopl, const lista_p
         aviso_interno("La ruta de la obra tiene %u caracteres y el programa de dibujo de vigas lee 256: no se le "
                       "pasan los planos de vigas",
                       FALSO, (unsigned)ruta.size());
+        return FALSO;
+    }
+    // the beam options live in the installation's archive; opening a missing
+    // one would end the program, so the hand-over is refused and it goes on
+    if (!vdir_existe_fichero(B2C_FICHERO_AREA)) {
+        aviso_interno("Falta el archivo de opciones %s: no se pasan los planos de vigas", FALSO, B2C_FICHERO_AREA);
         return FALSO;
     }
     defplano_vigas_t tam = {};

@@ -43,6 +43,9 @@
 //   message naming the cause, nothing is written, and the program goes on
 //   (they were assertions).  Several bar series of one kind are refused by
 //   medv_graba_aceros.
+// - A missing options archive \USR\VELK\ARCHIVO\ARCHIVO.DAT ended the
+//   program when the options were read (exit 4): the hand-over is refused
+//   with a message naming the file, nothing is written, the program goes on.
 // - A failed delete of the list ended the program: it is said and the run
 //   goes on (the list is then stale; the next start asks again).
 #pragma once

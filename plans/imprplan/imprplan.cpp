@@ -390,7 +390,9 @@ BOOL dibuja(corrida_t &c, int32_t indice, FILE *lista, int32_t periferico, BOOL 
         break;
     }
     case PLANO_VIGAS:
-        if (FNCPLANO_SLOT(f, fncPlantas, pln_plano_vigas)) {
+        // a beam plan left here when the hand-over to the beam-drawing
+        // program was refused: said below like any plan without its builder
+        if (f->fncPlantas != NULL && f->fncPlantas->pln_plano_vigas != NULL) {
             f->fncPlantas->pln_plano_vigas(c.dirBase, c.nombreObra, c.obra, c.numGrupos, c.numPlantasGrupo, numPlano,
                                            lista, c.nombreGrupo, c.nombrePlanta, &p.u.pl_vigas, cajetin, &detalles,
                                            tablasV, registro, indiceTabla, porGrupo, p.con_cuadro);

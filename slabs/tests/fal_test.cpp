@@ -12,6 +12,7 @@
 
 #include "prueba_bytes_losas.h"
 #include "prueba_fal.h"
+#include "plat_caja.h"
 #include "prueba_informes.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -271,6 +272,35 @@ TEST_F(Fal, FicheroNuevoByteAByte)
     EXPECT_EQ(c[26] | c[27] << 8 | c[28] << 16 | c[29] << 24, 164);  // first
     EXPECT_EQ(c[30] | c[31] << 8 | c[32] << 16 | c[33] << 24, 164);  // last
     EXPECT_EQ(c[164 + 1], 30);                                      // 150 mm / 5
+}
+
+// Changes go to a working copy "MA001.AL$" that replaces the file whole on
+// closing: until then the file holds its bars as they were, so a stop half
+// way loses that opening's changes and never the mesh's bars.  The same for
+// a file made anew over an old one.
+TEST_F(Fal, UnaParadaAMitadNoPierdeLasBarras)
+{
+    graba_fixture();
+    const std::vector<uint8_t> antes = lee_bytes(RUTA);
+    int nl = 0, nh = 0, nv = 0;
+    ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
+    EXPECT_FALSE(vdir_existe_fichero("\\TMP\\MA001.AL$"));   // read only so far: no copy
+    ASSERT_TRUE(fal_anyade_barra(1, 'H', 'I', 1, 150, 0, 0, 0, 0, 1, 0, -1, -1, 1, 'L', 0, 0, 0, 0, 0, 0, -1, -1, 0, 0,
+                                0));
+    EXPECT_EQ(lee_bytes(RUTA), antes);   // a stop here: the file as it was
+    EXPECT_TRUE(vdir_existe_fichero("\\TMP\\MA001.AL$"));
+    fal_cierra_fichero();
+    EXPECT_EQ(lee_bytes(RUTA).size(), antes.size() + 60u);
+    EXPECT_FALSE(vdir_existe_fichero("\\TMP\\MA001.AL$"));
+
+    const std::vector<uint8_t> despues = lee_bytes(RUTA);
+    nl = 2, nh = 3, nv = 1;
+    ASSERT_TRUE(fal_abre_ruta(RUTA, 'E', &nl, &nh, &nv, nullptr));
+    EXPECT_EQ(lee_bytes(RUTA), despues);   // the old file until the new one is closed
+    fal_cierra_fichero();
+    EXPECT_EQ(lee_bytes(RUTA).size(), 164u);
+    EXPECT_FALSE(vdir_existe_fichero("\\TMP\\MA001.AL$"));
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
 // A solid-slab base cell holds the spacing in steps of 5 mm, rounded to the

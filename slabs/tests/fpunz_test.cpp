@@ -194,6 +194,35 @@ TEST_F(Fpunz, GrabarElementosSobreElGrupo)
     fpunz_cierra_fichero();
 }
 
+// Changes go to a working copy "OBRA.PU$" that replaces the file whole on
+// closing: until then the file is as it was, so a stop half way never
+// leaves the punching file half rewritten.
+TEST_F(Fpunz, UnaParadaAMitadNoPierdeElFichero)
+{
+    graba_fixture();
+    const std::vector<uint8_t> antes = lee_bytes(RUTA);
+    int nl = 0;
+    ASSERT_TRUE(fpunz_abre_ruta(RUTA, &nl, 'R'));
+    int n = 0;
+    ASSERT_TRUE(fpunz_selecciona_losa(1, 'L', &n));
+    EXPECT_FALSE(vdir_existe_fichero("\\TMP\\OBRA.PU$"));   // read only so far: no copy
+    fpunz_elemento_t e[3] = {};
+    for (int i = 0; i < 3; i++) e[i].x = 10.0f + i, e[i].y = 1.0f, e[i].indDiam = 9, e[i].sig = i < 2 ? &e[i + 1] : nullptr;
+    ASSERT_TRUE(fpunz_graba_elementos(nullptr, 1, e));
+    EXPECT_EQ(lee_bytes(RUTA), antes);   // a stop here: the file as it was
+    EXPECT_TRUE(vdir_existe_fichero("\\TMP\\OBRA.PU$"));
+    fpunz_cierra_fichero();
+    EXPECT_NE(lee_bytes(RUTA), antes);
+    EXPECT_FALSE(vdir_existe_fichero("\\TMP\\OBRA.PU$"));
+    const std::vector<uint8_t> despues = lee_bytes(RUTA);
+    nl = 2;
+    ASSERT_TRUE(fpunz_abre_ruta(RUTA, &nl, 'E'));
+    EXPECT_EQ(lee_bytes(RUTA), despues);   // the old file until the new one is closed
+    fpunz_cierra_fichero();
+    EXPECT_EQ(lee_bytes(RUTA).size(), 18u + 4u * 2);
+    EXPECT_FALSE(vdir_existe_fichero("\\TMP\\OBRA.PU$"));
+}
+
 // The diameter index is a byte: 256 is refused and nothing is added; a file
 // to read that does not exist answers FALSO without a message.
 TEST_F(Fpunz, RechazosSinCambios)
@@ -303,7 +332,8 @@ TEST_F(Fpunz, EscriturasDeElementosDeLaPlanta)
     EXPECT_EQ(lee_bytes(RUTA), antes);
     ASSERT_TRUE(fpunz_graba_elemento(nullptr, 1, lista));
     fpunz_libera_elementos(lista);
-    const std::vector<uint8_t> despues = lee_bytes(RUTA);
+    // the changes lie in the working copy until the file is closed
+    const std::vector<uint8_t> despues = lee_bytes("\\TMP\\OBRA.PU$");
     ASSERT_EQ(despues.size(), antes.size());
     const uint32_t e1 = 46;   // the first element of slab 1's first group
     for (size_t i = 0; i < antes.size(); i++) {

@@ -31,6 +31,7 @@
 #include "pantalla_prueba.h"
 #include "recurgen.h"
 #include "tipos_prueba.h"
+#include "tplopc.h"
 #include "velkmsg.h"
 #include "vplan.h"
 #include "genusfon.h"
@@ -106,9 +107,10 @@ protected:
         s.dibuja_rotulo = dibuja_contenido;
         plcarcim_registra_servicios(&s);
         s_contenidos.clear();
-        pl_.divEscala = 50;
-        pl_.con_ref = CIERTO;
+        pl_.divEscala = 50;   // the plans environment's entry, as its table hands it
+        pl_.con_ref_pilares = CIERTO;
         pl_.con_arranques = FALSO;
+        pl_.numero = 0;
         s_guion = guion_prueba_t{};
         s_caja = nullptr;
         s_cajas = 0;
@@ -145,7 +147,7 @@ protected:
     }
     void ASSERT_NE_SLOT() { EXPECT_NE(fncpil_tabla()->pil_cargcim_edita_despl_rotulos, nullptr); }
     pantalla_planta_t pantalla_{};
-    plcarcim_plano_t pl_{};
+    pl_cargas_cim_t pl_{};
     const double defecto_[6] = {1.01, 1.01, -1.01, -1.01, -1.01, 1.01};
     double despl_[2][6];
 };

@@ -5,6 +5,8 @@
 // supported column left out, the composition entries and the units and
 // signs, the empty plan, the label-size dump, plan 100 refused.
 #include "plcarcim.h"
+#include "plcarcim_entorno.h"
+#include "tplopc.h"
 
 #include <gtest/gtest.h>
 
@@ -357,12 +359,70 @@ TEST_F(PlanoCargasCompleto, LaTablaDeLosPlanosLlegaAlPlano)
     plcarcim_registra_fnc_pilares();
     ASSERT_NE(fncpil_tabla()->pil_cargcim_cargas_a_cimentacion, nullptr);
     EXPECT_NE(fncpil_tabla()->pil_cargcim_edita_despl_rotulos, nullptr);   // the label dialog
+    // the table hands the plans environment's own entry: scale 1:100 here,
+    // references and starter bars, the job's first foundation-load plan
+    pl_cargas_cim_t entrada{};
+    entrada.divEscala = 100;
+    entrada.con_ref_pilares = CIERTO;
+    entrada.con_arranques = CIERTO;
+    entrada.numero = 0;
     FILE *lista = lc_fopen("/DIBUJOS.LST", "w", "prueba", __LINE__);
-    EXPECT_TRUE(fncpil_tabla()->pil_cargcim_cargas_a_cimentacion(&o, 3, lista, 0, &pl_, NULL, NULL, NULL, 0, CIERTO,
-                                                                 NULL));
+    EXPECT_TRUE(fncpil_tabla()->pil_cargcim_cargas_a_cimentacion(&o, 3, lista, 0, &entrada, NULL, NULL, NULL, 0,
+                                                                 CIERTO, NULL));
     lc_fclose(lista);
-    EXPECT_TRUE(std::filesystem::exists(unidad.en("CARCIM03.FPL")));
     *fncpil_tabla() = fncPilares_t{};
+    // the section and its three labels, the labels at the entry's scale
+    // (the boxes of the default offsets, as in the plan's own test, over 100)
+    const std::vector<caja_t> c = cajas_del_fichero("/CARCIM03.FPL");
+    ASSERT_EQ(c.size(), 4u);
+    const double d = 100;
+    EXPECT_TRUE(hay_caja(c, {-0.20 / DIV, -0.15 / DIV, 0.20 / DIV, 0.15 / DIV}));   // the test's section, as drawn
+    EXPECT_TRUE(hay_caja(c, {0.21 / d, 0.16 / d, 0.71 / d, 0.36 / d}));
+    EXPECT_TRUE(hay_caja(c, {-1.21 / d, -0.76 / d, -0.21 / d, -0.16 / d}));
+    EXPECT_TRUE(hay_caja(c, {-1.01 / d, 0.16 / d, -0.21 / d, 0.46 / d}));
+}
+
+// The entry of the plans environment turned into the plan's record: each
+// switch of the entry lands on its own field and on no other.
+TEST(PlanoCargasDeEntorno, CadaOpcionEnSuCampo)
+{
+    struct caso_t {
+        int16_t pl_cargas_cim_t::*entrada;
+        BOOL plcarcim_plano_t::*plano;
+    };
+    const caso_t casos[] = {
+        {&pl_cargas_cim_t::con_ref_pilares, &plcarcim_plano_t::con_ref},
+        {&pl_cargas_cim_t::con_desniveles, &plcarcim_plano_t::con_niveles},
+        {&pl_cargas_cim_t::con_dimensiones, &plcarcim_plano_t::con_cotas},
+        {&pl_cargas_cim_t::con_posicion, &plcarcim_plano_t::pos_pilares},
+        {&pl_cargas_cim_t::con_punto_fijo, &plcarcim_plano_t::punto_fijo_pilares},
+        {&pl_cargas_cim_t::con_arranques, &plcarcim_plano_t::con_arranques},
+        {&pl_cargas_cim_t::con_momentos, &plcarcim_plano_t::con_momentos},
+        {&pl_cargas_cim_t::cortantes, &plcarcim_plano_t::cortantes},
+    };
+    const BOOL plcarcim_plano_t::*todos[] = {&plcarcim_plano_t::con_ref,      &plcarcim_plano_t::con_niveles,
+                                             &plcarcim_plano_t::con_cotas,    &plcarcim_plano_t::pos_pilares,
+                                             &plcarcim_plano_t::punto_fijo_pilares, &plcarcim_plano_t::con_arranques,
+                                             &plcarcim_plano_t::con_momentos, &plcarcim_plano_t::cortantes};
+    for (const caso_t &k : casos) {
+        pl_cargas_cim_t e{};
+        e.divEscala = 75;
+        e.numero = 2;
+        e.*k.entrada = 1;
+        plcarcim_plano_t p{};
+        p.en_lote = CIERTO;   // overwritten: the builder sets it
+        plcarcim_plano_de_entorno(&e, &p);
+        EXPECT_EQ(p.divEscala, 75);
+        EXPECT_EQ(p.id, 2);
+        EXPECT_FALSE(p.en_lote);
+        EXPECT_EQ(p.replanteo_3, 0);
+        for (auto f : todos) EXPECT_EQ(p.*f != 0, f == k.plano) << (int)(&k - casos);
+    }
+    pl_cargas_cim_t e{};
+    e.acotar_centro = 1;   // the third setting-out value goes on unchanged
+    plcarcim_plano_t p{};
+    plcarcim_plano_de_entorno(&e, &p);
+    EXPECT_EQ(p.replanteo_3, 1);
 }
 
 TEST_F(PlanoCargasCompleto, LasUnidadesYSignosVanEnSuPropioFichero)

@@ -1,25 +1,32 @@
 // The column side's answers about the job, over a hand-made job of three
 // groups of 1, 2 and 1 floors (floors 1; 2, 3; 4): elements in a floor range
 // with the boxes of each kind, elements on the foundation, results present,
-// stored beam frames.
+// the wall elevations' data, stored beam frames.
 #include "fncpil.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../../../output/tests/prueba_salidas.h"
 #include "cotas.h"
 #include "geoobra.h"
 #include "lineasrep.h"
 #include "obra.h"
+#include "obrapath.h"
+#include "array.h"
 #include "plat_caja.h"
 #include "prueba_informes.h"
 #include "prueba_obra.h"
 #include "tplopc.h"
 #include "velkstr.h"
+#include "vfont.h"
+#include "velkidx.h"
+#include "prueba_porticos_obra.h"
 #include "vigfich.h"
 
 namespace {
@@ -152,6 +159,54 @@ TEST_F(RespuestasPilares, ElementosQueLleganALaCimentacion)
     EXPECT_FALSE(pil_existe_fichero_esfuerzos(&obra));
 }
 
+// The wall elevations' data: walls, then results, then the walls' results
+// file in the job's temporary folder; each missing one said by its own box
+// unless silent, which says nothing.
+TEST_F(RespuestasPilares, DatosParaAlzadosDeMuros)
+{
+    EXPECT_FALSE(pil_hay_datos_para_alzado_de_muros(&obra, 1));   // no walls array at all
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+    obra.muros = arr_Crear(1, elem_PUNTERO, 0);   // one wall (its record is not read)
+    char *ruta = opath_fichero_obra_tmp(obra.nombre, ".MUR");
+    std::string mur = ruta + 1;   // on the test's drive
+    std::replace(mur.begin(), mur.end(), '\\', '/');
+    cad_libera(ruta);
+    struct Caso {
+        bool resultados, fichero;
+        int16_t silencioso;
+        bool hay;
+        const char *caja;
+    } casos[] = {
+        {false, true, 0, false, "msg2214"},
+        {true, false, 0, false, "msg2215"},
+        {true, false, 1, false, NULL},
+        {true, true, 0, true, NULL},
+    };
+    for (const Caso &c : casos) {
+        plat_caja_reinicia();
+        obra.con_resultados = c.resultados ? CIERTO : FALSO;
+        std::filesystem::create_directories(std::filesystem::path(unidad.en(mur)).parent_path());
+        if (c.fichero)
+            UnidadPrueba::escribe(unidad.en(mur), "x");
+        else
+            std::filesystem::remove(unidad.en(mur));
+        EXPECT_EQ(pil_hay_datos_para_alzado_de_muros(&obra, c.silencioso) != 0, c.hay) << c.resultados << c.fichero;
+        const std::vector<std::string> vistas = cajas();
+        if (c.caja == NULL)
+            EXPECT_TRUE(vistas.empty()) << vistas[0];
+        else
+            EXPECT_TRUE(vistas.size() == 1 && vistas[0].find(c.caja) != std::string::npos)
+                << ::testing::PrintToString(vistas);
+    }
+    arr_Destruir(obra.muros);
+    obra.muros = arr_Crear(0, elem_PUNTERO, 0);   // none
+    plat_caja_reinicia();
+    EXPECT_FALSE(pil_hay_datos_para_alzado_de_muros(&obra, 0));
+    EXPECT_TRUE(cajas().size() == 1 && cajas()[0].find("msg2213") != std::string::npos);
+    arr_Destruir(obra.muros);
+    obra.muros = NULL;
+}
+
 // No frame file: 2 (and none made); a file whose groups hold no frame: 3;
 // a group with frames: 4.
 TEST_F(RespuestasPilares, PorticosDeVigasGuardados)
@@ -231,6 +286,39 @@ TEST_F(LineasDeLaObra, CadaLineaConSuPosicionNombreYGrupos)
     obra_libera(&vacia);
     o.numGrupos = 0;   // the job had no group records: only its lines
     obra_libera(&o);
+}
+
+// The frames of a group: none without the frame file (and none made); the
+// fixture's group 1 of 12 frames "P1.1" .. "P1.12" counts 12, with the
+// plot length of its longest names (the two-digit ones, at 3 mm, width
+// 2.4 mm); a group outside the job is said and answers 0; a file left open
+// by the caller stays open.
+TEST_F(RespuestasPilares, PorticosDeUnGrupoYSusNombres)
+{
+    escribe_fuentes_simples(unidad);
+    double ancho = -1;
+    EXPECT_EQ(pil_lee_porticos_reales(&obra, 1, 0.003, 0.0024, 0, &ancho), 0);
+    EXPECT_EQ(ancho, 0.);
+    char *n = vig_nombre_fichero_porticos(obra.nombre);
+    EXPECT_FALSE(idx_existe_fichero(n));
+    ASSERT_TRUE(prueba_porticos_obra(obra.nombre, {0, 12, 1}, 3));
+    double largo = 0, corto = 0;
+    vfont_longitud_texto("P1.12", 0.003, 0.0024, 0, &largo);
+    vfont_longitud_texto("P1.9", 0.003, 0.0024, 0, &corto);
+    ASSERT_GT(largo, corto);
+    EXPECT_EQ(pil_lee_porticos_reales(&obra, 1, 0.003, 0.0024, 0, &ancho), 12);
+    EXPECT_NEAR(ancho, largo, 1e-12);
+    EXPECT_EQ(pil_lee_porticos_reales(&obra, 2, 0.003, 0.0024, 0, NULL), 1);
+    EXPECT_EQ(pil_lee_porticos_reales(&obra, 0, 0.003, 0.0024, 0, &ancho), 0);
+    EXPECT_FALSE(vig_hay_fichero_porticos_abierto());
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+    EXPECT_EQ(pil_lee_porticos_reales(&obra, 4, 0.003, 0.0024, 0, &ancho), 0);
+    EXPECT_EQ(plat_caja_num_mostradas(), 1);
+    ASSERT_TRUE(vig_abre_fichero_porticos(obra.nombre));
+    EXPECT_EQ(pil_lee_porticos_reales(&obra, 1, 0.003, 0.0024, 0, NULL), 12);
+    EXPECT_TRUE(vig_hay_fichero_porticos_abierto());
+    vig_cierra_fichero_porticos();
+    cad_libera(n);
 }
 
 }   // namespace

@@ -75,14 +75,15 @@ protected:
         PruebaObra::TearDown();
     }
     // The marks of floor planta with the flags into a new plot file, read back.
-    prueba_fpl_t dibuja(int16_t planta, int16_t punto_fijo, int16_t pos, int16_t esquinas = 0, int16_t anchos = 0)
+    prueba_fpl_t dibuja(int16_t planta, int16_t punto_fijo, int16_t pos, int16_t esquinas = 0, int16_t anchos = 0,
+                        int16_t referencia = -1)
     {
         vplan_salida_t *s = vplan_crea_salida_fpl(kRuta);
         vplan_define_capa(s, 1, "Marcas", 1, 7, 0, 0);
         vplan_pon_capa(s, 1);
         replant_reinicia_capas(&o_);   // as the overlay does before its steps
         pil_anade_cotas_de_pilares(s, "", &obra_, planta, punto_fijo, pos, esquinas ? &esquinas : NULL, anchos, 0, 0,
-                                   50, &grupo_, &o_, NULL, NULL);
+                                   50, &grupo_, &o_, NULL, referencia >= 0 ? &referencia : NULL);
         vplan_cierra_salida(s);
         return prueba_lee_fpl(kRuta);
     }
@@ -105,7 +106,7 @@ protected:
     // origin, on groups gpi..gpf, widths izq / der on every floor.
     void pantalla(const char *ref, const std::vector<std::array<double, 2>> &xy,
                   const std::vector<std::array<uint16_t, 2>> &tramos, uint16_t gpi, uint16_t gpf, uint16_t izq = 150,
-                  uint16_t der = 150)
+                  uint16_t der = 150, double px = 0, double py = 0)
     {
         void *d = NULL;
         cpant_crea_pantalla(&d, &obra_);
@@ -124,7 +125,7 @@ protected:
         u.geoTipo = tipo;
         cad_libera(u.pantUsada.ref);
         u.pantUsada.ref = cad_duplica(ref);
-        obra_inserta_pantusada(&obra_, &u, prueba_anyade_punto(obra_.puntos, 0, 0));
+        obra_inserta_pantusada(&obra_, &u, prueba_anyade_punto(obra_.puntos, px, py));
         obra_libera_geousada(&obra_, &u);
     }
     capas_t capas_ = {};
@@ -224,6 +225,24 @@ TEST_F(MarcasPilares, VerticeSinLadosSeDejaConUnAviso)
     EXPECT_EQ(circulos_en(f, 5, 3), 0);
     EXPECT_EQ(plat_caja_num_mostradas(), 1);
     EXPECT_TRUE(prueba_caja_nombra(0, "M7"));
+}
+
+// The reference-mark flag dimensions the wall's own point as a point: the
+// leg (0, 0)-(1, 0) of a wall placed at (2, 1.5) has its vertices at
+// (2, 1.5) and (3, 1.5), marked only; the point is 200 from the line
+// x = 0 and 150 from y = 0.  Flag 0, or none, adds nothing; without either
+// of the two flags the wall is not drawn, its point neither.
+TEST_F(MarcasPilares, PuntoDeReferenciaDeUnaPantalla)
+{
+    pantalla("M3", {{0, 0}, {1, 0}}, {{0, 1}}, 1, 2, 150, 150, 2, 1.5);
+    prueba_fpl_t f = dibuja(1, 1, 0, 0, 0, 1);
+    EXPECT_EQ(textos(f), (std::vector<std::string>{"150", "200"}));
+    EXPECT_EQ(circulos_en(f, 2, 1.5), 1);
+    EXPECT_EQ(circulos_en(f, 3, 1.5), 1);
+    EXPECT_TRUE(textos(dibuja(1, 1, 0, 0, 0, 0)).empty());
+    EXPECT_TRUE(textos(dibuja(1, 1, 0)).empty());
+    EXPECT_TRUE(dibuja(1, 0, 0, 0, 0, 1).textos.empty());
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
 }   // namespace

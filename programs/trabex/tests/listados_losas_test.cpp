@@ -4,7 +4,8 @@
 // hypothesis, or the envelope over the job's combinations), the listing
 // printed from the listing box on the file it offers (ENTORNO's 766 in the
 // job's temporary folder), and its values checked by hand against the slab
-// results files LS.des and LS.esf.
+// results files LS.des and LS.esf; the displacements and forces rows on
+// X11 too.
 //
 // Hand figure: real static hypothesis k of a floor is the solver's
 // hypothesis indiceH[k] times coefH[k] (the job slab header); the node's
@@ -27,6 +28,7 @@
 #include "losarcom.h"
 #include "plat_entrada.h"
 #include "velkconf.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ protected:
     // TRABEX on group 3: row `fila` of the listings box, the floor range
     // accepted as offered (the per-hypothesis box ticked unless asked not), the listing
     // printed on the file its box offers, the box left; the printed text.
-    std::string lista(int16_t fila, bool porHipotesis = true)
+    std::string lista(int16_t fila, bool porHipotesis = true, const char *ventanas = "headless")
     {
         GuionSesion g;
         g.registro(en_menu(1)).menu(11, 41).clic_item(-1, fila);
@@ -118,7 +120,7 @@ protected:
         prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         ResultadoSesion r =
-            prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:3"}, {ERRORES, MENSAJES}, "headless");
+            prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:3"}, {ERRORES, MENSAJES}, ventanas);
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[ERRORES], "");
         mensajes = r.ficheros[MENSAJES];
@@ -127,42 +129,60 @@ protected:
             EXPECT_NE(e.path().filename().string().rfind("LN", 0), 0u) << e.path();
         return UnidadPrueba::lee(datos / "EJEMPLO.TMP" / "EFSEGORD.TMP");
     }
+    // The displacements listing t per hypothesis: for the first slab node
+    // (r = 0) of every mesh, on each floor of its group, the row of
+    // hypothesis k + 1 holds its three values.
+    void comprueba_desplazamientos(const std::string &t)
+    {
+        ASSERT_NE(t.find("Desplazamientos de los nudos de las losas"), std::string::npos) << t;
+        EXPECT_NE(t.find("Desplazamientos en mm y giros en mil"), std::string::npos) << t;
+        const std::string des = UnidadPrueba::lee(datos / "EJEMPLO.TMP" / "LS.des");
+        const size_t NH = (size_t)d.numHipotesisFrontEstaticas + d.numModos;
+        for (uint16_t m = 0; m < d.numMallas; m++) {
+            uint16_t grupo = 0;
+            while (grupo + 1u < d.numDeGrupos && d.numMallasGrupo[grupo + 1] <= m) grupo++;
+            const uint16_t F = (uint16_t)(d.numPlantasGrupo[grupo + 1] - d.numPlantasGrupo[grupo]);
+            ASSERT_GE(F, 1u);
+            for (uint16_t p = 0; p < F; p++) {
+                const size_t bloque = d.primerRegistroPlantasMalla[m] + p;   // F r + p, r = 0
+                ASSERT_LE((bloque + 1) * NH * 24, des.size());
+                for (uint16_t k = 0; k < d.numHipotesisRealEstaticas; k++) {
+                    double v[3];
+                    memcpy(v, des.data() + (bloque * NH + d.indiceH[k]) * 24, sizeof v);
+                    char hip[16];
+                    snprintf(hip, sizeof hip, "\xB3%2u\xB3", (unsigned)(k + 1));
+                    const std::vector<std::string> esperado = {hip, cuatro(1000.0 * (v[0] * d.coefH[k])) + "\xB3",
+                                                               cuatro(1000.0 * (v[1] * d.coefH[k])) + "\xB3",
+                                                               cuatro(1000.0 * (v[2] * d.coefH[k])) + "\xB3"};
+                    EXPECT_NE(linea_con(t, esperado), "")
+                        << "malla " << m << " grupo " << grupo << " planta " << p << " hipotesis " << k + 1 << ": "
+                        << esperado[1] << " " << esperado[2] << " " << esperado[3];
+                }
+            }
+        }
+    }
 };
 
 TEST_F(ListadosLosasEjemplo, LosDesplazamientosDeLosNudosSeListanPorHipotesis)
 {
     ASSERT_NO_FATAL_FAILURE(calcula_la_obra());
-    const std::string t = lista(FILA_DESPLAZAMIENTOS);
-    ASSERT_NE(t.find("Desplazamientos de los nudos de las losas"), std::string::npos) << t;
-    EXPECT_NE(t.find("Desplazamientos en mm y giros en mil"), std::string::npos) << t;
-
-    const std::string des = UnidadPrueba::lee(datos / "EJEMPLO.TMP" / "LS.des");
-    const size_t NH = (size_t)d.numHipotesisFrontEstaticas + d.numModos;
-    // the first slab node (r = 0) of every mesh, on each floor of its group:
-    // the row of hypothesis k + 1 holds its three values
-    for (uint16_t m = 0; m < d.numMallas; m++) {
-        uint16_t grupo = 0;
-        while (grupo + 1u < d.numDeGrupos && d.numMallasGrupo[grupo + 1] <= m) grupo++;
-        const uint16_t F = (uint16_t)(d.numPlantasGrupo[grupo + 1] - d.numPlantasGrupo[grupo]);
-        ASSERT_GE(F, 1u);
-        for (uint16_t p = 0; p < F; p++) {
-            const size_t bloque = d.primerRegistroPlantasMalla[m] + p;   // F r + p, r = 0
-            ASSERT_LE((bloque + 1) * NH * 24, des.size());
-            for (uint16_t k = 0; k < d.numHipotesisRealEstaticas; k++) {
-                double v[3];
-                memcpy(v, des.data() + (bloque * NH + d.indiceH[k]) * 24, sizeof v);
-                char hip[16];
-                snprintf(hip, sizeof hip, "\xB3%2u\xB3", (unsigned)(k + 1));
-                const std::vector<std::string> esperado = {hip, cuatro(1000.0 * (v[0] * d.coefH[k])) + "\xB3",
-                                                           cuatro(1000.0 * (v[1] * d.coefH[k])) + "\xB3",
-                                                           cuatro(1000.0 * (v[2] * d.coefH[k])) + "\xB3"};
-                EXPECT_NE(linea_con(t, esperado), "")
-                    << "malla " << m << " grupo " << grupo << " planta " << p << " hipotesis " << k + 1 << ": "
-                    << esperado[1] << " " << esperado[2] << " " << esperado[3];
-            }
-        }
-    }
+    comprueba_desplazamientos(lista(FILA_DESPLAZAMIENTOS));
 }
+
+// The same listing from a session on the X11 display, and the forces' row
+// there with its title.
+class ListadosLosasVentanas : public ListadosLosasEjemplo, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(ListadosLosasVentanas, LasFilasDeLosListadosDeLosas)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ASSERT_NO_FATAL_FAILURE(calcula_la_obra());
+    comprueba_desplazamientos(lista(FILA_DESPLAZAMIENTOS, true, GetParam()));
+    const std::string t = lista(FILA_ESFUERZOS, true, GetParam());
+    EXPECT_NE(t.find("Esfuerzos en los nudos de las losas"), std::string::npos) << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, ListadosLosasVentanas, ::testing::Values("x11"));
 
 // The forces of the same nodes, row after the displacements: LS.esf holds
 // the same blocks of NH x 5 floats (shears X, Y, moments X, Y, XY), listed

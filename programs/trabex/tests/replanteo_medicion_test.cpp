@@ -2,7 +2,7 @@
 // plan of groups 1 and 2 by group asking for the measurement table: each
 // group's drawing enters the table "ME01GR<gg>" as its own part, titled
 // "Med. <drawing's title>", before the floor, and the printed sheets hold
-// the table's title for each group.
+// the table's title for each group; on both display backends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,10 +22,11 @@
 #include "tplopc.h"
 #include "unidad_trabex.h"
 #include "velkspy.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
-class TrabexReplanteoConMedicion : public UnidadEjemplo {
+class TrabexReplanteoConMedicion : public UnidadEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
     void escribe_lista()
     {
@@ -49,11 +50,12 @@ protected:
 //            202.60 / 172.77 = 1.173 and 11.89 / 172.77 = 0.069 a m2 of floor;
 //   group 2: 2 x (22.95 + 93.45 + 31.83 + 37.69) = 371.84 m2, 2 x (5.74 + 7.94)
 //            = 27.36 m3, 371.84 / (2 x 149.31) = 1.245, 27.36 / 298.62 = 0.092.
-TEST_F(TrabexReplanteoConMedicion, CadaHojaConLaTablaDeSuGrupo)
+TEST_P(TrabexReplanteoConMedicion, CadaHojaConLaTablaDeSuGrupo)
 {
+    VENTANAS_DE_SESION(GetParam());
     prueba_instala_perifericos(unidad);
     escribe_lista();
-    ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", "headless");
+    ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", GetParam());
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
     const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
     const std::vector<std::string> l = prueba_lineas(texto);
@@ -90,5 +92,7 @@ TEST_F(TrabexReplanteoConMedicion, CadaHojaConLaTablaDeSuGrupo)
                           "2 x 31.83", "2 x 37.69", "371.84", "27.36", "1.245", "0.092"})
         EXPECT_TRUE(hay(v)) << v;
 }
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexReplanteoConMedicion, ::testing::Values("headless", "x11"));
 
 }   // namespace
