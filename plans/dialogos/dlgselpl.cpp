@@ -63,8 +63,8 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     static const std::vector<int16_t> cuadro = {113, 114, 115, 116, 117, 118, 119, 128, 142, 143, 59, 88};
     static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125, 88,
                                                    106, 107, 108, 109, 120, 121};
-    static const std::vector<int16_t> conductos3d = {113, 114, 115, 116, 117, 118, 131};
-    static const std::vector<int16_t> conductosPlanta = {16, 17, 18, 20, 21, 22, 131};
+    static const std::vector<int16_t> conductos3d = {113, 114, 115, 116, 117, 118, 131, 132, 133};
+    static const std::vector<int16_t> conductosPlanta = {16, 17, 18, 20, 21, 22, 131, 132, 133};
     static const std::vector<int16_t> replanteo = {48, 49, 97, 98, 127, 30, 106, 107, 108, 109, 120, 121};
     static const std::vector<int16_t> muros = {5, 6, 9, 10, 18, 22, 27, 29, 212, 214, 226};
     static const std::vector<int16_t> familia = {51, 52, 137, 138, 139, 140, 106, 107, 108, 109, 120, 121, 27, 29};
@@ -259,7 +259,10 @@ void oculta_tipo(int32_t tipo)
         muestra(DLGSELPL_CONF_CARGAS, FALSO);
         muestra(DLGSELPL_SIN_CONF_CARGAS, FALSO);
     }
-    if (tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, FALSO);
+    if (tipo == CARGAS_CIMENTACION)
+        for (int16_t id : {DLGSELPL_CIM_CORTANTES, DLGSELPL_CIM_AL_PUNTO_FIJO, DLGSELPL_CIM_AL_CENTRO,
+                           DLGSELPL_CIM_SEPARADOR})
+            muestra(id, FALSO);
     if (tipo == CONDUCTOS_3D || tipo == CONDUCTOS_PLANTA)
         for (int16_t id : {106, 107, 108, 109, 120, 121}) muestra(id, FALSO);
     if (tipo == PLANO_PUNZO) muestra(DLGSELPL_PUNZO_ESCALA_DETALLES, FALSO);
@@ -312,6 +315,15 @@ void muestra_muros(const pl_alzado_muros_t &o)
     for (int16_t id : {217, 218, 219, 220}) muestra(id, o.con_seccion && o.con_armados);
     for (int16_t id : {222, 223, 224, 225}) muestra(id, o.con_seccion && o.con_contorno);
     muestra(DLGSELPL_MUROS_ARRANQUE, FALSO);
+}
+
+// The foundation loads' pair "to the fixed point" / "to the centre", shown
+// while the positions or the fixed points are dimensioned.
+void muestra_acotar_centro(const pl_cargas_cim_t &o)
+{
+    dlg_MarcaRadioId(s->dlg, o.acotar_centro ? DLGSELPL_CIM_AL_CENTRO : DLGSELPL_CIM_AL_PUNTO_FIJO);
+    const BOOL si = o.con_posicion || o.con_punto_fijo;
+    for (int16_t id : {DLGSELPL_CIM_AL_PUNTO_FIJO, DLGSELPL_CIM_AL_CENTRO, DLGSELPL_CIM_SEPARADOR}) muestra(id, si);
 }
 
 void limpia_vigas_replanteo(replanteo_t &o)
@@ -544,6 +556,7 @@ void dlgselpl_muestra_plano(plano_t *plano)
             h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA), o.divEscala, 0);
         }
         dlg_MarcaItem(item(DLGSELPL_CONDUCTOS_ACOTADO), o.acotado ? CIERTO : FALSO);
+        dlg_MarcaRadioId(s->dlg, o.unifilar ? DLGSELPL_CONDUCTOS_UNIFILAR : DLGSELPL_CONDUCTOS_REAL);
         break;
     }
     case PLANO_REPLANTEO: break;   // after the kind's items, below
@@ -611,7 +624,10 @@ void dlgselpl_muestra_plano(plano_t *plano)
     if (plano->tipo == PLANO_REPLANTEO) muestra_replanteo(plano->u.pl_replanteo, grupos, plantas);
     if (plano->tipo == PLANO_ALZADO_MUROS) muestra_muros(plano->u.pl_alzado_muros);
     // the shears only under the moments
-    if (plano->tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, plano->u.pl_cargas_cim.con_momentos != 0);
+    if (plano->tipo == CARGAS_CIMENTACION) {
+        muestra(DLGSELPL_CIM_CORTANTES, plano->u.pl_cargas_cim.con_momentos != 0);
+        muestra_acotar_centro(plano->u.pl_cargas_cim);
+    }
     // the ducts' dimension texts only while dimensioned
     if (plano->tipo == CONDUCTOS_3D || plano->tipo == CONDUCTOS_PLANTA) muestra_cotas(plano->u.pl_conductos.acotado != 0);
     // the punching details' divisor only with the details
@@ -643,16 +659,25 @@ void lee_rango(int16_t id, uint16_t *ini, uint16_t *fin, BOOL esFinal, uint16_t 
     double v = 0;
     qitem it = item(id);
     const BOOL bien = esFinal ? h_LeeValorItem(it, a, cuenta, &v) : h_LeeValorItem(it, primero, b, &v);
-    if (!bien || v != (double)(int32_t)v) return;
-    const uint16_t n = (uint16_t)v;
-    if (esFinal) *fin = n == cuenta ? USHRT_MAX : n;
-    else *ini = n == primero ? USHRT_MAX : n;
+    if (bien && v == (double)(int32_t)v) {
+        const uint16_t n = (uint16_t)v;
+        if (esFinal) *fin = n == cuenta ? USHRT_MAX : n;
+        else *ini = n == primero ? USHRT_MAX : n;
+    }
+    a = *ini;
+    b = *fin;
+    resuelve(&a, &b, primero, cuenta);
+    h_SetValorItem(s->dlg, it, esFinal ? b : a, 0);   // what is stored, typed or not
 }
 
+// A divisor typed into item id: a number within [min, max] is stored
+// truncated; the item then shows the stored value, also when the text was
+// refused.
 void lee_divisor(int32_t *div, int32_t min, int32_t max, int16_t id = DLGSELPL_ESCALA)
 {
     double v = 0;
     if (h_LeeValorItem(item(id), min, max, &v)) *div = (int32_t)v;
+    h_SetValorItem(s->dlg, item(id), *div, 0);
 }
 
 int16_t marca(int16_t id) { return dlg_ItemMarcado(item(id)) ? 1 : 0; }
@@ -716,8 +741,16 @@ void cambia_opcion(int16_t id)
         case DLGSELPL_ESCALA: lee_divisor(&o.divEscala, 1, 500); break;
         case DLGSELPL_CIM_REFERENCIAS: o.con_ref_pilares = marca(id); break;
         case DLGSELPL_CIM_DIMENSIONES: o.con_dimensiones = marca(id); break;
-        case DLGSELPL_CIM_POSICION: o.con_posicion = marca(id); break;
-        case DLGSELPL_CIM_PUNTO_FIJO: o.con_punto_fijo = marca(id); break;
+        case DLGSELPL_CIM_POSICION:
+            o.con_posicion = marca(id);
+            muestra_acotar_centro(o);
+            break;
+        case DLGSELPL_CIM_PUNTO_FIJO:
+            o.con_punto_fijo = marca(id);
+            muestra_acotar_centro(o);
+            break;
+        case DLGSELPL_CIM_AL_PUNTO_FIJO: o.acotar_centro = 0; break;
+        case DLGSELPL_CIM_AL_CENTRO: o.acotar_centro = 1; break;
         case DLGSELPL_CIM_DESNIVELES: o.con_desniveles = marca(id); break;
         case DLGSELPL_CIM_ARRANQUES: o.con_arranques = marca(id); break;
         case DLGSELPL_CIM_MOMENTOS:   // the shears go with the moments
@@ -868,6 +901,7 @@ void cambia_opcion(int16_t id)
         case DLGSELPL_PUNZO_ESCALA_DETALLES: {   // a whole number only
             double v = 0;
             if (h_LeeValorItem(item(id), 1, 500, &v) && v == (double)(int32_t)v) o.divEscalaDetalles = (int32_t)v;
+            h_SetValorItem(s->dlg, item(id), o.divEscalaDetalles, 0);
             break;
         }
         case DLGSELPL_FAMILIA_TAMANYO1: {
@@ -905,6 +939,8 @@ void cambia_opcion(int16_t id)
             o.acotado = marca(id);
             muestra_cotas(o.acotado != 0);
             break;
+        case DLGSELPL_CONDUCTOS_UNIFILAR: o.unifilar = 1; break;
+        case DLGSELPL_CONDUCTOS_REAL: o.unifilar = 0; break;
         default: ERROR_INTERNO(); break;
         }
         return;
@@ -936,8 +972,10 @@ void cambia_opcion(int16_t id)
         break;
     case DLGSELPL_ESCALA_SECCIONES: {
         double v = 0;
-        if (p->tipo == PLANO_VIGAS && h_LeeValorItem(item(id), 20, 250, &v))
+        if (p->tipo != PLANO_VIGAS) break;
+        if (h_LeeValorItem(item(id), 20, 250, &v))
             p->u.pl_vigas.divEscalaSecciones = std::min<int32_t>((int32_t)v, p->u.pl_vigas.divEscala);
+        h_SetValorItem(s->dlg, item(id), p->u.pl_vigas.divEscalaSecciones, 0);
         break;
     }
     case DLGSELPL_TIPO_PLANTA: {
@@ -1332,7 +1370,11 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_CIM_ARRANQUES:
     case DLGSELPL_CIM_MOMENTOS:
     case DLGSELPL_CIM_CORTANTES:
+    case DLGSELPL_CIM_AL_PUNTO_FIJO:
+    case DLGSELPL_CIM_AL_CENTRO:
     case DLGSELPL_CONDUCTOS_ACOTADO:
+    case DLGSELPL_CONDUCTOS_UNIFILAR:
+    case DLGSELPL_CONDUCTOS_REAL:
     case DLGSELPL_COTAS_UNIDADES:
     case DLGSELPL_COTAS_TAMANYO:
     case DLGSELPL_FAMILIA_ESCALA:

@@ -25,7 +25,10 @@
 // schedule (floors 116, 117, divisor 118, flags 119, 128, 142, 143, 59),
 // of the foundation loads (divisor 22, the column flags 31 to 34, 122, 123,
 // the moments 125 with the shears 126 under them) and of the ducts (floors
-// 116, 117 from floor 0 or groups 20, 21, divisor 118 or 22, dimensioned 131),
+// 116, 117 from floor 0 or groups 20, 21, divisor 118 or 22, dimensioned 131,
+// single-line 132 or real 133; the foundation loads' dimensions to the fixed
+// point 145 or the centre 146, under label 147, while positions or fixed
+// points are dimensioned),
 // and of the setting-out plans (by groups 48 or floors 49 with their pairs
 // 91, 92 and 95, 96 from floor 0, divisor 98, slab quantities 127, the
 // columns' options 31 to 34 under heading 30, contours and holes 35 with
@@ -45,6 +48,10 @@
 // 160, units 107 without a size, the quantities and the options button 88
 // (the stairs options).
 //
+// A typed number that is refused (out of range, not a number, a bound that
+// is not whole) is not stored and its item shows the stored value again;
+// an accepted one is shown as stored.
+//
 // Departures on purpose:
 // - Plans of kinds the running program does not offer were dropped from the
 //   working copy and, on acceptance, from the saved list (the floor mode's
@@ -56,10 +63,11 @@
 //   nesting is made good (the columns, the contours switched on) and shown.
 // - The wall elevations' items keep their places in the panel (no item moves
 //   while the kind is shown): the panel's layout has room for them.
-// - Not built (issue 200's remainder): the panels of the steel frames (5)
-//   and of the supply installations (12, 21), whose plans show no options;
-//   the radio items of the foundation loads and the ducts; the label
-//   displacements button.  Labels 108 and 109 beside the units
+// - Not built: the panels of the steel frames (5) and of the supply
+//   installations (12, 21), whose plans show no options; the label
+//   displacements button 124 (the column side's label dialog takes its own
+//   plan record and displacement pairs that no file of the plan keeps).
+//   Labels 108 and 109 beside the units
 //   pop-up carry no text.  Check 59 carries its button 60 (the base plates' options),
 //   27, 101 and 103 their buttons 28, 102 and 104 (the bar labels), and the
 //   options button 88 opens the floor plan definitions (kinds 1, 22), the
@@ -146,7 +154,12 @@ enum {
     DLGSELPL_CIM_ARRANQUES = 123,
     DLGSELPL_CIM_MOMENTOS = 125,
     DLGSELPL_CIM_CORTANTES = 126,
+    DLGSELPL_CIM_AL_PUNTO_FIJO = 145,   // radios of the dimensions' reference
+    DLGSELPL_CIM_AL_CENTRO = 146,
+    DLGSELPL_CIM_SEPARADOR = 147,
     DLGSELPL_CONDUCTOS_ACOTADO = 131,
+    DLGSELPL_CONDUCTOS_UNIFILAR = 132,   // radios: single-line or real ducts
+    DLGSELPL_CONDUCTOS_REAL = 133,
     // the dimension texts of kinds 4, 7, 8 and 9: units and decimals (label
     // 106, with 108 and 109 beside it) and size (label 120)
     DLGSELPL_COTAS_UNIDADES = 107,

@@ -642,6 +642,142 @@ TEST_F(DialogoSeleccion, OpcionesDeCargasEnCimentacionYConductos)
     EXPECT_EQ(q.acotado, d0.acotado ? 0 : 1);
 }
 
+// A typed value that is refused (out of range, not a number, not whole)
+// leaves the plan as it was and the item shows the stored value again; an
+// accepted one is shown as stored (truncated, a bound at the count as the
+// count).  One plan of each kind with a divisor or a range of its own.
+TEST_F(DialogoSeleccion, UnValorRechazadoVuelveAMostrarElGuardado)
+{
+    plano_t vigas = plano(PLANO_VIGAS, 0, 1);
+    vigas.u.pl_vigas.divEscala = 50;
+    vigas.u.pl_vigas.divEscalaSecciones = 40;
+    plano_t despiece = {};
+    despiece.tipo = DESPIECE_PILARES;
+    tpl_plano_por_defecto(&despiece, Internacional.norma);
+    despiece.u.desp_pil.divEscalaH = 30;
+    despiece.u.desp_pil.inicial = 2;
+    despiece.u.desp_pil.final = 4;
+    plano_t planta = plano(PLANO_PLANTA, 1, 2);
+    planta.u.pl_planta.divEscala = 50;
+    pon({planta, vigas, despiece});
+    const struct {
+        int16_t linea, item;
+        const char *tecleado, *mostrado;
+    } casos[] = {
+        {0, DLGSELPL_ESCALA, "600", "50"},          // above 500
+        {0, DLGSELPL_ESCALA, "abc", "50"},          // not a number
+        {0, DLGSELPL_ESCALA, "0", "50"},            // below 1
+        {0, DLGSELPL_ESCALA, "75.8", "75"},         // stored truncated
+        {0, DLGSELPL_GRUPO_FINAL, "9", "2"},        // past the job's 3 groups
+        {0, DLGSELPL_GRUPO_FINAL, "1.5", "2"},      // not whole
+        {0, DLGSELPL_GRUPO_INICIAL, "3", "1"},      // past the upper bound
+        {0, DLGSELPL_GRUPO_FINAL, "3", "3"},        // the count (stored as the last)
+        {1, DLGSELPL_ESCALA, "300", "50"},          // beam plans: 20 to 250
+        {1, DLGSELPL_ESCALA_SECCIONES, "10", "40"},
+        {1, DLGSELPL_ESCALA_SECCIONES, "100", "50"},   // no larger than the plan's
+        {2, DLGSELPL_ESCALA_H, "-4", "30"},
+        {2, DLGSELPL_PLANTA_INICIAL, "5", "2"},     // above the last floor 4
+        {2, DLGSELPL_PLANTA_FINAL, "0", "4"},       // floors count from 1
+    };
+    std::vector<std::string> vistos, esperados;
+    int16_t linea = -1;
+    for (const auto &c : casos) {
+        if (c.linea != linea) celda(c.linea, 2);
+        linea = c.linea;
+        teclea(c.item, c.tecleado);
+        paso([&, id = c.item] { vistos.push_back(dlg_GetTextoItem(I(id))); });
+        esperados.push_back(c.mostrado);
+    }
+    termina(1);
+    ASSERT_EQ(ejecuta(), 1);
+    EXPECT_EQ(vistos, esperados);
+    EXPECT_EQ(lista.lista[0].u.pl_planta.divEscala, 75);
+    EXPECT_EQ(lista.lista[0].u.pl_planta.inicial, 1);
+    EXPECT_EQ(lista.lista[0].u.pl_planta.final, USHRT_MAX);
+    EXPECT_EQ(lista.lista[1].u.pl_vigas.divEscala, 50);
+    EXPECT_EQ(lista.lista[1].u.pl_vigas.divEscalaSecciones, 50);
+    EXPECT_EQ(lista.lista[2].u.desp_pil.divEscalaH, 30);
+    EXPECT_EQ(lista.lista[2].u.desp_pil.inicial, 2);
+    EXPECT_EQ(lista.lista[2].u.desp_pil.final, 4);
+}
+
+// The radio pairs: the foundation loads' dimensions to the fixed point or
+// to the centre, shown only while positions or fixed points are
+// dimensioned; the ducts single-line or real.  Each choice is stored, the
+// stored choice is marked when the plan is shown again.
+TEST_F(DialogoSeleccion, LasParejasDeRadiosDeCargasYConductos)
+{
+    visibles[CONDUCTOS_3D] = visibles[CONDUCTOS_PLANTA] = 1;
+    plano_t c = {}, d = {}, e = {};
+    c.tipo = CARGAS_CIMENTACION;
+    tpl_plano_por_defecto(&c, Internacional.norma);
+    c.u.pl_cargas_cim.con_posicion = c.u.pl_cargas_cim.con_punto_fijo = 0;
+    c.u.pl_cargas_cim.acotar_centro = 0;
+    d.tipo = CONDUCTOS_3D;
+    tpl_plano_por_defecto(&d, Internacional.norma);
+    d.u.pl_conductos.unifilar = 1;
+    e.tipo = CONDUCTOS_PLANTA;
+    tpl_plano_por_defecto(&e, Internacional.norma);
+    e.u.pl_conductos.unifilar = 0;
+    pon({c, d, e});
+    auto marca = [&](int16_t id) {
+        paso([=] {
+            dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    auto radio = [&](int16_t id) {
+        paso([=] {
+            dlg_MarcaRadioId(D(), id);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    // visible (fixed point, centre, separator), then marked (fixed point, centre)
+    std::vector<std::vector<bool>> vistos;
+    auto mira = [&](std::initializer_list<int16_t> ids) {
+        paso([&, v = std::vector<int16_t>(ids)] {
+            std::vector<bool> r;
+            for (int16_t id : v) r.push_back(dlg_ItemVisible(I(id)) != FALSO);
+            for (int16_t id : v) r.push_back(dlg_ItemMarcado(I(id)) != FALSO);
+            vistos.push_back(r);
+        });
+    };
+    const std::initializer_list<int16_t> cim = {DLGSELPL_CIM_AL_PUNTO_FIJO, DLGSELPL_CIM_AL_CENTRO};
+    const std::initializer_list<int16_t> con = {DLGSELPL_CONDUCTOS_UNIFILAR, DLGSELPL_CONDUCTOS_REAL};
+    mira(cim);                            // neither dimensioned: hidden
+    marca(DLGSELPL_CIM_PUNTO_FIJO);
+    mira(cim);                            // shown, the fixed point marked
+    paso([&] { vistos.push_back({dlg_ItemVisible(I(DLGSELPL_CIM_SEPARADOR)) != FALSO}); });
+    radio(DLGSELPL_CIM_AL_CENTRO);
+    marca(DLGSELPL_CIM_PUNTO_FIJO);
+    marca(DLGSELPL_CIM_POSICION);
+    mira(cim);                            // still shown by the positions
+    marca(DLGSELPL_CIM_POSICION);
+    mira(cim);                            // hidden again
+    celda(1, 1);
+    mira(con);
+    radio(DLGSELPL_CONDUCTOS_REAL);
+    celda(2, 1);
+    mira(con);
+    radio(DLGSELPL_CONDUCTOS_UNIFILAR);
+    celda(1, 1);
+    mira(con);                            // the stored choice marked again
+    mira(cim);                            // another kind's items hidden (the mark kept)
+    termina(1);
+    ASSERT_EQ(ejecuta(), 1);
+    const std::vector<std::vector<bool>> esperados = {
+        {false, false, true, false}, {true, true, true, false}, {true},
+        {true, true, false, true},   {false, false, false, true},
+        {true, true, true, false},   {true, true, false, true},
+        {true, true, false, true},   {false, false, false, true},
+    };
+    EXPECT_EQ(vistos, esperados);
+    EXPECT_EQ(lista.lista[0].u.pl_cargas_cim.acotar_centro, 1);
+    EXPECT_EQ(lista.lista[0].u.pl_cargas_cim.con_punto_fijo, 0);
+    EXPECT_EQ(lista.lista[1].u.pl_conductos.unifilar, 0);
+    EXPECT_EQ(lista.lista[2].u.pl_conductos.unifilar, 1);
+}
+
 // The dimension texts of the setting-out, foundation-load and both duct
 // kinds: the units-and-decimals popup shows the plan's pair (metres with d
 // decimals at entry d - 1, centimetres with d at d + 3, millimetres at 5)
