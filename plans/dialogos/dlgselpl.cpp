@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,11 +22,13 @@
 #include "dlgpluma.h"
 #include "dlgpref.h"
 #include "defplano.h"
+#include "defplano_opc.h"
 #include "dlginfo.h"
 #include "fncplano.h"
 #include "herram.h"
 #include "herram2.h"
 #include "listaitm.h"
+#include "nomvista.h"
 #include "menures.h"
 #include "planos.h"
 #include "popupitm.h"
@@ -72,6 +75,8 @@ const std::vector<int16_t> &items_de(int32_t tipo)
                                                 120, 121, 27,  29,  149, 150, 151, 152, 153, 154};
     static const std::vector<int16_t> punzo = {51, 52, 106, 107, 108, 109, 120, 121, 137, 139, 150, 161, 27, 29};
     static const std::vector<int16_t> escaleras = {88, 11, 12, 106, 107, 108, 109, 129, 155, 156, 157, 158, 159, 160, 27, 29};
+    static const std::vector<int16_t> porticos = {51, 52, 53, 54, 55, 56, 57, 58, 79, 80, 81, 82, 83, 84, 85,
+                                                  75, 69, 67, 71, 65, 63, 77, 73, 59, 88};
     static const std::vector<int16_t> ninguno;
     switch (tipo) {
     case PLANO_REPLANTEO: return replanteo;
@@ -90,8 +95,32 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     case PL_MUROS_SOTANO: return sotano;
     case PLANO_PUNZO: return punzo;
     case PLANO_ESCALERAS: return escaleras;
+    case PLANO_PORTICOS_3D: return porticos;
     default: return ninguno;
     }
+}
+
+// The steel frames' items: the checks of the first five flags, the xy/xz
+// pop-ups of the ten flags after them (two a pop-up), and the eight
+// optional values' checks and edits in the file's order.
+const int16_t P3D_MARCAS[5] = {55, 53, 54, 56, 57};
+const int16_t P3D_PARES[5] = {80, 81, 82, 83, 84};
+const int16_t P3D_OPC_MARCA[PL3D_NUM_OPCIONALES] = {75, 69, 67, 71, 65, 63, 77, 73};
+const int16_t P3D_OPC_VALOR[PL3D_NUM_OPCIONALES] = {76, 70, 68, 72, 66, 64, 78, 74};
+enum {
+    P3D_ZAPATAS = 58,
+    P3D_PERFIL = 79,
+    P3D_VISTA_TEXTO = 85,
+    P3D_VISTAS = 86,
+    P3D_VISTA_UNICA = 87,
+};
+
+// The index of id in a table of n items, -1 when it is not there.
+int32_t indice_en(const int16_t *tabla, int32_t n, int16_t id)
+{
+    for (int32_t i = 0; i < n; i++)
+        if (tabla[i] == id) return i;
+    return -1;
 }
 
 struct estado_t {
@@ -266,6 +295,11 @@ void oculta_tipo(int32_t tipo)
     if (tipo == CONDUCTOS_3D || tipo == CONDUCTOS_PLANTA)
         for (int16_t id : {106, 107, 108, 109, 120, 121}) muestra(id, FALSO);
     if (tipo == PLANO_PUNZO) muestra(DLGSELPL_PUNZO_ESCALA_DETALLES, FALSO);
+    if (tipo == PLANO_PORTICOS_3D) {
+        for (int16_t id : P3D_OPC_VALOR) muestra(id, FALSO);
+        muestra(P3D_VISTAS, FALSO);
+        muestra(P3D_VISTA_UNICA, FALSO);
+    }
     if (tipo == PLANO_ALZADO_MUROS)
         for (int16_t id = 213; id <= 225; id++) muestra(id, FALSO);
     if (tipo == PLANO_REPLANTEO)
@@ -324,6 +358,36 @@ void muestra_acotar_centro(const pl_cargas_cim_t &o)
     dlg_MarcaRadioId(s->dlg, o.acotar_centro ? DLGSELPL_CIM_AL_CENTRO : DLGSELPL_CIM_AL_PUNTO_FIJO);
     const BOOL si = o.con_posicion || o.con_punto_fijo;
     for (int16_t id : {DLGSELPL_CIM_AL_PUNTO_FIJO, DLGSELPL_CIM_AL_CENTRO, DLGSELPL_CIM_SEPARADOR}) muestra(id, si);
+}
+
+// The steel frames' optional values while their checks are set, and the
+// job's views: one shown as a text, several in pop-up 86 (20 rows at once);
+// a stored index past them becomes the first.  Without views neither item
+// is shown and the index stays.
+void muestra_porticos(pl_porticos_3d_t &o)
+{
+    for (int32_t k = 0; k < PL3D_NUM_OPCIONALES; k++) muestra(P3D_OPC_VALOR[k], o.opcional[k].dibujar != 0);
+    const int32_t n = nomvista_num_vistas();
+    muestra(P3D_VISTAS, FALSO);
+    muestra(P3D_VISTA_UNICA, FALSO);
+    if (n <= 0 || n >= SHRT_MAX) return;
+    if (o.indiceVista < 0 || o.indiceVista >= n) o.indiceVista = 0;
+    const array_t *v = nomvista_vistas();
+    if (n == 1) {
+        const char *nombre = arr_GetCADENA(v, 0);
+        texto(P3D_VISTA_UNICA, nombre != nullptr && nombre[0] != '\0' ? nombre : " ");
+        muestra(P3D_VISTA_UNICA, CIERTO);
+        return;
+    }
+    std::vector<std::string> nombres;
+    for (int32_t i = 0; i < n; i++) {
+        const char *nombre = arr_GetCADENA(v, (uint32_t)i);
+        nombres.push_back(nombre != nullptr ? nombre : "");
+    }
+    std::vector<const char *> t;
+    for (const auto &x : nombres) t.push_back(x.c_str());
+    h_LlenaPopUp(s->dlg, item(P3D_VISTAS), t.data(), (int16_t)n, (int16_t)o.indiceVista, 0, 20);
+    muestra(P3D_VISTAS, CIERTO);
 }
 
 void limpia_vigas_replanteo(replanteo_t &o)
@@ -601,6 +665,21 @@ void dlgselpl_muestra_plano(plano_t *plano)
                 dlg_MarcaItem(item(id), *marca_sotano(o, id) ? CIERTO : FALSO);
         break;
     }
+    case PLANO_PORTICOS_3D: {
+        pl_porticos_3d_t &o = plano->u.pl_porticos_3d;
+        h_SetValorItem(s->dlg, item(DLGSELPL_FAMILIA_ESCALA), o.divEscala, 0);
+        for (int32_t k = 0; k < 5; k++) dlg_MarcaItem(item(P3D_MARCAS[k]), o.flags[k] ? CIERTO : FALSO);
+        for (int32_t k = 0; k < 5; k++)
+            pop_SetSeleccion(s->dlg, P3D_PARES[k], (int16_t)((o.flags[5 + 2 * k] ? 1 : 0) + (o.flags[6 + 2 * k] ? 2 : 0)));
+        for (int32_t k = 0; k < PL3D_NUM_OPCIONALES; k++) {
+            dlg_MarcaItem(item(P3D_OPC_MARCA[k]), o.opcional[k].dibujar ? CIERTO : FALSO);
+            h_SetValorItem(s->dlg, item(P3D_OPC_VALOR[k]), o.opcional[k].valor, 3);
+        }
+        pop_SetSeleccion(s->dlg, P3D_PERFIL, o.perfil_real ? (int16_t)0 : (int16_t)1);
+        dlg_MarcaItem(item(P3D_ZAPATAS), o.con_zapatas ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_PLACAS), o.placas.con_placas_anclaje ? CIERTO : FALSO);
+        break;
+    }
     case PLANO_ALZADO_MUROS: {
         pl_alzado_muros_t &o = plano->u.pl_alzado_muros;
         pon_rango(DLGSELPL_PLANTA_INICIAL, DLGSELPL_PLANTA_FINAL, o.inicial, o.final, 1, plantas);
@@ -623,6 +702,7 @@ void dlgselpl_muestra_plano(plano_t *plano)
     for (int16_t id : items_de(plano->tipo)) muestra(id, CIERTO);
     if (plano->tipo == PLANO_REPLANTEO) muestra_replanteo(plano->u.pl_replanteo, grupos, plantas);
     if (plano->tipo == PLANO_ALZADO_MUROS) muestra_muros(plano->u.pl_alzado_muros);
+    if (plano->tipo == PLANO_PORTICOS_3D) muestra_porticos(plano->u.pl_porticos_3d);
     // the shears only under the moments
     if (plano->tipo == CARGAS_CIMENTACION) {
         muestra(DLGSELPL_CIM_CORTANTES, plano->u.pl_cargas_cim.con_momentos != 0);
@@ -637,7 +717,7 @@ void dlgselpl_muestra_plano(plano_t *plano)
     if (std::find(items_de(plano->tipo).begin(), items_de(plano->tipo).end(), (int16_t)DLGSELPL_TABLA_MEDI) !=
         items_de(plano->tipo).end())
         caja_con_boton(DLGSELPL_TABLA_MEDI, DLGSELPL_ROTULOS, CIERTO);
-    if (plano->tipo == DESPIECE_PILARES || plano->tipo == CUADRO_PILARES)
+    if (plano->tipo == DESPIECE_PILARES || plano->tipo == CUADRO_PILARES || plano->tipo == PLANO_PORTICOS_3D)
         caja_con_boton(DLGSELPL_PLACAS, DLGSELPL_BOTON_PLACAS, CIERTO);
     if (plano->tipo == DESPIECE_PILARES) {
         caja_con_boton(DLGSELPL_DESPIECE_DETALLE, DLGSELPL_ROTULOS_DETALLE, CIERTO);
@@ -724,6 +804,51 @@ void cambia_opcion_pilares(plano_t *p, int16_t id)
     }
 }
 
+// The options of a steel-frame plan.
+void cambia_opcion_porticos(pl_porticos_3d_t &o, int16_t id)
+{
+    int32_t k = indice_en(P3D_MARCAS, 5, id);
+    if (k >= 0) {
+        o.flags[k] = marca(id);
+        return;
+    }
+    if ((k = indice_en(P3D_PARES, 5, id)) >= 0) {
+        const int16_t sel = pop_GetSeleccion(s->dlg, id);
+        if (sel >= 0 && sel <= 3) {
+            o.flags[5 + 2 * k] = (sel & 1) ? 1 : 0;
+            o.flags[6 + 2 * k] = (sel & 2) ? 1 : 0;
+        }
+        return;
+    }
+    if ((k = indice_en(P3D_OPC_MARCA, PL3D_NUM_OPCIONALES, id)) >= 0) {
+        o.opcional[k].dibujar = marca(id);
+        muestra(P3D_OPC_VALOR[k], o.opcional[k].dibujar != 0);
+        return;
+    }
+    if ((k = indice_en(P3D_OPC_VALOR, PL3D_NUM_OPCIONALES, id)) >= 0) {   // kept with 3 decimals
+        double v = 0;
+        if (h_LeeValorItem(item(id), 0.001, 1000, &v)) o.opcional[k].valor = std::round(v * 1000) / 1000;
+        h_SetValorItem(s->dlg, item(id), o.opcional[k].valor, 3);
+        return;
+    }
+    switch (id) {
+    case DLGSELPL_FAMILIA_ESCALA: lee_divisor(&o.divEscala, 1, 500, id); break;
+    case P3D_ZAPATAS: o.con_zapatas = marca(id); break;
+    case DLGSELPL_PLACAS: o.placas.con_placas_anclaje = marca(id); break;
+    case P3D_PERFIL: {
+        const int16_t sel = pop_GetSeleccion(s->dlg, id);
+        if (sel == 0 || sel == 1) o.perfil_real = sel == 0 ? 1 : 0;
+        break;
+    }
+    case P3D_VISTAS: {
+        const int16_t sel = pop_GetSeleccion(s->dlg, id);
+        if (sel >= 0 && sel < nomvista_num_vistas()) o.indiceVista = sel;
+        break;
+    }
+    default: ERROR_INTERNO(); break;
+    }
+}
+
 void cambia_opcion(int16_t id)
 {
     qitem l = item(s->idLista);
@@ -733,6 +858,10 @@ void cambia_opcion(int16_t id)
     if (lee_cotas(p, id)) return;
     if (p->tipo == DESPIECE_PILARES || p->tipo == CUADRO_PILARES) {
         cambia_opcion_pilares(p, id);
+        return;
+    }
+    if (p->tipo == PLANO_PORTICOS_3D) {
+        cambia_opcion_porticos(p->u.pl_porticos_3d, id);
         return;
     }
     if (p->tipo == CARGAS_CIMENTACION) {
@@ -1170,6 +1299,13 @@ void opciones_de_planta(void)
     case CUADRO_PILARES: dgcfpil_opciones(0); return;
     case CARGAS_CIMENTACION: dopcarga_opciones(); return;
     case PLANO_ESCALERAS: dlgesca_opciones(); return;
+    case PLANO_PORTICOS_3D: {   // PLORIX.PLT's sizes and thicknesses, written only when accepted
+        defplano_porticos_t f = {};
+        defplano_lee_porticos(&f);
+        if (dgopdib_opciones(&f) == 1 && !defplano_graba_porticos(&f))
+            di_DlogErrorEntorno("#2465#", 0, DEFPLANO_FICHERO_PORTICOS, errno != 0 ? strerror(errno) : "");
+        return;
+    }
     case PLANO_VIGAS:   // the beam drawing options are the program's own
         if (s->fnc != nullptr && s->fnc->fncPlantas != nullptr &&
             s->fnc->fncPlantas->pln_lanzar_dialogo_opciones_de_vigas != nullptr)
@@ -1336,6 +1472,7 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
             plano_t *p = plano_actual();
             if (p->tipo == DESPIECE_PILARES) dgescplc_opciones(&p->u.desp_pil.placas);
             else if (p->tipo == CUADRO_PILARES) dgescplc_opciones(&p->u.pl_cuadro_pilares.placas);
+            else if (p->tipo == PLANO_PORTICOS_3D) dgescplc_opciones(&p->u.pl_porticos_3d.placas);
         }
         break;
     case DLGSELPL_PLACAS:
@@ -1425,7 +1562,13 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_MUROS_TAMANYO1:
     case DLGSELPL_MUROS_GROSOR2:
     case DLGSELPL_MUROS_TAMANYO2: cambia_opcion(id); break;
-    default: break;
+    default: {   // the steel frames' items
+        const plano_t *p = plano_actual();
+        if (p != nullptr && p->tipo == PLANO_PORTICOS_3D && id >= 53 && id <= 86 && id != DLGSELPL_BOTON_PLACAS &&
+            id != P3D_VISTA_TEXTO && id != 61 && id != 62)
+            cambia_opcion(id);
+        break;
+    }
     }
     return 1;
 }

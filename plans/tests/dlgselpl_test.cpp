@@ -7,6 +7,8 @@
 #include "dgopcion.h"
 #include "dlgpluma.h"
 #include "dlgpref.h"
+#include "nomvista.h"
+#include "defplano_opc.h"
 
 #include <gtest/gtest.h>
 
@@ -776,6 +778,131 @@ TEST_F(DialogoSeleccion, LasParejasDeRadiosDeCargasYConductos)
     EXPECT_EQ(lista.lista[0].u.pl_cargas_cim.con_punto_fijo, 0);
     EXPECT_EQ(lista.lista[1].u.pl_conductos.unifilar, 0);
     EXPECT_EQ(lista.lista[2].u.pl_conductos.unifilar, 1);
+}
+
+// The steel-frame plans: the job's views as the program gave them (none:
+// no view item; one: its name as a text; three: the pop-up, a stored index
+// past them shown and stored as the first); the flags' checks, the xy/xz
+// pop-ups storing both flags, an optional value shown while its check is
+// set and kept with three decimals, the profile pop-up, the footings; the
+// options button edits PLORIX.PLT, written only when accepted.
+TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDePorticos)
+{
+    for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == PLANO_PORTICOS_3D;
+    const char *const nombres[] = {"Alzado norte", "Planta 1", "Cubierta"};
+    const std::filesystem::path plorix = unidad.en("usr/VELK/PLANOS/PLORIX.PLT");
+    struct caso_t {
+        int32_t numVistas, indice;   // given, stored
+        bool popup, texto;           // shown
+        const char *textoVista;
+        int32_t indiceFin;
+    };
+    const caso_t casos[] = {{0, 2, false, false, "", 2}, {1, 0, false, true, "Alzado norte", 0},
+                            {3, 5, true, false, "", 2}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.numVistas);
+        de_nuevo();
+        nomvista_pon_vistas(c.numVistas, nombres);
+        plano_t p = {};
+        p.tipo = PLANO_PORTICOS_3D;
+        tpl_plano_por_defecto(&p, Internacional.norma);
+        pl_porticos_3d_t &e = p.u.pl_porticos_3d;
+        e.indiceVista = c.indice;
+        e.flags[0] = 1;
+        e.opcional[5] = {0, 1.0};
+        e.perfil_real = 0;
+        pon({p});
+        bool popup = false, texto = false, valorAntes = true, valorDespues = false;
+        std::string textoVista, vistoValor, vistoRechazado;
+        int16_t selPopup = -1, perfil = -1, opciones = -1;
+        paso([&] {
+            popup = dlg_ItemVisible(I(86)) != FALSO;
+            texto = dlg_ItemVisible(I(87)) != FALSO;
+            if (texto) textoVista = dlg_GetTextoItem(I(87));
+            if (popup) selPopup = pop_GetSeleccion(D(), 86);
+            perfil = pop_GetSeleccion(D(), 79);
+            valorAntes = dlg_ItemVisible(I(64)) != FALSO;
+            EXPECT_TRUE(dlg_ItemMarcado(I(55)));   // the nodes' numbers: the first flag
+            EXPECT_TRUE(dlg_ItemVisible(I(81)) && dlg_ItemVisible(I(58)) && dlg_ItemVisible(I(52)));
+        });
+        auto marca = [&](int16_t id) {
+            paso([=] {
+                dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+                dlgselpl_func_item(D(), I(id), nullptr);
+            });
+        };
+        auto elige = [&](int16_t id, int16_t sel) {
+            paso([=] {
+                pop_SetSeleccion(D(), id, sel);
+                dlgselpl_func_item(D(), I(id), nullptr);
+            });
+        };
+        marca(55);
+        marca(57);
+        elige(81, 3);   // the absolute maximum deflection in both planes
+        elige(83, 2);   // the absolute active deflection in xz only
+        marca(63);      // the sixth optional value
+        paso([&] { valorDespues = dlg_ItemVisible(I(64)) != FALSO; });
+        teclea(64, "2.34567");
+        paso([&] { vistoValor = dlg_GetTextoItem(I(64)); });
+        teclea(64, "0");
+        paso([&] { vistoRechazado = dlg_GetTextoItem(I(64)); });
+        elige(79, 0);
+        marca(58);
+        teclea(52, "900");
+        if (c.popup) elige(86, 2);
+        boton(DLGSELPL_OPCIONES);   // cancelled: nothing written
+        paso([&] {
+            opciones = D() != nullptr ? D()->id : -1;
+            dlg_TerminaDlog(0);
+        });
+        paso([&] { EXPECT_FALSE(std::filesystem::exists(plorix)); });
+        termina(1);
+        ASSERT_EQ(ejecuta(), 1);
+        EXPECT_EQ(popup, c.popup);
+        EXPECT_EQ(texto, c.texto);
+        EXPECT_EQ(textoVista, c.textoVista);
+        if (c.popup) {
+            EXPECT_EQ(selPopup, 0);
+        }
+        EXPECT_EQ(perfil, 1);   // the profile's axes
+        EXPECT_FALSE(valorAntes);
+        EXPECT_TRUE(valorDespues);
+        EXPECT_EQ(vistoValor, "2.346");
+        EXPECT_EQ(vistoRechazado, "2.346");
+        EXPECT_EQ(opciones, DGOPDIB_DIALOGO);
+        ASSERT_EQ(lista.numero, 1);
+        const pl_porticos_3d_t &o = lista.lista[0].u.pl_porticos_3d;
+        EXPECT_EQ(o.indiceVista, c.indiceFin);
+        EXPECT_EQ(o.flags[0], 0);
+        EXPECT_EQ(o.flags[4], 1);
+        EXPECT_EQ(o.flags[7], 1);
+        EXPECT_EQ(o.flags[8], 1);
+        EXPECT_EQ(o.flags[11], 0);
+        EXPECT_EQ(o.flags[12], 1);
+        EXPECT_EQ(o.opcional[5].dibujar, 1);
+        EXPECT_DOUBLE_EQ(o.opcional[5].valor, 2.346);
+        EXPECT_EQ(o.perfil_real, 1);
+        EXPECT_EQ(o.con_zapatas, 1);
+        EXPECT_EQ(o.divEscala, p.u.pl_porticos_3d.divEscala);   // 900 refused
+        std::filesystem::remove(fichero());
+    }
+    nomvista_pon_vistas(0, nullptr);
+
+    // accepted, the frame drawing options are written
+    de_nuevo();
+    plano_t p = {};
+    p.tipo = PLANO_PORTICOS_3D;
+    tpl_plano_por_defecto(&p, Internacional.norma);
+    pon({p});
+    boton(DLGSELPL_OPCIONES);
+    paso([&] {
+        ASSERT_EQ(D()->id, DGOPDIB_DIALOGO);
+        GuionPrueba::clic_id(0);
+    });
+    termina(0);
+    EXPECT_EQ(ejecuta(), 0);
+    EXPECT_TRUE(std::filesystem::exists(plorix));
 }
 
 // The dimension texts of the setting-out, foundation-load and both duct
