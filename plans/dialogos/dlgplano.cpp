@@ -60,7 +60,8 @@ int16_t dlgplano_muestra_ventana(qdlog dialogo, int16_t idItem, const char *fich
     if (it == NULL) return 0;
     rect16_t r;
     dlg_AmpliaRect(&r, &it->ritem, crece, crece);
-    if (fichero == NULL || !vdir_existe_fichero(fichero) || !(x1 > x0) || !(y1 > y0)) {
+    if (fichero == NULL || !vdir_existe_fichero(fichero) || !(x1 > x0) || !(y1 > y0) ||
+        !herr_LimitesPlano(fichero, NULL, NULL, NULL, NULL)) {
         dlg_RellenaRect(&r, 0);
         return 0;
     }

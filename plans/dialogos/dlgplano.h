@@ -16,6 +16,6 @@
 int16_t dlgplano_dibuja_en_item(qdlog dialogo, int16_t idItem, const char *fichero);
 // The window (x0, y0)-(x1, y1) of the file, metres, drawn into item
 // idItem's rectangle grown by `crece` pixels on every side.  0 when the
-// file is missing (the rectangle cleared).
+// file is missing, unreadable or empty (the rectangle cleared).
 int16_t dlgplano_muestra_ventana(qdlog dialogo, int16_t idItem, const char *fichero, double x0, double y0,
                                  double x1, double y1, int16_t crece);
