@@ -63,10 +63,21 @@
 //   nesting is made good (the columns, the contours switched on) and shown.
 // - The wall elevations' items keep their places in the panel (no item moves
 //   while the kind is shown): the panel's layout has room for them.
-// - Not built: the panels of the steel frames (5) and of the supply
-//   installations (12, 21), whose plans show no options; the label
+// - Not built: the panels of the supply installations (12, 21), whose
+//   plans show no options (the installation program's option slots of
+//   fncInstalaciones, as the table declares them, carry no count of the
+//   combination texts and no flag arrays of the plan); the label
 //   displacements button 124 (the column side's label dialog takes its own
 //   plan record and displacement pairs that no file of the plan keeps).
+// - The steel-frame plans (5): divisor 52, the job's views (86 a pop-up of
+//   20 rows, 87 the only one's name, neither without views: the list is
+//   nomvista's and nothing of this suite fills it yet, so the index is kept
+//   instead of asserting), the checks 53-57 of the first five flags, the
+//   xy/xz pop-ups 80-84, the eight optional values (checks 63-77, edits
+//   64-78 shown while checked, 0.001 to 1000 kept to three decimals), the
+//   profile 79, the footings 58, the base plates 59 with 60 and the frame
+//   drawing options 88 (PLORIX.PLT written only when dialog 601 is
+//   accepted).  Its items keep their places (no item moves).
 //   Labels 108 and 109 beside the units
 //   pop-up carry no text.  Check 59 carries its button 60 (the base plates' options),
 //   27, 101 and 103 their buttons 28, 102 and 104 (the bar labels), and the
