@@ -12,7 +12,6 @@
 //   they are text buttons "+" and "-" laid out by the record, as the plan
 //   selection's own (the dialog engine has no image buttons placed on a
 //   list yet).
-//
 // - A detail that could not be drawn was said and taken out of the list from
 //   inside the preview's painting: the preview (item 3, the selected
 //   detail's drawing fitted into the frame) only paints; the check is made
