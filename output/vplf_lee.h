@@ -30,7 +30,12 @@
 //     leaves half a copy;
 //   - text-variable names: described as compared by string equality in the
 //     scan of a file; here without regard to case, as the replay finds them,
-//     so a name the replay fills is never also reported as unknown.
+//     so a name the replay fills is never also reported as unknown;
+//   - a polygon outline of fewer than three vertices (a drawing of one
+//     point or of points on one straight line): described as failing an
+//     assertion, which ends the program when a plan holds such a detail;
+//     here the outline becomes the rectangle of its limits, one unit wider
+//     where it has no width, so the drawing is placed like any other.
 #pragma once
 
 #include <cstdint>

@@ -85,6 +85,37 @@ TEST_P(TrabexPlanosDetalles, DosDetallesDeLaBibliotecaUnoEnTodosLosDibujos)
     EXPECT_EQ(lista.find("D03"), std::string::npos) << lista;
 }
 
+// A detail drawn as one straight line, added to a floor plan and produced:
+// the run goes on to the composition (it used to end the program on the
+// line's outline) and the detail is in the drawings list of the plan.
+TEST_P(TrabexPlanosDetalles, UnDetalleDeUnaSolaLineaLlegaALaComposicion)
+{
+    VENTANAS_DE_SESION(GetParam());
+    vplan_salida_t *s = vplan_crea_salida_fpl("/usr/VELK/PLANOS/DETAL001/A00.fpl");
+    ASSERT_NE(s, nullptr);
+    std::string d = "Junta recta";
+    d.resize(50, ' ');
+    vplan_graba_descripcion(s, d.c_str());
+    vplan_linea(s, 0, 0, 0.3, 0);
+    vplan_cierra_salida(s);
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.clic_item(S, DLGSELPL_MAS).clic_item(S, DLGSELPL_DETALLES);
+    g.clic_item(D, DLGDET_MAS).clic_aceptar(B);   // the library's first detail, A00
+    g.clic_aceptar(D).clic_aceptar(S).clic_cancelar(DLGCOMP_DIALOGO);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_NE(UnidadPrueba::lee(dat / "LPL.LPL").find("/A00.fpl\r\nen_todos_los_planos\r\n"), std::string::npos);
+    // the drawings list of the produced plan names the detail's file
+    bool listado = false;
+    for (const auto &e : std::filesystem::recursive_directory_iterator(unidad.en("usr/VELK")))
+        if (e.is_regular_file() && e.path().extension() != ".fpl" && e.path().extension() != ".LPL" &&
+            UnidadPrueba::lee(e.path()).find("/usr/VELK/PLANOS/DETAL001/A00.fpl\r\n") != std::string::npos)
+            listado = true;
+    EXPECT_TRUE(listado) << r.ficheros[MENSAJES];
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexPlanosDetalles, ::testing::Values("headless", "x11"));
 
 }   // namespace
