@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "bucledlg.h"
+#include "control.h"
+#include "convers.h"
 #include "cursores.h"
 #include "dlgcaj.h"
 #include "dlgcampo.h"
@@ -77,8 +79,14 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     static const std::vector<int16_t> escaleras = {88, 11, 12, 106, 107, 108, 109, 129, 155, 156, 157, 158, 159, 160, 27, 29};
     static const std::vector<int16_t> porticos = {51, 52, 53, 54, 55, 56, 57, 58, 79, 80, 81, 82, 83, 84, 85,
                                                   75, 69, 67, 71, 65, 63, 77, 73, 59, 88};
+    static const std::vector<int16_t> meldra = {163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173,
+                                                174, 175, 176, 177, 178, 179, 180, 181, 182, 183, 184};
+    static const std::vector<int16_t> longit = {163, 164, 191, 192, 193, 194, 195, 196, 197, 198, 199,
+                                                200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211};
     static const std::vector<int16_t> ninguno;
     switch (tipo) {
+    case PLANO_MELDRA: return meldra;
+    case PLANO_MELDRA_LONGIT: return longit;
     case PLANO_REPLANTEO: return replanteo;
     case PLANO_ALZADO_MUROS: return muros;
     case CARGAS_CIMENTACION: return cargasCim;
@@ -114,6 +122,9 @@ enum {
     P3D_VISTAS = 86,
     P3D_VISTA_UNICA = 87,
 };
+
+// The conversion of an angle: degrees shown, radians kept.
+const unsigned short CONV_ANGULO = 15;
 
 // The index of id in a table of n items, -1 when it is not there.
 int32_t indice_en(const int16_t *tabla, int32_t n, int16_t id)
@@ -422,6 +433,76 @@ void refresca_detalles(void)
 // A check box with a button that carry one text: marked, the box keeps its
 // place without the text and the button shows it; clear, the box has the
 // text and the button is hidden.
+// The installation program's option slots (NULL without its sub-table).
+const fncInstalaciones_t *instalaciones(void) { return s->fnc != nullptr ? s->fnc->fncInstalaciones : nullptr; }
+
+// The combination pop-up filled again with the installation's texts; the
+// plan's index, past the texts, becomes the entry shown.  Without the slot
+// or its texts the pop-up is disabled and the index kept.
+void pon_combinaciones(uint32_t *numero)
+{
+    qitem it = item(DLGSELPL_INST_COMBINACION);
+    if (it == nullptr) return;
+    const fncInstalaciones_t *f = instalaciones();
+    std::vector<std::string> textos;
+    if (f != nullptr && f->inab_obtiene_textos_combinaciones != nullptr) {
+        int32_t n = 0;
+        const char **t = f->inab_obtiene_textos_combinaciones(&n);
+        for (int32_t i = 0; t != nullptr && i < std::min<int32_t>(n, SHRT_MAX); i++) textos.push_back(t[i] != nullptr ? t[i] : "");
+        if (t != nullptr) mem_free(t);
+    }
+    dlg_HabilitaItem(it, textos.empty() ? FALSO : CIERTO);
+    if (textos.empty()) return;
+    std::vector<const char *> p;
+    for (const auto &t : textos) p.push_back(t.c_str());
+    const int16_t sel = *numero < textos.size() ? (int16_t)*numero : (int16_t)0;
+    h_LlenaPopUp(s->dlg, it, p.data(), (int16_t)p.size(), sel, 0, (int16_t)p.size());
+    const int16_t visto = pop_GetSeleccion(s->dlg, DLGSELPL_INST_COMBINACION);
+    *numero = visto >= 0 ? (uint32_t)visto : 0u;
+}
+
+// The installation plans' buttons, enabled only with their slots.
+void habilita_instalaciones(int32_t tipo)
+{
+    const fncInstalaciones_t *f = instalaciones();
+    const BOOL calculo = f != nullptr && f->inab_opciones_de_caracteristicas_de_calculo_a_mostrar != nullptr;
+    if (tipo == PLANO_MELDRA) {
+        dlg_HabilitaItem(item(DLGSELPL_INST_CALCULO_NUDOS), calculo);
+        dlg_HabilitaItem(item(DLGSELPL_INST_CALCULO_TRAMOS), calculo);
+        dlg_HabilitaItem(item(DLGSELPL_INST_CUADROS),
+                         f != nullptr && f->inab_opciones_de_cuadros_de_informacion != nullptr ? CIERTO : FALSO);
+    } else {
+        dlg_HabilitaItem(item(DLGSELPL_LONG_CALCULO), calculo);
+        dlg_HabilitaItem(item(DLGSELPL_LONG_GUITARRA),
+                         f != nullptr && f->inab_opciones_de_guitarra_a_mostrar != nullptr ? CIERTO : FALSO);
+    }
+}
+
+// The installation plan's items that depend on its switches: the nodes'
+// and the spans' items with their switch, the texts' size while texts are
+// drawn, the additional texts' options and frame with them.
+void muestra_meldra(const pl_meldra_t &o)
+{
+    const BOOL nudos = o.con_nudos != 0, tramos = o.con_tramos != 0;
+    for (int16_t id = 166; id <= 173; id++) muestra(id, nudos);
+    muestra(DLGSELPL_INST_TAMANYO_TEXTO_NUDOS, nudos && (o.con_texto_nudos || o.con_texto_adicional_nudos));
+    muestra(DLGSELPL_INST_CALCULO_NUDOS, nudos && o.con_texto_adicional_nudos);
+    muestra(DLGSELPL_INST_MARCO_NUDOS, nudos && o.con_texto_adicional_nudos);
+    for (int16_t id = 175; id <= 181; id++) muestra(id, tramos);
+    muestra(DLGSELPL_INST_TAMANYO_TRAMOS, tramos && (o.con_texto_tramos || o.con_texto_adicional_tramos));
+    muestra(DLGSELPL_INST_CALCULO_TRAMOS, tramos && o.con_texto_adicional_tramos);
+    muestra(DLGSELPL_INST_MARCO_TRAMOS, tramos && o.con_texto_adicional_tramos);
+}
+
+// The longitudinal profiles' five lines, in the panel's order.
+linea_longit_t *linea_de(pl_meldra_longit_t &o, int32_t k)
+{
+    linea_longit_t *l[5] = {&o.rasante, &o.terreno, &o.conduccion, &o.fondo, &o.pozo};
+    return k >= 0 && k < 5 ? l[k] : nullptr;
+}
+
+int16_t tamanyo_popup(int32_t v) { return (int16_t)std::clamp<int32_t>(v, 0, 4); }
+
 void caja_con_boton(int16_t caja, int16_t boton, BOOL mostrar)
 {
     qitem c = item(caja), b = item(boton);
@@ -697,9 +778,49 @@ void dlgselpl_muestra_plano(plano_t *plano)
         pop_SetSeleccion(s->dlg, DLGSELPL_MUROS_TAMANYO2, (int16_t)std::clamp<int32_t>(o.tamanyo2, 0, 4));
         break;
     }
+    case PLANO_MELDRA: {
+        pl_meldra_t &o = plano->u.pl_meldra;
+        pon_combinaciones(&o.numero);
+        h_SetValorItem(s->dlg, item(DLGSELPL_INST_ESCALA), o.divEscala, 0);
+        const struct {
+            int16_t id, valor;
+        } marcas[] = {{DLGSELPL_INST_NUDOS, o.con_nudos},
+                      {DLGSELPL_INST_TEXTO_NUDOS, o.con_texto_nudos},
+                      {DLGSELPL_INST_TRANSICION, o.con_nudos_de_transicion},
+                      {DLGSELPL_INST_ADICIONAL_NUDOS, o.con_texto_adicional_nudos},
+                      {DLGSELPL_INST_MARCO_NUDOS, o.con_marco2},
+                      {DLGSELPL_INST_TRAMOS, o.con_tramos},
+                      {DLGSELPL_INST_TEXTO_TRAMOS, o.con_texto_tramos},
+                      {DLGSELPL_INST_ADICIONAL_TRAMOS, o.con_texto_adicional_tramos},
+                      {DLGSELPL_INST_MARCO_TRAMOS, o.con_marco1}};
+        for (const auto &m : marcas) dlg_MarcaItem(item(m.id), m.valor ? CIERTO : FALSO);
+        pop_SetSeleccion(s->dlg, DLGSELPL_INST_TAMANYO_TEXTO_NUDOS, tamanyo_popup(o.tamanyoTramos));
+        pop_SetSeleccion(s->dlg, DLGSELPL_INST_TAMANYO_NUDOS, tamanyo_popup(o.tamanyoNudos));
+        pop_SetSeleccion(s->dlg, DLGSELPL_INST_TAMANYO_TRAMOS, tamanyo_popup(o.tamanyo));
+        pop_SetSeleccion(s->dlg, DLGSELPL_INST_GROSOR_TRAMOS, tamanyo_popup(o.grosor));
+        break;
+    }
+    case PLANO_MELDRA_LONGIT: {
+        pl_meldra_longit_t &o = plano->u.pl_meldra_longit;
+        pon_combinaciones(&o.numero);
+        h_SetValorItem(s->dlg, item(DLGSELPL_LONG_ESCALA_H), o.divEscalaH, 0);
+        h_SetValorItem(s->dlg, item(DLGSELPL_LONG_ESCALA_V), o.divEscalaV, 0);
+        for (int32_t k = 0; k < 5; k++) {
+            dlg_MarcaItem(item((int16_t)(DLGSELPL_LONG_RASANTE + 2 * k)), linea_de(o, k)->con ? CIERTO : FALSO);
+            pop_SetSeleccion(s->dlg, (int16_t)(DLGSELPL_LONG_RASANTE + 2 * k + 1), tamanyo_popup(linea_de(o, k)->grosor));
+        }
+        dlg_MarcaItem(item(DLGSELPL_LONG_DOBLE_LINEA), o.con_doble_linea ? CIERTO : FALSO);
+        pop_SetSeleccion(s->dlg, DLGSELPL_LONG_TAMANYO, tamanyo_popup(o.tamanyo));
+        ctl_SetValorUnidades(s->dlg, item(DLGSELPL_LONG_VALOR), o.valor, CONV_ANGULO, 0);
+        break;
+    }
     default: break;   // no panel in this version
     }
     for (int16_t id : items_de(plano->tipo)) muestra(id, CIERTO);
+    if (plano->tipo == PLANO_MELDRA) muestra_meldra(plano->u.pl_meldra);
+    if (plano->tipo == PLANO_MELDRA_LONGIT)
+        muestra(DLGSELPL_LONG_DOBLE_LINEA, plano->u.pl_meldra_longit.conduccion.con != 0);
+    if (plano->tipo == PLANO_MELDRA || plano->tipo == PLANO_MELDRA_LONGIT) habilita_instalaciones(plano->tipo);
     if (plano->tipo == PLANO_REPLANTEO) muestra_replanteo(plano->u.pl_replanteo, grupos, plantas);
     if (plano->tipo == PLANO_ALZADO_MUROS) muestra_muros(plano->u.pl_alzado_muros);
     if (plano->tipo == PLANO_PORTICOS_3D) muestra_porticos(plano->u.pl_porticos_3d);
@@ -849,6 +970,93 @@ void cambia_opcion_porticos(pl_porticos_3d_t &o, int16_t id)
     }
 }
 
+// The pop-up's entry as a size or thickness, the stored one when none is chosen.
+void lee_tamanyo(int16_t id, int32_t *v)
+{
+    const int16_t sel = pop_GetSeleccion(s->dlg, id);
+    if (sel >= 0 && sel <= 4) *v = sel;
+}
+
+void combinacion_elegida(uint32_t *numero)
+{
+    const int16_t sel = pop_GetSeleccion(s->dlg, DLGSELPL_INST_COMBINACION);
+    if (sel >= 0) *numero = (uint32_t)sel;
+}
+
+// The options of an installation plan.
+void cambia_opcion_meldra(pl_meldra_t &o, int16_t id)
+{
+    switch (id) {
+    case DLGSELPL_INST_COMBINACION: combinacion_elegida(&o.numero); break;
+    case DLGSELPL_INST_ESCALA: lee_divisor(&o.divEscala, 1, 9999, id); break;
+    case DLGSELPL_INST_NUDOS: o.con_nudos = marca(id); break;
+    case DLGSELPL_INST_TEXTO_NUDOS: o.con_texto_nudos = marca(id); break;
+    case DLGSELPL_INST_TRANSICION: o.con_nudos_de_transicion = marca(id); break;
+    case DLGSELPL_INST_ADICIONAL_NUDOS: o.con_texto_adicional_nudos = marca(id); break;
+    case DLGSELPL_INST_MARCO_NUDOS: o.con_marco2 = marca(id); break;
+    case DLGSELPL_INST_TAMANYO_TEXTO_NUDOS: lee_tamanyo(id, &o.tamanyoTramos); break;
+    case DLGSELPL_INST_TAMANYO_NUDOS: lee_tamanyo(id, &o.tamanyoNudos); break;
+    case DLGSELPL_INST_TRAMOS: o.con_tramos = marca(id); break;
+    case DLGSELPL_INST_TEXTO_TRAMOS: o.con_texto_tramos = marca(id); break;
+    case DLGSELPL_INST_ADICIONAL_TRAMOS: o.con_texto_adicional_tramos = marca(id); break;
+    case DLGSELPL_INST_MARCO_TRAMOS: o.con_marco1 = marca(id); break;
+    case DLGSELPL_INST_TAMANYO_TRAMOS: lee_tamanyo(id, &o.tamanyo); break;
+    case DLGSELPL_INST_GROSOR_TRAMOS: lee_tamanyo(id, &o.grosor); break;
+    default: return;
+    }
+    muestra_meldra(o);
+}
+
+// The options of an installation's longitudinal profiles.
+void cambia_opcion_longitudinal(pl_meldra_longit_t &o, int16_t id)
+{
+    if (id >= DLGSELPL_LONG_RASANTE && id <= DLGSELPL_LONG_POZO + 1) {
+        linea_longit_t *l = linea_de(o, (id - DLGSELPL_LONG_RASANTE) / 2);
+        if ((id - DLGSELPL_LONG_RASANTE) % 2 == 0) l->con = marca(id);
+        else lee_tamanyo(id, &l->grosor);
+        muestra(DLGSELPL_LONG_DOBLE_LINEA, o.conduccion.con != 0);
+        return;
+    }
+    switch (id) {
+    case DLGSELPL_INST_COMBINACION: combinacion_elegida(&o.numero); break;
+    case DLGSELPL_LONG_DOBLE_LINEA: o.con_doble_linea = marca(id); break;
+    case DLGSELPL_LONG_TAMANYO: lee_tamanyo(id, &o.tamanyo); break;
+    case DLGSELPL_LONG_ESCALA_H: lee_divisor(&o.divEscalaH, 1, INT32_MAX, id); break;
+    case DLGSELPL_LONG_ESCALA_V: lee_divisor(&o.divEscalaV, 1, INT32_MAX, id); break;
+    case DLGSELPL_LONG_VALOR: {
+        const double fin = conv_convierte(0, CONV_ANGULO, 90.0);
+        const std::string nombre = di_ExpandeTexto("#2247#", CIERTO);
+        ctl_LeeValorRango(s->dlg, item(id), 0.0, fin, &o.valor, 0, CONV_ANGULO, nombre.c_str(), 0.0, fin, nullptr,
+                          nullptr, nullptr);
+        break;
+    }
+    default: break;
+    }
+}
+
+// A button of an installation plan: its slot on the plan's flag array.
+void boton_instalacion(plano_t *p, int16_t id)
+{
+    const fncInstalaciones_t *f = instalaciones();
+    if (f == nullptr || p == nullptr) return;
+    if (p->tipo == PLANO_MELDRA) {
+        pl_meldra_t &o = p->u.pl_meldra;
+        if (id == DLGSELPL_INST_CUADROS) {
+            if (f->inab_opciones_de_cuadros_de_informacion != nullptr) f->inab_opciones_de_cuadros_de_informacion(o.flags3);
+        } else if (f->inab_opciones_de_caracteristicas_de_calculo_a_mostrar != nullptr) {
+            f->inab_opciones_de_caracteristicas_de_calculo_a_mostrar(id == DLGSELPL_INST_CALCULO_NUDOS ? o.flags1 : o.flags2,
+                                                                    id == DLGSELPL_INST_CALCULO_NUDOS ? 1 : 0);
+        }
+    } else if (p->tipo == PLANO_MELDRA_LONGIT) {
+        pl_meldra_longit_t &o = p->u.pl_meldra_longit;
+        if (id == DLGSELPL_LONG_GUITARRA) {
+            if (f->inab_opciones_de_guitarra_a_mostrar != nullptr) f->inab_opciones_de_guitarra_a_mostrar(o.flags2);
+        } else if (f->inab_opciones_de_caracteristicas_de_calculo_a_mostrar != nullptr) {
+            f->inab_opciones_de_caracteristicas_de_calculo_a_mostrar(o.flags1, 0);
+        }
+    }
+}
+
 void cambia_opcion(int16_t id)
 {
     qitem l = item(s->idLista);
@@ -862,6 +1070,14 @@ void cambia_opcion(int16_t id)
     }
     if (p->tipo == PLANO_PORTICOS_3D) {
         cambia_opcion_porticos(p->u.pl_porticos_3d, id);
+        return;
+    }
+    if (p->tipo == PLANO_MELDRA) {
+        cambia_opcion_meldra(p->u.pl_meldra, id);
+        return;
+    }
+    if (p->tipo == PLANO_MELDRA_LONGIT) {
+        cambia_opcion_longitudinal(p->u.pl_meldra_longit, id);
         return;
     }
     if (p->tipo == CARGAS_CIMENTACION) {
@@ -1562,11 +1778,21 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_MUROS_TAMANYO1:
     case DLGSELPL_MUROS_GROSOR2:
     case DLGSELPL_MUROS_TAMANYO2: cambia_opcion(id); break;
-    default: {   // the steel frames' items
-        const plano_t *p = plano_actual();
+    default: {   // the steel frames' and the installations' items
+        plano_t *p = plano_actual();
         if (p != nullptr && p->tipo == PLANO_PORTICOS_3D && id >= 53 && id <= 86 && id != DLGSELPL_BOTON_PLACAS &&
             id != P3D_VISTA_TEXTO && id != 61 && id != 62)
             cambia_opcion(id);
+        const bool meldra = p != nullptr && p->tipo == PLANO_MELDRA && id >= 164 && id <= 184;
+        const bool longit = p != nullptr && p->tipo == PLANO_MELDRA_LONGIT &&
+                            (id == DLGSELPL_INST_COMBINACION || (id >= 191 && id <= 211));
+        if (!meldra && !longit) break;
+        if (id == DLGSELPL_INST_CALCULO_NUDOS || id == DLGSELPL_INST_CALCULO_TRAMOS || id == DLGSELPL_INST_CUADROS ||
+            id == DLGSELPL_LONG_GUITARRA || id == DLGSELPL_LONG_CALCULO) {
+            if ((ev == nullptr || evt_EsClic(ev)) && dlg_ItemHabilitado(it)) boton_instalacion(p, id);
+        } else {
+            cambia_opcion(id);
+        }
         break;
     }
     }

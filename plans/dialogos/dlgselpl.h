@@ -63,12 +63,27 @@
 //   nesting is made good (the columns, the contours switched on) and shown.
 // - The wall elevations' items keep their places in the panel (no item moves
 //   while the kind is shown): the panel's layout has room for them.
-// - Not built: the panels of the supply installations (12, 21), whose
-//   plans show no options (the installation program's option slots of
-//   fncInstalaciones, as the table declares them, carry no count of the
-//   combination texts and no flag arrays of the plan); the label
-//   displacements button 124 (the column side's label dialog takes its own
-//   plan record and displacement pairs that no file of the plan keeps).
+// - The supply installations (12, 21): the combination pop-up 164 (label
+//   163) filled again with the installation's texts each time the plan is
+//   shown, the plan's index past them stored as the one shown; kind 12 the
+//   divisor 183 (1 to 9999), the nodes 165 with 166-173 and the spans 174
+//   with 175-181 (texts' sizes only while texts are drawn, the additional
+//   texts' options and frame only with them), the tables button 184; kind
+//   21 the divisors 207 and 209, the five lines 191-200 each a check and a
+//   thickness, the double line 201 with the pipe line, the size 203, the
+//   value 211 (an angle, 0 to 90 degrees in the user's units, none of
+//   decimals) and the buttons 204 and 205.  The buttons call the
+//   installation program's slots on the plan's flag arrays.
+// - A missing slot of the installation program was a failed assertion when
+//   its button was pressed or the plan shown: the button (or the
+//   combination pop-up) is shown disabled and no slot is called; with no
+//   combination texts the plan keeps its index.
+// - Kind 21's divisors were read as any whole number: a divisor below 1
+//   would divide the drawing by zero or turn it over, so they take whole
+//   numbers from 1 up and show the stored value again otherwise.
+// - Not built: the label displacements button 124 (the column side's label
+//   dialog takes its own plan record and displacement pairs that no file of
+//   the plan keeps).
 // - The steel-frame plans (5): divisor 52, the job's views (86 a pop-up of
 //   20 rows, 87 the only one's name, neither without views: the list is
 //   nomvista's and nothing of this suite fills it yet, so the index is kept
@@ -219,6 +234,37 @@ enum {
     DLGSELPL_MUROS_GROSOR2 = 223,
     DLGSELPL_MUROS_TAMANYO2 = 225,
     DLGSELPL_MUROS_RECUBRIMIENTO = 226,
+    // the supply installations (kinds 12 and 21)
+    DLGSELPL_INST_COMBINACION = 164,
+    DLGSELPL_INST_NUDOS = 165,
+    DLGSELPL_INST_TEXTO_NUDOS = 166,
+    DLGSELPL_INST_TRANSICION = 167,
+    DLGSELPL_INST_ADICIONAL_NUDOS = 168,
+    DLGSELPL_INST_CALCULO_NUDOS = 169,
+    DLGSELPL_INST_MARCO_NUDOS = 170,
+    DLGSELPL_INST_TAMANYO_TEXTO_NUDOS = 171,
+    DLGSELPL_INST_TAMANYO_NUDOS = 173,
+    DLGSELPL_INST_TRAMOS = 174,
+    DLGSELPL_INST_TEXTO_TRAMOS = 175,
+    DLGSELPL_INST_ADICIONAL_TRAMOS = 176,
+    DLGSELPL_INST_CALCULO_TRAMOS = 177,
+    DLGSELPL_INST_MARCO_TRAMOS = 178,
+    DLGSELPL_INST_TAMANYO_TRAMOS = 179,
+    DLGSELPL_INST_GROSOR_TRAMOS = 181,
+    DLGSELPL_INST_ESCALA = 183,
+    DLGSELPL_INST_CUADROS = 184,
+    DLGSELPL_LONG_RASANTE = 191,   // each line's check, its thickness pop-up after it
+    DLGSELPL_LONG_TERRENO = 193,
+    DLGSELPL_LONG_CONDUCCION = 195,
+    DLGSELPL_LONG_FONDO = 197,
+    DLGSELPL_LONG_POZO = 199,
+    DLGSELPL_LONG_DOBLE_LINEA = 201,
+    DLGSELPL_LONG_TAMANYO = 203,
+    DLGSELPL_LONG_GUITARRA = 204,
+    DLGSELPL_LONG_CALCULO = 205,
+    DLGSELPL_LONG_ESCALA_H = 207,
+    DLGSELPL_LONG_ESCALA_V = 209,
+    DLGSELPL_LONG_VALOR = 211,
 };
 
 // Edits tipopl and saves it (see the head).  visibles holds numTiposPrevistos

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "convers.h"
 #include "defplano.h"
 #include "fncplano.h"
 #include "dlginfo.h"
@@ -1438,6 +1439,237 @@ TEST_F(DialogoSeleccion, OpcionesDeLosAlzadosDeMuros)
     EXPECT_EQ(w.inicial, USHRT_MAX);
     EXPECT_EQ(w.final, 5);
     EXPECT_EQ(w.divEscala, 25);
+}
+
+}   // namespace
+
+namespace {
+
+// The installation program's option slots as a test program gives them: the
+// combination texts, and the calls of the option dialogs on the plan's flag
+// arrays, each recorded with the array it was given and the nodes flag.
+struct LlamadaInstalacion {
+    std::string slot;
+    const array_t *flags;
+    int16_t nudos;
+};
+std::vector<LlamadaInstalacion> s_llamadas_inst;
+const char *const COMBINACIONES[] = {"ELU 1", "ELU 2", "ELS"};
+const char **textos_combinaciones(int32_t *numero)
+{
+    *numero = 3;
+    const char **t = static_cast<const char **>(mem_malloc(3 * sizeof(const char *)));
+    for (int i = 0; i < 3; i++) t[i] = COMBINACIONES[i];
+    return t;
+}
+void calculo_a_mostrar(array_t *a, int16_t nudos) { s_llamadas_inst.push_back({"calculo", a, nudos}); }
+void cuadros_de_informacion(array_t *a) { s_llamadas_inst.push_back({"cuadros", a, -1}); }
+void guitarra_a_mostrar(array_t *a) { s_llamadas_inst.push_back({"guitarra", a, -1}); }
+
+// An installation plan: the combination index past the program's three texts
+// shown and kept as the first; the node items with their switch and the
+// texts' size with the texts, the additional texts' button and frame with
+// them; the buttons call the program's slots on the plan's own arrays; the
+// divisor refused above 9999.  Without the slots the buttons and the
+// combination pop-up are disabled, nothing is called and the index kept.
+TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDeInstalaciones)
+{
+    for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == PLANO_MELDRA || k == PLANO_MELDRA_LONGIT;
+    fncInstalaciones_t ins = {};
+    ins.inab_obtiene_textos_combinaciones = textos_combinaciones;
+    ins.inab_opciones_de_caracteristicas_de_calculo_a_mostrar = calculo_a_mostrar;
+    ins.inab_opciones_de_cuadros_de_informacion = cuadros_de_informacion;
+    fncInstalaciones_t sin = {};
+    for (fncInstalaciones_t *f : {&ins, &sin}) {
+        const bool con = f == &ins;
+        SCOPED_TRACE(con ? "con las funciones" : "sin ellas");
+        de_nuevo();
+        s_llamadas_inst.clear();
+        fncPlanos tabla{};
+        tabla.tipo = PRG_MELDRA;
+        tabla.fncInstalaciones = f;
+        plano_t p = {};
+        p.tipo = PLANO_MELDRA;
+        tpl_plano_por_defecto(&p, Internacional.norma);
+        p.u.pl_meldra.numero = 7;
+        p.u.pl_meldra.con_texto_adicional_nudos = 0;
+        pon({p});
+        int16_t selVista = -1;
+        bool comb = false, calc = false, cuadros = false, tamanyo = false, botonNudos = true, marco = true;
+        bool botonDespues = false, nudosFuera = true, tramosDentro = false;
+        std::string escala;
+        paso([&] {
+            ASSERT_TRUE(en_seleccion());
+            comb = dlg_ItemHabilitado(I(DLGSELPL_INST_COMBINACION)) != FALSO;
+            selVista = pop_GetSeleccion(D(), DLGSELPL_INST_COMBINACION);
+            calc = dlg_ItemHabilitado(I(DLGSELPL_INST_CALCULO_TRAMOS)) != FALSO;
+            cuadros = dlg_ItemHabilitado(I(DLGSELPL_INST_CUADROS)) != FALSO;
+            tamanyo = dlg_ItemVisible(I(DLGSELPL_INST_TAMANYO_TEXTO_NUDOS)) != FALSO;
+            botonNudos = dlg_ItemVisible(I(DLGSELPL_INST_CALCULO_NUDOS)) != FALSO;
+            marco = dlg_ItemVisible(I(DLGSELPL_INST_MARCO_NUDOS)) != FALSO;
+        });
+        auto marca = [&](int16_t id) {
+            paso([=] {
+                dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+                dlgselpl_func_item(D(), I(id), nullptr);
+            });
+        };
+        auto elige = [&](int16_t id, int16_t sel) {
+            paso([=] {
+                pop_SetSeleccion(D(), id, sel);
+                dlgselpl_func_item(D(), I(id), nullptr);
+            });
+        };
+        marca(DLGSELPL_INST_ADICIONAL_NUDOS);
+        paso([&] { botonDespues = dlg_ItemVisible(I(DLGSELPL_INST_CALCULO_NUDOS)) != FALSO; });
+        boton(DLGSELPL_INST_CALCULO_NUDOS);
+        boton(DLGSELPL_INST_CALCULO_TRAMOS);
+        boton(DLGSELPL_INST_CUADROS);
+        if (con) elige(DLGSELPL_INST_COMBINACION, 2);
+        elige(DLGSELPL_INST_TAMANYO_NUDOS, 4);
+        elige(DLGSELPL_INST_GROSOR_TRAMOS, 0);
+        marca(DLGSELPL_INST_MARCO_TRAMOS);
+        teclea(DLGSELPL_INST_ESCALA, "12000");
+        paso([&] { escala = dlg_GetTextoItem(I(DLGSELPL_INST_ESCALA)); });
+        teclea(DLGSELPL_INST_ESCALA, "2500");
+        marca(DLGSELPL_INST_NUDOS);   // the nodes off: their items go
+        paso([&] {
+            nudosFuera = true;
+            for (int16_t id = 166; id <= 173; id++) nudosFuera = nudosFuera && !dlg_ItemVisible(I(id));
+            tramosDentro = dlg_ItemVisible(I(DLGSELPL_INST_TEXTO_TRAMOS)) && dlg_ItemVisible(I(DLGSELPL_INST_GROSOR_TRAMOS));
+        });
+        termina(1);
+        ASSERT_EQ(ejecuta(BATCH_NO, &tabla), 1);
+        EXPECT_EQ(comb, con);
+        EXPECT_EQ(calc, con);
+        EXPECT_EQ(cuadros, con);
+        EXPECT_TRUE(tamanyo);   // the node texts are drawn
+        EXPECT_FALSE(botonNudos);
+        EXPECT_FALSE(marco);
+        EXPECT_TRUE(botonDespues);
+        EXPECT_EQ(escala, "50");
+        EXPECT_TRUE(nudosFuera);
+        EXPECT_TRUE(tramosDentro);
+        ASSERT_EQ(lista.numero, 1);
+        const pl_meldra_t &o = lista.lista[0].u.pl_meldra;
+        EXPECT_EQ(o.divEscala, 2500);
+        EXPECT_EQ(o.con_nudos, 0);
+        EXPECT_EQ(o.con_texto_adicional_nudos, 1);
+        EXPECT_EQ(o.tamanyoNudos, 4);
+        EXPECT_EQ(o.grosor, 0);
+        EXPECT_EQ(o.con_marco1, 1 - p.u.pl_meldra.con_marco1);
+        if (con) {
+            EXPECT_EQ(selVista, 0);   // 7 is past the texts
+            EXPECT_EQ(o.numero, 2u);
+            ASSERT_EQ(s_llamadas_inst.size(), 3u);
+            EXPECT_EQ(s_llamadas_inst[0].slot, "calculo");
+            // the arrays handed over are the ones the accepted plan keeps
+            EXPECT_EQ(s_llamadas_inst[0].flags, o.flags1);
+            EXPECT_EQ(s_llamadas_inst[0].nudos, 1);
+            EXPECT_EQ(s_llamadas_inst[1].flags, o.flags2);
+            EXPECT_EQ(s_llamadas_inst[1].nudos, 0);
+            EXPECT_EQ(s_llamadas_inst[2].slot, "cuadros");
+            EXPECT_EQ(s_llamadas_inst[2].flags, o.flags3);
+        } else {
+            EXPECT_EQ(o.numero, 7u);
+            EXPECT_TRUE(s_llamadas_inst.empty());
+        }
+        std::filesystem::remove(fichero());
+    }
+}
+
+// An installation's longitudinal profiles: the lines' checks and
+// thicknesses, the double line only with the pipe line, the divisors whole
+// numbers from 1, the angle 0 to 90 degrees kept in radians, the data band
+// and calculation buttons on the plan's two arrays.
+TEST_F(DialogoSeleccion, OpcionesDeLosPerfilesLongitudinales)
+{
+    struct Sistema {   // the angle shown in the first unit system's degrees
+        decltype(Internacional.sistema_unidades) antes = Internacional.sistema_unidades;
+        Sistema()
+        {
+            Internacional.sistema_unidades = 1;
+            conv_inicia();   // the units' names of the refusal
+        }
+        ~Sistema() { Internacional.sistema_unidades = antes; }
+    } sistema;
+    for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == PLANO_MELDRA || k == PLANO_MELDRA_LONGIT;
+    fncInstalaciones_t ins = {};
+    ins.inab_obtiene_textos_combinaciones = textos_combinaciones;
+    ins.inab_opciones_de_caracteristicas_de_calculo_a_mostrar = calculo_a_mostrar;
+    ins.inab_opciones_de_guitarra_a_mostrar = guitarra_a_mostrar;
+    s_llamadas_inst.clear();
+    fncPlanos tabla{};
+    tabla.tipo = PRG_MELDRA;
+    tabla.fncInstalaciones = &ins;
+    plano_t p = {};
+    p.tipo = PLANO_MELDRA_LONGIT;
+    tpl_plano_por_defecto(&p, Internacional.norma);
+    p.u.pl_meldra_longit.numero = 1;
+    pon({p});
+    int16_t selVista = -1;
+    bool doble = false, dobleFuera = true, nodos = true;
+    std::string cero, angulo, rechazado;
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        selVista = pop_GetSeleccion(D(), DLGSELPL_INST_COMBINACION);
+        doble = dlg_ItemVisible(I(DLGSELPL_LONG_DOBLE_LINEA)) != FALSO;
+        nodos = dlg_ItemVisible(I(DLGSELPL_INST_NUDOS)) != FALSO;
+    });
+    auto marca = [&](int16_t id) {
+        paso([=] {
+            dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    auto elige = [&](int16_t id, int16_t sel) {
+        paso([=] {
+            pop_SetSeleccion(D(), id, sel);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    marca(DLGSELPL_LONG_FONDO);
+    elige(DLGSELPL_LONG_FONDO + 1, 4);
+    marca(DLGSELPL_LONG_CONDUCCION);   // off: the double line goes
+    paso([&] { dobleFuera = !dlg_ItemVisible(I(DLGSELPL_LONG_DOBLE_LINEA)); });
+    teclea(DLGSELPL_LONG_ESCALA_H, "0");
+    paso([&] { cero = dlg_GetTextoItem(I(DLGSELPL_LONG_ESCALA_H)); });
+    teclea(DLGSELPL_LONG_ESCALA_V, "250");
+    teclea(DLGSELPL_LONG_VALOR, "45");
+    paso([&] { angulo = dlg_GetTextoItem(I(DLGSELPL_LONG_VALOR)); });
+    teclea(DLGSELPL_LONG_VALOR, "95");
+    caja();   // the refusal of 95
+    paso([&] { rechazado = dlg_GetTextoItem(I(DLGSELPL_LONG_VALOR)); });
+    elige(DLGSELPL_LONG_TAMANYO, 3);
+    elige(DLGSELPL_INST_COMBINACION, 2);
+    boton(DLGSELPL_LONG_GUITARRA);
+    boton(DLGSELPL_LONG_CALCULO);
+    termina(1);
+    ASSERT_EQ(ejecuta(BATCH_NO, &tabla), 1);
+    EXPECT_EQ(selVista, 1);
+    EXPECT_TRUE(doble);
+    EXPECT_TRUE(dobleFuera);
+    EXPECT_FALSE(nodos);
+    EXPECT_EQ(cero, "1000");
+    EXPECT_EQ(angulo, "45");
+    EXPECT_EQ(rechazado, "45");
+    EXPECT_EQ(cajas.size(), 1u);
+    ASSERT_EQ(lista.numero, 1);
+    const pl_meldra_longit_t &o = lista.lista[0].u.pl_meldra_longit;
+    EXPECT_EQ(o.fondo.con, 1);
+    EXPECT_EQ(o.fondo.grosor, 4);
+    EXPECT_EQ(o.conduccion.con, 0);
+    EXPECT_EQ(o.divEscalaH, 1000);
+    EXPECT_EQ(o.divEscalaV, 250);
+    EXPECT_NEAR(o.valor, 45.0 / 57.29578, 1e-9);
+    EXPECT_EQ(o.tamanyo, 3);
+    EXPECT_EQ(o.numero, 2u);
+    ASSERT_EQ(s_llamadas_inst.size(), 2u);
+    EXPECT_EQ(s_llamadas_inst[0].slot, "guitarra");
+    EXPECT_EQ(s_llamadas_inst[0].flags, o.flags2);
+    EXPECT_EQ(s_llamadas_inst[1].slot, "calculo");
+    EXPECT_EQ(s_llamadas_inst[1].flags, o.flags1);
+    EXPECT_EQ(s_llamadas_inst[1].nudos, 0);
 }
 
 }   // namespace
