@@ -513,6 +513,28 @@ static BOOL contorno_registro(lector_t *l, BYTE codigo, int32_t *pos, BOOL todo,
     return CIERTO;
 }
 
+// A drawing of one point, or of points on one straight line, leaves an
+// outline of one or two vertices, which nothing can place.  It becomes the
+// rectangle of its limits, one unit wider on each side of a limit with no
+// width, so the drawing keeps its place and size.
+static void contorno_sin_area(envolvente_t *pol)
+{
+    auto ensancha = [](int32_t *menor, int32_t *mayor) {
+        if (*menor != *mayor) return;
+        if (*menor > INT32_MIN) (*menor)--;
+        if (*mayor < INT32_MAX) (*mayor)++;
+    };
+    int32_t x0 = pol->xmin, x1 = pol->xmax, y0 = pol->ymin, y1 = pol->ymax;
+    ensancha(&x0, &x1);
+    ensancha(&y0, &y1);
+    mt_envolvente_libera(pol);
+    mt_envolvente_inicializa(pol);
+    mt_envolvente_anyade_punto(pol, x0, y0);
+    mt_envolvente_anyade_punto(pol, x1, y0);
+    mt_envolvente_anyade_punto(pol, x1, y1);
+    mt_envolvente_anyade_punto(pol, x0, y1);
+}
+
 BOOL vplf_contorno(vplf_t *salida, uint16_t bloque, int16_t familia, int32_t valor,
                    const struct texto_var_t *textoVar, const struct totales_t *totales, envolvente_t *pol,
                    int16_t modo, int32_t incremento, BYTE *capa_mas_alta, double dx, double dy,
@@ -583,8 +605,8 @@ BOOL vplf_contorno(vplf_t *salida, uint16_t bloque, int16_t familia, int32_t val
         ASERTO(pol->numVertices == 0);
     } else {
         if (pol->numVertices == 0) return FALSO;
-        // a drawing of one point or of collinear points has a hull of one or
-        // two vertices: the file's data, left to the caller to judge
+        if (pol->numVertices < 3) contorno_sin_area(pol);
+        ASERTO(pol->numVertices >= 3);
     }
     // a file whose records gave no point (nothing drawn) answers FALSO
     BOOL puesto = pol->xmin != INT32_MAX && pol->ymin != INT32_MAX && pol->xmax != INT32_MIN && pol->ymax != INT32_MIN;

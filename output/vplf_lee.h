@@ -31,10 +31,13 @@
 //   - text-variable names: described as compared by string equality in the
 //     scan of a file; here without regard to case, as the replay finds them,
 //     so a name the replay fills is never also reported as unknown;
-//   - an outline of a file that draws nothing, or whose hull has one or two
-//     vertices (a point, collinear lines), was an assertion on the file's
-//     data: here no point answers FALSO and a short hull is handed back for
-//     the caller to judge (vplan_inserta_plano wants three).
+//   - an outline of a file that draws nothing was an assertion on the file's
+//     data: here no point answers FALSO;
+//   - a polygon outline of fewer than three vertices (a drawing of one
+//     point or of points on one straight line): described as failing an
+//     assertion, which ends the program when a plan holds such a detail;
+//     here the outline becomes the rectangle of its limits, one unit wider
+//     where it has no width, so the drawing is placed like any other.
 #pragma once
 
 #include <cstdint>

@@ -27,6 +27,11 @@
 // against its kind, is reported once (fncplano_slot) and not called; the
 // plan it belonged to counts as not drawn and the run goes on.
 //
+// Settled types: the installation program's option slots 4 to 7 carry what
+// both the table and the selection dialog use: slots 4 to 6 take the plan's
+// flag array (an owned BOOL array_t) and slot 4 also the nodes flag; slot 7
+// gives the combination texts with their count.
+//
 // Departures:
 // - a NULL slot found before a call is reported there and the call then goes
 //   through the null pointer; here the call is not made (fncplano_slot).
@@ -219,10 +224,14 @@ typedef struct fncInstalaciones_t {
     int16_t (*inab_cuadro_longitudinal_meldra)(const char *ruta, void *datosPlano, int16_t perfil);
     int16_t (*inab_longitudinal_meldra)(struct vplan_salida_t *salida, void *datosPlano, int16_t perfil,
                                         int16_t con_cosmetica);
-    void (*inab_opciones_de_caracteristicas_de_calculo_a_mostrar)(void);
-    void (*inab_opciones_de_cuadros_de_informacion)(int16_t *opciones);
-    void (*inab_opciones_de_guitarra_a_mostrar)(int16_t *opciones);
-    void *(*inab_obtiene_textos_combinaciones)(void);
+    // the option dialogs of an installation plan, each on one of its owned
+    // BOOL flag arrays; nudos 1 for the nodes, 0 for the spans or a profile
+    void (*inab_opciones_de_caracteristicas_de_calculo_a_mostrar)(array_t *opciones, int16_t nudos);
+    void (*inab_opciones_de_cuadros_de_informacion)(array_t *opciones);
+    void (*inab_opciones_de_guitarra_a_mostrar)(array_t *opciones);
+    // the load combinations' names, *numero of them: the caller frees the
+    // array (mem_free), never the texts
+    const char **(*inab_obtiene_textos_combinaciones)(int32_t *numero);
     void *(*inab_obtiene_dimensiones_de_instalacion)(void);
     int16_t (*inab_hay_longitudinales)(void);
     // the profiles the plan's option valor selects: their number

@@ -130,7 +130,6 @@ int prueba_fp_entrada_pilares(struct obra_t *, int argc, const char *const *argv
 void dv_borra_marca_referencias_pilares(void) {}
 void dv_pon_rotulos_vigas(BOOL) {}
 void dv_pon_ancho_viguetas_unidir(BOOL) {}
-BOOL pln_dibujando_plantas(void) { return FALSO; }
 
 // The drawings that hand their texts and lines to the export file: each
 // gives the fixture's items to the collectors.  The reference and joist

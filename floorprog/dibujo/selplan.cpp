@@ -36,9 +36,12 @@
 
 static uint16_t s_grupoInicial = 0;
 static BOOL s_conGrupo = FALSO;   // a group was current at the start
+static BOOL s_dibujando = FALSO;  // between the start and the end of the floor plans' drawing
 static capas_t *s_capasPlanta = NULL, *s_capasReplanteo = NULL;
 
 static void fin_y_salir(int16_t codigo) { pln_fin_destruir_y_salir(codigo); }
+
+BOOL pln_dibujando_plantas(void) { return s_dibujando; }
 
 fncPlantas_t *sp_tabla_planos(void)
 {
@@ -52,6 +55,7 @@ void pln_plano_de_planta_inicio(void)
     planta_uni_t *pl = ope_grupo_actual(&s_grupoInicial);
     s_conGrupo = pl != NULL;
     if (pl != NULL) ope_graba_planta(pl, CIERTO, CIERTO);
+    s_dibujando = CIERTO;   // the user's group saved: the groups the plans load are not written back
     const sp_servicios_t *sv = sp_servicios();
     if (sv->lee_capas_usuario != NULL) {
         s_capasPlanta = sv->lee_capas_usuario(PLANO_PLANTA);
@@ -64,6 +68,7 @@ void pln_plano_de_planta_fin(void)
 {
     if (s_conGrupo) ope_activa_grupo(s_grupoInicial, 0, FALSO);
     s_conGrupo = FALSO;
+    s_dibujando = FALSO;
     const sp_servicios_t *sv = sp_servicios();
     if (sv->libera_capas != NULL) {
         if (s_capasPlanta != NULL) sv->libera_capas(s_capasPlanta);

@@ -142,6 +142,49 @@ TEST_F(LectoresPlanos, ContornoDeUnaLinea)
     mt_envolvente_libera(&pol);
 }
 
+// A drawing with no area (one straight line, points on one line, a single
+// point) still has a polygon outline: the rectangle of its limits, one unit
+// wider where it has no width, counter-clockwise.  It used to fail the
+// three-vertex check and end the program.
+TEST_F(LectoresPlanos, ContornoPoligonalDeUnDibujoSinArea)
+{
+    struct Caso {
+        const char *nombre;
+        std::vector<double> lineas;   // x1 y1 x2 y2 of each line
+        std::vector<int32_t> vertices;   // expected, in order
+    };
+    const std::vector<Caso> casos = {
+        {"horizontal", {0, 0, 0.2, 0}, {0, -1, 2000, -1, 2000, 1, 0, 1}},
+        {"vertical", {1, 0, 1, 0.5}, {9999, 0, 10001, 0, 10001, 5000, 9999, 5000}},
+        {"diagonal", {0, 0, 1, 2}, {0, 0, 10000, 0, 10000, 20000, 0, 20000}},
+        {"alineados", {0, 0, 0.1, 0.1, 0.1, 0.1, 0.3, 0.3}, {0, 0, 3000, 0, 3000, 3000, 0, 3000}},
+        {"punto", {0.5, 0.5, 0.5, 0.5}, {4999, 4999, 5001, 4999, 5001, 5001, 4999, 5001}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
+        for (size_t i = 0; i + 3 < c.lineas.size(); i += 4)
+            vplan_linea(s, c.lineas[i], c.lineas[i + 1], c.lineas[i + 2], c.lineas[i + 3]);
+        vplan_cierra_salida(s);
+        envolvente_t pol;
+        mt_envolvente_inicializa(&pol);
+        std::vector<std::string> cajas;
+        BOOL ok = FALSO;
+        cajas = prueba_informes([&] { ok = vplan_limites_plano(PLANO, 1, 0, NULL, NULL, &pol, 0, 0, NULL); });
+        EXPECT_TRUE(cajas.empty()) << cajas.front();
+        ASSERT_EQ(ok, CIERTO);
+        std::vector<int32_t> v;
+        for (int32_t i = 0; i < pol.numVertices; i++) {
+            v.push_back(pol.vertice[i].x);
+            v.push_back(pol.vertice[i].y);
+        }
+        EXPECT_EQ(v, c.vertices);
+        EXPECT_EQ(std::vector<int32_t>({pol.xmin, pol.ymin, pol.xmax, pol.ymax}),
+                  std::vector<int32_t>({c.vertices[0], c.vertices[1], c.vertices[4], c.vertices[5]}));
+        mt_envolvente_libera(&pol);
+    }
+}
+
 TEST_F(LectoresPlanos, BloquesVaciosYConCoordenadasLargas)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);

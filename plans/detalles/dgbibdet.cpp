@@ -26,6 +26,8 @@
 #include "eligefic.h"
 #include "funcdib.h"
 #include "herram.h"
+#include "dlgplano.h"
+#include "herrplan.h"
 #include "listaitm.h"
 #include "lscsm.h"
 #include "recurgen.h"
@@ -113,7 +115,30 @@ void *dato_detalle(int16_t, int16_t lin, int16_t)
     return lin >= 0 && (size_t)lin < s_detalles.size() ? (void *)s_detalles[(size_t)lin].c_str() : (void *)"";
 }
 
-// The current detail's description in item 13 (hidden without a detail).
+BOOL s_ocupado = FALSO;   // a damaged detail is being handled: no preview meanwhile
+
+// The preview (item 4's drawing): the current detail's drawing fitted into
+// the frame, the frame empty without a detail or while a damaged one is
+// handled.  It only draws: a detail that cannot be drawn is said when it is
+// chosen (muestra_detalle), never from inside the painting.
+void dibuja_vista(qdlog q, qitem it)
+{
+    if (q == NULL || it == NULL) return;
+    const int16_t lin = q == s_dlg && !s_ocupado ? detalle_actual() : (int16_t)-1;
+    dlgplano_dibuja_en_item(q, DGBIB_VISTA, lin >= 0 ? ruta_detalle(lin).c_str() : NULL);
+    h_MarcoItem(q, it, 1, 2);
+}
+
+void redibuja_vista(void)
+{
+    if (s_dlg != NULL && s_dlg->hdlg != NULL) dlg_RedibujaItem(s_dlg, dlg_GetItem(s_dlg, DGBIB_VISTA));
+}
+
+void borra_detalle(void);
+
+// The current detail's description in item 13 (hidden without a detail)
+// and its preview.  A detail whose description or drawing cannot be read is
+// said ("#191#") and offered for deletion.
 void muestra_detalle(void)
 {
     if (s_dlg == NULL) return;
@@ -122,21 +147,30 @@ void muestra_detalle(void)
     if (lin < 0) {
         dlg_OcultaItem(s_dlg, desc);
         dlg_OcultaItem(s_dlg, etiq);
+        redibuja_vista();
         return;
     }
     const std::string ruta = ruta_detalle(lin);
     BOOL error = FALSO;
     char *d = vplan_lee_descripcion(ruta.c_str(), &error);
-    if (d == NULL) {
-        aviso_interno("#191#", CIERTO, ruta.c_str());
+    if (d == NULL || !herr_LimitesPlano(ruta.c_str(), NULL, NULL, NULL, NULL)) {
+        if (d != NULL) cad_libera(d);
         dlg_OcultaItem(s_dlg, desc);
         dlg_OcultaItem(s_dlg, etiq);
+        if (s_ocupado) return;
+        s_ocupado = CIERTO;
+        redibuja_vista();
+        aviso_interno("#191#", CIERTO, ruta.c_str());
+        borra_detalle();   // asks first
+        s_ocupado = FALSO;
+        redibuja_vista();
         return;
     }
     dlg_SetTextoItem(s_dlg, desc, recorta(d).c_str());
     cad_libera(d);
     dlg_MuestraItem(s_dlg, etiq);
     dlg_MuestraItem(s_dlg, desc);
+    redibuja_vista();
 }
 
 }   // namespace
@@ -238,7 +272,8 @@ static void borra_carpeta(void)
     refresca();
 }
 
-static void borra_detalle(void)
+namespace {
+void borra_detalle(void)
 {
     const int16_t lin = detalle_actual();
     if (lin < 0) return;
@@ -253,6 +288,7 @@ static void borra_detalle(void)
     refresca();
     ls_biblio_actualiza();
 }
+}   // namespace
 
 int16_t bib_graba_detalle_dxf(const char *dxf, const char *nombre, const char *descripcion, double factor)
 {
@@ -404,7 +440,7 @@ int16_t bib_elige_detalle(char *nombre)
     ASERTO_TEXTO(s_dlg != NULL, "dialogo != NULL");
     if (s_dlg == NULL) return 0;
     for (qitem it = s_dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, func_item);
-    h_MarcoUserItem(dlg_GetItem(s_dlg, DGBIB_VISTA), 1, 2);
+    dlg_SetDibujoUserItem(dlg_GetItem(s_dlg, DGBIB_VISTA), dibuja_vista, FALSO);
     if (!det_hay_composicion()) dlg_OcultaItem(s_dlg, dlg_GetItem(s_dlg, DGBIB_COMPONE));
     char darivuvu[VELK_MAX_PATH];
     vdir_ruta_sistema("/DARIVUVU", darivuvu, sizeof darivuvu);

@@ -25,13 +25,17 @@
 //   is kept by the dialog and used as it is.
 // - The detail's name in the detail dialog is checked for 8 characters too
 //   ("#665#"), the length a detail's base name may have.
+// - A detail whose drawing could not be drawn was said, and offered for
+//   deletion, from inside the preview's painting (a box raised while the
+//   dialog paints): the preview only paints; the detail is said ("#191#")
+//   and offered for deletion when it is chosen.
 //
 // Item 14 composes the library on sheets (dialog 357: the output device,
 // pop-up 3, and the divisor 1 to 10 of item 5; det_compone_biblioteca); it is
 // shown only while a composition is registered (det_hay_composicion).
 //
-// Not built: the preview of the current detail in item 4 (a frame only: the
-// plot file drawn into an item is the dialog engine's, not in the tree yet).
+// Item 4 previews the current detail: its drawing fitted into the frame
+// (dlgplano.h), the frame empty without a detail.
 #pragma once
 
 #include <cstdint>

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "bibdet.h"
+#include "biblio.h"
 #include "bucledlg.h"
+#include "dlgplano.h"
+#include "herrplan.h"
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "herram.h"
@@ -26,6 +29,60 @@ struct entrada_t {
 std::vector<entrada_t> s_lista;
 qdlog s_dlg = NULL;
 std::string s_celda;
+int16_t s_ultima = -1;      // the line the preview last showed
+BOOL s_ocupado = FALSO;     // a missing detail is being handled: no preview meanwhile
+
+int16_t linea_actual(void)
+{
+    if (s_dlg == NULL) return -1;
+    const int16_t lin = h_LineaEdListaItem(dlg_GetItem(s_dlg, DLGDET_LISTA));
+    return lin >= 0 && (size_t)lin < s_lista.size() ? lin : -1;
+}
+
+// The library path of a listed detail ("" when it cannot be made).
+std::string ruta_de(int16_t lin)
+{
+    char ruta[VELK_MAX_PATH];
+    if (lin < 0 || (size_t)lin >= s_lista.size() ||
+        !bib_directorio(s_lista[(size_t)lin].nombre.c_str(), ruta, sizeof ruta, FALSO))
+        return "";
+    return ruta;
+}
+
+// Item 3's drawing: the selected detail fitted into the frame; empty
+// without a line or while a missing detail is handled.  It only draws.
+void dibuja_vista(qdlog q, qitem it)
+{
+    if (q == NULL || it == NULL) return;
+    const int16_t lin = q == s_dlg && !s_ocupado ? linea_actual() : (int16_t)-1;
+    const std::string ruta = ruta_de(lin);
+    dlgplano_dibuja_en_item(q, DLGDET_VISTA, ruta.empty() ? NULL : ruta.c_str());
+    h_MarcoItem(q, it, 1, 2);
+}
+
+void redibuja_vista(void)
+{
+    if (s_dlg != NULL && s_dlg->hdlg != NULL) dlg_RedibujaItem(s_dlg, dlg_GetItem(s_dlg, DLGDET_VISTA));
+}
+
+// The selected detail previewed; one whose drawing is no longer in the
+// library is said ("#191#") and taken out of the list.
+void previsualiza(void)
+{
+    const int16_t lin = linea_actual();
+    s_ultima = lin;
+    if (lin >= 0 && !s_ocupado) {
+        const std::string ruta = ruta_de(lin);
+        if (ruta.empty() || !herr_LimitesPlano(ruta.c_str(), NULL, NULL, NULL, NULL)) {
+            s_ocupado = CIERTO;
+            aviso_interno("#191#", CIERTO, s_lista[(size_t)lin].nombre.c_str());
+            s_ocupado = FALSO;
+            dlgdet_quita(lin);
+            return;
+        }
+    }
+    redibuja_vista();
+}
 
 void *dato(int16_t, int16_t lin, int16_t col) { return (void *)dlgdet_texto_celda(lin, col); }
 void doble_clic(qdlog, qitem, int16_t lin, int16_t col) { dlgdet_doble_clic(lin, col); }
@@ -41,9 +98,12 @@ void redefine(void)
 int16_t func_item(qdlog, qitem it, qevt)
 {
     switch (it->id) {
+    case DLGDET_LISTA:
+        if (linea_actual() != s_ultima) previsualiza();
+        return 1;
     case DLGDET_MAS: {
         char nombre[260] = "";
-        if (bib_elige_detalle(nombre) && nombre[0] != '\0') dlgdet_anyade(nombre);
+        if (bib_elige_detalle(nombre) && nombre[0] != '\0' && dlgdet_anyade(nombre)) previsualiza();
         return 0;
     }
     case DLGDET_MENOS:
@@ -97,6 +157,8 @@ void dlgdet_quita(int16_t lin)
     if (lin < 0 || (size_t)lin >= s_lista.size()) return;
     s_lista.erase(s_lista.begin() + lin);
     redefine();
+    s_ultima = linea_actual();
+    redibuja_vista();
 }
 
 int32_t dlgdet_num(void) { return (int32_t)s_lista.size(); }
@@ -111,7 +173,8 @@ int16_t tpl_edita_detalles(int32_t *numDetalles, detalle_plano_t **detalles)
     for (int32_t i = 0; i < *numDetalles; i++)
         s_lista.push_back({(*detalles)[i].nombre != NULL ? (*detalles)[i].nombre : "", (*detalles)[i].en_todos_los_planos});
     for (qitem it = s_dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, func_item);
-    h_MarcoUserItem(dlg_GetItem(s_dlg, DLGDET_VISTA), 1, 2);
+    dlg_SetDibujoUserItem(dlg_GetItem(s_dlg, DLGDET_VISTA), dibuja_vista, FALSO);
+    s_ultima = -1;
     li_SetFuncDobleClic(dlg_GetItem(s_dlg, DLGDET_LISTA), doble_clic);
     redefine();
     const int16_t r = dlg_EjecutaDlog(s_dlg) == 1 ? 1 : 0;

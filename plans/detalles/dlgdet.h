@@ -12,10 +12,13 @@
 //   they are text buttons "+" and "-" laid out by the record, as the plan
 //   selection's own (the dialog engine has no image buttons placed on a
 //   list yet).
+// - A detail that could not be drawn was said and taken out of the list from
+//   inside the preview's painting: the preview (item 3, the selected
+//   detail's drawing fitted into the frame) only paints; the check is made
+//   when a line is chosen or added, and a detail no longer in the library
+//   is then said ("#191#") and removed.
 //
-// Not built: the preview of the selected detail in item 3 and the arrow of
-// item 6 (the dialog engine does not draw a plot file into an item yet);
-// so a detail deleted from the library is not dropped on preview.
+// Not built: the arrow beside item 6 (record 356 has no item 6).
 #pragma once
 
 #include <cstdint>

@@ -13,10 +13,13 @@
 
 #include "bucledlg.h"
 #include "dlginfo.h"
+#include "dlgplano.h"
 #include "dlgplum.h"
+#include "dlgrect.h"
 #include "dxffpl.h"
 #include "eligefic.h"
 #include "herram.h"
+#include "herrplan.h"
 #include "listaitm.h"
 #include "recurgen.h"
 #include "tplcaj.h"
@@ -98,10 +101,35 @@ void *dato(int16_t id, int16_t lin, int16_t)
 
 // The size items of the current title-block line: shown from line 1 on,
 // edited on line 1 only.
+// The preview (item 11's drawing): a title block of the folder drawn into
+// the item grown by 2 pixels, showing 1.1 times its width and height from
+// its origin; the rectangle cleared for no title block and the empty frame.
+void dibuja_muestra(qdlog q, qitem it)
+{
+    if (s == nullptr || q != s->dlg || it == nullptr) return;
+    const int32_t lin = s->linAct;
+    if (lin >= 2 && lin < s->catalogo.numero) {
+        const cajetin_t &c = s->catalogo.cajetin[lin];
+        char ruta[VELK_MAX_PATH];
+        if (!tpl_ruta_cajetin(c.nombre, "FPL", ruta) ||
+            !dlgplano_muestra_ventana(q, DLGCAJ_MUESTRA, ruta, 0, 0, 1.1 * c.ancho, 1.1 * c.alto, 2)) {
+            rect16_t r;
+            dlg_AmpliaRect(&r, &it->ritem, 2, 2);
+            dlg_RellenaRect(&r, 0);
+        }
+    } else {
+        rect16_t r;
+        dlg_AmpliaRect(&r, &it->ritem, 2, 2);
+        dlg_RellenaRect(&r, 0);
+    }
+    h_MarcoItem(q, it, 2, 1);
+}
+
 void muestra_tamanyo(void)
 {
     const BOOL con = s->linAct >= 1 && s->linAct < s->catalogo.numero;
     dlg_MuestraItems(s->dlg, 3, 8, con);
+    if (s->construido && s->dlg->hdlg != nullptr) dlg_RedibujaItem(s->dlg, item(DLGCAJ_MUESTRA));
     if (!con) return;
     const cajetin_t &c = s->catalogo.cajetin[s->linAct];
     pon_mm(s->dlg, item(DLGCAJ_ANCHO), c.ancho);
@@ -336,7 +364,7 @@ int16_t dlgcaj_edita_cajetines(cajetin_plano_t **cajetines, int32_t *numCajetine
     int16_t r = -1;
     if (s->dlg != nullptr) {
         for (qitem it = s->dlg->primerItem; it != nullptr; it = it->siguiente) dlg_SetFuncItem(it, dlgcaj_func_item);
-        h_MarcoUserItem(item(DLGCAJ_MUESTRA), 2, 1);
+        dlg_SetDibujoUserItem(item(DLGCAJ_MUESTRA), dibuja_muestra, FALSO);
         li_DefineLineas(item(DLGCAJ_PERIFERICOS), (int16_t)s->numPerif, dato, nullptr);
         if (s->numPerif > 0) li_SetCeldaActual(item(DLGCAJ_PERIFERICOS), 0, 0);
         define_catalogo();

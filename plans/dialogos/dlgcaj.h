@@ -27,9 +27,9 @@
 //   they fail.
 // - One dialog at a time: a second one while one runs is refused (-1).
 //
-// Not built: the preview of the chosen title block in item 11 (the dialog
-// engine does not draw a plot file into an item yet; the frame is left
-// empty).
+// Item 11 previews the chosen title block: its drawing from the folder,
+// 1.1 times its size from its origin (dlgplano.h); cleared for no title
+// block and for the empty frame.
 #pragma once
 
 #include <cstdint>

@@ -6,12 +6,15 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "bucledlg.h"
+#include "control.h"
+#include "convers.h"
 #include "cursores.h"
 #include "dlgcaj.h"
 #include "dlgcampo.h"
@@ -21,11 +24,13 @@
 #include "dlgpluma.h"
 #include "dlgpref.h"
 #include "defplano.h"
+#include "defplano_opc.h"
 #include "dlginfo.h"
 #include "fncplano.h"
 #include "herram.h"
 #include "herram2.h"
 #include "listaitm.h"
+#include "nomvista.h"
 #include "menures.h"
 #include "planos.h"
 #include "popupitm.h"
@@ -63,8 +68,8 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     static const std::vector<int16_t> cuadro = {113, 114, 115, 116, 117, 118, 119, 128, 142, 143, 59, 88};
     static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125, 88,
                                                    106, 107, 108, 109, 120, 121};
-    static const std::vector<int16_t> conductos3d = {113, 114, 115, 116, 117, 118, 131};
-    static const std::vector<int16_t> conductosPlanta = {16, 17, 18, 20, 21, 22, 131};
+    static const std::vector<int16_t> conductos3d = {113, 114, 115, 116, 117, 118, 131, 132, 133};
+    static const std::vector<int16_t> conductosPlanta = {16, 17, 18, 20, 21, 22, 131, 132, 133};
     static const std::vector<int16_t> replanteo = {48, 49, 97, 98, 127, 30, 106, 107, 108, 109, 120, 121};
     static const std::vector<int16_t> muros = {5, 6, 9, 10, 18, 22, 27, 29, 212, 214, 226};
     static const std::vector<int16_t> familia = {51, 52, 137, 138, 139, 140, 106, 107, 108, 109, 120, 121, 27, 29};
@@ -72,8 +77,16 @@ const std::vector<int16_t> &items_de(int32_t tipo)
                                                 120, 121, 27,  29,  149, 150, 151, 152, 153, 154};
     static const std::vector<int16_t> punzo = {51, 52, 106, 107, 108, 109, 120, 121, 137, 139, 150, 161, 27, 29};
     static const std::vector<int16_t> escaleras = {88, 11, 12, 106, 107, 108, 109, 129, 155, 156, 157, 158, 159, 160, 27, 29};
+    static const std::vector<int16_t> porticos = {51, 52, 53, 54, 55, 56, 57, 58, 79, 80, 81, 82, 83, 84, 85,
+                                                  75, 69, 67, 71, 65, 63, 77, 73, 59, 88};
+    static const std::vector<int16_t> meldra = {163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173,
+                                                174, 175, 176, 177, 178, 179, 180, 181, 182, 183, 184};
+    static const std::vector<int16_t> longit = {163, 164, 191, 192, 193, 194, 195, 196, 197, 198, 199,
+                                                200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211};
     static const std::vector<int16_t> ninguno;
     switch (tipo) {
+    case PLANO_MELDRA: return meldra;
+    case PLANO_MELDRA_LONGIT: return longit;
     case PLANO_REPLANTEO: return replanteo;
     case PLANO_ALZADO_MUROS: return muros;
     case CARGAS_CIMENTACION: return cargasCim;
@@ -90,8 +103,35 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     case PL_MUROS_SOTANO: return sotano;
     case PLANO_PUNZO: return punzo;
     case PLANO_ESCALERAS: return escaleras;
+    case PLANO_PORTICOS_3D: return porticos;
     default: return ninguno;
     }
+}
+
+// The steel frames' items: the checks of the first five flags, the xy/xz
+// pop-ups of the ten flags after them (two a pop-up), and the eight
+// optional values' checks and edits in the file's order.
+const int16_t P3D_MARCAS[5] = {55, 53, 54, 56, 57};
+const int16_t P3D_PARES[5] = {80, 81, 82, 83, 84};
+const int16_t P3D_OPC_MARCA[PL3D_NUM_OPCIONALES] = {75, 69, 67, 71, 65, 63, 77, 73};
+const int16_t P3D_OPC_VALOR[PL3D_NUM_OPCIONALES] = {76, 70, 68, 72, 66, 64, 78, 74};
+enum {
+    P3D_ZAPATAS = 58,
+    P3D_PERFIL = 79,
+    P3D_VISTA_TEXTO = 85,
+    P3D_VISTAS = 86,
+    P3D_VISTA_UNICA = 87,
+};
+
+// The conversion of an angle: degrees shown, radians kept.
+const unsigned short CONV_ANGULO = 15;
+
+// The index of id in a table of n items, -1 when it is not there.
+int32_t indice_en(const int16_t *tabla, int32_t n, int16_t id)
+{
+    for (int32_t i = 0; i < n; i++)
+        if (tabla[i] == id) return i;
+    return -1;
 }
 
 struct estado_t {
@@ -259,10 +299,18 @@ void oculta_tipo(int32_t tipo)
         muestra(DLGSELPL_CONF_CARGAS, FALSO);
         muestra(DLGSELPL_SIN_CONF_CARGAS, FALSO);
     }
-    if (tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, FALSO);
+    if (tipo == CARGAS_CIMENTACION)
+        for (int16_t id : {DLGSELPL_CIM_CORTANTES, DLGSELPL_CIM_AL_PUNTO_FIJO, DLGSELPL_CIM_AL_CENTRO,
+                           DLGSELPL_CIM_SEPARADOR})
+            muestra(id, FALSO);
     if (tipo == CONDUCTOS_3D || tipo == CONDUCTOS_PLANTA)
         for (int16_t id : {106, 107, 108, 109, 120, 121}) muestra(id, FALSO);
     if (tipo == PLANO_PUNZO) muestra(DLGSELPL_PUNZO_ESCALA_DETALLES, FALSO);
+    if (tipo == PLANO_PORTICOS_3D) {
+        for (int16_t id : P3D_OPC_VALOR) muestra(id, FALSO);
+        muestra(P3D_VISTAS, FALSO);
+        muestra(P3D_VISTA_UNICA, FALSO);
+    }
     if (tipo == PLANO_ALZADO_MUROS)
         for (int16_t id = 213; id <= 225; id++) muestra(id, FALSO);
     if (tipo == PLANO_REPLANTEO)
@@ -314,6 +362,45 @@ void muestra_muros(const pl_alzado_muros_t &o)
     muestra(DLGSELPL_MUROS_ARRANQUE, FALSO);
 }
 
+// The foundation loads' pair "to the fixed point" / "to the centre", shown
+// while the positions or the fixed points are dimensioned.
+void muestra_acotar_centro(const pl_cargas_cim_t &o)
+{
+    dlg_MarcaRadioId(s->dlg, o.acotar_centro ? DLGSELPL_CIM_AL_CENTRO : DLGSELPL_CIM_AL_PUNTO_FIJO);
+    const BOOL si = o.con_posicion || o.con_punto_fijo;
+    for (int16_t id : {DLGSELPL_CIM_AL_PUNTO_FIJO, DLGSELPL_CIM_AL_CENTRO, DLGSELPL_CIM_SEPARADOR}) muestra(id, si);
+}
+
+// The steel frames' optional values while their checks are set, and the
+// job's views: one shown as a text, several in pop-up 86 (20 rows at once);
+// a stored index past them becomes the first.  Without views neither item
+// is shown and the index stays.
+void muestra_porticos(pl_porticos_3d_t &o)
+{
+    for (int32_t k = 0; k < PL3D_NUM_OPCIONALES; k++) muestra(P3D_OPC_VALOR[k], o.opcional[k].dibujar != 0);
+    const int32_t n = nomvista_num_vistas();
+    muestra(P3D_VISTAS, FALSO);
+    muestra(P3D_VISTA_UNICA, FALSO);
+    if (n <= 0 || n >= SHRT_MAX) return;
+    if (o.indiceVista < 0 || o.indiceVista >= n) o.indiceVista = 0;
+    const array_t *v = nomvista_vistas();
+    if (n == 1) {
+        const char *nombre = arr_GetCADENA(v, 0);
+        texto(P3D_VISTA_UNICA, nombre != nullptr && nombre[0] != '\0' ? nombre : " ");
+        muestra(P3D_VISTA_UNICA, CIERTO);
+        return;
+    }
+    std::vector<std::string> nombres;
+    for (int32_t i = 0; i < n; i++) {
+        const char *nombre = arr_GetCADENA(v, (uint32_t)i);
+        nombres.push_back(nombre != nullptr ? nombre : "");
+    }
+    std::vector<const char *> t;
+    for (const auto &x : nombres) t.push_back(x.c_str());
+    h_LlenaPopUp(s->dlg, item(P3D_VISTAS), t.data(), (int16_t)n, (int16_t)o.indiceVista, 0, 20);
+    muestra(P3D_VISTAS, CIERTO);
+}
+
 void limpia_vigas_replanteo(replanteo_t &o)
 {
     o.vigas = 0;
@@ -346,6 +433,76 @@ void refresca_detalles(void)
 // A check box with a button that carry one text: marked, the box keeps its
 // place without the text and the button shows it; clear, the box has the
 // text and the button is hidden.
+// The installation program's option slots (NULL without its sub-table).
+const fncInstalaciones_t *instalaciones(void) { return s->fnc != nullptr ? s->fnc->fncInstalaciones : nullptr; }
+
+// The combination pop-up filled again with the installation's texts; the
+// plan's index, past the texts, becomes the entry shown.  Without the slot
+// or its texts the pop-up is disabled and the index kept.
+void pon_combinaciones(uint32_t *numero)
+{
+    qitem it = item(DLGSELPL_INST_COMBINACION);
+    if (it == nullptr) return;
+    const fncInstalaciones_t *f = instalaciones();
+    std::vector<std::string> textos;
+    if (f != nullptr && f->inab_obtiene_textos_combinaciones != nullptr) {
+        int32_t n = 0;
+        const char **t = f->inab_obtiene_textos_combinaciones(&n);
+        for (int32_t i = 0; t != nullptr && i < std::min<int32_t>(n, SHRT_MAX); i++) textos.push_back(t[i] != nullptr ? t[i] : "");
+        if (t != nullptr) mem_free(t);
+    }
+    dlg_HabilitaItem(it, textos.empty() ? FALSO : CIERTO);
+    if (textos.empty()) return;
+    std::vector<const char *> p;
+    for (const auto &t : textos) p.push_back(t.c_str());
+    const int16_t sel = *numero < textos.size() ? (int16_t)*numero : (int16_t)0;
+    h_LlenaPopUp(s->dlg, it, p.data(), (int16_t)p.size(), sel, 0, (int16_t)p.size());
+    const int16_t visto = pop_GetSeleccion(s->dlg, DLGSELPL_INST_COMBINACION);
+    *numero = visto >= 0 ? (uint32_t)visto : 0u;
+}
+
+// The installation plans' buttons, enabled only with their slots.
+void habilita_instalaciones(int32_t tipo)
+{
+    const fncInstalaciones_t *f = instalaciones();
+    const BOOL calculo = f != nullptr && f->inab_opciones_de_caracteristicas_de_calculo_a_mostrar != nullptr;
+    if (tipo == PLANO_MELDRA) {
+        dlg_HabilitaItem(item(DLGSELPL_INST_CALCULO_NUDOS), calculo);
+        dlg_HabilitaItem(item(DLGSELPL_INST_CALCULO_TRAMOS), calculo);
+        dlg_HabilitaItem(item(DLGSELPL_INST_CUADROS),
+                         f != nullptr && f->inab_opciones_de_cuadros_de_informacion != nullptr ? CIERTO : FALSO);
+    } else {
+        dlg_HabilitaItem(item(DLGSELPL_LONG_CALCULO), calculo);
+        dlg_HabilitaItem(item(DLGSELPL_LONG_GUITARRA),
+                         f != nullptr && f->inab_opciones_de_guitarra_a_mostrar != nullptr ? CIERTO : FALSO);
+    }
+}
+
+// The installation plan's items that depend on its switches: the nodes'
+// and the spans' items with their switch, the texts' size while texts are
+// drawn, the additional texts' options and frame with them.
+void muestra_meldra(const pl_meldra_t &o)
+{
+    const BOOL nudos = o.con_nudos != 0, tramos = o.con_tramos != 0;
+    for (int16_t id = 166; id <= 173; id++) muestra(id, nudos);
+    muestra(DLGSELPL_INST_TAMANYO_TEXTO_NUDOS, nudos && (o.con_texto_nudos || o.con_texto_adicional_nudos));
+    muestra(DLGSELPL_INST_CALCULO_NUDOS, nudos && o.con_texto_adicional_nudos);
+    muestra(DLGSELPL_INST_MARCO_NUDOS, nudos && o.con_texto_adicional_nudos);
+    for (int16_t id = 175; id <= 181; id++) muestra(id, tramos);
+    muestra(DLGSELPL_INST_TAMANYO_TRAMOS, tramos && (o.con_texto_tramos || o.con_texto_adicional_tramos));
+    muestra(DLGSELPL_INST_CALCULO_TRAMOS, tramos && o.con_texto_adicional_tramos);
+    muestra(DLGSELPL_INST_MARCO_TRAMOS, tramos && o.con_texto_adicional_tramos);
+}
+
+// The longitudinal profiles' five lines, in the panel's order.
+linea_longit_t *linea_de(pl_meldra_longit_t &o, int32_t k)
+{
+    linea_longit_t *l[5] = {&o.rasante, &o.terreno, &o.conduccion, &o.fondo, &o.pozo};
+    return k >= 0 && k < 5 ? l[k] : nullptr;
+}
+
+int16_t tamanyo_popup(int32_t v) { return (int16_t)std::clamp<int32_t>(v, 0, 4); }
+
 void caja_con_boton(int16_t caja, int16_t boton, BOOL mostrar)
 {
     qitem c = item(caja), b = item(boton);
@@ -544,6 +701,7 @@ void dlgselpl_muestra_plano(plano_t *plano)
             h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA), o.divEscala, 0);
         }
         dlg_MarcaItem(item(DLGSELPL_CONDUCTOS_ACOTADO), o.acotado ? CIERTO : FALSO);
+        dlg_MarcaRadioId(s->dlg, o.unifilar ? DLGSELPL_CONDUCTOS_UNIFILAR : DLGSELPL_CONDUCTOS_REAL);
         break;
     }
     case PLANO_REPLANTEO: break;   // after the kind's items, below
@@ -588,6 +746,21 @@ void dlgselpl_muestra_plano(plano_t *plano)
                 dlg_MarcaItem(item(id), *marca_sotano(o, id) ? CIERTO : FALSO);
         break;
     }
+    case PLANO_PORTICOS_3D: {
+        pl_porticos_3d_t &o = plano->u.pl_porticos_3d;
+        h_SetValorItem(s->dlg, item(DLGSELPL_FAMILIA_ESCALA), o.divEscala, 0);
+        for (int32_t k = 0; k < 5; k++) dlg_MarcaItem(item(P3D_MARCAS[k]), o.flags[k] ? CIERTO : FALSO);
+        for (int32_t k = 0; k < 5; k++)
+            pop_SetSeleccion(s->dlg, P3D_PARES[k], (int16_t)((o.flags[5 + 2 * k] ? 1 : 0) + (o.flags[6 + 2 * k] ? 2 : 0)));
+        for (int32_t k = 0; k < PL3D_NUM_OPCIONALES; k++) {
+            dlg_MarcaItem(item(P3D_OPC_MARCA[k]), o.opcional[k].dibujar ? CIERTO : FALSO);
+            h_SetValorItem(s->dlg, item(P3D_OPC_VALOR[k]), o.opcional[k].valor, 3);
+        }
+        pop_SetSeleccion(s->dlg, P3D_PERFIL, o.perfil_real ? (int16_t)0 : (int16_t)1);
+        dlg_MarcaItem(item(P3D_ZAPATAS), o.con_zapatas ? CIERTO : FALSO);
+        dlg_MarcaItem(item(DLGSELPL_PLACAS), o.placas.con_placas_anclaje ? CIERTO : FALSO);
+        break;
+    }
     case PLANO_ALZADO_MUROS: {
         pl_alzado_muros_t &o = plano->u.pl_alzado_muros;
         pon_rango(DLGSELPL_PLANTA_INICIAL, DLGSELPL_PLANTA_FINAL, o.inicial, o.final, 1, plantas);
@@ -605,13 +778,57 @@ void dlgselpl_muestra_plano(plano_t *plano)
         pop_SetSeleccion(s->dlg, DLGSELPL_MUROS_TAMANYO2, (int16_t)std::clamp<int32_t>(o.tamanyo2, 0, 4));
         break;
     }
+    case PLANO_MELDRA: {
+        pl_meldra_t &o = plano->u.pl_meldra;
+        pon_combinaciones(&o.numero);
+        h_SetValorItem(s->dlg, item(DLGSELPL_INST_ESCALA), o.divEscala, 0);
+        const struct {
+            int16_t id, valor;
+        } marcas[] = {{DLGSELPL_INST_NUDOS, o.con_nudos},
+                      {DLGSELPL_INST_TEXTO_NUDOS, o.con_texto_nudos},
+                      {DLGSELPL_INST_TRANSICION, o.con_nudos_de_transicion},
+                      {DLGSELPL_INST_ADICIONAL_NUDOS, o.con_texto_adicional_nudos},
+                      {DLGSELPL_INST_MARCO_NUDOS, o.con_marco2},
+                      {DLGSELPL_INST_TRAMOS, o.con_tramos},
+                      {DLGSELPL_INST_TEXTO_TRAMOS, o.con_texto_tramos},
+                      {DLGSELPL_INST_ADICIONAL_TRAMOS, o.con_texto_adicional_tramos},
+                      {DLGSELPL_INST_MARCO_TRAMOS, o.con_marco1}};
+        for (const auto &m : marcas) dlg_MarcaItem(item(m.id), m.valor ? CIERTO : FALSO);
+        pop_SetSeleccion(s->dlg, DLGSELPL_INST_TAMANYO_TEXTO_NUDOS, tamanyo_popup(o.tamanyoTramos));
+        pop_SetSeleccion(s->dlg, DLGSELPL_INST_TAMANYO_NUDOS, tamanyo_popup(o.tamanyoNudos));
+        pop_SetSeleccion(s->dlg, DLGSELPL_INST_TAMANYO_TRAMOS, tamanyo_popup(o.tamanyo));
+        pop_SetSeleccion(s->dlg, DLGSELPL_INST_GROSOR_TRAMOS, tamanyo_popup(o.grosor));
+        break;
+    }
+    case PLANO_MELDRA_LONGIT: {
+        pl_meldra_longit_t &o = plano->u.pl_meldra_longit;
+        pon_combinaciones(&o.numero);
+        h_SetValorItem(s->dlg, item(DLGSELPL_LONG_ESCALA_H), o.divEscalaH, 0);
+        h_SetValorItem(s->dlg, item(DLGSELPL_LONG_ESCALA_V), o.divEscalaV, 0);
+        for (int32_t k = 0; k < 5; k++) {
+            dlg_MarcaItem(item((int16_t)(DLGSELPL_LONG_RASANTE + 2 * k)), linea_de(o, k)->con ? CIERTO : FALSO);
+            pop_SetSeleccion(s->dlg, (int16_t)(DLGSELPL_LONG_RASANTE + 2 * k + 1), tamanyo_popup(linea_de(o, k)->grosor));
+        }
+        dlg_MarcaItem(item(DLGSELPL_LONG_DOBLE_LINEA), o.con_doble_linea ? CIERTO : FALSO);
+        pop_SetSeleccion(s->dlg, DLGSELPL_LONG_TAMANYO, tamanyo_popup(o.tamanyo));
+        ctl_SetValorUnidades(s->dlg, item(DLGSELPL_LONG_VALOR), o.valor, CONV_ANGULO, 0);
+        break;
+    }
     default: break;   // no panel in this version
     }
     for (int16_t id : items_de(plano->tipo)) muestra(id, CIERTO);
+    if (plano->tipo == PLANO_MELDRA) muestra_meldra(plano->u.pl_meldra);
+    if (plano->tipo == PLANO_MELDRA_LONGIT)
+        muestra(DLGSELPL_LONG_DOBLE_LINEA, plano->u.pl_meldra_longit.conduccion.con != 0);
+    if (plano->tipo == PLANO_MELDRA || plano->tipo == PLANO_MELDRA_LONGIT) habilita_instalaciones(plano->tipo);
     if (plano->tipo == PLANO_REPLANTEO) muestra_replanteo(plano->u.pl_replanteo, grupos, plantas);
     if (plano->tipo == PLANO_ALZADO_MUROS) muestra_muros(plano->u.pl_alzado_muros);
+    if (plano->tipo == PLANO_PORTICOS_3D) muestra_porticos(plano->u.pl_porticos_3d);
     // the shears only under the moments
-    if (plano->tipo == CARGAS_CIMENTACION) muestra(DLGSELPL_CIM_CORTANTES, plano->u.pl_cargas_cim.con_momentos != 0);
+    if (plano->tipo == CARGAS_CIMENTACION) {
+        muestra(DLGSELPL_CIM_CORTANTES, plano->u.pl_cargas_cim.con_momentos != 0);
+        muestra_acotar_centro(plano->u.pl_cargas_cim);
+    }
     // the ducts' dimension texts only while dimensioned
     if (plano->tipo == CONDUCTOS_3D || plano->tipo == CONDUCTOS_PLANTA) muestra_cotas(plano->u.pl_conductos.acotado != 0);
     // the punching details' divisor only with the details
@@ -621,7 +838,7 @@ void dlgselpl_muestra_plano(plano_t *plano)
     if (std::find(items_de(plano->tipo).begin(), items_de(plano->tipo).end(), (int16_t)DLGSELPL_TABLA_MEDI) !=
         items_de(plano->tipo).end())
         caja_con_boton(DLGSELPL_TABLA_MEDI, DLGSELPL_ROTULOS, CIERTO);
-    if (plano->tipo == DESPIECE_PILARES || plano->tipo == CUADRO_PILARES)
+    if (plano->tipo == DESPIECE_PILARES || plano->tipo == CUADRO_PILARES || plano->tipo == PLANO_PORTICOS_3D)
         caja_con_boton(DLGSELPL_PLACAS, DLGSELPL_BOTON_PLACAS, CIERTO);
     if (plano->tipo == DESPIECE_PILARES) {
         caja_con_boton(DLGSELPL_DESPIECE_DETALLE, DLGSELPL_ROTULOS_DETALLE, CIERTO);
@@ -643,16 +860,25 @@ void lee_rango(int16_t id, uint16_t *ini, uint16_t *fin, BOOL esFinal, uint16_t 
     double v = 0;
     qitem it = item(id);
     const BOOL bien = esFinal ? h_LeeValorItem(it, a, cuenta, &v) : h_LeeValorItem(it, primero, b, &v);
-    if (!bien || v != (double)(int32_t)v) return;
-    const uint16_t n = (uint16_t)v;
-    if (esFinal) *fin = n == cuenta ? USHRT_MAX : n;
-    else *ini = n == primero ? USHRT_MAX : n;
+    if (bien && v == (double)(int32_t)v) {
+        const uint16_t n = (uint16_t)v;
+        if (esFinal) *fin = n == cuenta ? USHRT_MAX : n;
+        else *ini = n == primero ? USHRT_MAX : n;
+    }
+    a = *ini;
+    b = *fin;
+    resuelve(&a, &b, primero, cuenta);
+    h_SetValorItem(s->dlg, it, esFinal ? b : a, 0);   // what is stored, typed or not
 }
 
+// A divisor typed into item id: a number within [min, max] is stored
+// truncated; the item then shows the stored value, also when the text was
+// refused.
 void lee_divisor(int32_t *div, int32_t min, int32_t max, int16_t id = DLGSELPL_ESCALA)
 {
     double v = 0;
     if (h_LeeValorItem(item(id), min, max, &v)) *div = (int32_t)v;
+    h_SetValorItem(s->dlg, item(id), *div, 0);
 }
 
 int16_t marca(int16_t id) { return dlg_ItemMarcado(item(id)) ? 1 : 0; }
@@ -699,6 +925,138 @@ void cambia_opcion_pilares(plano_t *p, int16_t id)
     }
 }
 
+// The options of a steel-frame plan.
+void cambia_opcion_porticos(pl_porticos_3d_t &o, int16_t id)
+{
+    int32_t k = indice_en(P3D_MARCAS, 5, id);
+    if (k >= 0) {
+        o.flags[k] = marca(id);
+        return;
+    }
+    if ((k = indice_en(P3D_PARES, 5, id)) >= 0) {
+        const int16_t sel = pop_GetSeleccion(s->dlg, id);
+        if (sel >= 0 && sel <= 3) {
+            o.flags[5 + 2 * k] = (sel & 1) ? 1 : 0;
+            o.flags[6 + 2 * k] = (sel & 2) ? 1 : 0;
+        }
+        return;
+    }
+    if ((k = indice_en(P3D_OPC_MARCA, PL3D_NUM_OPCIONALES, id)) >= 0) {
+        o.opcional[k].dibujar = marca(id);
+        muestra(P3D_OPC_VALOR[k], o.opcional[k].dibujar != 0);
+        return;
+    }
+    if ((k = indice_en(P3D_OPC_VALOR, PL3D_NUM_OPCIONALES, id)) >= 0) {   // kept with 3 decimals
+        double v = 0;
+        if (h_LeeValorItem(item(id), 0.001, 1000, &v)) o.opcional[k].valor = std::round(v * 1000) / 1000;
+        h_SetValorItem(s->dlg, item(id), o.opcional[k].valor, 3);
+        return;
+    }
+    switch (id) {
+    case DLGSELPL_FAMILIA_ESCALA: lee_divisor(&o.divEscala, 1, 500, id); break;
+    case P3D_ZAPATAS: o.con_zapatas = marca(id); break;
+    case DLGSELPL_PLACAS: o.placas.con_placas_anclaje = marca(id); break;
+    case P3D_PERFIL: {
+        const int16_t sel = pop_GetSeleccion(s->dlg, id);
+        if (sel == 0 || sel == 1) o.perfil_real = sel == 0 ? 1 : 0;
+        break;
+    }
+    case P3D_VISTAS: {
+        const int16_t sel = pop_GetSeleccion(s->dlg, id);
+        if (sel >= 0 && sel < nomvista_num_vistas()) o.indiceVista = sel;
+        break;
+    }
+    default: ERROR_INTERNO(); break;
+    }
+}
+
+// The pop-up's entry as a size or thickness, the stored one when none is chosen.
+void lee_tamanyo(int16_t id, int32_t *v)
+{
+    const int16_t sel = pop_GetSeleccion(s->dlg, id);
+    if (sel >= 0 && sel <= 4) *v = sel;
+}
+
+void combinacion_elegida(uint32_t *numero)
+{
+    const int16_t sel = pop_GetSeleccion(s->dlg, DLGSELPL_INST_COMBINACION);
+    if (sel >= 0) *numero = (uint32_t)sel;
+}
+
+// The options of an installation plan.
+void cambia_opcion_meldra(pl_meldra_t &o, int16_t id)
+{
+    switch (id) {
+    case DLGSELPL_INST_COMBINACION: combinacion_elegida(&o.numero); break;
+    case DLGSELPL_INST_ESCALA: lee_divisor(&o.divEscala, 1, 9999, id); break;
+    case DLGSELPL_INST_NUDOS: o.con_nudos = marca(id); break;
+    case DLGSELPL_INST_TEXTO_NUDOS: o.con_texto_nudos = marca(id); break;
+    case DLGSELPL_INST_TRANSICION: o.con_nudos_de_transicion = marca(id); break;
+    case DLGSELPL_INST_ADICIONAL_NUDOS: o.con_texto_adicional_nudos = marca(id); break;
+    case DLGSELPL_INST_MARCO_NUDOS: o.con_marco2 = marca(id); break;
+    case DLGSELPL_INST_TAMANYO_TEXTO_NUDOS: lee_tamanyo(id, &o.tamanyoTramos); break;
+    case DLGSELPL_INST_TAMANYO_NUDOS: lee_tamanyo(id, &o.tamanyoNudos); break;
+    case DLGSELPL_INST_TRAMOS: o.con_tramos = marca(id); break;
+    case DLGSELPL_INST_TEXTO_TRAMOS: o.con_texto_tramos = marca(id); break;
+    case DLGSELPL_INST_ADICIONAL_TRAMOS: o.con_texto_adicional_tramos = marca(id); break;
+    case DLGSELPL_INST_MARCO_TRAMOS: o.con_marco1 = marca(id); break;
+    case DLGSELPL_INST_TAMANYO_TRAMOS: lee_tamanyo(id, &o.tamanyo); break;
+    case DLGSELPL_INST_GROSOR_TRAMOS: lee_tamanyo(id, &o.grosor); break;
+    default: return;
+    }
+    muestra_meldra(o);
+}
+
+// The options of an installation's longitudinal profiles.
+void cambia_opcion_longitudinal(pl_meldra_longit_t &o, int16_t id)
+{
+    if (id >= DLGSELPL_LONG_RASANTE && id <= DLGSELPL_LONG_POZO + 1) {
+        linea_longit_t *l = linea_de(o, (id - DLGSELPL_LONG_RASANTE) / 2);
+        if ((id - DLGSELPL_LONG_RASANTE) % 2 == 0) l->con = marca(id);
+        else lee_tamanyo(id, &l->grosor);
+        muestra(DLGSELPL_LONG_DOBLE_LINEA, o.conduccion.con != 0);
+        return;
+    }
+    switch (id) {
+    case DLGSELPL_INST_COMBINACION: combinacion_elegida(&o.numero); break;
+    case DLGSELPL_LONG_DOBLE_LINEA: o.con_doble_linea = marca(id); break;
+    case DLGSELPL_LONG_TAMANYO: lee_tamanyo(id, &o.tamanyo); break;
+    case DLGSELPL_LONG_ESCALA_H: lee_divisor(&o.divEscalaH, 1, INT32_MAX, id); break;
+    case DLGSELPL_LONG_ESCALA_V: lee_divisor(&o.divEscalaV, 1, INT32_MAX, id); break;
+    case DLGSELPL_LONG_VALOR: {
+        const double fin = conv_convierte(0, CONV_ANGULO, 90.0);
+        const std::string nombre = di_ExpandeTexto("#2247#", CIERTO);
+        ctl_LeeValorRango(s->dlg, item(id), 0.0, fin, &o.valor, 0, CONV_ANGULO, nombre.c_str(), 0.0, fin, nullptr,
+                          nullptr, nullptr);
+        break;
+    }
+    default: break;
+    }
+}
+
+// A button of an installation plan: its slot on the plan's flag array.
+void boton_instalacion(plano_t *p, int16_t id)
+{
+    const fncInstalaciones_t *f = instalaciones();
+    if (f == nullptr || p == nullptr) return;
+    if (p->tipo == PLANO_MELDRA) {
+        pl_meldra_t &o = p->u.pl_meldra;
+        if (id == DLGSELPL_INST_CUADROS) {
+            if (f->inab_opciones_de_cuadros_de_informacion != nullptr) f->inab_opciones_de_cuadros_de_informacion(o.flags3);
+        } else if (f->inab_opciones_de_caracteristicas_de_calculo_a_mostrar != nullptr) {
+            f->inab_opciones_de_caracteristicas_de_calculo_a_mostrar(id == DLGSELPL_INST_CALCULO_NUDOS ? o.flags1 : o.flags2,
+                                                                    id == DLGSELPL_INST_CALCULO_NUDOS ? 1 : 0);
+        }
+    } else if (p->tipo == PLANO_MELDRA_LONGIT) {
+        pl_meldra_longit_t &o = p->u.pl_meldra_longit;
+        if (id == DLGSELPL_LONG_GUITARRA) {
+            if (f->inab_opciones_de_guitarra_a_mostrar != nullptr) f->inab_opciones_de_guitarra_a_mostrar(o.flags2);
+        } else if (f->inab_opciones_de_caracteristicas_de_calculo_a_mostrar != nullptr) {
+            f->inab_opciones_de_caracteristicas_de_calculo_a_mostrar(o.flags1, 0);
+        }
+    }
+}
+
 void cambia_opcion(int16_t id)
 {
     qitem l = item(s->idLista);
@@ -710,14 +1068,34 @@ void cambia_opcion(int16_t id)
         cambia_opcion_pilares(p, id);
         return;
     }
+    if (p->tipo == PLANO_PORTICOS_3D) {
+        cambia_opcion_porticos(p->u.pl_porticos_3d, id);
+        return;
+    }
+    if (p->tipo == PLANO_MELDRA) {
+        cambia_opcion_meldra(p->u.pl_meldra, id);
+        return;
+    }
+    if (p->tipo == PLANO_MELDRA_LONGIT) {
+        cambia_opcion_longitudinal(p->u.pl_meldra_longit, id);
+        return;
+    }
     if (p->tipo == CARGAS_CIMENTACION) {
         pl_cargas_cim_t &o = p->u.pl_cargas_cim;
         switch (id) {
         case DLGSELPL_ESCALA: lee_divisor(&o.divEscala, 1, 500); break;
         case DLGSELPL_CIM_REFERENCIAS: o.con_ref_pilares = marca(id); break;
         case DLGSELPL_CIM_DIMENSIONES: o.con_dimensiones = marca(id); break;
-        case DLGSELPL_CIM_POSICION: o.con_posicion = marca(id); break;
-        case DLGSELPL_CIM_PUNTO_FIJO: o.con_punto_fijo = marca(id); break;
+        case DLGSELPL_CIM_POSICION:
+            o.con_posicion = marca(id);
+            muestra_acotar_centro(o);
+            break;
+        case DLGSELPL_CIM_PUNTO_FIJO:
+            o.con_punto_fijo = marca(id);
+            muestra_acotar_centro(o);
+            break;
+        case DLGSELPL_CIM_AL_PUNTO_FIJO: o.acotar_centro = 0; break;
+        case DLGSELPL_CIM_AL_CENTRO: o.acotar_centro = 1; break;
         case DLGSELPL_CIM_DESNIVELES: o.con_desniveles = marca(id); break;
         case DLGSELPL_CIM_ARRANQUES: o.con_arranques = marca(id); break;
         case DLGSELPL_CIM_MOMENTOS:   // the shears go with the moments
@@ -868,6 +1246,7 @@ void cambia_opcion(int16_t id)
         case DLGSELPL_PUNZO_ESCALA_DETALLES: {   // a whole number only
             double v = 0;
             if (h_LeeValorItem(item(id), 1, 500, &v) && v == (double)(int32_t)v) o.divEscalaDetalles = (int32_t)v;
+            h_SetValorItem(s->dlg, item(id), o.divEscalaDetalles, 0);
             break;
         }
         case DLGSELPL_FAMILIA_TAMANYO1: {
@@ -905,6 +1284,8 @@ void cambia_opcion(int16_t id)
             o.acotado = marca(id);
             muestra_cotas(o.acotado != 0);
             break;
+        case DLGSELPL_CONDUCTOS_UNIFILAR: o.unifilar = 1; break;
+        case DLGSELPL_CONDUCTOS_REAL: o.unifilar = 0; break;
         default: ERROR_INTERNO(); break;
         }
         return;
@@ -936,8 +1317,10 @@ void cambia_opcion(int16_t id)
         break;
     case DLGSELPL_ESCALA_SECCIONES: {
         double v = 0;
-        if (p->tipo == PLANO_VIGAS && h_LeeValorItem(item(id), 20, 250, &v))
+        if (p->tipo != PLANO_VIGAS) break;
+        if (h_LeeValorItem(item(id), 20, 250, &v))
             p->u.pl_vigas.divEscalaSecciones = std::min<int32_t>((int32_t)v, p->u.pl_vigas.divEscala);
+        h_SetValorItem(s->dlg, item(id), p->u.pl_vigas.divEscalaSecciones, 0);
         break;
     }
     case DLGSELPL_TIPO_PLANTA: {
@@ -1132,6 +1515,13 @@ void opciones_de_planta(void)
     case CUADRO_PILARES: dgcfpil_opciones(0); return;
     case CARGAS_CIMENTACION: dopcarga_opciones(); return;
     case PLANO_ESCALERAS: dlgesca_opciones(); return;
+    case PLANO_PORTICOS_3D: {   // PLORIX.PLT's sizes and thicknesses, written only when accepted
+        defplano_porticos_t f = {};
+        defplano_lee_porticos(&f);
+        if (dgopdib_opciones(&f) == 1 && !defplano_graba_porticos(&f))
+            di_DlogErrorEntorno("#2465#", 0, DEFPLANO_FICHERO_PORTICOS, errno != 0 ? strerror(errno) : "");
+        return;
+    }
     case PLANO_VIGAS:   // the beam drawing options are the program's own
         if (s->fnc != nullptr && s->fnc->fncPlantas != nullptr &&
             s->fnc->fncPlantas->pln_lanzar_dialogo_opciones_de_vigas != nullptr)
@@ -1298,6 +1688,7 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
             plano_t *p = plano_actual();
             if (p->tipo == DESPIECE_PILARES) dgescplc_opciones(&p->u.desp_pil.placas);
             else if (p->tipo == CUADRO_PILARES) dgescplc_opciones(&p->u.pl_cuadro_pilares.placas);
+            else if (p->tipo == PLANO_PORTICOS_3D) dgescplc_opciones(&p->u.pl_porticos_3d.placas);
         }
         break;
     case DLGSELPL_PLACAS:
@@ -1332,7 +1723,11 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_CIM_ARRANQUES:
     case DLGSELPL_CIM_MOMENTOS:
     case DLGSELPL_CIM_CORTANTES:
+    case DLGSELPL_CIM_AL_PUNTO_FIJO:
+    case DLGSELPL_CIM_AL_CENTRO:
     case DLGSELPL_CONDUCTOS_ACOTADO:
+    case DLGSELPL_CONDUCTOS_UNIFILAR:
+    case DLGSELPL_CONDUCTOS_REAL:
     case DLGSELPL_COTAS_UNIDADES:
     case DLGSELPL_COTAS_TAMANYO:
     case DLGSELPL_FAMILIA_ESCALA:
@@ -1383,7 +1778,23 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_MUROS_TAMANYO1:
     case DLGSELPL_MUROS_GROSOR2:
     case DLGSELPL_MUROS_TAMANYO2: cambia_opcion(id); break;
-    default: break;
+    default: {   // the steel frames' and the installations' items
+        plano_t *p = plano_actual();
+        if (p != nullptr && p->tipo == PLANO_PORTICOS_3D && id >= 53 && id <= 86 && id != DLGSELPL_BOTON_PLACAS &&
+            id != P3D_VISTA_TEXTO && id != 61 && id != 62)
+            cambia_opcion(id);
+        const bool meldra = p != nullptr && p->tipo == PLANO_MELDRA && id >= 164 && id <= 184;
+        const bool longit = p != nullptr && p->tipo == PLANO_MELDRA_LONGIT &&
+                            (id == DLGSELPL_INST_COMBINACION || (id >= 191 && id <= 211));
+        if (!meldra && !longit) break;
+        if (id == DLGSELPL_INST_CALCULO_NUDOS || id == DLGSELPL_INST_CALCULO_TRAMOS || id == DLGSELPL_INST_CUADROS ||
+            id == DLGSELPL_LONG_GUITARRA || id == DLGSELPL_LONG_CALCULO) {
+            if ((ev == nullptr || evt_EsClic(ev)) && dlg_ItemHabilitado(it)) boton_instalacion(p, id);
+        } else {
+            cambia_opcion(id);
+        }
+        break;
+    }
     }
     return 1;
 }

@@ -25,7 +25,10 @@
 // schedule (floors 116, 117, divisor 118, flags 119, 128, 142, 143, 59),
 // of the foundation loads (divisor 22, the column flags 31 to 34, 122, 123,
 // the moments 125 with the shears 126 under them) and of the ducts (floors
-// 116, 117 from floor 0 or groups 20, 21, divisor 118 or 22, dimensioned 131),
+// 116, 117 from floor 0 or groups 20, 21, divisor 118 or 22, dimensioned 131,
+// single-line 132 or real 133; the foundation loads' dimensions to the fixed
+// point 145 or the centre 146, under label 147, while positions or fixed
+// points are dimensioned),
 // and of the setting-out plans (by groups 48 or floors 49 with their pairs
 // 91, 92 and 95, 96 from floor 0, divisor 98, slab quantities 127, the
 // columns' options 31 to 34 under heading 30, contours and holes 35 with
@@ -45,6 +48,10 @@
 // 160, units 107 without a size, the quantities and the options button 88
 // (the stairs options).
 //
+// A typed number that is refused (out of range, not a number, a bound that
+// is not whole) is not stored and its item shows the stored value again;
+// an accepted one is shown as stored.
+//
 // Departures on purpose:
 // - Plans of kinds the running program does not offer were dropped from the
 //   working copy and, on acceptance, from the saved list (the floor mode's
@@ -56,10 +63,40 @@
 //   nesting is made good (the columns, the contours switched on) and shown.
 // - The wall elevations' items keep their places in the panel (no item moves
 //   while the kind is shown): the panel's layout has room for them.
-// - Not built (issue 200's remainder): the panels of the steel frames (5)
-//   and of the supply installations (12, 21), whose plans show no options;
-//   the radio items of the foundation loads and the ducts; the label
-//   displacements button.  Labels 108 and 109 beside the units
+// - The supply installations (12, 21): the combination pop-up 164 (label
+//   163) filled again with the installation's texts each time the plan is
+//   shown, the plan's index past them stored as the one shown; kind 12 the
+//   divisor 183 (1 to 9999), the nodes 165 with 166-173 and the spans 174
+//   with 175-181 (texts' sizes only while texts are drawn, the additional
+//   texts' options and frame only with them), the tables button 184; kind
+//   21 the divisors 207 and 209, the five lines 191-200 each a check and a
+//   thickness, the double line 201 with the pipe line, the size 203, the
+//   value 211 (an angle, 0 to 90 degrees in the user's units, none of
+//   decimals) and the buttons 204 and 205.  The buttons call the
+//   installation program's slots on the plan's flag arrays.
+// - A missing slot of the installation program was a failed assertion when
+//   its button was pressed or the plan shown: the button (or the
+//   combination pop-up) is shown disabled and no slot is called; with no
+//   combination texts the plan keeps its index.
+// - Kind 21's divisors were read as any whole number: a divisor below 1
+//   would divide the drawing by zero or turn it over, so they take whole
+//   numbers from 1 up and show the stored value again otherwise.
+// - Not built: the label displacements button 124.  The job keeps the
+//   pairs (a record a foundation-load sheet in every column and used wall),
+//   which this environment does not see: it knows nothing of the model.
+//   The column side's slot as the table declares it edits copies its caller
+//   hands over, so the copying to and from the job has no side to run on
+//   until the slot takes the job, the list and the entry and does it.
+// - The steel-frame plans (5): divisor 52, the job's views (86 a pop-up of
+//   20 rows, 87 the only one's name, neither without views: the list is
+//   nomvista's and nothing of this suite fills it yet, so the index is kept
+//   instead of asserting), the checks 53-57 of the first five flags, the
+//   xy/xz pop-ups 80-84, the eight optional values (checks 63-77, edits
+//   64-78 shown while checked, 0.001 to 1000 kept to three decimals), the
+//   profile 79, the footings 58, the base plates 59 with 60 and the frame
+//   drawing options 88 (PLORIX.PLT written only when dialog 601 is
+//   accepted).  Its items keep their places (no item moves).
+//   Labels 108 and 109 beside the units
 //   pop-up carry no text.  Check 59 carries its button 60 (the base plates' options),
 //   27, 101 and 103 their buttons 28, 102 and 104 (the bar labels), and the
 //   options button 88 opens the floor plan definitions (kinds 1, 22), the
@@ -146,7 +183,12 @@ enum {
     DLGSELPL_CIM_ARRANQUES = 123,
     DLGSELPL_CIM_MOMENTOS = 125,
     DLGSELPL_CIM_CORTANTES = 126,
+    DLGSELPL_CIM_AL_PUNTO_FIJO = 145,   // radios of the dimensions' reference
+    DLGSELPL_CIM_AL_CENTRO = 146,
+    DLGSELPL_CIM_SEPARADOR = 147,
     DLGSELPL_CONDUCTOS_ACOTADO = 131,
+    DLGSELPL_CONDUCTOS_UNIFILAR = 132,   // radios: single-line or real ducts
+    DLGSELPL_CONDUCTOS_REAL = 133,
     // the dimension texts of kinds 4, 7, 8 and 9: units and decimals (label
     // 106, with 108 and 109 beside it) and size (label 120)
     DLGSELPL_COTAS_UNIDADES = 107,
@@ -195,6 +237,37 @@ enum {
     DLGSELPL_MUROS_GROSOR2 = 223,
     DLGSELPL_MUROS_TAMANYO2 = 225,
     DLGSELPL_MUROS_RECUBRIMIENTO = 226,
+    // the supply installations (kinds 12 and 21)
+    DLGSELPL_INST_COMBINACION = 164,
+    DLGSELPL_INST_NUDOS = 165,
+    DLGSELPL_INST_TEXTO_NUDOS = 166,
+    DLGSELPL_INST_TRANSICION = 167,
+    DLGSELPL_INST_ADICIONAL_NUDOS = 168,
+    DLGSELPL_INST_CALCULO_NUDOS = 169,
+    DLGSELPL_INST_MARCO_NUDOS = 170,
+    DLGSELPL_INST_TAMANYO_TEXTO_NUDOS = 171,
+    DLGSELPL_INST_TAMANYO_NUDOS = 173,
+    DLGSELPL_INST_TRAMOS = 174,
+    DLGSELPL_INST_TEXTO_TRAMOS = 175,
+    DLGSELPL_INST_ADICIONAL_TRAMOS = 176,
+    DLGSELPL_INST_CALCULO_TRAMOS = 177,
+    DLGSELPL_INST_MARCO_TRAMOS = 178,
+    DLGSELPL_INST_TAMANYO_TRAMOS = 179,
+    DLGSELPL_INST_GROSOR_TRAMOS = 181,
+    DLGSELPL_INST_ESCALA = 183,
+    DLGSELPL_INST_CUADROS = 184,
+    DLGSELPL_LONG_RASANTE = 191,   // each line's check, its thickness pop-up after it
+    DLGSELPL_LONG_TERRENO = 193,
+    DLGSELPL_LONG_CONDUCCION = 195,
+    DLGSELPL_LONG_FONDO = 197,
+    DLGSELPL_LONG_POZO = 199,
+    DLGSELPL_LONG_DOBLE_LINEA = 201,
+    DLGSELPL_LONG_TAMANYO = 203,
+    DLGSELPL_LONG_GUITARRA = 204,
+    DLGSELPL_LONG_CALCULO = 205,
+    DLGSELPL_LONG_ESCALA_H = 207,
+    DLGSELPL_LONG_ESCALA_V = 209,
+    DLGSELPL_LONG_VALOR = 211,
 };
 
 // Edits tipopl and saves it (see the head).  visibles holds numTiposPrevistos

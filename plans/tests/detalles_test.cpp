@@ -216,6 +216,30 @@ TEST_F(Detalles, DetallesDeUnPlanoEnLaListaDeDibujos)
     EXPECT_EQ(d.lista, nullptr);
 }
 
+// A detail drawn as one straight line stays in the plan's details with an
+// outline that can be placed: its length, and a sliver of height.
+TEST_F(Detalles, UnDetalleDeUnaSolaLineaSeQueda)
+{
+    vdir_crea_ruta("/usr/VELK/PLANOS/DETAL001/L.fpl", FALSO);
+    vplan_salida_t *s = vplan_crea_salida_fpl("/usr/VELK/PLANOS/DETAL001/L.fpl");
+    ASSERT_NE(s, nullptr);
+    char t[64];
+    snprintf(t, sizeof t, "%-50.50s", "Junta");
+    vplan_graba_descripcion(s, t);
+    vplan_linea(s, 0, 0, 0.3, 0);
+    vplan_cierra_salida(s);
+    detalle_plano_t lista[] = {{const_cast<char *>("/L.fpl"), 1}};
+    det_detalles_t d = {};
+    std::vector<std::string> cajas = prueba_informes([&] { det_carga_detalles(1, lista, &d); });
+    EXPECT_TRUE(cajas.empty()) << cajas.front();
+    ASSERT_EQ(d.numero, 1);
+    EXPECT_STREQ(d.lista[0].nombre, "/L.fpl");
+    EXPECT_EQ(d.lista[0].contorno.xmax - d.lista[0].contorno.xmin, 3000);
+    EXPECT_EQ(d.lista[0].contorno.ymax - d.lista[0].contorno.ymin, 2);
+    EXPECT_EQ(d.lista[0].contorno.numVertices, 4);
+    det_libera_detalles(&d);
+}
+
 // What the composition finds while it runs: every plot file the list names.
 std::vector<std::string> s_vistos;
 BOOL comprueba_lista(const char *)

@@ -23,6 +23,13 @@
 #include "prueba_perifericos.h"
 #include "biblio.h"
 #include "prueba_fpl.h"
+#include "dxcolor.h"
+#include "listaitm.h"
+#include "prueba_pixel_dialogo.h"
+#include "vplan.h"
+#include "vplan_plano.h"
+#include "vplan_primitivas.h"
+#include "escalas.h"
 #include "velkdir.h"
 
 namespace {
@@ -206,3 +213,102 @@ TEST_F(DetallesBiblioteca, BibliotecaCompuestaEnHojas)
 }
 
 }   // namespace
+
+namespace {
+
+// The pixels of an item of the running dialog, its frame left out, that are
+// not the preview's background.
+int area = 0;   // of the last item looked at
+int tinta_en(int16_t id)
+{
+    qdlog d = dlg_GetDlogPtr();
+    qitem it = dlg_GetItem(d, id);
+    dlg_RedibujaItem(d, it);
+    const rect16_t r = it->ritem;
+    const plat_color_t fondo = pal_Color(0);
+    area = (r.bottom - r.top - 10) * (r.right - r.left - 10);
+    int n = 0;
+    for (int y = r.top + 5; y < r.bottom - 5; y++)
+        for (int x = r.left + 5; x < r.right - 5; x++) n += prueba_pixel_dialogo(d, x, y) != fondo;
+    return n;
+}
+
+void escribe_detalle(const std::string &ruta, const char *descripcion, double x, double y)
+{
+    vplan_salida_t *s = vplan_crea_salida_fpl(ruta.c_str());
+    ASSERT_NE(s, nullptr);
+    std::string d = descripcion;
+    d.resize(50, ' ');
+    vplan_graba_descripcion(s, d.c_str());
+    vplan_linea(s, 0, 0, x, y);
+    vplan_cierra_salida(s);
+}
+
+}   // namespace
+
+// The preview of the library: the current detail's drawing inside the
+// frame (ink where the first detail is drawn, none for an empty folder); a
+// detail whose drawing cannot be read is said ("#191#") when it is chosen
+// and offered for deletion: refused it stays, accepted it goes.
+TEST_F(DetallesBiblioteca, LaVistaPreviaDelDetalleElegido)
+{
+    char raiz[VELK_MAX_PATH];
+    ASSERT_TRUE(bib_directorio("", raiz, sizeof raiz, CIERTO));
+    escribe_detalle(std::string(raiz) + "/D01.fpl", "Una linea", 0.20, 0.10);
+    char sis[VELK_MAX_PATH];
+    vdir_ruta_sistema((std::string(raiz) + "/ROTO.fpl").c_str(), sis, sizeof sis);
+    UnidadPrueba::escribe(sis, "no es un dibujo");
+    std::filesystem::create_directories(std::filesystem::path(sis).parent_path() / "VACIA");
+    int primero = -1, vacio = -1, pasos = 0;
+    std::string avisos;
+    auto elige = [](int16_t lin) {
+        qdlog d = dlg_GetDlogPtr();
+        dlg_PonCeldaActualLista(dlg_GetItem(d, DGBIB_DETALLES), (uint16_t)lin, 0);
+        dlg_GetItem(d, DGBIB_DETALLES)->func(d, dlg_GetItem(d, DGBIB_DETALLES), nullptr);
+    };
+    auto caja = [&](int16_t r) {
+        return [&, r] {
+            pasos++;
+            qdlog d = dlg_GetDlogPtr();
+            if (d != nullptr && d->id != DGBIB_DIALOGO) avisos += "|";
+            dlg_TerminaDlog(r);
+        };
+    };
+    char nombre[BIB_TAM_NOMBRE_DETALLE] = "";
+    const int16_t r = corre({[&] {
+                                 pasos++;
+                                 primero = tinta_en(DGBIB_VISTA);
+                                 elige(1);   // ROTO: the warning, then the deletion asked
+                             },
+                             caja(0),   // "#182#": no
+                             [&] {
+                                 pasos++;
+                                 elige(0);
+                                 EXPECT_TRUE(std::filesystem::exists(sis));
+                                 elige(1);   // again
+                             },
+                             caja(1),   // yes: deleted
+                             [&] {
+                                 pasos++;
+                                 dlg_TerminaDlog(0);
+                             }},
+                            [&] { return bib_elige_detalle(nombre); });
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(pasos, 5);
+    EXPECT_EQ(avisos, "||");
+    // the line, fitted into the frame on the preview's background
+    EXPECT_GT(primero, 20);
+    EXPECT_LT(primero, area / 4);
+    EXPECT_FALSE(std::filesystem::exists(sis));
+    EXPECT_TRUE(std::filesystem::exists(std::string(sis).replace(std::string(sis).size() - 8, 8, "D01.fpl")));
+    // an empty folder: nothing drawn
+    dgbib_pon_biblioteca("/VACIA");
+    const int16_t v = corre({[&] {
+                                 vacio = tinta_en(DGBIB_VISTA);
+                                 dlg_TerminaDlog(0);
+                             }},
+                            [&] { return bib_elige_detalle(nombre); });
+    EXPECT_EQ(v, 0);
+    EXPECT_EQ(vacio, 0);
+    dgbib_pon_biblioteca("");
+}

@@ -28,6 +28,10 @@
 #include "velkconf.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "dxcolor.h"
+#include "prueba_pixel_dialogo.h"
+#include "vplan.h"
+#include "vplan_primitivas.h"
 
 namespace {
 
@@ -267,3 +271,66 @@ TEST_F(Cajetines, TextosDeLosCampos)
 }
 
 }   // namespace
+
+namespace {
+
+// The ink of item 11 inside its frame: on its middle row and middle column
+// and in all (pixels that are not the preview's background).
+struct tinta_t {
+    int fila = 0, columna = 0, total = 0, area = 0;
+};
+tinta_t tinta_muestra(void)
+{
+    qdlog d = dlg_GetDlogPtr();
+    qitem it = dlg_GetItem(d, DLGCAJ_MUESTRA);
+    dlg_RedibujaItem(d, it);
+    const rect16_t r = it->ritem;
+    const int mx = (r.left + r.right) / 2, my = (r.top + r.bottom) / 2;
+    tinta_t t;
+    t.area = (r.bottom - r.top - 10) * (r.right - r.left - 10);
+    for (int y = r.top + 5; y < r.bottom - 5; y++)
+        for (int x = r.left + 5; x < r.right - 5; x++) {
+            const bool tinta = prueba_pixel_dialogo(d, x, y) != pal_Color(0);
+            t.total += tinta;
+            t.fila += tinta && y == my;
+            t.columna += tinta && x == mx;
+        }
+    return t;
+}
+
+}   // namespace
+
+// The preview of item 11: a title block of the folder (its outline 200 x
+// 100 mm) drawn into the item, its top and right edges inside the frame;
+// no title block and the empty frame leave the item clear.
+TEST_F(Cajetines, LaVistaPreviaDelCajetin)
+{
+    ASSERT_TRUE(tpl_graba_dimensiones_cajetin("T1", 0.2, 0.1));
+    char ruta[VELK_MAX_PATH];
+    ASSERT_TRUE(tpl_ruta_cajetin("T1", "FPL", ruta));
+    vplan_salida_t *f = vplan_crea_salida_fpl(ruta);
+    ASSERT_NE(f, nullptr);
+    vplan_linea(f, 0, 0, 0.2, 0);
+    vplan_linea(f, 0.2, 0, 0.2, 0.1);
+    vplan_linea(f, 0.2, 0.1, 0, 0.1);
+    vplan_linea(f, 0, 0.1, 0, 0);
+    vplan_cierra_salida(f);
+    Asignaciones a({fichero(0, "T1"), ninguno(1)});
+    tinta_t cajetin, ninguno_, vacio;
+    paso([&] {
+        ASSERT_TRUE(en(DLGCAJ_DIALOGO));
+        ASSERT_EQ(dlgcaj_linea_cajetin(), 2);
+        cajetin = tinta_muestra();
+        linea(DLGCAJ_PERIFERICOS, 1);
+        ninguno_ = tinta_muestra();
+        linea(DLGCAJ_CAJETINES, 1);
+        vacio = tinta_muestra();
+    });
+    cancela(DLGCAJ_DIALOGO);
+    ASSERT_EQ(dlgcaj_edita_cajetines(&a.a, &a.n, NOMBRES, 2), 0);
+    EXPECT_GE(cajetin.fila, 1);      // the right edge
+    EXPECT_GE(cajetin.columna, 1);   // the top edge
+    EXPECT_LT(cajetin.total, cajetin.area / 4);
+    EXPECT_EQ(ninguno_.total, 0);
+    EXPECT_EQ(vacio.total, 0);
+}

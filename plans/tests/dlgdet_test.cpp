@@ -18,6 +18,9 @@
 #include "dialogos.h"
 #include "velkstr.h"
 #include "vplan.h"
+#include "dxcolor.h"
+#include "listaitm.h"
+#include "prueba_pixel_dialogo.h"
 #include "vplan_plano.h"
 #include "vplan_primitivas.h"
 
@@ -108,3 +111,59 @@ TEST_F(DetallesPlano, AnyadirMarcarQuitarYAceptar)
 }
 
 }   // namespace
+
+namespace {
+
+// Pixels of item 3 inside its frame that are not the preview's background,
+// and the item's inner area.
+int tinta_vista(int *area)
+{
+    qdlog d = dlg_GetDlogPtr();
+    qitem it = dlg_GetItem(d, DLGDET_VISTA);
+    dlg_RedibujaItem(d, it);
+    const rect16_t r = it->ritem;
+    *area = (r.bottom - r.top - 10) * (r.right - r.left - 10);
+    int n = 0;
+    for (int y = r.top + 5; y < r.bottom - 5; y++)
+        for (int x = r.left + 5; x < r.right - 5; x++) n += prueba_pixel_dialogo(d, x, y) != pal_Color(0);
+    return n;
+}
+
+}   // namespace
+
+// The preview: the selected detail drawn in item 3 (some ink, not the
+// whole frame); a listed detail no longer in the library is said and taken
+// out of the list as soon as it is chosen; the entry's list loses it.
+TEST_F(DetallesPlano, LaVistaPreviaQuitaElDetalleQueYaNoEsta)
+{
+    int32_t n = 0;
+    detalle_plano_t *d = nullptr;
+    const detalle_plano_t inicial[] = {{(char *)"/D01.fpl", 1}, {(char *)"/FALTA.fpl", 0}};
+    tpl_copia_detalles(2, inicial, &n, &d);
+    int tinta = -1, area = 0, quedan = -1, vacia = -1, areaVacia = 0;
+    auto elige = [](int16_t lin) {
+        qitem l = lista(DLGDET_LISTA);
+        dlg_PonCeldaActualLista(l, (uint16_t)lin, 0);
+        l->func(dlg_GetDlogPtr(), l, nullptr);
+    };
+    const int16_t r = corre({[&] {
+                                 elige(0);
+                                 tinta = tinta_vista(&area);
+                                 elige(1);   // missing: said (answered by the box) and removed
+                                 quedan = dlgdet_num();
+                                 dlg_PonCeldaActualLista(lista(DLGDET_LISTA), 0, 0);
+                                 GuionPrueba::clic_id(DLGDET_MENOS);   // the last one: nothing to show
+                             },
+                             [&] {
+                                 vacia = tinta_vista(&areaVacia);
+                                 dlg_TerminaDlog(1);
+                             }},
+                            &n, &d);
+    EXPECT_EQ(r, 1);
+    EXPECT_GT(tinta, 10);
+    EXPECT_LT(tinta, area / 4);
+    EXPECT_EQ(quedan, 1);
+    EXPECT_EQ(vacia, 0);
+    EXPECT_EQ(n, 0);
+    tpl_libera_detalles(n, d);
+}

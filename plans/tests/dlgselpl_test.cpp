@@ -7,6 +7,8 @@
 #include "dgopcion.h"
 #include "dlgpluma.h"
 #include "dlgpref.h"
+#include "nomvista.h"
+#include "defplano_opc.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "convers.h"
 #include "defplano.h"
 #include "fncplano.h"
 #include "dlginfo.h"
@@ -642,6 +645,267 @@ TEST_F(DialogoSeleccion, OpcionesDeCargasEnCimentacionYConductos)
     EXPECT_EQ(q.acotado, d0.acotado ? 0 : 1);
 }
 
+// A typed value that is refused (out of range, not a number, not whole)
+// leaves the plan as it was and the item shows the stored value again; an
+// accepted one is shown as stored (truncated, a bound at the count as the
+// count).  One plan of each kind with a divisor or a range of its own.
+TEST_F(DialogoSeleccion, UnValorRechazadoVuelveAMostrarElGuardado)
+{
+    plano_t vigas = plano(PLANO_VIGAS, 0, 1);
+    vigas.u.pl_vigas.divEscala = 50;
+    vigas.u.pl_vigas.divEscalaSecciones = 40;
+    plano_t despiece = {};
+    despiece.tipo = DESPIECE_PILARES;
+    tpl_plano_por_defecto(&despiece, Internacional.norma);
+    despiece.u.desp_pil.divEscalaH = 30;
+    despiece.u.desp_pil.inicial = 2;
+    despiece.u.desp_pil.final = 4;
+    plano_t planta = plano(PLANO_PLANTA, 1, 2);
+    planta.u.pl_planta.divEscala = 50;
+    pon({planta, vigas, despiece});
+    const struct {
+        int16_t linea, item;
+        const char *tecleado, *mostrado;
+    } casos[] = {
+        {0, DLGSELPL_ESCALA, "600", "50"},          // above 500
+        {0, DLGSELPL_ESCALA, "abc", "50"},          // not a number
+        {0, DLGSELPL_ESCALA, "0", "50"},            // below 1
+        {0, DLGSELPL_ESCALA, "75.8", "75"},         // stored truncated
+        {0, DLGSELPL_GRUPO_FINAL, "9", "2"},        // past the job's 3 groups
+        {0, DLGSELPL_GRUPO_FINAL, "1.5", "2"},      // not whole
+        {0, DLGSELPL_GRUPO_INICIAL, "3", "1"},      // past the upper bound
+        {0, DLGSELPL_GRUPO_FINAL, "3", "3"},        // the count (stored as the last)
+        {1, DLGSELPL_ESCALA, "300", "50"},          // beam plans: 20 to 250
+        {1, DLGSELPL_ESCALA_SECCIONES, "10", "40"},
+        {1, DLGSELPL_ESCALA_SECCIONES, "100", "50"},   // no larger than the plan's
+        {2, DLGSELPL_ESCALA_H, "-4", "30"},
+        {2, DLGSELPL_PLANTA_INICIAL, "5", "2"},     // above the last floor 4
+        {2, DLGSELPL_PLANTA_FINAL, "0", "4"},       // floors count from 1
+    };
+    std::vector<std::string> vistos, esperados;
+    int16_t linea = -1;
+    for (const auto &c : casos) {
+        if (c.linea != linea) celda(c.linea, 2);
+        linea = c.linea;
+        teclea(c.item, c.tecleado);
+        paso([&, id = c.item] { vistos.push_back(dlg_GetTextoItem(I(id))); });
+        esperados.push_back(c.mostrado);
+    }
+    termina(1);
+    ASSERT_EQ(ejecuta(), 1);
+    EXPECT_EQ(vistos, esperados);
+    EXPECT_EQ(lista.lista[0].u.pl_planta.divEscala, 75);
+    EXPECT_EQ(lista.lista[0].u.pl_planta.inicial, 1);
+    EXPECT_EQ(lista.lista[0].u.pl_planta.final, USHRT_MAX);
+    EXPECT_EQ(lista.lista[1].u.pl_vigas.divEscala, 50);
+    EXPECT_EQ(lista.lista[1].u.pl_vigas.divEscalaSecciones, 50);
+    EXPECT_EQ(lista.lista[2].u.desp_pil.divEscalaH, 30);
+    EXPECT_EQ(lista.lista[2].u.desp_pil.inicial, 2);
+    EXPECT_EQ(lista.lista[2].u.desp_pil.final, 4);
+}
+
+// The radio pairs: the foundation loads' dimensions to the fixed point or
+// to the centre, shown only while positions or fixed points are
+// dimensioned; the ducts single-line or real.  Each choice is stored, the
+// stored choice is marked when the plan is shown again.
+TEST_F(DialogoSeleccion, LasParejasDeRadiosDeCargasYConductos)
+{
+    visibles[CONDUCTOS_3D] = visibles[CONDUCTOS_PLANTA] = 1;
+    plano_t c = {}, d = {}, e = {};
+    c.tipo = CARGAS_CIMENTACION;
+    tpl_plano_por_defecto(&c, Internacional.norma);
+    c.u.pl_cargas_cim.con_posicion = c.u.pl_cargas_cim.con_punto_fijo = 0;
+    c.u.pl_cargas_cim.acotar_centro = 0;
+    d.tipo = CONDUCTOS_3D;
+    tpl_plano_por_defecto(&d, Internacional.norma);
+    d.u.pl_conductos.unifilar = 1;
+    e.tipo = CONDUCTOS_PLANTA;
+    tpl_plano_por_defecto(&e, Internacional.norma);
+    e.u.pl_conductos.unifilar = 0;
+    pon({c, d, e});
+    auto marca = [&](int16_t id) {
+        paso([=] {
+            dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    auto radio = [&](int16_t id) {
+        paso([=] {
+            dlg_MarcaRadioId(D(), id);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    // visible (fixed point, centre, separator), then marked (fixed point, centre)
+    std::vector<std::vector<bool>> vistos;
+    auto mira = [&](std::initializer_list<int16_t> ids) {
+        paso([&, v = std::vector<int16_t>(ids)] {
+            std::vector<bool> r;
+            for (int16_t id : v) r.push_back(dlg_ItemVisible(I(id)) != FALSO);
+            for (int16_t id : v) r.push_back(dlg_ItemMarcado(I(id)) != FALSO);
+            vistos.push_back(r);
+        });
+    };
+    const std::initializer_list<int16_t> cim = {DLGSELPL_CIM_AL_PUNTO_FIJO, DLGSELPL_CIM_AL_CENTRO};
+    const std::initializer_list<int16_t> con = {DLGSELPL_CONDUCTOS_UNIFILAR, DLGSELPL_CONDUCTOS_REAL};
+    mira(cim);                            // neither dimensioned: hidden
+    marca(DLGSELPL_CIM_PUNTO_FIJO);
+    mira(cim);                            // shown, the fixed point marked
+    paso([&] { vistos.push_back({dlg_ItemVisible(I(DLGSELPL_CIM_SEPARADOR)) != FALSO}); });
+    radio(DLGSELPL_CIM_AL_CENTRO);
+    marca(DLGSELPL_CIM_PUNTO_FIJO);
+    marca(DLGSELPL_CIM_POSICION);
+    mira(cim);                            // still shown by the positions
+    marca(DLGSELPL_CIM_POSICION);
+    mira(cim);                            // hidden again
+    celda(1, 1);
+    mira(con);
+    radio(DLGSELPL_CONDUCTOS_REAL);
+    celda(2, 1);
+    mira(con);
+    radio(DLGSELPL_CONDUCTOS_UNIFILAR);
+    celda(1, 1);
+    mira(con);                            // the stored choice marked again
+    mira(cim);                            // another kind's items hidden (the mark kept)
+    termina(1);
+    ASSERT_EQ(ejecuta(), 1);
+    const std::vector<std::vector<bool>> esperados = {
+        {false, false, true, false}, {true, true, true, false}, {true},
+        {true, true, false, true},   {false, false, false, true},
+        {true, true, true, false},   {true, true, false, true},
+        {true, true, false, true},   {false, false, false, true},
+    };
+    EXPECT_EQ(vistos, esperados);
+    EXPECT_EQ(lista.lista[0].u.pl_cargas_cim.acotar_centro, 1);
+    EXPECT_EQ(lista.lista[0].u.pl_cargas_cim.con_punto_fijo, 0);
+    EXPECT_EQ(lista.lista[1].u.pl_conductos.unifilar, 0);
+    EXPECT_EQ(lista.lista[2].u.pl_conductos.unifilar, 1);
+}
+
+// The steel-frame plans: the job's views as the program gave them (none:
+// no view item; one: its name as a text; three: the pop-up, a stored index
+// past them shown and stored as the first); the flags' checks, the xy/xz
+// pop-ups storing both flags, an optional value shown while its check is
+// set and kept with three decimals, the profile pop-up, the footings; the
+// options button edits PLORIX.PLT, written only when accepted.
+TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDePorticos)
+{
+    for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == PLANO_PORTICOS_3D;
+    const char *const nombres[] = {"Alzado norte", "Planta 1", "Cubierta"};
+    const std::filesystem::path plorix = unidad.en("usr/VELK/PLANOS/PLORIX.PLT");
+    struct caso_t {
+        int32_t numVistas, indice;   // given, stored
+        bool popup, texto;           // shown
+        const char *textoVista;
+        int32_t indiceFin;
+    };
+    const caso_t casos[] = {{0, 2, false, false, "", 2}, {1, 0, false, true, "Alzado norte", 0},
+                            {3, 5, true, false, "", 2}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.numVistas);
+        de_nuevo();
+        nomvista_pon_vistas(c.numVistas, nombres);
+        plano_t p = {};
+        p.tipo = PLANO_PORTICOS_3D;
+        tpl_plano_por_defecto(&p, Internacional.norma);
+        pl_porticos_3d_t &e = p.u.pl_porticos_3d;
+        e.indiceVista = c.indice;
+        e.flags[0] = 1;
+        e.opcional[5] = {0, 1.0};
+        e.perfil_real = 0;
+        pon({p});
+        bool popup = false, texto = false, valorAntes = true, valorDespues = false;
+        std::string textoVista, vistoValor, vistoRechazado;
+        int16_t selPopup = -1, perfil = -1, opciones = -1;
+        paso([&] {
+            popup = dlg_ItemVisible(I(86)) != FALSO;
+            texto = dlg_ItemVisible(I(87)) != FALSO;
+            if (texto) textoVista = dlg_GetTextoItem(I(87));
+            if (popup) selPopup = pop_GetSeleccion(D(), 86);
+            perfil = pop_GetSeleccion(D(), 79);
+            valorAntes = dlg_ItemVisible(I(64)) != FALSO;
+            EXPECT_TRUE(dlg_ItemMarcado(I(55)));   // the nodes' numbers: the first flag
+            EXPECT_TRUE(dlg_ItemVisible(I(81)) && dlg_ItemVisible(I(58)) && dlg_ItemVisible(I(52)));
+        });
+        auto marca = [&](int16_t id) {
+            paso([=] {
+                dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+                dlgselpl_func_item(D(), I(id), nullptr);
+            });
+        };
+        auto elige = [&](int16_t id, int16_t sel) {
+            paso([=] {
+                pop_SetSeleccion(D(), id, sel);
+                dlgselpl_func_item(D(), I(id), nullptr);
+            });
+        };
+        marca(55);
+        marca(57);
+        elige(81, 3);   // the absolute maximum deflection in both planes
+        elige(83, 2);   // the absolute active deflection in xz only
+        marca(63);      // the sixth optional value
+        paso([&] { valorDespues = dlg_ItemVisible(I(64)) != FALSO; });
+        teclea(64, "2.34567");
+        paso([&] { vistoValor = dlg_GetTextoItem(I(64)); });
+        teclea(64, "0");
+        paso([&] { vistoRechazado = dlg_GetTextoItem(I(64)); });
+        elige(79, 0);
+        marca(58);
+        teclea(52, "900");
+        if (c.popup) elige(86, 2);
+        boton(DLGSELPL_OPCIONES);   // cancelled: nothing written
+        paso([&] {
+            opciones = D() != nullptr ? D()->id : -1;
+            dlg_TerminaDlog(0);
+        });
+        paso([&] { EXPECT_FALSE(std::filesystem::exists(plorix)); });
+        termina(1);
+        ASSERT_EQ(ejecuta(), 1);
+        EXPECT_EQ(popup, c.popup);
+        EXPECT_EQ(texto, c.texto);
+        EXPECT_EQ(textoVista, c.textoVista);
+        if (c.popup) {
+            EXPECT_EQ(selPopup, 0);
+        }
+        EXPECT_EQ(perfil, 1);   // the profile's axes
+        EXPECT_FALSE(valorAntes);
+        EXPECT_TRUE(valorDespues);
+        EXPECT_EQ(vistoValor, "2.346");
+        EXPECT_EQ(vistoRechazado, "2.346");
+        EXPECT_EQ(opciones, DGOPDIB_DIALOGO);
+        ASSERT_EQ(lista.numero, 1);
+        const pl_porticos_3d_t &o = lista.lista[0].u.pl_porticos_3d;
+        EXPECT_EQ(o.indiceVista, c.indiceFin);
+        EXPECT_EQ(o.flags[0], 0);
+        EXPECT_EQ(o.flags[4], 1);
+        EXPECT_EQ(o.flags[7], 1);
+        EXPECT_EQ(o.flags[8], 1);
+        EXPECT_EQ(o.flags[11], 0);
+        EXPECT_EQ(o.flags[12], 1);
+        EXPECT_EQ(o.opcional[5].dibujar, 1);
+        EXPECT_DOUBLE_EQ(o.opcional[5].valor, 2.346);
+        EXPECT_EQ(o.perfil_real, 1);
+        EXPECT_EQ(o.con_zapatas, 1);
+        EXPECT_EQ(o.divEscala, p.u.pl_porticos_3d.divEscala);   // 900 refused
+        std::filesystem::remove(fichero());
+    }
+    nomvista_pon_vistas(0, nullptr);
+
+    // accepted, the frame drawing options are written
+    de_nuevo();
+    plano_t p = {};
+    p.tipo = PLANO_PORTICOS_3D;
+    tpl_plano_por_defecto(&p, Internacional.norma);
+    pon({p});
+    boton(DLGSELPL_OPCIONES);
+    paso([&] {
+        ASSERT_EQ(D()->id, DGOPDIB_DIALOGO);
+        GuionPrueba::clic_id(0);
+    });
+    termina(0);
+    EXPECT_EQ(ejecuta(), 0);
+    EXPECT_TRUE(std::filesystem::exists(plorix));
+}
+
 // The dimension texts of the setting-out, foundation-load and both duct
 // kinds: the units-and-decimals popup shows the plan's pair (metres with d
 // decimals at entry d - 1, centimetres with d at d + 3, millimetres at 5)
@@ -1175,6 +1439,237 @@ TEST_F(DialogoSeleccion, OpcionesDeLosAlzadosDeMuros)
     EXPECT_EQ(w.inicial, USHRT_MAX);
     EXPECT_EQ(w.final, 5);
     EXPECT_EQ(w.divEscala, 25);
+}
+
+}   // namespace
+
+namespace {
+
+// The installation program's option slots as a test program gives them: the
+// combination texts, and the calls of the option dialogs on the plan's flag
+// arrays, each recorded with the array it was given and the nodes flag.
+struct LlamadaInstalacion {
+    std::string slot;
+    const array_t *flags;
+    int16_t nudos;
+};
+std::vector<LlamadaInstalacion> s_llamadas_inst;
+const char *const COMBINACIONES[] = {"ELU 1", "ELU 2", "ELS"};
+const char **textos_combinaciones(int32_t *numero)
+{
+    *numero = 3;
+    const char **t = static_cast<const char **>(mem_malloc(3 * sizeof(const char *)));
+    for (int i = 0; i < 3; i++) t[i] = COMBINACIONES[i];
+    return t;
+}
+void calculo_a_mostrar(array_t *a, int16_t nudos) { s_llamadas_inst.push_back({"calculo", a, nudos}); }
+void cuadros_de_informacion(array_t *a) { s_llamadas_inst.push_back({"cuadros", a, -1}); }
+void guitarra_a_mostrar(array_t *a) { s_llamadas_inst.push_back({"guitarra", a, -1}); }
+
+// An installation plan: the combination index past the program's three texts
+// shown and kept as the first; the node items with their switch and the
+// texts' size with the texts, the additional texts' button and frame with
+// them; the buttons call the program's slots on the plan's own arrays; the
+// divisor refused above 9999.  Without the slots the buttons and the
+// combination pop-up are disabled, nothing is called and the index kept.
+TEST_F(DialogoSeleccion, OpcionesDeLosPlanosDeInstalaciones)
+{
+    for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == PLANO_MELDRA || k == PLANO_MELDRA_LONGIT;
+    fncInstalaciones_t ins = {};
+    ins.inab_obtiene_textos_combinaciones = textos_combinaciones;
+    ins.inab_opciones_de_caracteristicas_de_calculo_a_mostrar = calculo_a_mostrar;
+    ins.inab_opciones_de_cuadros_de_informacion = cuadros_de_informacion;
+    fncInstalaciones_t sin = {};
+    for (fncInstalaciones_t *f : {&ins, &sin}) {
+        const bool con = f == &ins;
+        SCOPED_TRACE(con ? "con las funciones" : "sin ellas");
+        de_nuevo();
+        s_llamadas_inst.clear();
+        fncPlanos tabla{};
+        tabla.tipo = PRG_MELDRA;
+        tabla.fncInstalaciones = f;
+        plano_t p = {};
+        p.tipo = PLANO_MELDRA;
+        tpl_plano_por_defecto(&p, Internacional.norma);
+        p.u.pl_meldra.numero = 7;
+        p.u.pl_meldra.con_texto_adicional_nudos = 0;
+        pon({p});
+        int16_t selVista = -1;
+        bool comb = false, calc = false, cuadros = false, tamanyo = false, botonNudos = true, marco = true;
+        bool botonDespues = false, nudosFuera = true, tramosDentro = false;
+        std::string escala;
+        paso([&] {
+            ASSERT_TRUE(en_seleccion());
+            comb = dlg_ItemHabilitado(I(DLGSELPL_INST_COMBINACION)) != FALSO;
+            selVista = pop_GetSeleccion(D(), DLGSELPL_INST_COMBINACION);
+            calc = dlg_ItemHabilitado(I(DLGSELPL_INST_CALCULO_TRAMOS)) != FALSO;
+            cuadros = dlg_ItemHabilitado(I(DLGSELPL_INST_CUADROS)) != FALSO;
+            tamanyo = dlg_ItemVisible(I(DLGSELPL_INST_TAMANYO_TEXTO_NUDOS)) != FALSO;
+            botonNudos = dlg_ItemVisible(I(DLGSELPL_INST_CALCULO_NUDOS)) != FALSO;
+            marco = dlg_ItemVisible(I(DLGSELPL_INST_MARCO_NUDOS)) != FALSO;
+        });
+        auto marca = [&](int16_t id) {
+            paso([=] {
+                dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+                dlgselpl_func_item(D(), I(id), nullptr);
+            });
+        };
+        auto elige = [&](int16_t id, int16_t sel) {
+            paso([=] {
+                pop_SetSeleccion(D(), id, sel);
+                dlgselpl_func_item(D(), I(id), nullptr);
+            });
+        };
+        marca(DLGSELPL_INST_ADICIONAL_NUDOS);
+        paso([&] { botonDespues = dlg_ItemVisible(I(DLGSELPL_INST_CALCULO_NUDOS)) != FALSO; });
+        boton(DLGSELPL_INST_CALCULO_NUDOS);
+        boton(DLGSELPL_INST_CALCULO_TRAMOS);
+        boton(DLGSELPL_INST_CUADROS);
+        if (con) elige(DLGSELPL_INST_COMBINACION, 2);
+        elige(DLGSELPL_INST_TAMANYO_NUDOS, 4);
+        elige(DLGSELPL_INST_GROSOR_TRAMOS, 0);
+        marca(DLGSELPL_INST_MARCO_TRAMOS);
+        teclea(DLGSELPL_INST_ESCALA, "12000");
+        paso([&] { escala = dlg_GetTextoItem(I(DLGSELPL_INST_ESCALA)); });
+        teclea(DLGSELPL_INST_ESCALA, "2500");
+        marca(DLGSELPL_INST_NUDOS);   // the nodes off: their items go
+        paso([&] {
+            nudosFuera = true;
+            for (int16_t id = 166; id <= 173; id++) nudosFuera = nudosFuera && !dlg_ItemVisible(I(id));
+            tramosDentro = dlg_ItemVisible(I(DLGSELPL_INST_TEXTO_TRAMOS)) && dlg_ItemVisible(I(DLGSELPL_INST_GROSOR_TRAMOS));
+        });
+        termina(1);
+        ASSERT_EQ(ejecuta(BATCH_NO, &tabla), 1);
+        EXPECT_EQ(comb, con);
+        EXPECT_EQ(calc, con);
+        EXPECT_EQ(cuadros, con);
+        EXPECT_TRUE(tamanyo);   // the node texts are drawn
+        EXPECT_FALSE(botonNudos);
+        EXPECT_FALSE(marco);
+        EXPECT_TRUE(botonDespues);
+        EXPECT_EQ(escala, "50");
+        EXPECT_TRUE(nudosFuera);
+        EXPECT_TRUE(tramosDentro);
+        ASSERT_EQ(lista.numero, 1);
+        const pl_meldra_t &o = lista.lista[0].u.pl_meldra;
+        EXPECT_EQ(o.divEscala, 2500);
+        EXPECT_EQ(o.con_nudos, 0);
+        EXPECT_EQ(o.con_texto_adicional_nudos, 1);
+        EXPECT_EQ(o.tamanyoNudos, 4);
+        EXPECT_EQ(o.grosor, 0);
+        EXPECT_EQ(o.con_marco1, 1 - p.u.pl_meldra.con_marco1);
+        if (con) {
+            EXPECT_EQ(selVista, 0);   // 7 is past the texts
+            EXPECT_EQ(o.numero, 2u);
+            ASSERT_EQ(s_llamadas_inst.size(), 3u);
+            EXPECT_EQ(s_llamadas_inst[0].slot, "calculo");
+            // the arrays handed over are the ones the accepted plan keeps
+            EXPECT_EQ(s_llamadas_inst[0].flags, o.flags1);
+            EXPECT_EQ(s_llamadas_inst[0].nudos, 1);
+            EXPECT_EQ(s_llamadas_inst[1].flags, o.flags2);
+            EXPECT_EQ(s_llamadas_inst[1].nudos, 0);
+            EXPECT_EQ(s_llamadas_inst[2].slot, "cuadros");
+            EXPECT_EQ(s_llamadas_inst[2].flags, o.flags3);
+        } else {
+            EXPECT_EQ(o.numero, 7u);
+            EXPECT_TRUE(s_llamadas_inst.empty());
+        }
+        std::filesystem::remove(fichero());
+    }
+}
+
+// An installation's longitudinal profiles: the lines' checks and
+// thicknesses, the double line only with the pipe line, the divisors whole
+// numbers from 1, the angle 0 to 90 degrees kept in radians, the data band
+// and calculation buttons on the plan's two arrays.
+TEST_F(DialogoSeleccion, OpcionesDeLosPerfilesLongitudinales)
+{
+    struct Sistema {   // the angle shown in the first unit system's degrees
+        decltype(Internacional.sistema_unidades) antes = Internacional.sistema_unidades;
+        Sistema()
+        {
+            Internacional.sistema_unidades = 1;
+            conv_inicia();   // the units' names of the refusal
+        }
+        ~Sistema() { Internacional.sistema_unidades = antes; }
+    } sistema;
+    for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == PLANO_MELDRA || k == PLANO_MELDRA_LONGIT;
+    fncInstalaciones_t ins = {};
+    ins.inab_obtiene_textos_combinaciones = textos_combinaciones;
+    ins.inab_opciones_de_caracteristicas_de_calculo_a_mostrar = calculo_a_mostrar;
+    ins.inab_opciones_de_guitarra_a_mostrar = guitarra_a_mostrar;
+    s_llamadas_inst.clear();
+    fncPlanos tabla{};
+    tabla.tipo = PRG_MELDRA;
+    tabla.fncInstalaciones = &ins;
+    plano_t p = {};
+    p.tipo = PLANO_MELDRA_LONGIT;
+    tpl_plano_por_defecto(&p, Internacional.norma);
+    p.u.pl_meldra_longit.numero = 1;
+    pon({p});
+    int16_t selVista = -1;
+    bool doble = false, dobleFuera = true, nodos = true;
+    std::string cero, angulo, rechazado;
+    paso([&] {
+        ASSERT_TRUE(en_seleccion());
+        selVista = pop_GetSeleccion(D(), DLGSELPL_INST_COMBINACION);
+        doble = dlg_ItemVisible(I(DLGSELPL_LONG_DOBLE_LINEA)) != FALSO;
+        nodos = dlg_ItemVisible(I(DLGSELPL_INST_NUDOS)) != FALSO;
+    });
+    auto marca = [&](int16_t id) {
+        paso([=] {
+            dlg_MarcaItem(I(id), dlg_ItemMarcado(I(id)) ? FALSO : CIERTO);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    auto elige = [&](int16_t id, int16_t sel) {
+        paso([=] {
+            pop_SetSeleccion(D(), id, sel);
+            dlgselpl_func_item(D(), I(id), nullptr);
+        });
+    };
+    marca(DLGSELPL_LONG_FONDO);
+    elige(DLGSELPL_LONG_FONDO + 1, 4);
+    marca(DLGSELPL_LONG_CONDUCCION);   // off: the double line goes
+    paso([&] { dobleFuera = !dlg_ItemVisible(I(DLGSELPL_LONG_DOBLE_LINEA)); });
+    teclea(DLGSELPL_LONG_ESCALA_H, "0");
+    paso([&] { cero = dlg_GetTextoItem(I(DLGSELPL_LONG_ESCALA_H)); });
+    teclea(DLGSELPL_LONG_ESCALA_V, "250");
+    teclea(DLGSELPL_LONG_VALOR, "45");
+    paso([&] { angulo = dlg_GetTextoItem(I(DLGSELPL_LONG_VALOR)); });
+    teclea(DLGSELPL_LONG_VALOR, "95");
+    caja();   // the refusal of 95
+    paso([&] { rechazado = dlg_GetTextoItem(I(DLGSELPL_LONG_VALOR)); });
+    elige(DLGSELPL_LONG_TAMANYO, 3);
+    elige(DLGSELPL_INST_COMBINACION, 2);
+    boton(DLGSELPL_LONG_GUITARRA);
+    boton(DLGSELPL_LONG_CALCULO);
+    termina(1);
+    ASSERT_EQ(ejecuta(BATCH_NO, &tabla), 1);
+    EXPECT_EQ(selVista, 1);
+    EXPECT_TRUE(doble);
+    EXPECT_TRUE(dobleFuera);
+    EXPECT_FALSE(nodos);
+    EXPECT_EQ(cero, "1000");
+    EXPECT_EQ(angulo, "45");
+    EXPECT_EQ(rechazado, "45");
+    EXPECT_EQ(cajas.size(), 1u);
+    ASSERT_EQ(lista.numero, 1);
+    const pl_meldra_longit_t &o = lista.lista[0].u.pl_meldra_longit;
+    EXPECT_EQ(o.fondo.con, 1);
+    EXPECT_EQ(o.fondo.grosor, 4);
+    EXPECT_EQ(o.conduccion.con, 0);
+    EXPECT_EQ(o.divEscalaH, 1000);
+    EXPECT_EQ(o.divEscalaV, 250);
+    EXPECT_NEAR(o.valor, 45.0 / 57.29578, 1e-9);
+    EXPECT_EQ(o.tamanyo, 3);
+    EXPECT_EQ(o.numero, 2u);
+    ASSERT_EQ(s_llamadas_inst.size(), 2u);
+    EXPECT_EQ(s_llamadas_inst[0].slot, "guitarra");
+    EXPECT_EQ(s_llamadas_inst[0].flags, o.flags2);
+    EXPECT_EQ(s_llamadas_inst[1].slot, "calculo");
+    EXPECT_EQ(s_llamadas_inst[1].flags, o.flags1);
+    EXPECT_EQ(s_llamadas_inst[1].nudos, 0);
 }
 
 }   // namespace

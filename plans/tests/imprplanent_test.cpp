@@ -16,15 +16,23 @@
 #include "prueba_perifericos.h"
 #include "prueba_informes.h"
 #include "tipopl.h"
+#include "tplopc.h"
 #include "velkperi.h"
 #include "velkspy.h"
 
 namespace {
 
 int s_entregados = -1;
+std::filesystem::path s_lista;   // the plan list the hand-over is to find written
+std::string s_lista_al_entregar;
 int16_t s_ds = 4;
 int16_t s_cpu = CIERTO;
-void entrega(int16_t n, obra_t *, tipo_plano_t *, lista_perifericos_t *, pln_fin_destruir_y_salir_t) { s_entregados = n; }
+void entrega(int16_t n, obra_t *, tipo_plano_t *, lista_perifericos_t *, pln_fin_destruir_y_salir_t)
+{
+    s_entregados = n;
+    std::error_code ec;
+    s_lista_al_entregar = std::filesystem::exists(s_lista, ec) ? UnidadPrueba::lee(s_lista) : "";
+}
 void sale(int16_t) {}
 int16_t existe_ds(obra_t *) { return s_ds; }
 int16_t existe_cpu(const char *, obra_t *) { return s_cpu; }
@@ -156,6 +164,43 @@ TEST_F(EntradaPlanos, SinSufijoNoSeLeeNiEscribeNada)
     ASSERT_EQ(cajas().size(), 1u);
     EXPECT_NE(cajas()[0].find("Sin perifericos"), std::string::npos) << cajas()[0];
     EXPECT_TRUE(std::filesystem::is_empty(carpeta));
+}
+
+// The beam plans go to the beam-drawing program (which may end this one)
+// only once the run's selection has written the plan list: the list on the
+// drive, written with LF line ends only, is found rewritten (CRLF, the
+// writer's) holding the beam plan when the hand-over is called.
+TEST_F(EntradaPlanos, LosPlanosDeVigasSeEntreganConLaListaYaGrabada)
+{
+    prueba_instala_perifericos(unidad);
+    unidad.pon("VELK_IMPRESORAS", prueba_perfil_impresoras(unidad));
+    std::filesystem::create_directories(unidad.en("DATOS"));
+    plano_t p = {};
+    p.tipo = PLANO_VIGAS;
+    tpl_plano_por_defecto(&p, Internacional.norma);
+    p.dibujar = p.con_cuadro = CIERTO;
+    tipo_plano_t t = {};
+    t.numero = 1;
+    t.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
+    t.lista[0] = p;
+    const BOOL grabada = tpl_graba_tipo_plano("OBRA", "/DATOS", "LPL", &t);
+    tpl_libera_tipo_plano(&t);
+    ASSERT_TRUE(grabada);
+    std::filesystem::path fichero;
+    for (const auto &e : std::filesystem::directory_iterator(unidad.en("DATOS")))
+        if (e.path().extension() == ".LPL") fichero = e.path();
+    ASSERT_FALSE(fichero.empty());
+    std::string lf = UnidadPrueba::lee(fichero), sin;
+    for (char c : lf)
+        if (c != '\r') sin += c;
+    UnidadPrueba::escribe(fichero, sin);
+    s_lista = fichero;
+    s_lista_al_entregar = "?";
+    prueba_omite(2);   // the production that follows has no job and no beam drawing: their reports let go
+    imprplan_planos("BASE", "OBRA", NULL, 0, 0, NULL, "", NULL, NULL, PRG_TRABEX, "/DATOS", BATCH_COMPONER, NULL, fnc);
+    EXPECT_EQ(s_entregados, 1);
+    EXPECT_NE(s_lista_al_entregar.find("2, 0\t; Tipo de plano y Periferico\r\n"), std::string::npos)
+        << s_lista_al_entregar;
 }
 
 // The resumption after the beam-drawing program: nothing without the

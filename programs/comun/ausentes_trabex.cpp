@@ -33,7 +33,6 @@ static void avisa(const char *texto) { mens_pon_textos(texto, NULL, 7, 11); }
 void dv_borra_marca_referencias_pilares(void) {}
 void dv_pon_rotulos_vigas(BOOL) {}
 void dv_pon_ancho_viguetas_unidir(BOOL) {}
-BOOL pln_dibujando_plantas(void) { return FALSO; }
 
 
 // ---- the walls of a floor: their earth pressures come with the walls, none drawn

@@ -1449,6 +1449,13 @@ TEST_F(Planos, EntradaDePlanos)
     EXPECT_TRUE(pln_compone_planos(BATCH_IMPRIMIR, nullptr));
     EXPECT_EQ(s_corrida.llamadas, 202);
     EXPECT_EQ(s_corrida.modo, BATCH_IMPRIMIR);
+    // the floor program's drawing switch is on from the start of the floor
+    // plans' drawing to its end only (the groups loaded then are not saved)
+    EXPECT_FALSE(pln_dibujando_plantas());
+    pln_plano_de_planta_inicio();
+    EXPECT_TRUE(pln_dibujando_plantas());
+    pln_plano_de_planta_fin();
+    EXPECT_FALSE(pln_dibujando_plantas());
 }
 
 

@@ -44,6 +44,7 @@
 #include "selport.h"
 #include "dgselpor.h"
 #include "dgetivig.h"
+#include "defplano_opc.h"
 #include "etiplano.h"
 #include "obragrup.h"
 #include "prueba_porticos_obra.h"
@@ -69,6 +70,9 @@
 namespace {
 
 const int16_t DIALOGO_OPCIONES = 212;
+// The listings box's row of the beam label sheets on the example job with
+// group 2's frames.
+const int16_t FILA_ETIQUETAS = 5;
 
 // Group grupo's frame file as the beam design leaves it: one calculated
 // frame a beam line, with as many spans of 4 m as the line's beams, a
@@ -528,6 +532,68 @@ TEST_P(TrabexEnvolventes, LasHojasDesdeLaCajaDeListados)
     const size_t finTitulo = lista.rfind("\r\n", n0102000);
     const size_t inicioTitulo = lista.rfind("\r\n", finTitulo - 1) + 2;
     EXPECT_EQ(lista.substr(inicioTitulo, finTitulo - inicioTitulo), "Envolventes 1 - grupo 2 - p\xA2rtico 0");
+}
+
+// The settings of the beam sheets, from the listings box: the envelope
+// sheets' options (556) open their settings (559), whose first text size is
+// set to the fourth size; the beam label sheets' options (557) open theirs
+// (558), whose beam name size is set to the fifth.  Each file is written when
+// its settings dialog closes, and holds the size chosen and the rest as they
+// were.
+TEST_P(TrabexEnvolventes, LosAjustesDeLasHojasDeVigasSeGrabanEnSusFicheros)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ASSERT_NO_FATAL_FAILURE(calcula());
+    // the frames of group 2's beam lines, for the label sheets' row
+    uint16_t numGrupos = 0;
+    ASSERT_TRUE(con_obra_ejemplo([&](obra_t &o) { numGrupos = o.numGrupos; }));
+    planta_uni_t *g2 = lee_grupo_ejemplo(2);
+    ASSERT_NE(g2, nullptr);
+    std::vector<uint16_t> vanos;
+    for (uint32_t k = 0; pl_alivigas(g2) != NULL && k < arr_GetNumElementos(pl_alivigas(g2)); k++)
+        vanos.push_back((uint16_t)alvi_num_vigas((aliviga_t *)arr_GetPuntero(pl_alivigas(g2), k)));
+    suelta_grupo_ejemplo(g2);
+    ASSERT_TRUE(porticos_de_grupo(OBRA_EJEMPLO, numGrupos, 2, vanos));
+    prueba_instala_perifericos(unidad);
+    defplano_envolventes_t env0 = {};
+    defplano_envolventes_defecto(&env0);
+    defplano_etiquetas_t eti0 = {};
+    defplano_etiquetas_defecto(&eti0);
+    ASSERT_NE(env0.tam_1, 3);
+    ASSERT_NE(eti0.e1_tam, 4);
+    const std::filesystem::path envolven = unidad.en("usr/VELK/PLANOS/ENVOLVEN.PLT");
+    const std::filesystem::path etiqueta = unidad.en("usr/VELK/PLANOS/ETIQUETA.PLT");
+    std::filesystem::remove(envolven);
+    std::filesystem::remove(etiqueta);
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 1);   // the box: beam envelope sheets
+    g.clic_aceptar(DGSELPOR_DIALOGO);
+    g.clic_item(DGENVVIG_DIALOGO, DGENVVIG_CONFIGURA);
+    g.elige_popup(DGCFGENV_DIALOGO, 21, 3).clic_aceptar(DGCFGENV_DIALOGO);
+    g.clic_cancelar(DGENVVIG_DIALOGO);                      // the sheets not drawn
+    g.puntero_en_planta(2.75, 2.5).clic_item(-1, FILA_ETIQUETAS);   // the box again: beam label sheets
+    g.clic_aceptar(DGSELPOR_DIALOGO);
+    g.clic_item(DGETIVIG_DIALOGO, DGETIVIG_CONFIGURA);
+    g.elige_popup(DGCFGETI_DIALOGO, 15, 4).clic_aceptar(DGCFGETI_DIALOGO);
+    g.clic_cancelar(DGETIVIG_DIALOGO);
+    g.puntero_en_planta(2.75, 2.5).clic_aceptar(-1);        // the box again, cancelled
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam(), SESION_CON_LIMITE);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+
+    const std::string te = UnidadPrueba::lee(envolven);
+    defplano_envolventes_t env = {};
+    ASSERT_TRUE(defplano_lee_envolventes_texto(te.data(), te.size(), "ENVOLVEN.PLT", &env, nullptr)) << te;
+    EXPECT_EQ(env.tam_1, 3);
+    EXPECT_EQ(std::vector<int16_t>({env.tam_2, env.tam_3, env.tam_4}),
+              std::vector<int16_t>({env0.tam_2, env0.tam_3, env0.tam_4}));
+    const std::string tt = UnidadPrueba::lee(etiqueta);
+    defplano_etiquetas_t eti = {};
+    ASSERT_TRUE(defplano_lee_etiquetas_texto(tt.data(), tt.size(), "ETIQUETA.PLT", &eti, nullptr)) << tt;
+    EXPECT_EQ(eti.e1_tam, 4);
+    EXPECT_EQ(std::vector<int16_t>({eti.e4_tam, eti.e6_tam, eti.e2_grosor}),
+              std::vector<int16_t>({eti0.e4_tam, eti0.e6_tam, eti0.e2_grosor}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEnvolventes, ::testing::Values("headless", "x11"));

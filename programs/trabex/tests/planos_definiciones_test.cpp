@@ -104,6 +104,29 @@ TEST_P(TrabexPlanosDefiniciones, NuevaCopiaRenombradaYSinArmadoAceptadas)
     defplano_libera_planta(&l);
 }
 
+// The slab graphic of a new definition: its check on the slabs' page shows
+// the button, which opens the graphic's chooser (dialog 221); the circle
+// chosen there is in PLANTA.PLT once the definitions are accepted.
+TEST_P(TrabexPlanosDefiniciones, ElGraficoDeLosasElegidoEsElCirculo)
+{
+    VENTANAS_DE_SESION(GetParam());
+    GuionSesion g = abre();
+    g.clic_item(P, DLGPLUMA_NUEVO);
+    g.clic_en_item(P, DLGPLUMA_PESTANYAS, 45, 1, 100, 100);   // the slabs' tab, the third
+    g.clic_item(P, 51).clic_item(P, DLGPLUMA_GRAF_LOSAS);
+    g.clic_item(DLGPLUMA_GRAFICO, 1);   // the circle
+    g.clic_aceptar(P);
+    cierra(g);
+    ResultadoSesion r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    lista_planos_planta_t l = lee();
+    ASSERT_GE(l.numero, 2);
+    const defplano_planta_t &nueva = l.plano[l.numero - 1];
+    EXPECT_EQ(nueva.graf_losas.con, 1);
+    EXPECT_EQ(nueva.pa_tipo_graf_losas, 1);
+    defplano_libera_planta(&l);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexPlanosDefiniciones, ::testing::Values("headless", "x11"));
 
 }   // namespace
