@@ -40,10 +40,10 @@
 // stirrup legend dibsrot's, the piece detail entry (dibcpu_dibuja_tramo)
 // dibdpil's.
 //
-// Not built yet (issues 206, 207): the tie shape annotations, and the
-// shear-wall stirrups (dibcpu_anyade_estribo_pantalla,
-// dibcpu_estribo_igual_barra: the wall design's bar layout holds no
-// stirrups yet).  The quantities go into dibcpu_metros_t until the plans'
+// The shear-wall stirrups of the list (dibcpu_anyade_estribo_pantalla,
+// dibcpu_estribo_igual_barra) are dibcpupan's.
+//
+// Not built yet (issues 206, 207): the tie shape annotations.  The quantities go into dibcpu_metros_t until the plans'
 // quantity record (mediAceros) is in the tree.
 #pragma once
 

@@ -17,6 +17,7 @@
 #include "datmater.h"
 #include "dibcpu.h"
 #include "dibcpuprf.h"
+#include "dibcpupan.h"
 #include "dimenpil.h"
 #include "obramat.h"
 #include "obtramo.h"
@@ -206,6 +207,10 @@ static BOOL esquina_pasa(const obra_t *obra, const descpiez_t *pl, const descpie
 
 static void verticales(pildib_barras_t *l, obra_t *obra, const pildib_grupo_t *g, uint16_t t, double)
 {
+    if (g != NULL && !g->es_pilar) {   // a wall: the bars of its design's layout
+        dibcpu_barras_pantalla(obra, g, t, CIERTO, FALSO, &l->lista);
+        return;
+    }
     pieza_med_t m{};
     if (!pieza_med(obra, g, t, &m)) return;
     const int n_eq = g->numpil_o_pant;
@@ -285,6 +290,10 @@ BOOL dibcpumed_zonas(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t
 
 static void estribos(pildib_barras_t *l, obra_t *obra, const pildib_grupo_t *g, uint16_t t, double)
 {
+    if (g != NULL && !g->es_pilar) {   // a wall: the stirrups of its design's layout
+        dibcpu_barras_pantalla(obra, g, t, FALSO, CIERTO, &l->lista);
+        return;
+    }
     pieza_med_t m{};
     if (!pieza_med(obra, g, t, &m)) return;
     const tramo_result_t *r = m.r;

@@ -20,6 +20,7 @@
 #include "dibcp.h"
 #include "dibcpualz.h"
 #include "dibcpumed.h"
+#include "dibcpupan.h"
 #include "medfilas.h"
 #include "mermas.h"
 #include "dibcpuprf.h"
@@ -78,7 +79,10 @@ char *dibcpu_nombres_pil_o_pant(const obra_t *obra, const pildib_grupo_t *grupo)
     std::string s;
     for (uint16_t i = 0; grupo != NULL && i < grupo->numpil_o_pant; i++) {
         const uint16_t k = grupo->indice[i];
-        const char *ref = grupo->es_pilar ? (k < obra->numPilares ? obra->pilar[k].ref : NULL) : NULL;
+        const char *ref = grupo->es_pilar ? (k < obra->numPilares ? obra->pilar[k].ref : NULL)
+                          : (obra->pantallas != NULL && k < obra->pantallas->numGeoUsadas
+                                 ? obra->pantallas->geoUsada[k].pantUsada.ref
+                                 : NULL);
         if (i > 0) s += "=";
         s += ref != NULL ? ref : "?";
     }
@@ -253,7 +257,7 @@ BOOL dibcpu_estribos_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t
 dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, const opcDib_t *opc)
 {
     dibdpil_estado_t e{};
-    if (s == NULL || obra == NULL || g == NULL || !g->es_pilar || g->numpil_o_pant == 0) return e;
+    if (s == NULL || obra == NULL || g == NULL || g->numpil_o_pant == 0) return e;
     const lstmedpl_servicios_t srv = dibcpumed_servicios();
     double x = 0.0, y_min = 0.0, y_max = 0.0;
     std::vector<std::string> notas;
@@ -261,6 +265,28 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
     // each piece labels the pieces it added
     pildib_barras_t *l = srv.crea_barras();
     for (uint16_t t = 0; t < g->numTramos; t++) {
+        if (!g->es_pilar) {   // a wall floor: its section from its design's layout
+            double x0, y0, x1, y1;
+            if (!dibcpu_extension_pantalla(obra, g, t, &x0, &y0, &x1, &y1)) continue;
+            const double margen = opc->desplaz_rotulo + 2.0 * opc->alto_rotulo + 8.0 * opc->ancho_rotulo;
+            const double w = (x1 - x0) * opc->escala + 2.0 * (margen + HUECO_PIEZAS);
+            const double arriba = (y1 - y0) * opc->escala / 2.0 + margen;
+            vplan_pon_origen(s, x + w / 2.0, 0.0);
+            char *titulo = obra_nombre_planta(obra, g->tramo[t].plfin);
+            dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+            vplan_texto(s, titulo != NULL ? titulo : "", 0.0, arriba, 2, opc->alto_rotulo, opc->ancho_rotulo, 1.0, 0.0,
+                        opc->letra);
+            cad_libera(titulo);
+            double abajo = 0.0;
+            if (dibcpu_dibuja_pantalla(s, obra, g, t, opc, const_cast<lista_barras_t *>(dibcpumed_lista(l)), CIERTO,
+                                       &abajo)) {
+                e.secciones++;
+                y_min = std::min(y_min, abajo);
+                y_max = std::max(y_max, arriba + 1.2 * opc->alto_rotulo);
+            }
+            x += w;
+            continue;
+        }
         const double w = dibcpu_ancho_tramo(obra, g, t, opc);
         if (w <= 0.0) continue;
         vplan_pon_origen(s, x + w / 2.0, 0.0);
@@ -663,7 +689,7 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
     opc.con_despiece_en_tabla = dp->con_despiece_en_tabla != 0;
     opc.con_alzado = CIERTO;
     opc.escala_vertical = 1.0 / (dp->divEscalaV > 0 ? dp->divEscalaV : 50);
-    BOOL primero = CIERTO, pantallas_dichas = FALSO;
+    BOOL primero = CIERTO;
     for (uint16_t f = f0; f <= f1 && f >= f0; f++) {
         uint16_t num = 0;
         pildib_grupo_t *grupos = NULL;
@@ -673,11 +699,6 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             const pildib_grupo_t &gr = grupos[g];
             if (gr.es_pilar && dp->dibujar == DESPPIL_SOLO_PANTALLAS) continue;   // the plan asks for walls only
             if (!gr.es_pilar && dp->dibujar == DESPPIL_SOLO_PILARES) continue;
-            if (!gr.es_pilar) {
-                if (!pantallas_dichas && modo == BATCH_NO) aviso_interno("#1575#", CIERTO);
-                pantallas_dichas = CIERTO;
-                continue;
-            }
             // only the pieces that end on this floor: piece mode hands over the
             // pieces whose last span lies in the range
             char *nombre = dibdpil_nombre_despiece(numPlano, f, g);

@@ -58,10 +58,14 @@
 // On purpose: the materials text is one drawing of the floor's family, not
 // a part of every group's drawing (the sheet shows it once).
 //
+// A wall group is drawn floor by floor from its design's layout
+// (dibcpupan): its section with the vertical bars, the horizontal bars
+// round its faces and its ties, the face labels, the bar legend, the
+// drawing's stirrup legend under the names, the bar table; no elevation.
+//
 // Not built yet (issue 207): the stirrup block's legend and the run rule
 // that cuts a piece at every slab into runs of equal ties, the concrete
-// steel quantity table of a floor, shear-wall sections
-// (a wall group is left out, said once), the layout of the section,
+// steel quantity table of a floor, the layout of the section,
 // stirrup, table, elevation and names blocks in a frame (until those blocks
 // are there a detail lays its pieces out left to right, the bar table at
 // their right, the names and the tie legend under them), and the plan

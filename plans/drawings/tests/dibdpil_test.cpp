@@ -609,3 +609,44 @@ TEST_F(DespiecePilares, TextoDeMaterialesDeLaPlanta)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(DespiecePilares, LaPantallaTieneSuDetalle)
+{
+    // A straight wall 3.00 x 0.30 of two floors (vertical bars of 16 every
+    // 0.20, horizontal bars of 8 every 0.20): one drawing a floor, titled
+    // with its name, where it was left out before.
+    prueba_dib_pantalla(&o, "M1", 8.0, 1, 3);
+    const std::string t = hojas(0, DESPPIL_SOLO_PANTALLAS);
+    const std::vector<std::string> l = lineas_de(t);
+    std::vector<std::string> rutas;
+    for (size_t i = 0; i + 1 < l.size(); i++)
+        if (l[i + 1].find(".FPL") != std::string::npos) {
+            EXPECT_EQ(l[i], "M1");
+            rutas.push_back(l[i + 1]);
+        }
+    ASSERT_EQ(rutas.size(), 2u) << t;
+    // the lower floor: 32 vertical bars, the two U's of 32 x 3.46 m of 8
+    // in its tie legend (one stirrup entry: labelled by its diameter), the
+    // bar legend 32 of 16
+    const std::string nombre = rutas[0].substr(rutas[0].find_last_of("/\\") + 1, 8);
+    const prueba_fpl_t r = prueba_lee_fpl(fpl(nombre.c_str()).c_str());
+    ASSERT_TRUE(r.completo) << rutas[0];
+    EXPECT_EQ(r.circulos.size(), 32u);
+    const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
+    const std::string d16 = obra_nombre_diametro(obra_diametros_barras_pilares(&o), 5);
+    std::string todos;
+    bool estribos = false, barras = false;
+    for (const auto &x : r.textos) {
+        todos += x.texto + " | ";
+        if (x.texto == "2x16" + d8 + "L=346") estribos = true;
+        if (x.texto.rfind("32" + d16, 0) == 0) barras = true;
+    }
+    EXPECT_TRUE(estribos) << todos;
+    EXPECT_TRUE(barras) << todos;
+    // with the columns too, the wall's drawings follow the columns' in their floors
+    EXPECT_NE(hojas(0, DESPPIL_AMBOS).find("M1"), std::string::npos);
+}
+
+}   // namespace
