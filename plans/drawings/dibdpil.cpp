@@ -21,6 +21,7 @@
 #include "dibcpualz.h"
 #include "dibcpumed.h"
 #include "dibcpupan.h"
+#include "medacero.h"
 #include "medfilas.h"
 #include "mermas.h"
 #include "dibcpuprf.h"
@@ -625,6 +626,49 @@ static void tabla_perfiles_planta(const char *dirBase, const char *nombreObra, o
     hechos.push_back(h);
 }
 
+// The floor's steel quantity table "PILMED<floor>" of the bars of the
+// concrete columns and walls drawn on it (their bar-schedule entries, so
+// that the table and the schedule cut from the same rows), titled by the
+// kinds drawn; nothing without such bars.  A file that cannot be made is
+// said with "#1574#".
+static void tabla_acero_planta(const char *dirBase, const char *nombreObra, obra_t *obra, uint16_t planta,
+                               BOOL pilares, BOOL pantallas, const std::vector<entrada_barra_t> &entradas,
+                               std::vector<dibujo_hecho_t> &hechos)
+{
+    if (entradas.empty() || (!pilares && !pantallas)) return;
+    char nombre[DIBCP_MAX_NOMBRE];
+    const int32_t n[1] = {planta};
+    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d", "PILMED", n, 1)) return;
+    char ruta[VELK_MAX_PATH] = "";
+    pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
+    if (ruta[0] == '\0' || !se_puede_escribir(ruta)) {
+        aviso_interno("#1574#", CIERTO, ruta[0] != '\0' ? ruta : nombre);
+        return;
+    }
+    char *np = obra_nombre_planta(obra, planta);
+    const std::string titulo = texto_entorno(!pilares ? "#305#" : pantallas ? "#304#" : "#298#");
+    medicion_aceros_t m = {};
+    contgrup_llena_medicion(&m, np != NULL ? np : "", titulo.c_str(), (int32_t)entradas.size(), entradas.data());
+    cad_libera(np);
+    double merma = 0.0;
+    mermas_lee(&merma, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+    opcResumen_t *opc = medacero_crea_opciones(merma);
+    double ancho = 0.0, alto = 0.0;
+    const BOOL ok =
+        medacero_dibuja_tabla(dirBase, nombreObra, obra, nombre, opc, &m, &ancho, &alto, pil_nombre_fichero_fpl);
+    medacero_libera(&m);
+    medacero_libera_opciones(opc);
+    dibujo_hecho_t h;
+    if (!ok || !dibdpil_contorno_dibujo(ruta, &h.contorno)) {
+        aviso_interno("#1574#", CIERTO, ruta);
+        vplan_libera_contorno(&h.contorno);
+        return;
+    }
+    h.ruta = ruta;
+    h.titulo = nombre;
+    hechos.push_back(h);
+}
+
 // The anchorage drawing of group g's column in its plot file
 // "<plan><floor><group>A", entered after the detail; a foot whose design
 // cannot carry it is said with "#1576#" naming the column, a file that
@@ -695,6 +739,8 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
         pildib_grupo_t *grupos = NULL;
         dibcpumed_agrupa(&num, &grupos, obra, f, f, modo);
         std::vector<dibujo_hecho_t> hechos;
+        std::vector<entrada_barra_t> acero;   // the concrete elements' bars, for the floor's steel table
+        BOOL con_pilares = FALSO, con_pantallas = FALSO;
         for (uint16_t g = 0; g < num; g++) {
             const pildib_grupo_t &gr = grupos[g];
             if (gr.es_pilar && dp->dibujar == DESPPIL_SOLO_PANTALLAS) continue;   // the plan asks for walls only
@@ -727,7 +773,12 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             cad_libera(nombres);
             if (h.titulo.size() > TPL_MAX_NOMBRE_PARTE) h.titulo.resize(TPL_MAX_NOMBRE_PARTE);
             h.base = nombre;
-            if (dp->con_despiece_en_tabla) h.entradas = entradas_grupo(obra, gr);
+            if (dp->con_despiece_en_tabla || dp->con_resumen_medi) h.entradas = entradas_grupo(obra, gr);
+            if (dp->con_resumen_medi && !h.entradas.empty()) {
+                (gr.es_pilar ? con_pilares : con_pantallas) = CIERTO;
+                acero.insert(acero.end(), h.entradas.begin(), h.entradas.end());
+            }
+            if (!dp->con_despiece_en_tabla) h.entradas.clear();
             hechos.push_back(h);
             cad_libera(nombre);
             // a steel column on a dimensioned base plate: its anchorage after its detail
@@ -740,6 +791,8 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             materiales_planta(dirBase, nombreObra, obra, numPlano, f, num, grupos, &opc, opc.escala,
                               opc.escala_vertical, hechos);
         if (dp->con_resumen_medi) {
+            // the steel of the concrete columns and walls drawn here
+            tabla_acero_planta(dirBase, nombreObra, obra, f, con_pilares, con_pantallas, acero, hechos);
             // the profiles of the steel columns ending on this floor
             dibcpu_lista_perfiles_t conf{}, lam{};
             dibcpu_perfiles_pilares(obra, num, grupos, f, &conf, &lam);

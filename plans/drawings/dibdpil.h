@@ -40,7 +40,12 @@
 // materials text "DPMT<plan><floor>" after them: the title, the floor, its
 // column concrete, the steels and the scales.
 //
-// With the plan's quantity summaries, a floor whose steel columns end on it
+// With the plan's quantity summaries, a floor whose concrete columns or
+// walls were drawn adds its steel quantity table "PILMED<floor>" (the
+// floor's name and "#298#" columns, "#304#" columns and walls, "#305#"
+// walls; per steel and diameter the metres and the kg with the columns'
+// waste) of the very bar-schedule entries its details give, and a floor
+// whose steel columns end on it
 // adds the profile tables of those columns (dibcpuprf), cold-formed and
 // rolled apart, in plot files "PMCMED<floor>" and "PMLMED<floor>", after
 // its detail drawings in the floor's family.
@@ -64,8 +69,7 @@
 // drawing's stirrup legend under the names, the bar table; no elevation.
 //
 // Not built yet (issue 207): the stirrup block's legend and the run rule
-// that cuts a piece at every slab into runs of equal ties, the concrete
-// steel quantity table of a floor, the layout of the section,
+// that cuts a piece at every slab into runs of equal ties, the layout of the section,
 // stirrup, table, elevation and names blocks in a frame (until those blocks
 // are there a detail lays its pieces out left to right, the bar table at
 // their right, the names and the tie legend under them), and the plan

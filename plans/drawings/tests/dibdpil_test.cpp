@@ -650,3 +650,85 @@ TEST_F(DespiecePilares, LaPantallaTieneSuDetalle)
 }
 
 }   // namespace
+
+namespace {
+
+// The floor's steel table from a job of two equal columns P1 = P4 (the
+// column measurement's hand job) and a wall.
+class TablaAceroPlanta : public DespiecePilares {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        prueba_instala_fuentes(unidad.actual());
+        capa_registra_servicios();
+        obra_crea(&o, CIERTO, FALSO);
+        for (int g = 0; g < 4; g++) prueba_grupo_de_plantas(&o, 1);
+        prueba_pilar_en_grupos(&o, "P1", 0, 4, 0.0, 0.0);
+        prueba_pilar_en_grupos(&o, "P4", 0, 4, 5.0, 0.0);
+        for (uint16_t i = 0; i < 2; i++) {
+            prueba_dib_zonas(&o, i);
+            prueba_dib_seccion_rect(&o, i, 0.40, 0.40);
+            prueba_dib_resultados_rect(&o, i, prueba_dib_armado_p1(), CIERTO);
+        }
+        o.con_resultados = CIERTO;
+        o.nombre = cad_duplica("/usr/VELK/DESP.Q8E");
+        std::filesystem::create_directories(unidad.en("usr/VELK/DESP.TMP"));
+    }
+    std::vector<std::string> textos(const char *nombre)
+    {
+        const prueba_fpl_t t = prueba_lee_fpl(fpl(nombre).c_str());
+        EXPECT_TRUE(t.completo) << nombre;
+        std::vector<std::string> v;
+        for (const auto &x : t.textos) v.push_back(x.texto);
+        return v;
+    }
+    static bool tiene(const std::vector<std::string> &v, const std::string &t)
+    {
+        return std::find(v.begin(), v.end(), t) != v.end();
+    }
+};
+
+TEST_F(TablaAceroPlanta, LaTablaDeAceroDeLaPlantaCuadraAMano)
+{
+    // without quantity summaries, no table
+    EXPECT_EQ(hojas().find("PILMED"), std::string::npos);
+    // Floor 4 holds the one piece of P1 = P4 (0 to 12.00): 2 x 4 bars of 20
+    // and 2 x 4 of 16 of 12.40 m, 2 x 61 closed ties of 1.54 and 2 x 61 legs
+    // of 0.51 of 8 mm; kg = m x 7.85 x pi d2 / 4 x 1000 + the columns' 10 %
+    // waste, to 1 kg:
+    //   20: 99.2 m x 2.466 = 244.6 -> 269;  16: 99.2 m x 1.578 = 156.6 -> 172;
+    //   8: 250.1 m x 0.3946 = 98.7 -> 109.
+    const std::string t = hojas(0, DESPPIL_AMBOS, 1);
+    EXPECT_NE(t.find("PILMED04.FPL"), std::string::npos) << t;
+    EXPECT_EQ(t.find("PILMED01.FPL"), std::string::npos) << t;   // no piece ends there
+    const std::vector<std::string> v = textos("PILMED04");
+    EXPECT_TRUE(tiene(v, "99.2"));
+    EXPECT_TRUE(tiene(v, "250.1"));
+    EXPECT_TRUE(tiene(v, "269"));
+    EXPECT_TRUE(tiene(v, "172"));
+    EXPECT_TRUE(tiene(v, "109"));
+    EXPECT_TRUE(tiene(v, "Medici\xA2n de pilares"));   // the catalog's text in the plot file's code page
+    // the same figures as the column measurement's floor totals: 269 + 172 + 109
+    EXPECT_TRUE(tiene(v, std::to_string(269 + 172 + 109)));
+}
+
+TEST_F(TablaAceroPlanta, UnaPlantaDePantallasSoloSeTitulaComoTal)
+{
+    // The wall's lower floor: 32 vertical bars of 16 and the 2 x 16 U's of
+    // 3.46 m of 8: 110.7 m; walls only, titled for walls.
+    prueba_dib_pantalla(&o, "M1", 8.0, 1, 3);
+    const std::string t = hojas(0, DESPPIL_SOLO_PANTALLAS, 1);
+    const std::vector<std::string> l = lineas_de(t);
+    std::vector<std::string> tablas;
+    for (const std::string &x : l)
+        if (x.find("PILMED") != std::string::npos && x.find(".FPL") != std::string::npos)
+            tablas.push_back(x.substr(x.find_last_of("/\\") + 1, 8));
+    ASSERT_EQ(tablas.size(), 2u) << t;
+    const std::vector<std::string> v = textos(tablas[0].c_str());
+    EXPECT_TRUE(tiene(v, "110.7"));
+    EXPECT_TRUE(tiene(v, "Medici\xA2n de pantallas"));
+    EXPECT_FALSE(tiene(v, "Medici\xA2n de pilares"));
+}
+
+}   // namespace
