@@ -471,7 +471,7 @@ typedef struct {
 
 // The bar-schedule entries of group g: its pieces' bars and ties as the
 // measurement lists them.
-static std::vector<entrada_barra_t> entradas_grupo(obra_t *obra, const pildib_grupo_t &g)
+std::vector<entrada_barra_t> dibcpu_entradas_grupo(obra_t *obra, const pildib_grupo_t &g)
 {
     const lstmedpl_servicios_t srv = dibcpumed_servicios();
     pildib_barras_t *l = srv.crea_barras();
@@ -595,61 +595,64 @@ static void materiales_planta(const char *dirBase, const char *nombreObra, obra_
 // The floor's profile table of one kind in its plot file "PMCMED<floor>" or
 // "PMLMED<floor>", entered after the details; nothing for an empty list, a
 // file that cannot be made leaves it out with "#1574#".
-static void tabla_perfiles_planta(const char *dirBase, const char *nombreObra, obra_t *obra, uint16_t planta,
-                                  BOOL conformado, const dibcpu_lista_perfiles_t *lista, opcDib_t *opc,
-                                  std::vector<dibujo_hecho_t> &hechos)
+BOOL dibcpu_fichero_tabla_perfiles(const char *dirBase, const char *nombreObra, obra_t *obra, const char *nombre,
+                                   BOOL conformado, const dibcpu_lista_perfiles_t *lista, opcDib_t *opc,
+                                   std::string *ruta_tabla, vplan_contorno_t *contorno)
 {
-    if (lista->numero == 0) return;
-    char nombre[DIBCP_MAX_NOMBRE];
-    const int32_t n[1] = {planta};
-    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d", conformado ? "PMCMED" : "PMLMED", n, 1)) return;
+    vplan_inicia_contorno(contorno);
+    if (lista->numero == 0 || nombre == NULL) return FALSO;
     char ruta[VELK_MAX_PATH] = "";
     pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
     vplan_salida_t *s = ruta[0] != '\0' && se_puede_escribir(ruta) ? vplan_crea_salida_fpl(ruta) : NULL;
     if (s == NULL) {
         aviso_interno("#1574#", CIERTO, ruta[0] != '\0' ? ruta : nombre);
-        return;
+        return FALSO;
     }
     dibsecc_reinicia_capas(opc);
     double ancho = 0.0, alto = 0.0;
     dibcpu_tabla_perfiles(s, opc, nombre_acero_perfiles(obra, conformado).c_str(), lista,
                           obra->datosRes.series_perfiles, &ancho, &alto);
     vplan_cierra_salida(s);
-    dibujo_hecho_t h;
-    if (!dibdpil_contorno_dibujo(ruta, &h.contorno)) {
+    if (!dibdpil_contorno_dibujo(ruta, contorno)) {
         aviso_interno("#1574#", CIERTO, ruta);
-        vplan_libera_contorno(&h.contorno);
-        return;
+        vplan_libera_contorno(contorno);
+        return FALSO;
     }
-    h.ruta = ruta;
+    *ruta_tabla = ruta;
+    return CIERTO;
+}
+
+static void tabla_perfiles_planta(const char *dirBase, const char *nombreObra, obra_t *obra, uint16_t planta,
+                                  BOOL conformado, const dibcpu_lista_perfiles_t *lista, opcDib_t *opc,
+                                  std::vector<dibujo_hecho_t> &hechos)
+{
+    char nombre[DIBCP_MAX_NOMBRE];
+    const int32_t n[1] = {planta};
+    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d", conformado ? "PMCMED" : "PMLMED", n, 1)) return;
+    dibujo_hecho_t h;
+    if (!dibcpu_fichero_tabla_perfiles(dirBase, nombreObra, obra, nombre, conformado, lista, opc, &h.ruta, &h.contorno))
+        return;
     h.titulo = nombre;
     hechos.push_back(h);
 }
 
-// The floor's steel quantity table "PILMED<floor>" of the bars of the
-// concrete columns and walls drawn on it (their bar-schedule entries, so
-// that the table and the schedule cut from the same rows), titled by the
-// kinds drawn; nothing without such bars.  A file that cannot be made is
-// said with "#1574#".
-static void tabla_acero_planta(const char *dirBase, const char *nombreObra, obra_t *obra, uint16_t planta,
-                               BOOL pilares, BOOL pantallas, const std::vector<entrada_barra_t> &entradas,
-                               std::vector<dibujo_hecho_t> &hechos)
+BOOL dibcpu_fichero_tabla_acero(const char *dirBase, const char *nombreObra, obra_t *obra, const char *nombre,
+                                const char *nombre_tabla, BOOL pilares, BOOL pantallas,
+                                const std::vector<entrada_barra_t> &entradas, std::string *ruta_tabla,
+                                vplan_contorno_t *contorno)
 {
-    if (entradas.empty() || (!pilares && !pantallas)) return;
-    char nombre[DIBCP_MAX_NOMBRE];
-    const int32_t n[1] = {planta};
-    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d", "PILMED", n, 1)) return;
+    vplan_inicia_contorno(contorno);
+    if (entradas.empty() || (!pilares && !pantallas) || nombre == NULL) return FALSO;
     char ruta[VELK_MAX_PATH] = "";
     pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
     if (ruta[0] == '\0' || !se_puede_escribir(ruta)) {
         aviso_interno("#1574#", CIERTO, ruta[0] != '\0' ? ruta : nombre);
-        return;
+        return FALSO;
     }
-    char *np = obra_nombre_planta(obra, planta);
     const std::string titulo = texto_entorno(!pilares ? "#305#" : pantallas ? "#304#" : "#298#");
     medicion_aceros_t m = {};
-    contgrup_llena_medicion(&m, np != NULL ? np : "", titulo.c_str(), (int32_t)entradas.size(), entradas.data());
-    cad_libera(np);
+    contgrup_llena_medicion(&m, nombre_tabla != NULL ? nombre_tabla : "", titulo.c_str(), (int32_t)entradas.size(),
+                            entradas.data());
     double merma = 0.0;
     mermas_lee(&merma, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
     opcResumen_t *opc = medacero_crea_opciones(merma);
@@ -658,13 +661,30 @@ static void tabla_acero_planta(const char *dirBase, const char *nombreObra, obra
         medacero_dibuja_tabla(dirBase, nombreObra, obra, nombre, opc, &m, &ancho, &alto, pil_nombre_fichero_fpl);
     medacero_libera(&m);
     medacero_libera_opciones(opc);
-    dibujo_hecho_t h;
-    if (!ok || !dibdpil_contorno_dibujo(ruta, &h.contorno)) {
+    if (!ok || !dibdpil_contorno_dibujo(ruta, contorno)) {
         aviso_interno("#1574#", CIERTO, ruta);
-        vplan_libera_contorno(&h.contorno);
-        return;
+        vplan_libera_contorno(contorno);
+        return FALSO;
     }
-    h.ruta = ruta;
+    *ruta_tabla = ruta;
+    return CIERTO;
+}
+
+// The floor's steel quantity table "PILMED<floor>", the floor's name its
+// table name.
+static void tabla_acero_planta(const char *dirBase, const char *nombreObra, obra_t *obra, uint16_t planta,
+                               BOOL pilares, BOOL pantallas, const std::vector<entrada_barra_t> &entradas,
+                               std::vector<dibujo_hecho_t> &hechos)
+{
+    char nombre[DIBCP_MAX_NOMBRE];
+    const int32_t n[1] = {planta};
+    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d", "PILMED", n, 1)) return;
+    char *np = obra_nombre_planta(obra, planta);
+    dibujo_hecho_t h;
+    const BOOL ok = dibcpu_fichero_tabla_acero(dirBase, nombreObra, obra, nombre, np, pilares, pantallas, entradas,
+                                               &h.ruta, &h.contorno);
+    cad_libera(np);
+    if (!ok) return;
     h.titulo = nombre;
     hechos.push_back(h);
 }
@@ -773,7 +793,7 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             cad_libera(nombres);
             if (h.titulo.size() > TPL_MAX_NOMBRE_PARTE) h.titulo.resize(TPL_MAX_NOMBRE_PARTE);
             h.base = nombre;
-            if (dp->con_despiece_en_tabla || dp->con_resumen_medi) h.entradas = entradas_grupo(obra, gr);
+            if (dp->con_despiece_en_tabla || dp->con_resumen_medi) h.entradas = dibcpu_entradas_grupo(obra, gr);
             if (dp->con_resumen_medi && !h.entradas.empty()) {
                 (gr.es_pilar ? con_pilares : con_pantallas) = CIERTO;
                 acero.insert(acero.end(), h.entradas.begin(), h.entradas.end());

@@ -84,6 +84,8 @@
 
 #include "array.h"
 #include "dibsecc.h"
+#include "dibcpuprf.h"
+#include "medv.h"
 #include "lstmedpl.h"
 #include "vplan_contorno.h"
 
@@ -152,6 +154,20 @@ BOOL dibdpil_contorno_dibujo(const char *ruta, vplan_contorno_t *contorno);
 // vertical apart when they differ; scales are 1 / divisor).
 std::vector<std::string> dibcpu_lineas_materiales(const obra_t *obra, BOOL hormigon, BOOL conformado, BOOL laminado,
                                                   double escalaH, double escalaV);
+// The bar-schedule entries of a group: its stretches' bars and ties as the
+// measurement lists them.
+std::vector<entrada_barra_t> dibcpu_entradas_grupo(obra_t *obra, const pildib_grupo_t &grupo);
+// The steel quantity table drawing nombre of the entries (nombre_tabla its
+// first title line, the kinds drawn its second), and the profile table
+// drawing nombre of a list; CIERTO when written, with its path and outline
+// (freed by the caller); a file that cannot be made is said with "#1574#".
+BOOL dibcpu_fichero_tabla_acero(const char *dirBase, const char *nombreObra, obra_t *obra, const char *nombre,
+                                const char *nombre_tabla, BOOL pilares, BOOL pantallas,
+                                const std::vector<entrada_barra_t> &entradas, std::string *ruta,
+                                vplan_contorno_t *contorno);
+BOOL dibcpu_fichero_tabla_perfiles(const char *dirBase, const char *nombreObra, obra_t *obra, const char *nombre,
+                                   BOOL conformado, const dibcpu_lista_perfiles_t *lista, opcDib_t *opc,
+                                   std::string *ruta, vplan_contorno_t *contorno);
 // Slot 8: the detail sheets of plan numPlano (datosPlano a desp_pil_t) into
 // the composition list; 1 when the plan was handled.
 int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, struct obra_t *obra, int16_t numPlano,

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "datancl.h"
+#include "dibcuadp.h"
 #include "descperf.h"
 #include "descapa.h"
 #include "medfilas.h"
@@ -729,6 +730,45 @@ TEST_F(TablaAceroPlanta, UnaPlantaDePantallasSoloSeTitulaComoTal)
     EXPECT_TRUE(tiene(v, "110.7"));
     EXPECT_TRUE(tiene(v, "Medici\xA2n de pantallas"));
     EXPECT_FALSE(tiene(v, "Medici\xA2n de pilares"));
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(TablaAceroPlanta, ElCuadroLlevaLaTablaDeAceroDeSuRango)
+{
+    // The column schedule of the whole job with its quantity summaries: the
+    // same hand figures as the details' floor table, once, job-wide.
+    pl_cuadro_pilares_t d{};
+    d.inicial = 1;
+    d.final = 4;
+    d.divEscala = 50;
+    d.con_resumen_medi = 1;
+    cajetin_plano_t caj = {2, CAJ_NINGUNO, 0, 0, ""};
+    FILE *l = std::tmpfile();
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(pil_cuadro_de_pilares(NULL, NULL, &o, 1, l, 2, &d, &caj, NULL, 0, BATCH_COMPONER), 1);
+    std::string t;
+    std::rewind(l);
+    for (int c; (c = std::fgetc(l)) != EOF;) t += (char)c;
+    std::fclose(l);
+    size_t veces = 0;
+    for (size_t p = t.find("CPMED01.FPL"); p != std::string::npos; p = t.find("CPMED01.FPL", p + 1)) veces++;
+    EXPECT_EQ(veces, 1u) << t;
+    EXPECT_EQ(t.find("CPLMED"), std::string::npos);   // no steel column: no profile table
+    const std::vector<std::string> v = textos("CPMED01");
+    for (const char *x : {"99.2", "250.1", "269", "172", "109", "550"}) EXPECT_TRUE(tiene(v, x)) << x;
+    EXPECT_TRUE(tiene(v, "Medici\xA2n de pilares"));
+    // without them, none
+    FILE *l2 = std::tmpfile();
+    d.con_resumen_medi = 0;
+    ASSERT_EQ(pil_cuadro_de_pilares(NULL, NULL, &o, 1, l2, 2, &d, &caj, NULL, 0, BATCH_COMPONER), 1);
+    std::string t2;
+    std::rewind(l2);
+    for (int c; (c = std::fgetc(l2)) != EOF;) t2 += (char)c;
+    std::fclose(l2);
+    EXPECT_EQ(t2.find("CPMED"), std::string::npos);
 }
 
 }   // namespace
