@@ -17,6 +17,7 @@
 #include "medv.h"
 #include "obramat.h"
 #include "obranom.h"
+#include "opcpil.h"
 #include "pildib.h"
 #include "tplcaj.h"
 #include "tplopc.h"
@@ -612,10 +613,14 @@ int16_t pil_cuadro_de_pilares(const char *dirBase, const char *nombreObra, obra_
     q.numPlano = numPlano;
     q.plinic = f0;
     q.plfin = f1;
-    dibsecc_opciones(&q.opc, 1.0 / (def->divEscala > 0 ? def->divEscala : 50), 2.0);
-    q.opc.dibujarLongitudBarras = def->dibujar_longitud_barras ? CIERTO : FALSO;
-    q.opc.dibujarLongitudEstribos = def->dibujar_longitud_estribos ? CIERTO : FALSO;
-    q.opc.dibujarSeparacionEstribos = CIERTO;
+    // the schedule's layers, pens and text sizes (its kind's layer table with
+    // the user's changes, CUADPIL.PLT); bars drawn twice as thick
+    opcpil_t op{};
+    op.dib.escala = 1.0 / (def->divEscala > 0 ? def->divEscala : 50);
+    opcpil_crea(&op, def->dibujar_longitud_barras ? CIERTO : FALSO, def->dibujar_longitud_estribos ? CIERTO : FALSO,
+                CIERTO, 2.0);
+    opcpil_cuadro(&op);
+    q.opc = op.dib;   // the slots' names are the schedule's now: freed with it
     q.numDib = 0;
     q.grupos = NULL;
     dibcpumed_agrupa_como(&q.numDib, &q.grupos, obra, f0, f1, CIERTO, DESPPIL_SOLO_PILARES, modo, CIERTO,
@@ -660,5 +665,6 @@ int16_t pil_cuadro_de_pilares(const char *dirBase, const char *nombreObra, obra_
     for (vplan_contorno_t &c : q.contorno_tablas) vplan_libera_contorno(&c);
     dibcpumed_libera_grupos(q.numDib, q.grupos);
     dibsecc_libera_opciones(&q.opc);
+    opcpil_destruye(&op);
     return 1;
 }

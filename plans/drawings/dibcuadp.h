@@ -55,10 +55,13 @@
 // profiles of its steel columns "CPCMED<plan 2>" (cold-formed) and
 // "CPLMED<plan 2>" (rolled), each only when it has rows.
 //
-// Not built (issue 207): the stirrup
-// block's legend (the plan's con_estribos only sets its room: the section
-// and the block each in a half of the piece's height), and the plan kind's
-// layers and text sizes (every slot on layer "0" at the default sizes).
+// The schedule draws on its plan kind's layers with its pens and text
+// sizes (opcpil_cuadro: the kind's layer table with the user's changes and
+// CUADPIL.PLT at the schedule's divisor).
+//
+// Not built (issue 207): the stirrup block's legend (the plan's
+// con_estribos only sets its room: the section and the block each in a half
+// of the piece's height).
 #pragma once
 
 #include <cstdint>

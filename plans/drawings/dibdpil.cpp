@@ -32,6 +32,7 @@
 #include "obramat.h"
 #include "obranom.h"
 #include "opcdib.h"
+#include "opcpil.h"
 #include "piezas.h"
 #include "tplcaj.h"
 #include "tplopc.h"
@@ -649,7 +650,7 @@ BOOL dibcpu_fichero_tabla_acero(const char *dirBase, const char *nombreObra, obr
         aviso_interno("#1574#", CIERTO, ruta[0] != '\0' ? ruta : nombre);
         return FALSO;
     }
-    const std::string titulo = texto_entorno(!pilares ? "#305#" : pantallas ? "#304#" : "#298#");
+    const std::string titulo = texto_entorno(!pilares ? "#1076#" : pantallas ? "#1075#" : "#298#");
     medicion_aceros_t m = {};
     contgrup_llena_medicion(&m, nombre_tabla != NULL ? nombre_tabla : "", titulo.c_str(), (int32_t)entradas.size(),
                             entradas.data());
@@ -747,8 +748,13 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
     uint16_t f0 = dp->inicial == USHRT_MAX ? 1 : dp->inicial, f1 = dp->final == USHRT_MAX ? obra->numPlantas : dp->final;
     if (f0 < 1) f0 = 1;
     if (f1 > obra->numPlantas) f1 = obra->numPlantas;
-    opcDib_t opc;
-    dibsecc_opciones(&opc, 1.0 / (dp->divEscalaH > 0 ? dp->divEscalaH : 20), 1.0);
+    // the detail sheets' layers, pens and text sizes (their kind's layer
+    // table with the user's changes, DESPPIL.PLT)
+    opcpil_t op{};
+    op.dib.escala = 1.0 / (dp->divEscalaH > 0 ? dp->divEscalaH : 20);
+    opcpil_crea(&op, CIERTO, CIERTO, FALSO, 1.0);
+    opcpil_despiece(&op);
+    opcDib_t &opc = op.dib;
     opc.con_despiece_en_detalle = dp->con_despiece_en_detalle != 0;
     opc.con_despiece_en_tabla = dp->con_despiece_en_tabla != 0;
     opc.con_alzado = CIERTO;
@@ -846,6 +852,7 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             vplan_libera_contorno(&h.contorno);
         }
     }
-    dibsecc_libera_opciones(&opc);
+    opcpil_libera_capas(&op);
+    opcpil_destruye(&op);
     return 1;
 }

@@ -42,7 +42,7 @@
 //
 // With the plan's quantity summaries, a floor whose concrete columns or
 // walls were drawn adds its steel quantity table "PILMED<floor>" (the
-// floor's name and "#298#" columns, "#304#" columns and walls, "#305#"
+// floor's name and "#298#" columns, "#1075#" columns and walls, "#1076#"
 // walls; per steel and diameter the metres and the kg with the columns'
 // waste) of the very bar-schedule entries its details give, and a floor
 // whose steel columns end on it
@@ -68,13 +68,16 @@
 // round its faces and its ties, the face labels, the bar legend, the
 // drawing's stirrup legend under the names, the bar table; no elevation.
 //
+// The sheets draw on their plan kind's layers with its pens and text sizes
+// (opcpil_despiece: the kind's layer table with the user's changes and
+// DESPPIL.PLT at the plan's horizontal divisor).
+//
 // Not built yet (issue 207): the stirrup block's legend and the run rule
-// that cuts a piece at every slab into runs of equal ties, the layout of the section,
-// stirrup, table, elevation and names blocks in a frame (until those blocks
-// are there a detail lays its pieces out left to right, the bar table at
-// their right, the names and the tie legend under them), and the plan
-// kind's layer table and sizes (every slot on layer "0" at the default
-// text sizes).  The column schedule (slot 9) is dibcuadp's.
+// that cuts a piece at every slab into runs of equal ties, the layout of
+// the section, stirrup, table, elevation and names blocks in a frame (until
+// those blocks are there a detail lays its pieces out left to right, the
+// bar table at their right, the names and the tie legend under them).  The
+// column schedule (slot 9) is dibcuadp's.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 // columns and a cell that cannot be written give an empty family; the
 // notes drawing with the switch only.
 #include "dibcuadp.h"
+#include "opcpil.h"
 
 #include <gtest/gtest.h>
 
@@ -138,14 +139,18 @@ TEST_F(CuadroPilares, UnaRejillaDeCuatroPlantasPorCuatroPilaresConSusEsquinas)
     }
     ASSERT_EQ(alturas.size(), 6u);
     ASSERT_EQ(anchuras.size(), 6u);
-    // every row at least 1.2 x the floor-name text height; the edge column 0 wide
-    opcDib_t opc;
-    dibsecc_opciones(&opc, 1.0 / 50, 2.0);
-    for (double h : alturas) EXPECT_GE(h, 1.2 * opc.alto_rotulo * 100.0 - 1e-6);
+    // every row at least 1.2 x the floor-name text height (the schedule
+    // kind's size at 1:50); the edge column 0 wide
+    opcpil_t op{};
+    op.dib.escala = 1.0 / 50;
+    opcpil_crea(&op, CIERTO, FALSO, CIERTO, 2.0);
+    opcpil_cuadro(&op);
+    for (double h : alturas) EXPECT_GE(h, 1.2 * op.dib.alto_rotulo * 100.0 - 1e-6);
     EXPECT_EQ(anchuras[0], 0.0);
     // a 0.40 section at 1:50 is 8 mm: each drawing column is wider
     for (int c = 1; c <= 4; c++) EXPECT_GT(anchuras[c], 0.8) << c;
-    dibsecc_libera_opciones(&opc);
+    opcpil_libera_capas(&op);
+    opcpil_destruye(&op);
 
     // the 36 cells from the top row down: corners "Esquina" with flag 1,
     // every other its count of columns, table data 0, its flag, name, file, key 0

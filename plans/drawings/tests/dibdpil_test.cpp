@@ -14,11 +14,14 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "datancl.h"
+#include "plumytam.h"
+#include "defplano_opc.h"
 #include "dibcuadp.h"
 #include "descperf.h"
 #include "descapa.h"
@@ -769,6 +772,46 @@ TEST_F(TablaAceroPlanta, ElCuadroLlevaLaTablaDeAceroDeSuRango)
     for (int c; (c = std::fgetc(l2)) != EOF;) t2 += (char)c;
     std::fclose(l2);
     EXPECT_EQ(t2.find("CPMED"), std::string::npos);
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(DespiecePilares, LasCapasYLosTamanyosDeLaClaseDePlano)
+{
+    // The detail of P1 = P4 on its kind's layers (the layer table's default
+    // names) and in its kind's text sizes (DESPPIL.PLT at 1:20).
+    hojas();
+    const prueba_fpl_t r = prueba_lee_fpl(fpl("P0104001").c_str());
+    ASSERT_TRUE(r.completo);
+    auto capa = [&](double n) {
+        auto i = r.capas.find((int)n);
+        return i == r.capas.end() ? std::string("?") : i->second;
+    };
+    // the 8 bars on the longitudinal bars' layer, the outline and the ties on theirs
+    int barras = 0;
+    for (const auto &c : r.circulos) barras += capa(c[3]) == "Barras longitudinales" ? 1 : 0;
+    EXPECT_EQ(barras, 8);
+    std::set<std::string> de_lineas, de_textos;
+    for (const auto &l : r.lineas) de_lineas.insert(capa(l[4]));
+    for (const auto &t : r.textos) de_textos.insert(capa(t.capa));
+    for (const char *n : {"Contornos de pilares", "Estribos", "Cotas de pilares"})
+        EXPECT_TRUE(de_lineas.count(n)) << n;
+    EXPECT_TRUE(de_textos.count("Textos de pilares"));
+    EXPECT_FALSE(de_lineas.count("0") || de_textos.count("0"));
+    // the names under the detail in the labels' size: field 7 of DESPPIL.PLT at 1:20
+    defplano_desppil_t d{};
+    defplano_lee_desppil(&d);
+    double alto = 0.0;
+    plumytam_altura_texto(20, d.tam_4, &alto);
+    bool nombres = false;
+    for (const auto &t : r.textos)
+        if (t.texto == "P1=P4") {
+            nombres = true;
+            EXPECT_NEAR(t.alto, alto, 1e-6);
+        }
+    EXPECT_TRUE(nombres);
 }
 
 }   // namespace

@@ -104,6 +104,17 @@ TEST_P(TrabexDetallePilares, LasHojasDeDetalleDeLasPlantasEnLaListaYEnLaComposic
         EXPECT_EQ(l[i - 1].find_first_not_of("P0123456789="), std::string::npos) << l[i - 1];
     }
     EXPECT_FALSE(ficheros.empty()) << UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    // the plan's quantity summaries: each floor with details ends with its
+    // steel table PILMED<floor>
+    const std::regex tabla(".*EJEMPLO\\.TMP.PILMED(0[1-3])\\.FPL$");
+    std::set<std::string> tablas;
+    for (size_t i = 1; i < l.size(); i++) {
+        std::smatch m;
+        if (!std::regex_match(l[i], m, tabla)) continue;
+        ficheros.insert(l[i].substr(l[i].size() - 12));
+        tablas.insert(m[1]);
+    }
+    EXPECT_EQ(tablas, plantas);
 
     // The composition in the job's folder places every detail drawing once.
     std::vector<lumbra_distribucion_leida_t> leida;
@@ -126,6 +137,20 @@ std::vector<std::string> textos_dxf(const std::filesystem::path &dxf, const std:
         "f = open(sys.argv[2], 'w'); "
         "[f.write(e.dxf.text + '\\n') for e in d.modelspace() if e.dxftype() == 'TEXT']; f.close(); "
         "sys.exit(1 if d.audit().has_errors else 0)\" '" + dxf.string() + "' '" + salida.string() + "'";
+    EXPECT_EQ(std::system(orden.c_str()), 0) << dxf;
+    return prueba_lineas(UnidadPrueba::lee(salida));
+}
+
+// The layer of every circle, line and text of a DXF's model space, by
+// ezdxf: "<type> <layer>" one a line.
+std::vector<std::string> capas_dxf(const std::filesystem::path &dxf, const std::filesystem::path &salida)
+{
+    const std::string orden =
+        "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+        "f = open(sys.argv[2], 'w', encoding='latin-1', errors='replace'); "
+        "[f.write(e.dxftype() + ' ' + e.dxf.layer + '\\n') for e in d.modelspace() "
+        "if e.dxftype() in ('CIRCLE', 'LINE', 'TEXT')]; f.close()\" '" +
+        dxf.string() + "' '" + salida.string() + "'";
     EXPECT_EQ(std::system(orden.c_str()), 0) << dxf;
     return prueba_lineas(UnidadPrueba::lee(salida));
 }
@@ -158,6 +183,20 @@ TEST_F(TrabexDetallePilares, LasHojasImpresasEnDxfConLasCotasYLasLeyendas)
     EXPECT_GE(cotas, 2);
     EXPECT_GE(leyendas, cotas / 2);
     EXPECT_GE(nombres, 1);
+
+    // The detail sheets' layers are their plan kind's, by name (the DXF
+    // writes a blank as "_"): the bars (circles) on "Barras longitudinales",
+    // the outline, the ties and the dimension lines on theirs, the texts on
+    // "Textos de pilares", the floor's steel table on "Tablas"; nothing on
+    // the layer "0".
+    std::set<std::string> capas;
+    for (int n = 1; std::filesystem::exists(cad / ("FILE" + std::to_string(n) + ".DXF")); n++)
+        for (const std::string &x : capas_dxf(cad / ("FILE" + std::to_string(n) + ".DXF"), unidad.en("c.txt")))
+            capas.insert(x);
+    for (const char *c : {"CIRCLE Barras_longitudinales", "LINE Contornos_de_pilares", "LINE Estribos",
+                          "LINE Cotas_de_pilares", "TEXT Textos_de_pilares", "TEXT Tablas"})
+        EXPECT_TRUE(capas.count(c)) << c;
+    for (const std::string &c : capas) EXPECT_NE(c.substr(c.find(' ') + 1), "0") << c;
 }
 
 // The plan's bars into the floors' quantity table: each detail's part
