@@ -159,7 +159,7 @@ void dibuja_pieza(cuadro_t &q, vplan_salida_t *s, const pildib_grupo_t *g, const
     srv.libera_barras(l);
     if (p.con_estribos) {
         vplan_pon_origen(s, p.x + dx, p.y + p.ye + dy);
-        dibcpu_estribos_pilar(s, q.obra, g, p.t, &q.opc);
+        dibcpu_estribos_pilar(s, q.obra, g, p.t, &q.opc, q.def->con_estribos ? CIERTO : FALSO);
     }
     vplan_pon_origen(s, 0.0, 0.0);
 }
@@ -238,7 +238,7 @@ BOOL mide_celda_secciones(cuadro_t &q, size_t fila, size_t c)
         if (p.zonas) {
             s = abre_celda(ruta, &q.opc);
             if (s == NULL) return FALSO;
-            p.con_estribos = dibcpu_estribos_pilar(s, q.obra, g, t, &q.opc);
+            p.con_estribos = dibcpu_estribos_pilar(s, q.obra, g, t, &q.opc, q.def->con_estribos ? CIERTO : FALSO);
             vplan_cierra_salida(s);
             if (p.con_estribos && !mide_bloque(ruta, &ae, &he)) p.con_estribos = FALSO;
         }

@@ -59,9 +59,10 @@
 // sizes (opcpil_cuadro: the kind's layer table with the user's changes and
 // CUADPIL.PLT at the schedule's divisor).
 //
-// Not built (issue 207): the stirrup block's legend (the plan's
-// con_estribos only sets its room: the section and the block each in a half
-// of the piece's height).
+// The stirrup block under a section carries its legend: with the plan's
+// con_estribos under the block, else at half the legend's height; the
+// block and the section each in a half of the piece's height with
+// con_estribos, stacked tight without.
 #pragma once
 
 #include <cstdint>

@@ -50,6 +50,7 @@
 #include "vplan_primitivas.h"
 
 #define ANCHO_NOMBRES 40           // characters a line of the names under a detail
+#define DIBCPU_MARGEN_LEYENDA_ESTRIBOS 0.0003   // between a stirrup block and its legend (drawing units)
 #define HUECO_PIEZAS 0.03          // room between pieces for labels and legend (drawing units)
 
 char *dibdpil_nombre_despiece(int16_t numPlano, uint16_t planta, uint16_t g)
@@ -236,24 +237,47 @@ BOOL dibcpu_dibuja_tramo(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *
     return CIERTO;
 }
 
-BOOL dibcpu_estribos_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, uint16_t t, const opcDib_t *opc)
+BOOL dibcpu_estribos_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, uint16_t t, const opcDib_t *opc,
+                           BOOL completo)
 {
     const descpiez_t *pl = NULL;
     const tramo_result_t *pm = NULL;
     const planta_pilar_t *pp = NULL;
     if (s == NULL || !dibcpumed_pieza(obra, g, t, &pl, &pm, &pp) || descpiez_tipo(pl) == DESCPIEZ_METALICA) return FALSO;
     if (dibsecc_comprueba(pl, pm, NULL, obra) != DIBSECC_BIEN) return FALSO;   // said with the section
+    // the piece's ties over all its runs (the measurement's counts)
+    ind_diam_sep_t z{};
+    const BOOL con_zonas = dibcpumed_zonas(obra, g, t, &z);
+    const uint32_t total = con_zonas ? dibcpu_num_estribos(&z) : 0u;
     // each tie apart by its step, as the tie list numbers them; the list is
     // the block's own, the drawing's bars are measured once elsewhere
     lista_barras_t propia{};
     opcDib_t *o = const_cast<opcDib_t *>(opc);
     const BOOL antes = o->solo_cercos;
     o->solo_cercos = CIERTO;
-    const dibsecc_estado_t e =
-        dibcpu_dibuja_armado_seccion(s, pl, pm, pp, opc, obra, 1.0, 0.0, CIERTO, &propia, (int)g->numpil_o_pant, 1);
+    const dibsecc_estado_t e = dibcpu_dibuja_armado_seccion(s, pl, pm, pp, opc, obra, 1.0, 0.0, CIERTO, &propia,
+                                                            (int)g->numpil_o_pant,
+                                                            total > 0 && total <= INT32_MAX ? (int)total : 1);
     o->solo_cercos = antes;
+    const BOOL hecho = e.motivo == DIBSECC_BIEN && !e.sin_cercos ? CIERTO : FALSO;
+    // the block's legend under it: its ties by diameter (its own list does
+    // not number as the drawing's), with the rest spacing when the plan
+    // draws spacings
+    if (hecho && con_zonas && (completo || opc->dibujarSeparacionEstribos)) {
+        double x = 0.0, y = 0.0;
+        if (descpiez_tipo(pl) == DESCPIEZ_HORMIGON_CIRCULAR) {
+            y = -(descpiez_hdiam(pl) / 2.0 * opc->escala) - DIBCPU_MARGEN_LEYENDA_ESTRIBOS;
+        } else {
+            dibcpu_extension_seccion(pl, opc, FALSO, 1.0, 0.0, &x, &y);
+            y -= DIBCPU_MARGEN_LEYENDA_ESTRIBOS + opc->alto_rotulo;
+        }
+        if (!completo) y = opc->alto_estribos / 2.0;
+        dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+        dibcpu_rotulos_estribos(s, &propia, x, y, opc, obra, opc->dibujarSeparacionEstribos, z.sepEstribo,
+                                TROT_DIAMETRO);
+    }
     dibcpu_libera_lista_barras(&propia, NULL, obra);
-    return e.motivo == DIBSECC_BIEN && !e.sin_cercos ? CIERTO : FALSO;
+    return hecho;
 }
 
 dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, const opcDib_t *opc)
@@ -302,7 +326,7 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
         // the piece's stirrup block at its right: its ties apart, without the bars
         if (e.no_dibujables == antes) {
             vplan_pon_origen(s, x + w / 2.0, 0.0);
-            if (dibcpu_estribos_pilar(s, obra, g, t, opc)) x += w;
+            if (dibcpu_estribos_pilar(s, obra, g, t, opc, CIERTO)) x += w;
         }
     }
     // the bar table to the right of the pieces, its top level with theirs

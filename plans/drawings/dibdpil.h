@@ -72,9 +72,11 @@
 // (opcpil_despiece: the kind's layer table with the user's changes and
 // DESPPIL.PLT at the plan's horizontal divisor).
 //
-// Not built yet (issue 207): the stirrup block's legend and the run rule
-// that cuts a piece at every slab into runs of equal ties, the layout of
-// the section, stirrup, table, elevation and names blocks in a frame (until
+// A piece's ties are counted, zoned and drawn in the elevation run by run
+// (dibcpumed: the spans between two slabs with equal ties, each with its
+// head and foot zones); its stirrup block carries its own legend.
+//
+// Not built yet (issue 207): the layout of the section, stirrup, table, elevation and names blocks in a frame (until
 // those blocks are there a detail lays its pieces out left to right, the
 // bar table at their right, the names and the tie legend under them).  The
 // column schedule (slot 9) is dibcuadp's.
@@ -129,10 +131,14 @@ BOOL dibcpu_dibuja_tramo(vplan_salida_t *salida, obra_t *obra, const pildib_grup
                          dibdpil_estado_t *estado, std::vector<std::string> *notas, double *abajo, double *arriba);
 // The stirrup block of piece t of group g centred on the channel's origin:
 // the piece's closed ties, legs and hoops drawn each apart by its step (as
-// the tie list sets them), without the bars.  FALSO, nothing drawn, for a
-// steel piece, a piece without ties or one that cannot be drawn.
+// the tie list sets them), without the bars; with completo (or the plan's
+// spacings switch) its legend under it: the piece's ties of every run by
+// diameter, their length with the lengths switch, the rest spacing with the
+// spacings switch (outside completo at half the legend's height).  FALSO,
+// nothing drawn, for a steel piece, a piece without ties or one that
+// cannot be drawn.
 BOOL dibcpu_estribos_pilar(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo, uint16_t t,
-                           const opcDib_t *opc);
+                           const opcDib_t *opc, BOOL completo);
 // The detail drawing of group g on the channel, around its origin.
 dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo,
                                      const opcDib_t *opc);

@@ -220,8 +220,8 @@ bordes_t bordes(const prueba_fpl_t &r, double X, double Y)
 TEST_F(CuadroPilares, ElPilarSigueSinLineaYSusEstribosBajoLaPlantaDondeAcaba)
 {
     // head and foot zones as the detail sheets' test has them: the ties of
-    // P1's piece (floors 1 to 4, 0 to 12.00 under a 0.30 slab): head 0.80 ->
-    // 7 at 0.125, the rest 10.625 at 0.20 -> 53, foot 0.50 -> 4
+    // P1's piece (floors 1 to 4, each under a 0.30 slab): a run a floor,
+    // heads 25 at 0.125 over 3.50, rests 32 at 0.20 over 6.50, feet 16 over 2.00
     opcPil_t *op = o.datosRes.opcPil;
     ASSERT_NE(op, nullptr);
     op->refuerzo_estribos_cabeza = op->refuerzo_estribos_pie = CIERTO;
@@ -229,7 +229,8 @@ TEST_F(CuadroPilares, ElPilarSigueSinLineaYSusEstribosBajoLaPlantaDondeAcaba)
     op->separacion_refuerzo_cabeza = op->separacion_refuerzo_pie = 0.125;
     cuadro();
     const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
-    const std::vector<std::string> zonas = {"7" + d8 + "c/12.5L=88", "53" + d8 + "c/20L=1063", "4" + d8 + "c/12.5L=50"};
+    const std::vector<std::string> zonas = {"25" + d8 + "c/12.5L=350", "32" + d8 + "c/20L=650",
+                                            "16" + d8 + "c/12.5L=200"};
     const std::vector<std::string> t4 = textos(prueba_lee_fpl(fpl("C0104001").c_str()));
     for (const std::string &z : zonas) EXPECT_TRUE(tiene(t4, z)) << z;
     // the section's dimensions and legend in every floor the piece crosses,

@@ -255,10 +255,13 @@ TEST_F(DespiecePilares, DisposicionCompletadaSeDiceEnElDetalle)
 TEST_F(DespiecePilares, ZonasDeEstribosBajoCadaPieza)
 {
     // Head and foot zones of 0.50 at 0.125 in the job's column options, ties
-    // also in the slab: P1's piece from 0 to 12.00 under a 0.30 slab, ties
-    // over 11.70 + 0.30.  Foot 0.50 -> 4 ties; head 0.50 + 0.30 = 0.80 ->
-    // 7 ties over 0.875; the rest 12.00 - 0.50 - 0.875 = 10.625 at 0.20 ->
-    // 54 - 1 = 53 ties.
+    // also in the slab: P1's piece from 0 to 12.00 crosses four floors, each
+    // a run of its own under its 0.30 slab, 2.70 + 0.30 = 3.00 of ties: foot
+    // 0.50 -> 4 ties; head 0.50 + 0.30 = 0.80 -> 7 ties over 0.875; the rest
+    // 3.00 - 0.50 - 0.875 = 1.625 at 0.20 -> 9 - 1 = 8 ties.  The top tie of
+    // the three lower runs is the next run's first (counted once): heads
+    // 6 + 6 + 6 + 7 = 25 over 4 x 0.875 = 3.50, rests 4 x 8 = 32 over 6.50,
+    // feet 4 x 4 = 16 over 2.00; 73 ties.
     opcPil_t *op = o.datosRes.opcPil;
     ASSERT_NE(op, nullptr);
     ASSERT_TRUE(op->estribos_en_forjado);
@@ -271,21 +274,22 @@ TEST_F(DespiecePilares, ZonasDeEstribosBajoCadaPieza)
     const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
     std::vector<std::string> t;
     for (const auto &x : r.textos) t.push_back(x.texto);
-    const std::vector<std::string> esperadas = {"7" + d8 + "c/12.5L=88", "53" + d8 + "c/20L=1063",
-                                                "4" + d8 + "c/12.5L=50"};
+    const std::vector<std::string> esperadas = {"25" + d8 + "c/12.5L=350", "32" + d8 + "c/20L=650",
+                                                "16" + d8 + "c/12.5L=200"};
     size_t i = 0;
     for (; i < t.size() && t[i] != esperadas[0]; i++) {
     }
     ASSERT_LT(i + 2, t.size()) << "no head zone line";
     EXPECT_EQ(t[i + 1], esperadas[1]);
     EXPECT_EQ(t[i + 2], esperadas[2]);
-    // and the tie legend counts the same 4 + 7 + 53 = 64 positions
+    // and the tie legend counts the same 25 + 32 + 16 = 73 positions
     opcdib_t od;
     opcdib_lee(&od);
-    EXPECT_NE(std::find(t.begin(), t.end(), "64" + std::string(od.prefijo_posicion) + "[3]" + d8 + "L=154"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "73" + std::string(od.prefijo_posicion) + "[3]" + d8 + "L=154"), t.end());
     // A foot spacing of 0.25 over the rest's 0.20 (a user's options): no
     // stop, and no tie at the wider spacing - the foot is tied as the rest,
-    // 12.00 - 0.875 = 11.125 at 0.20 -> 56 ties, the head as before.
+    // each run 3.00 - 0.875 = 2.125 at 0.20 -> 11 - 1 + 1 = 11 ties, 44 over
+    // 8.50, the heads as before.
     op->separacion_refuerzo_pie = 0.25;
     hojas();
     const prueba_fpl_t p = prueba_lee_fpl(fpl("P0104001").c_str());
@@ -293,7 +297,7 @@ TEST_F(DespiecePilares, ZonasDeEstribosBajoCadaPieza)
     std::vector<std::string> u;
     for (const auto &x : p.textos) u.push_back(x.texto);
     EXPECT_NE(std::find(u.begin(), u.end(), esperadas[0]), u.end());
-    EXPECT_NE(std::find(u.begin(), u.end(), "56" + d8 + "c/20L=1113"), u.end());
+    EXPECT_NE(std::find(u.begin(), u.end(), "44" + d8 + "c/20L=850"), u.end());
     for (const std::string &x : u) EXPECT_EQ(x.find("c/25"), std::string::npos) << x;
 }
 
@@ -532,6 +536,21 @@ TEST_F(DespiecePilares, BloqueDeEstribosJuntoALaSeccion)
     ASSERT_EQ(centros.size(), 2u);
     std::sort(centros.begin(), centros.end());
     EXPECT_NEAR(centros[1] - centros[0], 0.08, 1e-6);
+    // the block's own legend, centred under it: its 61 closed ties of 154 cm
+    // and 61 legs of 51 cm of 8 by diameter (the drawing's numbers are the
+    // bar table's), the first line the legend margin 0.0003 and a label
+    // height under the section's lowest point (0.40 / 2 at 1:20)
+    const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
+    const prueba_texto_fpl_t *cercos = nullptr, *ramas = nullptr;
+    for (const auto &t : r.textos) {
+        if (t.texto == "61" + d8 + "L=154") cercos = &t;
+        if (t.texto == "61" + d8 + "L=51") ramas = &t;
+    }
+    ASSERT_NE(cercos, nullptr);
+    ASSERT_NE(ramas, nullptr);
+    EXPECT_NEAR(cercos->x, centros[1], 1e-6);
+    EXPECT_NEAR(cercos->y, -0.01 - 0.0003 - cercos->alto, 1e-6);
+    EXPECT_NEAR(ramas->y, cercos->y - 1.2 * ramas->alto, 1e-6);
     // P5 equal to P1 but for its ties: its block shows its own
     const prueba_fpl_t p5 = prueba_lee_fpl(fpl("P0104004").c_str());
     ASSERT_TRUE(p5.completo);
