@@ -8,6 +8,8 @@
 // dimension texts and the bar legends of the sections.  Headless and on X11.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -16,7 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "armado2d.h"
+#include "datmater.h"
+#include "dibcpant.h"
+#include "geoobra.h"
 #include "lumbra.h"
+#include "obramat.h"
+#include "pantallas_ejemplo.h"
+#include "prueba_fpl.h"
 #include "pildib.h"
 #include "planos.h"
 #include "prueba_ejemplo_calculado.h"
@@ -234,5 +243,127 @@ TEST_F(TrabexDetallePilares, LasBarrasDeLosDetallesEnLaTablaDeMedicion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexDetallePilares, ::testing::Values("headless", "x11"));
+
+}   // namespace
+
+namespace {
+
+// The example with its shear wall: the columns and the wall designed in a
+// session (the walls' results file as the column design program leaves it),
+// then a column detail plan of the walls alone over the whole job.  Each
+// wall floor is a drawing titled with the wall's name; its section holds
+// the bars of the wall design's layout, and its stirrup legend the
+// horizontal bars round each face, their length worked here by hand from
+// the job: a U of 2 (e - 2 d_H) + (L - 2 d_H), d_H = r + d_h / 2 inside the
+// faces (e the straight wall's thickness, L its length, r the tie cover,
+// d_h the horizontal bars' diameter the design chose).  The floor's steel table is
+// titled for walls.
+class TrabexDetallePantallas : public TrabexDetallePilares {};
+
+TEST_P(TrabexDetallePantallas, LaPantallaDelEjemploTieneSusDetalles)
+{
+    const char *ventanas = GetParam();
+    VENTANAS_DE_SESION(ventanas);
+    prueba_instala_perifericos(unidad);
+    ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
+        return prueba_conjunto_t{{5.0, 0.1, 0.1}};
+    }));
+    ASSERT_TRUE(prueba_dep_ejemplo(EJEMPLO));
+    {
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);   // columns and shear walls designed
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = SesionEjemplo::corre(g, ventanas, SESION_MENUS_DE_PRUEBA | SESION_CON_LIMITE);
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    }
+    plano_t p = {};
+    p.tipo = DESPIECE_PILARES;
+    tpl_plano_por_defecto(&p, 1);
+    p.periferico = 2;
+    p.dibujar = CIERTO;
+    p.u.desp_pil.inicial = USHRT_MAX;
+    p.u.desp_pil.final = USHRT_MAX;
+    p.u.desp_pil.divEscalaH = p.u.desp_pil.divEscalaV = 20;
+    p.u.desp_pil.dibujar = DESPPIL_SOLO_PANTALLAS;
+    ASSERT_TRUE(prueba_graba_un_plano(p));
+    ResultadoSesion r = compone("/COMPONER", ventanas);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("Composici\xA2n de planos terminada"), std::string::npos)
+        << r.ficheros[MENSAJES];
+
+    // the designed job as the session left it
+    ASSERT_TRUE(prueba_lee_obra(EJEMPLO));
+    ASSERT_GT(vdefObra.pantallas->numGeoUsadas, 0);
+    const pantUsada_t *u = &vdefObra.pantallas->geoUsada[0].pantUsada;
+    ASSERT_NE(u->result, nullptr);
+    const std::string ref = u->ref;
+    const geo_t *tipo = &vdefObra.pantallas->geoTipo[vdefObra.pantallas->geoUsada[0].geoTipo];
+    const armado2d_t *a = (const armado2d_t *)arr_GetPuntero(u->result->planta[0], 0);
+    // a straight wall: its floor-0 contour a rectangle, its thickness the
+    // shorter side, its length the longer
+    contPant_t cp;
+    ip_contornos(&tipo->SegBase, 0, 0.0, 0.0, 1.0, 0.0, &cp, FALSO);
+    ASSERT_EQ(cp.numero, 1);
+    ASSERT_EQ(cp.contorno[0].numero, 4);
+    double x0, y0, x1, y1;
+    dibcpant_extension(&cp, &x0, &y0, &x1, &y1);
+    ip_libera_contPant(&cp);
+    const double e = std::min(x1 - x0, y1 - y0), largo = std::max(x1 - x0, y1 - y0);
+    const double r_cm = vdefObra.datosRes.opcPil->recubrimiento_geometrico_estribos;
+    const double dh = dmater_diametro_acero(obra_indice_acero_estr_pilares(&vdefObra), a->caraIzq.indDiamH)->diametro_mm;
+    const double dH = r_cm / 100.0 + dh / 2000.0;
+    const double U = 2.0 * (e - 2.0 * dH) + (largo - 2.0 * dH);
+    const std::string L = "L=" + std::to_string((int)(U * 100.0 + 0.5));
+    size_t barras = 0;   // over every wall and wall floor
+    for (uint16_t w = 0; w < vdefObra.pantallas->numGeoUsadas; w++) {
+        const pantalla_t *pd = geo_pantalla_usada(vdefObra.pantallas, w);
+        for (uint16_t k = 0; pd != NULL && k < pd->numPlantas; k++) {
+            posBarras_t *pb = dibcpant_posiciones(&vdefObra, w, k);
+            ASSERT_NE(pb, nullptr);
+            for (uint16_t c = 0; c < pb->numero; c++) barras += pb->contorno[c].numBarras;
+            dibcpant_libera(pb);
+        }
+    }
+    obra_libera(&vdefObra);
+
+    // the list: the wall's drawings titled with its name, and the floor's
+    // steel table
+    const std::vector<std::string> l = prueba_lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
+    const std::regex nombre(".*EJEMPLO\\.TMP.P01([0-9]{2})([0-9]{3})\\.FPL$");
+    size_t dibujos = 0;
+    bool tabla = false;
+    for (size_t i = 1; i < l.size(); i++) {
+        if (std::regex_match(l[i], nombre)) {
+            EXPECT_EQ(l[i - 1], ref);
+            dibujos++;
+        }
+        if (l[i].find("PILMED") != std::string::npos && l[i].find(".FPL") != std::string::npos) tabla = true;
+    }
+    EXPECT_GT(dibujos, 0u) << UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    EXPECT_TRUE(tabla);
+
+    // On the DXF device, read by ezdxf: as many bar circles on the bars'
+    // layer as the layouts of all wall floors hold, and the U's length in
+    // the stirrup legend.
+    ASSERT_TRUE(prueba_graba_un_plano(p));
+    r = compone("/IMPRIMIR", ventanas);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    const std::filesystem::path cad = unidad.en("CAD/VELK3D/EJEMPLO");
+    size_t circulos = 0;
+    bool u_en_leyenda = false;
+    std::string todos;
+    for (int n = 1; std::filesystem::exists(cad / ("FILE" + std::to_string(n) + ".DXF")); n++) {
+        for (const std::string &x : capas_dxf(cad / ("FILE" + std::to_string(n) + ".DXF"), unidad.en("c.txt")))
+            if (x == "CIRCLE Barras_longitudinales") circulos++;
+        for (const std::string &t : textos_dxf(cad / ("FILE" + std::to_string(n) + ".DXF"), unidad.en("t.txt"))) {
+            todos += t + " | ";
+            if (t.size() >= L.size() && t.compare(t.size() - L.size(), L.size(), L) == 0) u_en_leyenda = true;
+        }
+    }
+    EXPECT_EQ(circulos, barras);
+    EXPECT_TRUE(u_en_leyenda) << L << ": " << todos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexDetallePantallas, ::testing::Values("headless", "x11"));
 
 }   // namespace
