@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -275,6 +276,37 @@ static std::vector<std::array<double, 2>> poligono(const estribo_pant_t &e, doub
     return v;
 }
 
+// The dimension of the contour edge a -> b (drawing units) outside it (the
+// wall lies to the edge's left): extension lines, the dimension line with
+// its arrows, the length in centimetres read left to right.
+static void cota_lado(vplan_salida_t *s, const opcDib_t *opc, double ax, double ay, double bx, double by, double largo)
+{
+    const double L = std::hypot(bx - ax, by - ay);
+    if (!(L > 0.0)) return;
+    const double ux = (bx - ax) / L, uy = (by - ay) / L, nx = uy, ny = -ux;
+    dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[3]));
+    for (const double *p : {&ax, &bx}) {
+        const double px = *p, py = p == &ax ? ay : by;
+        vplan_linea(s, px + nx * opc->cota_hueco, py + ny * opc->cota_hueco, px + nx * opc->cota_fin,
+                    py + ny * opc->cota_fin);
+    }
+    const double d = opc->cota_desplazamiento;
+    const double x1 = ax + nx * d, y1 = ay + ny * d, x2 = bx + nx * d, y2 = by + ny * d;
+    vplan_linea(s, x1, y1, x2, y2);
+    const double fl = opc->flecha_largo, fa = opc->flecha_ancho;
+    vplan_triangulo(s, x1, y1, x1 + ux * fl + nx * fa, y1 + uy * fl + ny * fa, x1 + ux * fl - nx * fa,
+                    y1 + uy * fl - ny * fa);
+    vplan_triangulo(s, x2, y2, x2 - ux * fl + nx * fa, y2 - uy * fl + ny * fa, x2 - ux * fl - nx * fa,
+                    y2 - uy * fl - ny * fa);
+    dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[4]));
+    const BOOL vuelta = ux < -1e-9 || (std::fabs(ux) <= 1e-9 && uy < 0.0);
+    char t[16];
+    snprintf(t, sizeof t, "%d", (int)(largo * 100.0 + 0.5));
+    const double mx = (ax + bx) / 2.0 + nx * opc->cota_texto, my = (ay + by) / 2.0 + ny * opc->cota_texto;
+    vplan_texto(s, t, mx, my, vuelta ? 8 : 2, opc->alto_cota, opc->ancho_cota, vuelta ? -ux : ux, vuelta ? -uy : uy,
+                opc->letra);
+}
+
 BOOL dibcpu_dibuja_pantalla(vplan_salida_t *s, const obra_t *obra, const pildib_grupo_t *g, uint16_t t,
                             const opcDib_t *opc, lista_barras_t *lista, BOOL contar, double *abajo)
 {
@@ -307,6 +339,14 @@ BOOL dibcpu_dibuja_pantalla(vplan_salida_t *s, const obra_t *obra, const pildib_
         for (uint16_t i = 0; i < c.numero; i++) {
             const vertice_pant_cont_t &a = c.vertice[i], &b = c.vertice[(i + 1) % c.numero];
             vplan_linea(s, X(a.x), Y(a.y), X(b.x), Y(b.y));
+        }
+    }
+    // the dimensions of every contour edge, outside it
+    for (uint16_t k = 0; k < cp.numero; k++) {
+        const contorno_pant_t &c = cp.contorno[k];
+        for (uint16_t i = 0; i < c.numero; i++) {
+            const vertice_pant_cont_t &a = c.vertice[i], &b = c.vertice[(i + 1) % c.numero];
+            cota_lado(s, opc, X(a.x), Y(a.y), X(b.x), Y(b.y), std::hypot(b.x - a.x, b.y - a.y));
         }
     }
     // the vertical bars
@@ -381,7 +421,8 @@ BOOL dibcpu_dibuja_pantalla(vplan_salida_t *s, const obra_t *obra, const pildib_
                     continue;
                 const double ex = b.x - a.x, ey = b.y - a.y, l = std::hypot(ex, ey);
                 if (!(l > 0.0)) continue;
-                const double d = opc->desplaz_rotulo + opc->alto_rotulo;   // inside is to the edge's left
+                // beyond the edge's dimension (inside is to the edge's left)
+                const double d = opc->cota_texto + opc->alto_cota + opc->desplaz_rotulo + opc->alto_rotulo / 2.0;
                 const double mx = X((a.x + b.x) / 2.0) + d * ey / l, my = Y((a.y + b.y) / 2.0) - d * ex / l;
                 vplan_texto(s, r, mx, my, 5, opc->alto_rotulo, opc->ancho_rotulo, 1.0, 0.0, opc->letra);
                 yt = std::min(yt, my - opc->alto_rotulo);

@@ -19,7 +19,8 @@
 // ties of a column.
 //
 // Layers (opcDib_t.capa): 0 the contour, 1 the stirrups and their labels,
-// 2 the bars, 5 the face labels and the bar legend.  The stirrups' legend
+// 2 the bars, 3 the dimension lines, 4 the dimension texts, 5 the face
+// labels and the bar legend.  The stirrups' legend
 // is the detail drawing's (one for all its stretches, under the names).
 //
 // Departures, each for a plain fault:
@@ -39,9 +40,12 @@
 //   - labels were written into fixed buffers: they are bounded by their own
 //     sizes and cut when longer.
 //
-// Not built yet: the dimension lines along the contour (each face label is
-// written at the middle of its edge, outside it); the stirrup layers of the
-// offset rule (the layout has one layer of stirrups: layer 1 for all).
+// The section's dimensions: every contour edge its dimension line outside
+// it (slots 3 and 4, the edge's length in centimetres), the face label
+// beyond it at the edge's middle.
+//
+// Not built yet: the stirrup layers of the offset rule (the layout has one
+// layer of stirrups: layer 1 for all).
 #pragma once
 
 #include <cstdint>

@@ -299,6 +299,23 @@ TEST_F(PantallaDetalle, LaSeccionDibujadaYLeida)
     }
     EXPECT_EQ(caras, 2) << cara;
     EXPECT_TRUE(leyenda);
+    // every edge dimensioned outside it: "300" twice, "30" twice (the wall's
+    // ends, between two border vertices, carry no face label); the bottom
+    // edge's dimension line at the options' offset under it
+    int largos_cota = 0, cortos_cota = 0;
+    for (const auto &t : r.textos)
+        if (slot(t.capa) == 4) {
+            largos_cota += t.texto == "300" ? 1 : 0;
+            cortos_cota += t.texto == "30" ? 1 : 0;
+        }
+    EXPECT_EQ(largos_cota, 2);
+    EXPECT_EQ(cortos_cota, 2);
+    bool linea_cota = false;
+    for (const auto &l : r.lineas)
+        if (slot(l[4]) == 3 && std::fabs(l[1] - (-0.15 * E - opc.cota_desplazamiento)) < TOL &&
+            std::fabs(l[3] - l[1]) < TOL && std::fabs(std::fabs(l[2] - l[0]) - 3.0 * E) < TOL)
+            linea_cota = true;
+    EXPECT_TRUE(linea_cota);
     EXPECT_TRUE(rotulo_estribo);
     EXPECT_LT(abajo, -0.15 * E);
     dibsecc_libera_opciones(&opc);
