@@ -22,6 +22,8 @@
 #include "datmater.h"
 #include "dibcpant.h"
 #include "geoobra.h"
+#include "dlgcomp.h"
+#include "dlgselpl.h"
 #include "lumbra.h"
 #include "obramat.h"
 #include "pantallas_ejemplo.h"
@@ -365,5 +367,53 @@ TEST_P(TrabexDetallePantallas, LaPantallaDelEjemploTieneSusDetalles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexDetallePantallas, ::testing::Values("headless", "x11"));
+
+}   // namespace
+
+namespace {
+
+// As a user meets it: the columns designed, the column-entry mode's plans
+// row opens the plan selection dialog, a plan is added (the first kind it
+// offers: column details, of the whole job by default) and accepted; the
+// run draws the detail sheets and opens the composition dialog, which the
+// script closes.  The composition list holds a drawing a group, titled with
+// its columns, and each floor's steel table.
+TEST_P(TrabexDetallePilares, LasHojasDeDetallePedidasEnElDialogoDePlanos)
+{
+    const char *ventanas = GetParam();
+    VENTANAS_DE_SESION(ventanas);
+    prueba_instala_perifericos(unidad);
+    disena(ventanas);
+    std::filesystem::remove(dat / "LPL.LPL");
+    std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(26, 746);   // the plans row
+    g.clic_item(DLGSELPL_DIALOGO, DLGSELPL_MAS);
+    g.clic_aceptar(DLGSELPL_DIALOGO).clic_cancelar(DLGCOMP_DIALOGO);   // the composition, closed
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = SesionEjemplo::corre(g, ventanas, SESION_MENUS_DE_PRUEBA | SESION_CON_LIMITE);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    tipo_plano_t t = {};
+    ASSERT_TRUE(tpl_lee_tipo_plano(NULL, "/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", "LPL", &t, 3, 100, 3, 20, NULL, NULL, 0,
+                                   NULL));
+    ASSERT_EQ(t.numero, 1);
+    EXPECT_EQ(t.lista[0].tipo, DESPIECE_PILARES);
+    tpl_libera_tipo_plano(&t);
+    const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    const std::vector<std::string> l = prueba_lineas(texto);
+    const std::regex nombre(".*EJEMPLO\\.TMP.P01([0-9]{2})([0-9]{3})\\.FPL$");
+    int dibujos = 0, tablas = 0;
+    for (size_t i = 1; i < l.size(); i++) {
+        if (std::regex_match(l[i], nombre)) {
+            dibujos++;
+            EXPECT_EQ(l[i - 1].find_first_not_of("P0123456789="), std::string::npos) << l[i - 1];
+        }
+        if (l[i].find("PILMED") != std::string::npos && l[i].find(".FPL") != std::string::npos) tablas++;
+    }
+    EXPECT_GT(dibujos, 0) << texto << r.ficheros[MENSAJES];
+    EXPECT_GT(tablas, 0) << texto;
+}
 
 }   // namespace
