@@ -417,3 +417,44 @@ TEST_P(TrabexDetallePilares, LasHojasDeDetallePedidasEnElDialogoDePlanos)
 }
 
 }   // namespace
+
+namespace {
+
+// The same dialog, the added plan made a column schedule with the kind
+// pop-up over its first cell (the first click edits the cell, the second
+// opens the pop-up): the run draws the schedule's cells into one grid
+// drawing of the composition list.
+TEST_P(TrabexDetallePilares, ElCuadroPedidoEnElDialogoDePlanos)
+{
+    const char *ventanas = GetParam();
+    VENTANAS_DE_SESION(ventanas);
+    prueba_instala_perifericos(unidad);
+    disena(ventanas);
+    std::filesystem::remove(dat / "LPL.LPL");
+    std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(26, 746);   // the plans row
+    g.clic_item(DLGSELPL_DIALOGO, DLGSELPL_MAS);
+    for (int i = 0; i < 2; i++) g.clic_celdas(DLGSELPL_DIALOGO, DLGSELPL_LISTA, 30, 3, 100, 100);
+    g.elige_popup(DLGSELPL_DIALOGO, DLGSELPL_POPUP_CELDA, 4);   // the fifth offered kind: column schedule
+    g.clic_aceptar(DLGSELPL_DIALOGO).clic_cancelar(DLGCOMP_DIALOGO);   // the composition, closed
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = SesionEjemplo::corre(g, ventanas, SESION_MENUS_DE_PRUEBA | SESION_CON_LIMITE);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    tipo_plano_t t = {};
+    ASSERT_TRUE(tpl_lee_tipo_plano(NULL, "/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", "LPL", &t, 3, 100, 3, 20, NULL, NULL, 0,
+                                   NULL));
+    ASSERT_EQ(t.numero, 1);
+    EXPECT_EQ(t.lista[0].tipo, CUADRO_PILARES);
+    tpl_libera_tipo_plano(&t);
+    const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+    const std::regex celda(".*EJEMPLO\\.TMP.C01([0-9]{2})([0-9]{3})\\.FPL$");
+    int celdas = 0;
+    for (const std::string &x : prueba_lineas(texto)) celdas += std::regex_match(x, celda) ? 1 : 0;
+    EXPECT_GT(celdas, 0) << texto << r.ficheros[MENSAJES];
+    EXPECT_NE(texto.find("Cuadro de pilares 1"), std::string::npos) << texto;
+}
+
+}   // namespace
