@@ -273,8 +273,20 @@ BOOL dibcpu_estribos_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t
         }
         if (!completo) y = opc->alto_estribos / 2.0;
         dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
-        dibcpu_rotulos_estribos(s, &propia, x, y, opc, obra, opc->dibujarSeparacionEstribos, z.sepEstribo,
-                                TROT_DIAMETRO);
+        const int n = dibcpu_rotulos_estribos(s, &propia, x, y, opc, obra, opc->dibujarSeparacionEstribos,
+                                              z.sepEstribo, TROT_DIAMETRO);
+        // a run whose foot is tied wider than its rest: said under the legend
+        std::vector<dibcpumed_tanda_t> tandas;
+        BOOL pie_separado = FALSO;
+        if (dibcpumed_tandas(obra, g, t, &tandas))
+            for (const dibcpumed_tanda_t &r : tandas)
+                if (dibcpu_pie_mas_separado(&r.zonas)) pie_separado = CIERTO;
+        if (pie_separado) {
+            char *nota = msg_expande_entorno("#1081#");
+            vplan_texto(s, nota != NULL ? nota : "", x, y - n * 1.2 * opc->alto_estribos, 8, opc->alto_estribos,
+                        opc->ancho_estribos, 1.0, 0.0, opc->letra);
+            msg_libera(nota);
+        }
     }
     dibcpu_libera_lista_barras(&propia, NULL, obra);
     return hecho;

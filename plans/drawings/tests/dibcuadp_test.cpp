@@ -217,6 +217,54 @@ bordes_t bordes(const prueba_fpl_t &r, double X, double Y)
     return b;
 }
 
+TEST_F(CuadroPilares, UnPieMasSeparadoQueElRestoSeDibujaComoEstaYSeDice)
+{
+    // P1's piece (floors 1 to 4, a run a floor of 2.70 + 0.30 of ties) with
+    // heads of 0.50 at 0.125 and feet of 0.50 at 0.25, wider than the rest's
+    // 0.20: each run 0.50 / 0.25 = 2 foot ties, 8 over 2.00; heads 25 over
+    // 3.50 and rests 32 over 6.50 as with any foot of a whole number of
+    // spacings; 65 ties.
+    opcPil_t *op = o.datosRes.opcPil;
+    ASSERT_NE(op, nullptr);
+    op->refuerzo_estribos_cabeza = op->refuerzo_estribos_pie = CIERTO;
+    op->longitud_refuerzo_cabeza = op->longitud_refuerzo_pie = 0.50;
+    op->separacion_refuerzo_cabeza = 0.125;
+    op->separacion_refuerzo_pie = 0.25;
+    char *nota = msg_expande_entorno("#1081#");
+    const std::string aviso = nota != NULL ? nota : "";
+    msg_libera(nota);
+    ASSERT_FALSE(aviso.empty());
+    const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
+    const std::vector<std::string> zonas = {"25" + d8 + "c/12.5L=350", "32" + d8 + "c/20L=650",
+                                            "8" + d8 + "c/25L=200"};
+    cuadro();
+    const std::vector<std::string> celda = textos(prueba_lee_fpl(fpl("C0104001").c_str()));
+    for (const std::string &z : zonas) EXPECT_TRUE(tiene(celda, z)) << z;
+    EXPECT_EQ(std::count(celda.begin(), celda.end(), aviso), 1);
+    // the detail of the same column: the same zones, the note once, and the
+    // elevation's zones run by run: four feet of 2 ties at 0.25
+    desp_pil_t d{};
+    d.dibujar = DESPPIL_SOLO_PILARES;
+    d.inicial = 4;
+    d.final = 4;
+    d.divEscalaH = d.divEscalaV = 20;
+    cajetin_plano_t caj = {2, CAJ_NINGUNO, 0, 0, ""};
+    FILE *l = std::tmpfile();
+    pil_despiece_de_pilares(NULL, NULL, &o, 1, l, 2, &d, &caj, NULL, NULL, NULL, NULL, NULL, 0, 1, BATCH_COMPONER, NULL);
+    std::fclose(l);
+    const std::vector<std::string> det = textos(prueba_lee_fpl(fpl("P0104001").c_str()));
+    for (const std::string &z : zonas) EXPECT_TRUE(tiene(det, z)) << z;
+    EXPECT_EQ(std::count(det.begin(), det.end(), aviso), 1);
+    EXPECT_EQ(std::count(det.begin(), det.end(), "c/25"), 4);
+    EXPECT_EQ(std::count(det.begin(), det.end(), "2 " + d8), 4);
+    // a foot at the rest's spacing is the rest: no foot zone, no note
+    op->separacion_refuerzo_pie = 0.20;
+    cuadro();
+    const std::vector<std::string> igual = textos(prueba_lee_fpl(fpl("C0104001").c_str()));
+    EXPECT_FALSE(tiene(igual, aviso));
+    for (const std::string &x : igual) EXPECT_EQ(x.find("c/25"), std::string::npos) << x;
+}
+
 TEST_F(CuadroPilares, ElPilarSigueSinLineaYSusEstribosBajoLaPlantaDondeAcaba)
 {
     // head and foot zones as the detail sheets' test has them: the ties of

@@ -286,19 +286,43 @@ TEST_F(DespiecePilares, ZonasDeEstribosBajoCadaPieza)
     opcdib_t od;
     opcdib_lee(&od);
     EXPECT_NE(std::find(t.begin(), t.end(), "73" + std::string(od.prefijo_posicion) + "[3]" + d8 + "L=154"), t.end());
-    // A foot spacing of 0.25 over the rest's 0.20 (a user's options): no
-    // stop, and no tie at the wider spacing - the foot is tied as the rest,
-    // each run 3.00 - 0.875 = 2.125 at 0.20 -> 11 - 1 + 1 = 11 ties, 44 over
-    // 8.50, the heads as before.
+    // no foot wider than the rest: the block's legend carries no note
+    char *nota = msg_expande_entorno("#1081#");
+    const std::string aviso = nota != NULL ? nota : "";
+    msg_libera(nota);
+    ASSERT_FALSE(aviso.empty());
+    EXPECT_EQ(std::find(t.begin(), t.end(), aviso), t.end());
+    // A foot spacing of 0.25 over the rest's 0.20 (a user's options): the
+    // foot zones stay as stored, 0.50 at 0.25 -> 2 ties a run, 8 over 2.00;
+    // the rest and the heads as before (the foot's 0.50 is a whole number of
+    // spacings either way): 25 + 32 + 8 = 65 ties.
     op->separacion_refuerzo_pie = 0.25;
     hojas();
     const prueba_fpl_t p = prueba_lee_fpl(fpl("P0104001").c_str());
     ASSERT_TRUE(p.completo);
     std::vector<std::string> u;
     for (const auto &x : p.textos) u.push_back(x.texto);
-    EXPECT_NE(std::find(u.begin(), u.end(), esperadas[0]), u.end());
-    EXPECT_NE(std::find(u.begin(), u.end(), "44" + d8 + "c/20L=850"), u.end());
-    for (const std::string &x : u) EXPECT_EQ(x.find("c/25"), std::string::npos) << x;
+    const std::vector<std::string> anchas = {esperadas[0], esperadas[1], "8" + d8 + "c/25L=200"};
+    for (i = 0; i < u.size() && u[i] != anchas[0]; i++) {
+    }
+    ASSERT_LT(i + 2, u.size()) << "no head zone line";
+    EXPECT_EQ(u[i + 1], anchas[1]);
+    EXPECT_EQ(u[i + 2], anchas[2]);
+    EXPECT_NE(std::find(u.begin(), u.end(), "65" + std::string(od.prefijo_posicion) + "[3]" + d8 + "L=154"), u.end());
+    // the block's legend, 65 closed ties and 65 legs, then the note a line
+    // under it
+    const prueba_texto_fpl_t *cercos = nullptr, *ramas = nullptr, *dicho = nullptr;
+    for (const auto &x : p.textos) {
+        if (x.texto == "65" + d8 + "L=154") cercos = &x;
+        if (x.texto == "65" + d8 + "L=51") ramas = &x;
+        if (x.texto == aviso) dicho = &x;
+    }
+    ASSERT_NE(cercos, nullptr);
+    ASSERT_NE(ramas, nullptr);
+    ASSERT_NE(dicho, nullptr);
+    EXPECT_NEAR(dicho->x, cercos->x, 1e-9);
+    EXPECT_NEAR(dicho->y, ramas->y - 1.2 * ramas->alto, 1e-9);
+    EXPECT_EQ(std::count(u.begin(), u.end(), aviso), 1);
 }
 
 TEST_F(DespiecePilares, SoloPantallasNoDibujaPilares)
