@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "armado2d.h"
 #include "datmater.h"
+#include "dibcpant.h"
 #include "dibcpumed.h"
+#include "geoobra.h"
 #include "descapa.h"
 #include "obramat.h"
 #include "obranom.h"
@@ -22,6 +25,7 @@
 #include "planos.h"
 #include "prueba_fpl.h"
 #include "prueba_fuentes.h"
+#include "prueba_informes.h"
 #include "prueba_obra.h"
 #include "prueba_pilares_dibujo.h"
 #include "velkstr.h"
@@ -348,6 +352,29 @@ TEST_F(PantallaDetalle, UnaPlantaSinProyectoNoSeMideNiSeDibuja)
             EXPECT_FALSE(dibcpu_tramo_pantalla(&o, &gc[i], 0, &tp));
         }
     dibcpumed_libera_grupos(nc, gc);
+}
+
+TEST_F(PantallaDetalle, UnaPlantaGuardadaConOtrosTramosSeDejaFueraNombrandola)
+{
+    // the first wall floor's stored result holds a record more than the wall
+    // has legs: the grouping leaves that floor out, saying so with the wall
+    // and the floor, and the next floor is drawn
+    w = prueba_dib_pantalla(&o, "M1", 8.0, 1, 3, prueba_malla_pantalla_t{});
+    pantUsada_t *u = &o.pantallas->geoUsada[w].pantUsada;
+    arr_AnyadirPuntero(u->result->planta[0], armado2d_Crea());
+    EXPECT_EQ(dibcpant_posiciones(&o, w, 0), nullptr);
+    const std::vector<std::string> avisos = prueba_informes([&] {
+        dibcpumed_agrupa_como(&num, &grupos, &o, 1, 4, FALSO, DESPPIL_SOLO_PANTALLAS, BATCH_NO, CIERTO, CIERTO, CIERTO,
+                              FALSO);
+    });
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("M1"), std::string::npos) << avisos[0];
+    char *planta = obra_nombre_planta(&o, (uint16_t)(geo_pantalla_usada(o.pantallas, w)->primeraPlanta + 1));
+    EXPECT_NE(avisos[0].find(planta), std::string::npos) << avisos[0];
+    cad_libera(planta);
+    ASSERT_EQ(num, 1);
+    EXPECT_TRUE(dibcpu_barras_pantalla(&o, &grupos[0], 0, CIERTO, CIERTO, &lista));
+    EXPECT_GT(lista.numbarras, 0);
 }
 
 }   // namespace
