@@ -249,18 +249,26 @@ typedef struct {
 static void abscisas(double S1, double S2, const rango_cara_t &op, const rango_cara_t &es, double longitud,
                      std::vector<double> &lista_op, std::vector<double> &lista_es)
 {
-    ASERTO(S1 > 0.0 && S2 > 0.0);
-    if (!(S1 > 0.0 && S2 > 0.0)) return;
+    std::vector<double> ninguna;
+    if (!(S1 > 0.0 && S2 > 0.0)) {   // a face without a spacing has no inner bars; the other keeps its own
+        if (S1 > 0.0) abscisas(S1, S1, op, op, longitud, lista_op, ninguna);
+        if (S2 > 0.0) abscisas(S2, S2, es, es, longitud, ninguna, lista_es);
+        return;
+    }
     double D = S1 < S2 ? S1 : S2, M = S1 < S2 ? S2 : S1;
     double relacion = M / D;
-    ASERTO(fabs(floor(relacion + 0.00001) - relacion) < 0.00001);
-    if (!(fabs(floor(relacion + 0.00001) - relacion) < 0.00001)) return;   // no common grid: corner bars only
+    if (!(fabs(floor(relacion + 0.00001) - relacion) < 0.00001)) {
+        // spacings that are not multiples of each other share no grid: each
+        // face on a grid of its own spacing over its own corners
+        abscisas(S1, S1, op, op, longitud, lista_op, ninguna);
+        abscisas(S2, S2, es, es, longitud, ninguna, lista_es);
+        return;
+    }
     int cadaIzq = (int)floor(S1 / D + 0.00001), cadaDer = (int)floor(S2 / D + 0.00001);
     ASERTO(cadaIzq >= 1 && cadaDer >= 1);
     ASERTO(cadaIzq == 1 || cadaDer == 1);
     if (cadaIzq < 1 || cadaDer < 1 || (cadaIzq != 1 && cadaDer != 1)) return;
     double ini = op.a0 < es.a0 ? op.a0 : es.a0, fin = op.a1 > es.a1 ? op.a1 : es.a1;
-    ASERTO(fin - ini > 0.0);
     if (!(fin - ini > 0.0) || (fin - ini) / D > 100000.0) return;
     int K = redondea_arriba_int((fin - ini) / D);
     BOOL iguales_ini = fabs(op.a0 - es.a0) <= TOL_REJILLA, iguales_fin = fabs(op.a1 - es.a1) <= TOL_REJILLA;
@@ -299,13 +307,13 @@ static void estribos(contexto_t *cx, const armado2d_t *a, uint16_t lado, double 
                      double longitud, const std::vector<double> &lista_es, const std::vector<double> &opuestas,
                      const cara2d_t *es, const cara2d_t *op)
 {
-    ASERTO(es->separacionV > 0.0);
-    if (!(es->separacionV > 0.0)) return;
+    if (!(es->separacionV > 0.0) || !(a->sepHTrans > 0.0)) return;   // no inner bars, or no ties stored
+    // a tie every n bars; a tie spacing that is not a multiple of the bar
+    // spacing takes the multiple below it (never sparser than stored), one
+    // below the bar spacing ties every bar
     double relSep = a->sepHTrans / es->separacionV;
-    ASERTO(fabs(floor(relSep + 0.00001) - relSep) < 0.00001);
-    ASERTO(relSep >= 1.0 - 0.00001);
-    int n = (int)floor(relSep + 0.00001);
-    if (n < 1 || !(fabs(floor(relSep + 0.00001) - relSep) < 0.00001)) return;
+    int n = relSep < 1.0e6 ? (int)floor(relSep + 0.00001) : 1000000;
+    if (n < 1) n = 1;
     const anchos_t *an = (const anchos_t *)cx->tipo->SegBase.lista[lado].datos;
     double e = 0.0;
     if (an != NULL && cx->planta < an->numPlantas) e = (an->anchoIzq[cx->planta] + an->anchoDer[cx->planta]) / 1000.0;
@@ -443,19 +451,22 @@ posBarras_t *dibcpant_posiciones(const obra_t *obra, uint16_t pantalla, uint16_t
     cx.r = obra->datosRes.opcPil != NULL ? obra->datosRes.opcPil->recubrimiento_geometrico_estribos / 100.0 : 0.0;
     cx.pb = (posBarras_t *)mem_calloc(1, sizeof(posBarras_t));
     cx.entrada.assign(cp.numero, -1);
-    ASERTO(arr_GetNumElementos(cx.armados) == tipo->SegBase.numero);
-    if (arr_GetNumElementos(cx.armados) == tipo->SegBase.numero)
-        for (uint16_t k = 0; k < cp.numero; k++)
-            for (int v = 0; v < cp.contorno[k].numero; v++)
-                if (cp.contorno[k].vertice[v].tipo != INTPANT_BORDE) cara_contorno(&cx, k, v);
+    // a stored floor result that does not hold one record a leg draws nothing
+    if (cx.armados == NULL || arr_GetNumElementos(cx.armados) != tipo->SegBase.numero) {
+        ip_libera_contPant(&cp);
+        mem_free(cx.pb);
+        return NULL;
+    }
+    for (uint16_t k = 0; k < cp.numero; k++)
+        for (int v = 0; v < cp.contorno[k].numero; v++)
+            if (cp.contorno[k].vertice[v].tipo != INTPANT_BORDE) cara_contorno(&cx, k, v);
     ip_libera_contPant(&cp);
     return cx.pb;
 }
 
 void dibcpant_libera(posBarras_t *pb)
 {
-    if (pb == NULL) return;
-    ASERTO(pb->numero > 0 && pb->numEstribos > 0);
+    if (pb == NULL) return;   // a layout without bars or runs is freed as any other
     for (uint16_t i = 0; i < pb->numero; i++)
         if (pb->contorno[i].barra != NULL) mem_free(pb->contorno[i].barra);
     if (pb->contorno != NULL) mem_free(pb->contorno);

@@ -16,6 +16,22 @@
 // d_H = r + horizontal diameter / 2.  Vertical diameters index the series of
 // the column bar steel, horizontal bars and ties that of the column tie
 // steel.  Inside is to the left of a contour edge.
+//
+// Departures, each for a plain fault (the checks stopped on a stored
+// design):
+//   - face spacings that are not multiples of each other were an
+//     assertion and left only the corner bars: each face gets its inner
+//     bars on a grid of its own spacing over its own corners (a face
+//     without a spacing gets none, the other keeps its own);
+//   - a tie spacing that is not a multiple of the face's bar spacing (or
+//     below it) was an assertion and left the ties out: a tie every n
+//     bars, n the largest whole number with n x bar spacing <= the tie
+//     spacing (at least 1), so the ties are never sparser than stored;
+//   - a layout without bars or runs was an assertion when freed: it is
+//     freed as any other;
+//   - a floor result without one record a leg was an assertion: no
+//     layout (NULL), and the drawings leave the wall floor out with a
+//     message naming it.
 #pragma once
 
 #include <cstdint>
@@ -62,7 +78,8 @@ typedef struct {
 } posBarras_t;
 
 // The bars and runs of used wall pantalla at wall floor planta (the wall's
-// result must be present).
+// result must be present); NULL when its stored floor result does not hold
+// one record a leg.
 posBarras_t *dibcpant_posiciones(const obra_t *obra, uint16_t pantalla, uint16_t planta);
 void dibcpant_libera(posBarras_t *posBarras);
 // Extent of every vertex of a contour set.

@@ -15,9 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "armado2d.h"
 #include "datancl.h"
 #include "descperf.h"
 #include "descpiez.h"
+#include "dimpan.h"
+#include "geoobra.h"
 #include "obra.h"
 #include "obtramo.h"
 #include "piezas.h"
@@ -275,4 +278,42 @@ inline std::string prueba_dib_dorado(const char *nombre)
     std::ostringstream o;
     o << i.rdbuf();
     return o.str();
+}
+
+// A straight shear wall ref from (0, y) to (3, y), 0.30 thick, on groups gpi
+// to gpf (prueba_pantalla_recta), designed through the job's own records:
+// every floor's leg with the same mesh on both faces (horizontal bars of
+// tie-series index indH at sepH, vertical bars of bar-series index indV at
+// sepV) and, when ramas > 0, ties of tie-series index indH every sepHTrans
+// across and sepVTrans up.  The used wall's index.
+void prueba_pantalla_recta(obra_t *obra, const char *nombre, double x1, double x2, double y, uint16_t gpi,
+                           uint16_t gpf);   // prueba_obra.h
+struct prueba_malla_pantalla_t {
+    uint16_t indH = 1;
+    double sepH = 0.20;
+    uint16_t indV = 5;
+    double sepV = 0.20;
+    uint16_t ramas = 0;
+    double sepHTrans = 0.40, sepVTrans = 0.40;
+};
+inline uint16_t prueba_dib_pantalla(obra_t *o, const char *ref, double y, uint16_t gpi, uint16_t gpf,
+                                    const prueba_malla_pantalla_t &m = prueba_malla_pantalla_t{})
+{
+    prueba_pantalla_recta(o, ref, 0.0, 3.0, y, gpi, gpf);
+    const uint16_t w = (uint16_t)(o->pantallas->numGeoUsadas - 1);
+    pantUsada_t *u = &o->pantallas->geoUsada[w].pantUsada;
+    cad_libera(u->ref);
+    u->ref = cad_duplica(ref);
+    dimpan_crea_resultados(u, &o->pantallas->geoTipo[o->pantallas->geoUsada[w].geoTipo]);
+    const pantalla_t *d = geo_pantalla_usada(o->pantallas, w);
+    for (uint16_t k = 0; k < d->numPlantas; k++)
+        for (uint32_t s = 0; s < arr_GetNumElementos(u->result->planta[k]); s++) {
+            armado2d_t *a = (armado2d_t *)arr_GetPuntero(u->result->planta[k], s);
+            a->caraIzq = a->caraDer = cara2d_t{m.indH, m.sepH, m.indV, m.sepV};
+            a->numRamas = m.ramas;
+            a->indDiamTrans = m.ramas > 0 ? m.indH : USHRT_MAX;
+            a->sepHTrans = m.ramas > 0 ? m.sepHTrans : 0.0;
+            a->sepVTrans = m.ramas > 0 ? m.sepVTrans : 0.0;
+        }
+    return w;
 }

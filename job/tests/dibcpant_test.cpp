@@ -257,17 +257,93 @@ TEST_F(BarrasPantalla, GanchoDeUnLadoDelgado)
     EXPECT_GT(ties, 0);
 }
 
-TEST_F(BarrasPantalla, SeparacionesQueNoSonMultiplosSeRechazan)
+// Stored face spacings that share no grid (0.15 and 0.20, or a face
+// without a spacing): no check stops, each face lays its inner bars on a
+// grid of its own spacing centred on its own corners, K = ceil((3 - 2 d_V)
+// / S) steps from 1.50 - S K / 2, those clear of the corner bars kept.
+TEST_F(BarrasPantalla, CarasSinRejillaComunCadaUnaConLaSuya)
 {
     const double xy[2][2] = {{0, 0}, {3, 0}};
     const uint16_t tramos[1][2] = {{0, 1}};
+    const struct {
+        const char *nombre;
+        double izq, der;
+    } casos[] = {{"0.15 y 0.20", 0.15, 0.20}, {"una cara sin separacion", 0.0, 0.20}, {"0.20 y 0.15", 0.20, 0.15}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (pb != nullptr || o.pantallas->numGeoUsadas > 0) {
+            libera();
+            prueba_obra_grupos(&o, {1, 1});
+            prueba_anyade_punto(o.puntos, 5.0, 5.0);
+        }
+        pantalla(xy, 2, tramos, 1, 150, 150);
+        pon(0, c.izq, c.der, 0);
+        pb = dibcpant_posiciones(&o, 0, 0);   // a failed check would end the test run
+        ASSERT_NE(pb, nullptr);
+        const double dv = d_V(), rv = diam_v(1) / 2;
+        auto cara = [&](double S) {
+            std::vector<double> x{dv};
+            if (S > 0) {
+                const int K = (int)ceil((3 - 2 * dv) / S - 0.00005);
+                for (int i = 1; i < K; i++) {
+                    const double t = 1.5 - S * K / 2 + S * i;
+                    if (t > dv + 2 * rv && t < 3 - dv - 2 * rv) x.push_back(t);
+                }
+            }
+            x.push_back(3 - dv);
+            std::sort(x.begin(), x.end());
+            return x;
+        };
+        const std::vector<double> der = barras_en(-0.15 + dv), izq = barras_en(0.15 - dv);
+        const std::vector<double> e_der = cara(c.der), e_izq = cara(c.izq);
+        ASSERT_EQ(der.size(), e_der.size());
+        for (size_t i = 0; i < der.size(); i++) EXPECT_NEAR(der[i], e_der[i], 1e-9) << i;
+        ASSERT_EQ(izq.size(), e_izq.size());
+        for (size_t i = 0; i < izq.size(); i++) EXPECT_NEAR(izq[i], e_izq[i], 1e-9) << i;
+        EXPECT_EQ(der.size() + izq.size(), pb->contorno[0].numBarras);
+    }
+}
+
+// A stored tie spacing that is not a multiple of the bars' (0.25 over
+// 0.10) ties every second bar, as 0.20 does; one below it (0.05) ties every
+// bar: never sparser than stored.
+TEST_F(BarrasPantalla, EstribosDeSeparacionQueNoEsMultiplo)
+{
+    const double xy[2][2] = {{0, 0}, {3, 0}};
+    const uint16_t tramos[1][2] = {{0, 1}};
+    for (const auto &[sep, cada] : {std::pair{0.25, 2}, std::pair{0.05, 1}}) {
+        SCOPED_TRACE(sep);
+        if (pb != nullptr) {
+            libera();
+            prueba_obra_grupos(&o, {1, 1});
+            prueba_anyade_punto(o.puntos, 5.0, 5.0);
+        }
+        pantalla(xy, 2, tramos, 1, 150, 150);
+        pon(0, 0.10, 0.10, 2, sep);
+        pb = dibcpant_posiciones(&o, 0, 0);
+        ASSERT_NE(pb, nullptr);
+        const std::vector<double> der = barras_en(-0.15 + d_V());
+        const std::vector<double> interiores(der.begin() + 1, der.end() - 1);
+        std::vector<double> ties;
+        for (uint16_t i = 0; i < pb->numEstribos; i++)
+            if (pb->estribo[i].tipo == ESTRIBO_TRANSVERSAL) ties.push_back(pb->estribo[i].x + diam_h(0) / 2 + diam_v(1) / 2);
+        ASSERT_EQ(ties.size(), (interiores.size() + cada - 1) / cada);
+        for (size_t i = 0; i < ties.size(); i++) EXPECT_NEAR(ties[i], interiores[cada * i], 1e-9);
+    }
+}
+
+// A layout with no runs and a floor result of another number of legs: no
+// check stops.  The first is freed; the second gives no layout.
+TEST_F(BarrasPantalla, DisposicionVaciaYResultadoDeOtrosTramos)
+{
+    posBarras_t *vacia = (posBarras_t *)mem_calloc(1, sizeof(posBarras_t));
+    dibcpant_libera(vacia);
+    const double xy[2][2] = {{0, 0}, {3, 0}};
+    const uint16_t tramos[1][2] = {{0, 1}};
     pantalla(xy, 2, tramos, 1, 150, 150);
-    pon(0, 0.15, 0.20, 0);
-    ignora_informes(10);
-    pb = dibcpant_posiciones(&o, 0, 0);
-    EXPECT_EQ(informes("fabs(floor(relacion + 0.00001) - relacion) < 0.00001"), 2) << "once a face";
-    ASSERT_NE(pb, nullptr);
-    EXPECT_EQ(pb->contorno[0].numBarras, 4) << "only the corner bars";
+    pon(0, 0.20, 0.20);
+    arr_AnyadirPuntero(o.pantallas->geoUsada[0].pantUsada.result->planta[0], armado2d_Crea());
+    EXPECT_EQ(dibcpant_posiciones(&o, 0, 0), nullptr);
 }
 
 // An L, a T and a closed square ring with the used wall turned: every bar

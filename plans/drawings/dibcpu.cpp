@@ -319,13 +319,15 @@ BOOL dibcpu_zonas_estribos_altura(double H, double canto, uint16_t indDiam, doub
         l1 = opc->longitud_refuerzo_pie;
         s1 = opc->separacion_refuerzo_pie;
     }
-    if (s1 >= s) l1 = 0.0, s1 = s;   // a zone no denser than the rest is the rest
-    if (s2 >= s) l2 = 0.0, s2 = s;
+    // A foot zone at the rest's spacing is the rest; one wider than the rest
+    // (a user's options can hold it) is kept and drawn as it stands.
+    if (std::fabs(s1 - s) < 1e-9) l1 = 0.0, s1 = s;
+    if (s2 >= s) l2 = 0.0, s2 = s;   // a head zone no denser than the rest is the rest
     double l3 = H - (l1 + l2);
     if (l3 < 0.0) {   // the zones overlap: the whole height at the denser spacing
         l3 = H;
         l1 = l2 = 0.0;
-        s = s1 = s2 = std::fmin(s1, s2);
+        s = s1 = s2 = std::fmin(s, std::fmin(s1, s2));
     }
     const double L1 = a_separaciones(l1, s1), L2 = a_separaciones(l2, s2);
     const double g1 = L1 - l1, g2 = L2 - l2;
@@ -368,6 +370,11 @@ BOOL dibcpu_zonas_estribos_altura(double H, double canto, uint16_t indDiam, doub
 }
 
 uint32_t dibcpu_num_estribos(const ind_diam_sep_t *z) { return z->c1 + z->c2 + z->c3; }
+
+BOOL dibcpu_pie_mas_separado(const ind_diam_sep_t *z)
+{
+    return z != NULL && z->c1 > 0 && z->s1 > z->sepEstribo + 1e-9 ? CIERTO : FALSO;
+}
 
 /* ---------------------------------------------------------------- real bar positions */
 

@@ -35,15 +35,19 @@
 //     65,535;
 //   - the quantities asserted that the diameter was already marked used:
 //     here it is marked, so no steel is lost from the floor's quantity.
+//   - a foot spacing wider than the rest spacing was an assertion (the
+//     column options can hold one): the foot zone is kept at its own
+//     spacing, counted and drawn as stored, and the stirrup legend says so
+//     ("#1081#", dibcpu_pie_mas_separado).
 //
 // The section drawing is dibsecc's, the section labels, bar legend and
 // stirrup legend dibsrot's, the piece detail entry (dibcpu_dibuja_tramo)
 // dibdpil's.
 //
-// Not built yet (issues 206, 207): the tie shape annotations, and the
-// shear-wall stirrups (dibcpu_anyade_estribo_pantalla,
-// dibcpu_estribo_igual_barra: the wall design's bar layout holds no
-// stirrups yet).  The quantities go into dibcpu_metros_t until the plans'
+// The shear-wall stirrups of the list (dibcpu_anyade_estribo_pantalla,
+// dibcpu_estribo_igual_barra) are dibcpupan's.
+//
+// Not built yet (issues 206, 207): the tie shape annotations.  The quantities go into dibcpu_metros_t until the plans'
 // quantity record (mediAceros) is in the tree.
 #pragma once
 
@@ -165,11 +169,16 @@ typedef struct {
 void dibcpu_inserta_ind_diam_sep(uint16_t *num, ind_diam_sep_t **tabla, uint16_t indDiam, double separacion);
 // The zones of ties at spacing s over a clear height H under a slab of
 // depth canto, with the head and foot reinforcement and the ties-in-slab
-// switch of the column options (opc NULL: none).  FALSO (and *z all 0)
-// when H, s or canto is not a finite positive (canto: non-negative) value.
+// switch of the column options (opc NULL: none).  A head or foot zone at
+// the rest's spacing is the rest, a head zone wider than the rest too; a
+// foot zone wider than the rest is kept at its spacing (see
+// dibcpu_pie_mas_separado).  FALSO (and *z all 0) when H, s or canto is
+// not a finite positive (canto: non-negative) value.
 BOOL dibcpu_zonas_estribos_altura(double H, double canto, uint16_t indDiam, double s, const opcPil_t *opc,
                                   ind_diam_sep_t *z);
 uint32_t dibcpu_num_estribos(const ind_diam_sep_t *z);   // c1 + c2 + c3
+// Whether the zones have a foot zone at a spacing wider than their rest.
+BOOL dibcpu_pie_mas_separado(const ind_diam_sep_t *z);
 // The confined end zones of the job's seismic code for a piece of clear
 // height altura and sides a, b, on opc (the caller's private copy of the
 // column options): when the code confines the ends, ties go into the slab

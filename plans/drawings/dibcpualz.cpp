@@ -230,26 +230,37 @@ BOOL dibcpu_alzado_barras(vplan_salida_t *s, const obra_t *obra, const pildib_gr
             vplan_texto(s, r.c_str(), x - DIBCPU_DESPLAZ_TEXTO, y_rotulo * E, 2, ht, ancho_t, 0.0, 1.0, opc->letra);
             x += DIBCPU_PASO_BARRAS;
         }
-        // the tie zones right of the bars: foot, rest, head, bottom up
-        ind_diam_sep_t z{};
-        if (dibcpumed_zonas(obra, g, t, &z)) {
+        // the tie zones right of the bars, run by run (each between its
+        // slabs): foot, rest, head, bottom up
+        std::vector<dibcpumed_tanda_t> tandas;
+        if (dibcpumed_tandas(obra, g, t, &tandas)) {
             double len_min = 0.0, len_sep = 0.0;
-            if (dibcpu_max_texto_separacion(&z, opc, &len_min, &len_sep)) {
+            BOOL hay = FALSO;
+            for (const dibcpumed_tanda_t &tz : tandas) {
+                double a = 0.0, b = 0.0;
+                if (!dibcpu_max_texto_separacion(&tz.zonas, opc, &a, &b)) continue;
+                hay = CIERTO;
+                len_min = std::max(len_min, a), len_sep = std::max(len_sep, b);
+            }
+            if (hay) {
                 const double x0 = x - DIBCPU_PASO_BARRAS + DIBCPU_HUECO_ZONAS;
-                const char *d = obra_nombre_diametro(obra_diametros_estr_pilares(obra), z.indDiam);
-                const double canto = nv.cabeza - nv.sofito;
                 const dibcpu_lineas_estribos_t lineas = {std::string()};
-                double y0 = 0.0;
-                const struct {
-                    double l, s, oculto;
-                    uint32_t c;
-                } zonas[3] = {{z.l1, z.s1, canto - z.l2 - z.l3, z.c1},
-                              {z.l3, z.sepEstribo, canto - z.l2, z.c3},
-                              {z.l2, z.s2, canto, z.c2}};
-                for (const auto &zz : zonas) {
-                    if (!(zz.l > 0.0)) continue;
-                    dibcpu_cota_estribos(s, opc, x0, y0 * E, zz.l * E, zz.oculto * E, zz.s, zz.c, lineas, d);
-                    y0 += zz.l;
+                for (const dibcpumed_tanda_t &tz : tandas) {
+                    const ind_diam_sep_t &z = tz.zonas;
+                    const char *d = obra_nombre_diametro(obra_diametros_estr_pilares(obra), z.indDiam);
+                    const double canto = tz.cabeza - tz.sofito;
+                    double y0 = tz.pie - nv.pie;
+                    const struct {
+                        double l, s, oculto;
+                        uint32_t c;
+                    } zonas[3] = {{z.l1, z.s1, canto - z.l2 - z.l3, z.c1},
+                                  {z.l3, z.sepEstribo, canto - z.l2, z.c3},
+                                  {z.l2, z.s2, canto, z.c2}};
+                    for (const auto &zz : zonas) {
+                        if (!(zz.l > 0.0)) continue;
+                        dibcpu_cota_estribos(s, opc, x0, y0 * E, zz.l * E, zz.oculto * E, zz.s, zz.c, lineas, d);
+                        y0 += zz.l;
+                    }
                 }
                 x = x0 + DIBCPU_DESPLAZ_TEXTO + opc->alto_estribos * 1.2 + DIBCPU_PASO_BARRAS;
             }

@@ -22,11 +22,13 @@
 //     zone: a piece without bars draws its levels only, a piece without
 //     ties no zones.
 //
-// Not built: the run rule that cuts a piece into runs of equal ties at
-// every slab (the stirrup block's): a piece's tie zones are drawn as the
-// measurement counts them, one foot, rest and head over the whole piece,
-// and their label lines carry the spacing only (the position numbers of
-// the stirrup kinds go with the stirrup block).
+// A piece's tie zones are drawn run by run (dibcpumed_tandas, each run
+// between its slabs), as the measurement counts them, a foot wider than
+// the rest at its own spacing.
+//
+// Not built: the position numbers of the stirrup kinds in the zones' label
+// lines (they carry the spacing only; the numbers go with the stirrup
+// block).
 #pragma once
 
 #include <cstdint>

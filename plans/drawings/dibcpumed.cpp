@@ -10,6 +10,8 @@
 //   z_abajo: [bottom of floor plinic] ... [bottom of floor plfin] [primer] [ultimo] [z_abajo]
 #include "dibcpumed.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "datmater.h"
 #include "dibcpu.h"
 #include "dibcpuprf.h"
+#include "dibcpupan.h"
 #include "dimenpil.h"
 #include "obramat.h"
 #include "obtramo.h"
@@ -206,6 +209,10 @@ static BOOL esquina_pasa(const obra_t *obra, const descpiez_t *pl, const descpie
 
 static void verticales(pildib_barras_t *l, obra_t *obra, const pildib_grupo_t *g, uint16_t t, double)
 {
+    if (g != NULL && !g->es_pilar) {   // a wall: the bars of its design's layout
+        dibcpu_barras_pantalla(obra, g, t, CIERTO, FALSO, &l->lista);
+        return;
+    }
     pieza_med_t m{};
     if (!pieza_med(obra, g, t, &m)) return;
     const int n_eq = g->numpil_o_pant;
@@ -257,47 +264,136 @@ static double diametro_mm(const serie_diametros_t *s, uint16_t i)
     return s != NULL && i < s->numDiams ? s->diam[i].diametro_mm : -1.0;
 }
 
-// The tie zones of the piece m (with the seismic code's confined ends, on a
-// private copy of the column options); FALSO when they cannot be made.
-static BOOL zonas_pieza(const obra_t *obra, const pieza_med_t &m, ind_diam_sep_t *z)
+// Whether two span results tie alike: the same kind, and the same tie
+// count and diameter.
+static BOOL estribos_iguales(const tramo_result_t *a, const tramo_result_t *b)
 {
-    const tramo_result_t *r = m.r;
+    if (a == NULL || b == NULL || a->tipoPil != b->tipoPil) return FALSO;
+    if (a->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR)
+        return a->rr.estrR.numEstribos == b->rr.estrR.numEstribos && a->rr.estrR.indDiam == b->rr.estrR.indDiam;
+    if (a->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR)
+        return a->rc.estrC.numEstribos == b->rc.estrC.numEstribos && a->rc.estrC.indDiam == b->rc.estrC.indDiam;
+    return FALSO;
+}
+
+uint16_t dibcpu_ultimo_tramo_igual(const obra_t *obra, const pilar_t *p, uint16_t inicio, uint16_t ultimo)
+{
+    const tramo_result_t *r0 = obtramo_resultado(p, inicio);
+    uint16_t t = inicio;
+    while (t < ultimo) {
+        double ca = 0.0, cs = 0.0;
+        obtramo_cotas(obra, p, t, NULL, NULL, &ca, &cs);
+        if (cs - ca > 0.0) break;   // a slab above: the run ends here
+        if (!estribos_iguales(r0, obtramo_resultado(p, (uint16_t)(t + 1)))) break;
+        t++;
+    }
+    return t;
+}
+
+// The tie zones of spans a..b of the piece m, with the ties of span a's
+// result (the piece's when a's cannot be drawn) and the seismic code's
+// confined ends on a private copy of the column options; FALSO when they
+// cannot be made.
+static BOOL zonas_tanda(const obra_t *obra, const pieza_med_t &m, uint16_t a, uint16_t b, dibcpumed_tanda_t *z)
+{
+    const tramo_result_t *r = obtramo_resultado(m.p, a);
+    if (r == NULL || r->insuficiente || !estribos_iguales(r, m.r)) r = m.r;
     const BOOL rect = r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR;
     const grupo_estribos_t &e = rect ? r->rr.estrR : r->rc.estrC;
+    double F = 0.0, S = 0.0, T = 0.0;
+    obtramo_cotas(obra, m.p, a, NULL, &F, NULL, NULL);
+    obtramo_cotas(obra, m.p, b, NULL, NULL, &S, &T);
+    z->primero = a, z->ultimo = b, z->pie = F, z->sofito = S, z->cabeza = T;
+    const descpiez_t *pl = pieza_de(m.p, a);
+    if (pl == NULL) pl = m.pl;
     opcPil_t opc{};
     const opcPil_t *op = obra->datosRes.opcPil;
     if (op != NULL) {
         opc = *op;
-        const double a = rect ? descpiez_hdim_x(m.pl) : descpiez_hdiam(m.pl);
-        const double b = rect ? descpiez_hdim_y(m.pl) : a;
-        if (dibcpu_zonas_sismicas(&opc, obra, m.S - m.F0, a, b)) op = &opc;
+        const double da = rect ? descpiez_hdim_x(pl) : descpiez_hdiam(pl);
+        const double db = rect ? descpiez_hdim_y(pl) : da;
+        if (dibcpu_zonas_sismicas(&opc, obra, S - F, da, db)) op = &opc;
     }
-    return dibcpu_zonas_estribos_altura(m.S - m.F0, m.T - m.S, e.indDiam, e.separacion, op, z);
+    return dibcpu_zonas_estribos_altura(S - F, T - S, e.indDiam, e.separacion, op, &z->zonas);
+}
+
+static BOOL tandas_pieza(const obra_t *obra, const pieza_med_t &m, std::vector<dibcpumed_tanda_t> *v)
+{
+    v->clear();
+    if (m.r->tipoPil != DESCPIEZ_HORMIGON_RECTANGULAR && m.r->tipoPil != DESCPIEZ_HORMIGON_CIRCULAR) return FALSO;
+    for (uint16_t a = m.primer; a <= m.ultimo;) {
+        const uint16_t b = dibcpu_ultimo_tramo_igual(obra, m.p, a, m.ultimo);
+        dibcpumed_tanda_t z{};
+        if (!zonas_tanda(obra, m, a, b, &z)) return FALSO;
+        v->push_back(z);
+        if (b == UINT16_MAX) break;
+        a = (uint16_t)(b + 1);
+    }
+    // With ties in the slab a run's top tie stands at the top of its slab,
+    // where the next run's first tie stands: counted once, with the next.
+    const opcPil_t *op = obra->datosRes.opcPil;
+    for (size_t i = 0; op != NULL && op->estribos_en_forjado && i + 1 < v->size(); i++) {
+        ind_diam_sep_t &z = (*v)[i].zonas;
+        if (std::fabs((*v)[i].cabeza - (*v)[i + 1].pie) > 0.001 || z.indDiam != (*v)[i + 1].zonas.indDiam) continue;
+        if (z.c2 > 0) z.c2--;
+        else if (z.c3 > 0) z.c3--;
+    }
+    return !v->empty();
+}
+
+BOOL dibcpumed_tandas(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, std::vector<dibcpumed_tanda_t> *v)
+{
+    pieza_med_t m{};
+    if (obra == NULL || grupo == NULL || v == NULL || !pieza_med(obra, grupo, t, &m)) return FALSO;
+    return tandas_pieza(obra, m, v);
 }
 
 BOOL dibcpumed_zonas(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, ind_diam_sep_t *z)
 {
-    pieza_med_t m{};
-    if (obra == NULL || grupo == NULL || z == NULL || !pieza_med(obra, grupo, t, &m)) return FALSO;
-    if (m.r->tipoPil != DESCPIEZ_HORMIGON_RECTANGULAR && m.r->tipoPil != DESCPIEZ_HORMIGON_CIRCULAR) return FALSO;
-    return zonas_pieza(obra, m, z);
+    std::vector<dibcpumed_tanda_t> v;
+    if (z == NULL || !dibcpumed_tandas(obra, grupo, t, &v)) return FALSO;
+    // the runs together: their counts and lengths added, the rest at the
+    // widest of their spacings, the head and foot at the tightest
+    *z = v[0].zonas;
+    for (size_t i = 1; i < v.size(); i++) {
+        const ind_diam_sep_t &x = v[i].zonas;
+        z->c1 += x.c1, z->c2 += x.c2, z->c3 += x.c3;
+        z->l1 += x.l1, z->l2 += x.l2, z->l3 += x.l3;
+        if (x.c1 > 0) z->s1 = std::min(z->s1, x.s1);
+        if (x.c2 > 0) z->s2 = std::min(z->s2, x.s2);
+        z->sepEstribo = std::max(z->sepEstribo, x.sepEstribo);
+    }
+    return CIERTO;
 }
 
 static void estribos(pildib_barras_t *l, obra_t *obra, const pildib_grupo_t *g, uint16_t t, double)
 {
+    if (g != NULL && !g->es_pilar) {   // a wall: the stirrups of its design's layout
+        dibcpu_barras_pantalla(obra, g, t, FALSO, CIERTO, &l->lista);
+        return;
+    }
     pieza_med_t m{};
     if (!pieza_med(obra, g, t, &m)) return;
     const tramo_result_t *r = m.r;
     if (r->tipoPil != DESCPIEZ_HORMIGON_RECTANGULAR && r->tipoPil != DESCPIEZ_HORMIGON_CIRCULAR) return;
     const BOOL rect = r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR;
-    const grupo_estribos_t &e = rect ? r->rr.estrR : r->rc.estrC;
     const serie_diametros_t *sb = obra_diametros_barras_pilares(obra), *se = obra_diametros_estr_pilares(obra);
-    const double de = diametro_mm(se, e.indDiam);
-    if (de <= 0.0) return;
-    ind_diam_sep_t z{};
-    if (!zonas_pieza(obra, m, &z)) return;
-    const int k = (int)dibcpu_num_estribos(&z);
-    if (k <= 0) return;
+    // the ties of each run of spans between slabs, counted by diameter
+    std::vector<dibcpumed_tanda_t> tandas;
+    if (!tandas_pieza(obra, m, &tandas)) return;
+    std::vector<std::pair<uint16_t, uint64_t>> por_diametro;
+    for (const dibcpumed_tanda_t &x : tandas) {
+        auto i = std::find_if(por_diametro.begin(), por_diametro.end(),
+                              [&](const std::pair<uint16_t, uint64_t> &d) { return d.first == x.zonas.indDiam; });
+        if (i == por_diametro.end()) por_diametro.push_back({x.zonas.indDiam, dibcpu_num_estribos(&x.zonas)});
+        else i->second += dibcpu_num_estribos(&x.zonas);
+    }
+    for (const auto &[indDiam, cuenta] : por_diametro) {
+    const double de = diametro_mm(se, indDiam);
+    if (de <= 0.0 || cuenta == 0 || cuenta > INT32_MAX) continue;
+    const int k = (int)cuenta;
+    grupo_estribos_t e = rect ? r->rr.estrR : r->rc.estrC;
+    e.indDiam = (BYTE)indDiam;
     const int n_eq = g->numpil_o_pant;
     const double cover = obra->datosRes.opcPil != NULL ? obra->datosRes.opcPil->recubrimiento_geometrico_estribos : 2.5;
     // No stored arrangement: the column design's own, into a private copy.
@@ -351,6 +447,7 @@ static void estribos(pildib_barras_t *l, obra_t *obra, const pildib_grupo_t *g, 
     }
     if (copia.rr.disp_cercos != NULL) tabla_libera_disp_cercos(copia.rr.disp_cercos);
     if (copia.rc.disp_cercos != NULL) tabla_libera_disp_cercos(copia.rc.disp_cercos);
+    }
 }
 
 /* ---------------------------------------------------------------- the table */

@@ -18,8 +18,12 @@
 // is measured with the arrangement the column design gives it, into a
 // private copy; the job is never written.
 //
-// The tie zones take the column options' head and foot reinforcement and
-// the confined ends of the job's seismic code (dibcpu_zonas_sismicas).
+// The ties of a piece are counted run by run: a run is the piece's spans
+// between two slabs with equal ties (dibcpu_ultimo_tramo_igual), each with
+// its tie zones (foot, rest, head) over its own clear height, so that every
+// slab gets its head and foot zones.  The tie zones take the column
+// options' head and foot reinforcement and the confined ends of the job's
+// seismic code (dibcpu_zonas_sismicas).
 //
 // Not built: the closed ties of a
 // circular section's stored arrangement, shear-wall bars (a wall stretch
@@ -27,6 +31,8 @@
 // transition (a corner passes when the upper section still holds it within
 // the options' largest offset ratio over the slab depth).
 #pragma once
+
+#include <vector>
 
 #include "dibcpu.h"
 #include "lstmedpl.h"
@@ -53,7 +59,23 @@ const lista_barras_t *dibcpumed_lista(const pildib_barras_t *barras);
 // insufficient or not drawable.
 BOOL dibcpumed_pieza(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, const struct descpiez_t **pieza,
                      const tramo_result_t **resultado, const planta_pilar_t **planta);
-// The tie zones of stretch t of a column group, as its ties are measured.
+// The runs of a piece's ties: from span inicio, the spans up to the first
+// with a slab above it (a positive depth) or up to ultimo, stopping before a
+// span whose result ties otherwise (kind, tie count or diameter); the last
+// span of the run.
+uint16_t dibcpu_ultimo_tramo_igual(const obra_t *obra, const pilar_t *pilar, uint16_t inicio, uint16_t ultimo);
+// A run of stretch t of a column group: its spans, its levels (floor at its
+// foot, soffit and top at its head) and its tie zones over them.
+typedef struct {
+    uint16_t primero, ultimo;
+    double pie, sofito, cabeza;
+    ind_diam_sep_t zonas;
+} dibcpumed_tanda_t;
+BOOL dibcpumed_tandas(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t,
+                      std::vector<dibcpumed_tanda_t> *tandas);
+// The tie zones of stretch t of a column group, as its ties are measured:
+// its runs together (counts and lengths added, the rest at the widest
+// spacing, head and foot at the tightest).
 BOOL dibcpumed_zonas(const obra_t *obra, const pildib_grupo_t *grupo, uint16_t t, ind_diam_sep_t *zonas);
 
 // The levels of stretch t of a column group, as its bars are measured:

@@ -14,8 +14,10 @@
 #include "dibcpuprf.h"
 #include "dibdpil.h"
 #include "fncpil.h"
+#include "medv.h"
 #include "obramat.h"
 #include "obranom.h"
+#include "opcpil.h"
 #include "pildib.h"
 #include "tplcaj.h"
 #include "tplopc.h"
@@ -136,6 +138,9 @@ struct cuadro_t {
     std::vector<vplan_contorno_t> contorno_anclaje;
     std::string notas;        // the notes drawing's plot file, "" when none
     vplan_contorno_t contorno_notas{};
+    // the range's quantity tables (steel, cold-formed, rolled), when asked
+    std::vector<std::string> tablas, nombres_tablas;
+    std::vector<vplan_contorno_t> contorno_tablas;
     uint16_t planta(size_t fila) const { return (uint16_t)(plinic - 1 + fila); }
     BOOL esquina(size_t fila, size_t c) const
     {
@@ -154,7 +159,7 @@ void dibuja_pieza(cuadro_t &q, vplan_salida_t *s, const pildib_grupo_t *g, const
     srv.libera_barras(l);
     if (p.con_estribos) {
         vplan_pon_origen(s, p.x + dx, p.y + p.ye + dy);
-        dibcpu_estribos_pilar(s, q.obra, g, p.t, &q.opc);
+        dibcpu_estribos_pilar(s, q.obra, g, p.t, &q.opc, q.def->con_estribos ? CIERTO : FALSO);
     }
     vplan_pon_origen(s, 0.0, 0.0);
 }
@@ -233,7 +238,7 @@ BOOL mide_celda_secciones(cuadro_t &q, size_t fila, size_t c)
         if (p.zonas) {
             s = abre_celda(ruta, &q.opc);
             if (s == NULL) return FALSO;
-            p.con_estribos = dibcpu_estribos_pilar(s, q.obra, g, t, &q.opc);
+            p.con_estribos = dibcpu_estribos_pilar(s, q.obra, g, t, &q.opc, q.def->con_estribos ? CIERTO : FALSO);
             vplan_cierra_salida(s);
             if (p.con_estribos && !mide_bloque(ruta, &ae, &he)) p.con_estribos = FALSO;
         }
@@ -432,6 +437,46 @@ BOOL notas(cuadro_t &q, double *ancho, double *alto)
     return CIERTO;
 }
 
+// The range's quantity tables "CPMED<plan>" (the bars of its concrete
+// columns), "CPCMED<plan>" and "CPLMED<plan>" (its steel columns' profiles),
+// each a drawing of its own.
+void tablas(cuadro_t &q)
+{
+    std::vector<entrada_barra_t> acero;
+    for (uint16_t g = 0; g < q.numDib; g++) {
+        const std::vector<entrada_barra_t> e = dibcpu_entradas_grupo(q.obra, q.grupos[g]);
+        acero.insert(acero.end(), e.begin(), e.end());
+    }
+    auto anyade = [&](const char *prefijo, auto &&escribe) {
+        char nombre[DIBCP_MAX_NOMBRE];
+        const int32_t n[1] = {q.numPlano};
+        if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d", prefijo, n, 1)) return;
+        std::string ruta;
+        vplan_contorno_t c;
+        if (!escribe(nombre, &ruta, &c)) return;
+        q.tablas.push_back(ruta);
+        q.nombres_tablas.push_back(nombre);
+        q.contorno_tablas.push_back(c);
+    };
+    char *rango = q.plinic == q.plfin ? obra_nombre_planta(q.obra, q.plinic)
+                                      : obra_nombre_rango_plantas(q.obra, q.plinic, q.plfin);
+    anyade("CPMED", [&](const char *nombre, std::string *ruta, vplan_contorno_t *c) {
+        return dibcpu_fichero_tabla_acero(q.dirBase, q.nombreObra, q.obra, nombre, rango, CIERTO, FALSO, acero, ruta,
+                                          c);
+    });
+    cad_libera(rango);
+    dibcpu_lista_perfiles_t conf{}, lam{};
+    dibcpu_perfiles_pilares(q.obra, q.numDib, q.grupos, 65535, &conf, &lam);
+    anyade("CPCMED", [&](const char *nombre, std::string *ruta, vplan_contorno_t *c) {
+        return dibcpu_fichero_tabla_perfiles(q.dirBase, q.nombreObra, q.obra, nombre, CIERTO, &conf, &q.opc, ruta, c);
+    });
+    anyade("CPLMED", [&](const char *nombre, std::string *ruta, vplan_contorno_t *c) {
+        return dibcpu_fichero_tabla_perfiles(q.dirBase, q.nombreObra, q.obra, nombre, FALSO, &lam, &q.opc, ruta, c);
+    });
+    dibcpu_libera_lista_perfiles(&conf);
+    dibcpu_libera_lista_perfiles(&lam);
+}
+
 std::string titulo_cuadro(int16_t numPlano)
 {
     char *t = msg_expande_entorno("#977#");
@@ -495,10 +540,12 @@ void graba(cuadro_t &q, FILE *lista, const cajetin_plano_t *caj, const det_detal
             }
             const BOOL interior = fila > 0 && fila + 1 < q.filas && c > 0 && c + 1 < q.columnas;
             const BOOL con_notas = !q.notas.empty() && r == 0 && c == 0;
+            const BOOL con_tablas = r == 0 && c == 0;   // the range's tables once, as the notes
             char nombre[TPL_MAX_NOMBRE_DIBUJO + 1];
             snprintf(nombre, sizeof nombre, "%s (%d, %d)", titulo.c_str(), (int)r, (int)c);
             const BOOL con_anclaje = !q.anclaje[c].empty() && q.fila_anclaje[c] == fila;
             const int32_t partes = 1 + (con_notas ? 1 : 0) + (con_anclaje ? 1 : 0) +
+                                   (con_tablas ? (int32_t)q.tablas.size() : 0) +
                                    (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
             tpl_graba_dibujo(lista, 1, partes, nombre, FALSO);
             const BOOL columna_de_grupo = c > 0 && c + 1 < q.columnas;
@@ -523,6 +570,14 @@ void graba(cuadro_t &q, FILE *lista, const cajetin_plano_t *caj, const det_detal
                 tpl_graba_rectangulo(lista, ancho_notas, alto_notas);
                 tpl_graba_linea(lista, titulo.c_str(), TPL_MAX_NOMBRE_PARTE);
                 tpl_graba_linea(lista, q.notas.c_str(), TPL_MAX_RUTA_PLANO);
+                fputs("0\r\n", lista);
+            }
+            for (size_t k = 0; con_tablas && k < q.tablas.size(); k++) {
+                fputs("1\r\n", lista);
+                tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
+                tpl_graba_contorno(lista, &q.contorno_tablas[k], FALSO);
+                tpl_graba_linea(lista, q.nombres_tablas[k].c_str(), TPL_MAX_NOMBRE_PARTE);
+                tpl_graba_linea(lista, q.tablas[k].c_str(), TPL_MAX_RUTA_PLANO);
                 fputs("0\r\n", lista);
             }
             if (detalles != NULL) det_graba_detalles(lista, detalles, &primero);
@@ -558,10 +613,14 @@ int16_t pil_cuadro_de_pilares(const char *dirBase, const char *nombreObra, obra_
     q.numPlano = numPlano;
     q.plinic = f0;
     q.plfin = f1;
-    dibsecc_opciones(&q.opc, 1.0 / (def->divEscala > 0 ? def->divEscala : 50), 2.0);
-    q.opc.dibujarLongitudBarras = def->dibujar_longitud_barras ? CIERTO : FALSO;
-    q.opc.dibujarLongitudEstribos = def->dibujar_longitud_estribos ? CIERTO : FALSO;
-    q.opc.dibujarSeparacionEstribos = CIERTO;
+    // the schedule's layers, pens and text sizes (its kind's layer table with
+    // the user's changes, CUADPIL.PLT); bars drawn twice as thick
+    opcpil_t op{};
+    op.dib.escala = 1.0 / (def->divEscala > 0 ? def->divEscala : 50);
+    opcpil_crea(&op, def->dibujar_longitud_barras ? CIERTO : FALSO, def->dibujar_longitud_estribos ? CIERTO : FALSO,
+                CIERTO, 2.0);
+    opcpil_cuadro(&op);
+    q.opc = op.dib;   // the slots' names are the schedule's now: freed with it
     q.numDib = 0;
     q.grupos = NULL;
     dibcpumed_agrupa_como(&q.numDib, &q.grupos, obra, f0, f1, CIERTO, DESPPIL_SOLO_PILARES, modo, CIERTO,
@@ -599,10 +658,13 @@ int16_t pil_cuadro_de_pilares(const char *dirBase, const char *nombreObra, obra_
             }
     double an = 0.0, al = 0.0;
     if (bien && con_cuadro) notas(q, &an, &al);
+    if (bien && def->con_resumen_medi) tablas(q);
     if (bien) graba(q, lista, caj, detalles, an, al);
     else tpl_graba_familia(lista, 0, caj, NULL, NULL);
     for (vplan_contorno_t &c : q.contorno_anclaje) vplan_libera_contorno(&c);
+    for (vplan_contorno_t &c : q.contorno_tablas) vplan_libera_contorno(&c);
     dibcpumed_libera_grupos(q.numDib, q.grupos);
     dibsecc_libera_opciones(&q.opc);
+    opcpil_destruye(&op);
     return 1;
 }

@@ -49,11 +49,20 @@
 // "ACP<plan 2><column 3>" (the details' anchorage drawing, at the plan's
 // plate scale) as a second piece.
 //
-// Not built (issue 207): the quantity tables of the range (they wait for
-// the floor's concrete quantity table of the details), the stirrup
-// block's legend (the plan's con_estribos only sets its room: the section
-// and the block each in a half of the piece's height), and the plan kind's
-// layers and text sizes (every slot on layer "0" at the default sizes).
+// With the plan's quantity summaries the range's tables go with the
+// top-left edge cell, as the notes: the steel of its concrete columns by
+// steel and diameter "CPMED<plan 2>" (the range's name and "#298#"), the
+// profiles of its steel columns "CPCMED<plan 2>" (cold-formed) and
+// "CPLMED<plan 2>" (rolled), each only when it has rows.
+//
+// The schedule draws on its plan kind's layers with its pens and text
+// sizes (opcpil_cuadro: the kind's layer table with the user's changes and
+// CUADPIL.PLT at the schedule's divisor).
+//
+// The stirrup block under a section carries its legend: with the plan's
+// con_estribos under the block, else at half the legend's height; the
+// block and the section each in a half of the piece's height with
+// con_estribos, stacked tight without.
 #pragma once
 
 #include <cstdint>

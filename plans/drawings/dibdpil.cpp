@@ -20,6 +20,8 @@
 #include "dibcp.h"
 #include "dibcpualz.h"
 #include "dibcpumed.h"
+#include "dibcpupan.h"
+#include "medacero.h"
 #include "medfilas.h"
 #include "mermas.h"
 #include "dibcpuprf.h"
@@ -30,6 +32,7 @@
 #include "obramat.h"
 #include "obranom.h"
 #include "opcdib.h"
+#include "opcpil.h"
 #include "piezas.h"
 #include "tplcaj.h"
 #include "tplopc.h"
@@ -47,6 +50,7 @@
 #include "vplan_primitivas.h"
 
 #define ANCHO_NOMBRES 40           // characters a line of the names under a detail
+#define DIBCPU_MARGEN_LEYENDA_ESTRIBOS 0.0003   // between a stirrup block and its legend (drawing units)
 #define HUECO_PIEZAS 0.03          // room between pieces for labels and legend (drawing units)
 
 char *dibdpil_nombre_despiece(int16_t numPlano, uint16_t planta, uint16_t g)
@@ -78,7 +82,10 @@ char *dibcpu_nombres_pil_o_pant(const obra_t *obra, const pildib_grupo_t *grupo)
     std::string s;
     for (uint16_t i = 0; grupo != NULL && i < grupo->numpil_o_pant; i++) {
         const uint16_t k = grupo->indice[i];
-        const char *ref = grupo->es_pilar ? (k < obra->numPilares ? obra->pilar[k].ref : NULL) : NULL;
+        const char *ref = grupo->es_pilar ? (k < obra->numPilares ? obra->pilar[k].ref : NULL)
+                          : (obra->pantallas != NULL && k < obra->pantallas->numGeoUsadas
+                                 ? obra->pantallas->geoUsada[k].pantUsada.ref
+                                 : NULL);
         if (i > 0) s += "=";
         s += ref != NULL ? ref : "?";
     }
@@ -230,30 +237,65 @@ BOOL dibcpu_dibuja_tramo(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *
     return CIERTO;
 }
 
-BOOL dibcpu_estribos_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, uint16_t t, const opcDib_t *opc)
+BOOL dibcpu_estribos_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, uint16_t t, const opcDib_t *opc,
+                           BOOL completo)
 {
     const descpiez_t *pl = NULL;
     const tramo_result_t *pm = NULL;
     const planta_pilar_t *pp = NULL;
     if (s == NULL || !dibcpumed_pieza(obra, g, t, &pl, &pm, &pp) || descpiez_tipo(pl) == DESCPIEZ_METALICA) return FALSO;
     if (dibsecc_comprueba(pl, pm, NULL, obra) != DIBSECC_BIEN) return FALSO;   // said with the section
+    // the piece's ties over all its runs (the measurement's counts)
+    ind_diam_sep_t z{};
+    const BOOL con_zonas = dibcpumed_zonas(obra, g, t, &z);
+    const uint32_t total = con_zonas ? dibcpu_num_estribos(&z) : 0u;
     // each tie apart by its step, as the tie list numbers them; the list is
     // the block's own, the drawing's bars are measured once elsewhere
     lista_barras_t propia{};
     opcDib_t *o = const_cast<opcDib_t *>(opc);
     const BOOL antes = o->solo_cercos;
     o->solo_cercos = CIERTO;
-    const dibsecc_estado_t e =
-        dibcpu_dibuja_armado_seccion(s, pl, pm, pp, opc, obra, 1.0, 0.0, CIERTO, &propia, (int)g->numpil_o_pant, 1);
+    const dibsecc_estado_t e = dibcpu_dibuja_armado_seccion(s, pl, pm, pp, opc, obra, 1.0, 0.0, CIERTO, &propia,
+                                                            (int)g->numpil_o_pant,
+                                                            total > 0 && total <= INT32_MAX ? (int)total : 1);
     o->solo_cercos = antes;
+    const BOOL hecho = e.motivo == DIBSECC_BIEN && !e.sin_cercos ? CIERTO : FALSO;
+    // the block's legend under it: its ties by diameter (its own list does
+    // not number as the drawing's), with the rest spacing when the plan
+    // draws spacings
+    if (hecho && con_zonas && (completo || opc->dibujarSeparacionEstribos)) {
+        double x = 0.0, y = 0.0;
+        if (descpiez_tipo(pl) == DESCPIEZ_HORMIGON_CIRCULAR) {
+            y = -(descpiez_hdiam(pl) / 2.0 * opc->escala) - DIBCPU_MARGEN_LEYENDA_ESTRIBOS;
+        } else {
+            dibcpu_extension_seccion(pl, opc, FALSO, 1.0, 0.0, &x, &y);
+            y -= DIBCPU_MARGEN_LEYENDA_ESTRIBOS + opc->alto_rotulo;
+        }
+        if (!completo) y = opc->alto_estribos / 2.0;
+        dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+        const int n = dibcpu_rotulos_estribos(s, &propia, x, y, opc, obra, opc->dibujarSeparacionEstribos,
+                                              z.sepEstribo, TROT_DIAMETRO);
+        // a run whose foot is tied wider than its rest: said under the legend
+        std::vector<dibcpumed_tanda_t> tandas;
+        BOOL pie_separado = FALSO;
+        if (dibcpumed_tandas(obra, g, t, &tandas))
+            for (const dibcpumed_tanda_t &r : tandas)
+                if (dibcpu_pie_mas_separado(&r.zonas)) pie_separado = CIERTO;
+        if (pie_separado) {
+            char *nota = msg_expande_entorno("#1081#");
+            vplan_texto(s, nota != NULL ? nota : "", x, y - n * 1.2 * opc->alto_estribos, 8, opc->alto_estribos,
+                        opc->ancho_estribos, 1.0, 0.0, opc->letra);
+            msg_libera(nota);
+        }
+    }
     dibcpu_libera_lista_barras(&propia, NULL, obra);
-    return e.motivo == DIBSECC_BIEN && !e.sin_cercos ? CIERTO : FALSO;
+    return hecho;
 }
 
 dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pildib_grupo_t *g, const opcDib_t *opc)
 {
     dibdpil_estado_t e{};
-    if (s == NULL || obra == NULL || g == NULL || !g->es_pilar || g->numpil_o_pant == 0) return e;
+    if (s == NULL || obra == NULL || g == NULL || g->numpil_o_pant == 0) return e;
     const lstmedpl_servicios_t srv = dibcpumed_servicios();
     double x = 0.0, y_min = 0.0, y_max = 0.0;
     std::vector<std::string> notas;
@@ -261,6 +303,28 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
     // each piece labels the pieces it added
     pildib_barras_t *l = srv.crea_barras();
     for (uint16_t t = 0; t < g->numTramos; t++) {
+        if (!g->es_pilar) {   // a wall floor: its section from its design's layout
+            double x0, y0, x1, y1;
+            if (!dibcpu_extension_pantalla(obra, g, t, &x0, &y0, &x1, &y1)) continue;
+            const double margen = opc->desplaz_rotulo + 2.0 * opc->alto_rotulo + 8.0 * opc->ancho_rotulo;
+            const double w = (x1 - x0) * opc->escala + 2.0 * (margen + HUECO_PIEZAS);
+            const double arriba = (y1 - y0) * opc->escala / 2.0 + margen;
+            vplan_pon_origen(s, x + w / 2.0, 0.0);
+            char *titulo = obra_nombre_planta(obra, g->tramo[t].plfin);
+            dcpcapa_activa_capa(s, const_cast<opcCapa_t *>(&opc->capa[5]));
+            vplan_texto(s, titulo != NULL ? titulo : "", 0.0, arriba, 2, opc->alto_rotulo, opc->ancho_rotulo, 1.0, 0.0,
+                        opc->letra);
+            cad_libera(titulo);
+            double abajo = 0.0;
+            if (dibcpu_dibuja_pantalla(s, obra, g, t, opc, const_cast<lista_barras_t *>(dibcpumed_lista(l)), CIERTO,
+                                       &abajo)) {
+                e.secciones++;
+                y_min = std::min(y_min, abajo);
+                y_max = std::max(y_max, arriba + 1.2 * opc->alto_rotulo);
+            }
+            x += w;
+            continue;
+        }
         const double w = dibcpu_ancho_tramo(obra, g, t, opc);
         if (w <= 0.0) continue;
         vplan_pon_origen(s, x + w / 2.0, 0.0);
@@ -274,7 +338,7 @@ dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *s, obra_t *obra, const pild
         // the piece's stirrup block at its right: its ties apart, without the bars
         if (e.no_dibujables == antes) {
             vplan_pon_origen(s, x + w / 2.0, 0.0);
-            if (dibcpu_estribos_pilar(s, obra, g, t, opc)) x += w;
+            if (dibcpu_estribos_pilar(s, obra, g, t, opc, CIERTO)) x += w;
         }
     }
     // the bar table to the right of the pieces, its top level with theirs
@@ -444,7 +508,7 @@ typedef struct {
 
 // The bar-schedule entries of group g: its pieces' bars and ties as the
 // measurement lists them.
-static std::vector<entrada_barra_t> entradas_grupo(obra_t *obra, const pildib_grupo_t &g)
+std::vector<entrada_barra_t> dibcpu_entradas_grupo(obra_t *obra, const pildib_grupo_t &g)
 {
     const lstmedpl_servicios_t srv = dibcpumed_servicios();
     pildib_barras_t *l = srv.crea_barras();
@@ -568,33 +632,96 @@ static void materiales_planta(const char *dirBase, const char *nombreObra, obra_
 // The floor's profile table of one kind in its plot file "PMCMED<floor>" or
 // "PMLMED<floor>", entered after the details; nothing for an empty list, a
 // file that cannot be made leaves it out with "#1574#".
-static void tabla_perfiles_planta(const char *dirBase, const char *nombreObra, obra_t *obra, uint16_t planta,
-                                  BOOL conformado, const dibcpu_lista_perfiles_t *lista, opcDib_t *opc,
-                                  std::vector<dibujo_hecho_t> &hechos)
+BOOL dibcpu_fichero_tabla_perfiles(const char *dirBase, const char *nombreObra, obra_t *obra, const char *nombre,
+                                   BOOL conformado, const dibcpu_lista_perfiles_t *lista, opcDib_t *opc,
+                                   std::string *ruta_tabla, vplan_contorno_t *contorno)
 {
-    if (lista->numero == 0) return;
-    char nombre[DIBCP_MAX_NOMBRE];
-    const int32_t n[1] = {planta};
-    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d", conformado ? "PMCMED" : "PMLMED", n, 1)) return;
+    vplan_inicia_contorno(contorno);
+    if (lista->numero == 0 || nombre == NULL) return FALSO;
     char ruta[VELK_MAX_PATH] = "";
     pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
     vplan_salida_t *s = ruta[0] != '\0' && se_puede_escribir(ruta) ? vplan_crea_salida_fpl(ruta) : NULL;
     if (s == NULL) {
         aviso_interno("#1574#", CIERTO, ruta[0] != '\0' ? ruta : nombre);
-        return;
+        return FALSO;
     }
     dibsecc_reinicia_capas(opc);
     double ancho = 0.0, alto = 0.0;
     dibcpu_tabla_perfiles(s, opc, nombre_acero_perfiles(obra, conformado).c_str(), lista,
                           obra->datosRes.series_perfiles, &ancho, &alto);
     vplan_cierra_salida(s);
-    dibujo_hecho_t h;
-    if (!dibdpil_contorno_dibujo(ruta, &h.contorno)) {
+    if (!dibdpil_contorno_dibujo(ruta, contorno)) {
         aviso_interno("#1574#", CIERTO, ruta);
-        vplan_libera_contorno(&h.contorno);
-        return;
+        vplan_libera_contorno(contorno);
+        return FALSO;
     }
-    h.ruta = ruta;
+    *ruta_tabla = ruta;
+    return CIERTO;
+}
+
+static void tabla_perfiles_planta(const char *dirBase, const char *nombreObra, obra_t *obra, uint16_t planta,
+                                  BOOL conformado, const dibcpu_lista_perfiles_t *lista, opcDib_t *opc,
+                                  std::vector<dibujo_hecho_t> &hechos)
+{
+    char nombre[DIBCP_MAX_NOMBRE];
+    const int32_t n[1] = {planta};
+    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d", conformado ? "PMCMED" : "PMLMED", n, 1)) return;
+    dibujo_hecho_t h;
+    if (!dibcpu_fichero_tabla_perfiles(dirBase, nombreObra, obra, nombre, conformado, lista, opc, &h.ruta, &h.contorno))
+        return;
+    h.titulo = nombre;
+    hechos.push_back(h);
+}
+
+BOOL dibcpu_fichero_tabla_acero(const char *dirBase, const char *nombreObra, obra_t *obra, const char *nombre,
+                                const char *nombre_tabla, BOOL pilares, BOOL pantallas,
+                                const std::vector<entrada_barra_t> &entradas, std::string *ruta_tabla,
+                                vplan_contorno_t *contorno)
+{
+    vplan_inicia_contorno(contorno);
+    if (entradas.empty() || (!pilares && !pantallas) || nombre == NULL) return FALSO;
+    char ruta[VELK_MAX_PATH] = "";
+    pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
+    if (ruta[0] == '\0' || !se_puede_escribir(ruta)) {
+        aviso_interno("#1574#", CIERTO, ruta[0] != '\0' ? ruta : nombre);
+        return FALSO;
+    }
+    const std::string titulo = texto_entorno(!pilares ? "#1076#" : pantallas ? "#1075#" : "#298#");
+    medicion_aceros_t m = {};
+    contgrup_llena_medicion(&m, nombre_tabla != NULL ? nombre_tabla : "", titulo.c_str(), (int32_t)entradas.size(),
+                            entradas.data());
+    double merma = 0.0;
+    mermas_lee(&merma, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+    opcResumen_t *opc = medacero_crea_opciones(merma);
+    double ancho = 0.0, alto = 0.0;
+    const BOOL ok =
+        medacero_dibuja_tabla(dirBase, nombreObra, obra, nombre, opc, &m, &ancho, &alto, pil_nombre_fichero_fpl);
+    medacero_libera(&m);
+    medacero_libera_opciones(opc);
+    if (!ok || !dibdpil_contorno_dibujo(ruta, contorno)) {
+        aviso_interno("#1574#", CIERTO, ruta);
+        vplan_libera_contorno(contorno);
+        return FALSO;
+    }
+    *ruta_tabla = ruta;
+    return CIERTO;
+}
+
+// The floor's steel quantity table "PILMED<floor>", the floor's name its
+// table name.
+static void tabla_acero_planta(const char *dirBase, const char *nombreObra, obra_t *obra, uint16_t planta,
+                               BOOL pilares, BOOL pantallas, const std::vector<entrada_barra_t> &entradas,
+                               std::vector<dibujo_hecho_t> &hechos)
+{
+    char nombre[DIBCP_MAX_NOMBRE];
+    const int32_t n[1] = {planta};
+    if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02d", "PILMED", n, 1)) return;
+    char *np = obra_nombre_planta(obra, planta);
+    dibujo_hecho_t h;
+    const BOOL ok = dibcpu_fichero_tabla_acero(dirBase, nombreObra, obra, nombre, np, pilares, pantallas, entradas,
+                                               &h.ruta, &h.contorno);
+    cad_libera(np);
+    if (!ok) return;
     h.titulo = nombre;
     hechos.push_back(h);
 }
@@ -657,27 +784,29 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
     uint16_t f0 = dp->inicial == USHRT_MAX ? 1 : dp->inicial, f1 = dp->final == USHRT_MAX ? obra->numPlantas : dp->final;
     if (f0 < 1) f0 = 1;
     if (f1 > obra->numPlantas) f1 = obra->numPlantas;
-    opcDib_t opc;
-    dibsecc_opciones(&opc, 1.0 / (dp->divEscalaH > 0 ? dp->divEscalaH : 20), 1.0);
+    // the detail sheets' layers, pens and text sizes (their kind's layer
+    // table with the user's changes, DESPPIL.PLT)
+    opcpil_t op{};
+    op.dib.escala = 1.0 / (dp->divEscalaH > 0 ? dp->divEscalaH : 20);
+    opcpil_crea(&op, CIERTO, CIERTO, FALSO, 1.0);
+    opcpil_despiece(&op);
+    opcDib_t &opc = op.dib;
     opc.con_despiece_en_detalle = dp->con_despiece_en_detalle != 0;
     opc.con_despiece_en_tabla = dp->con_despiece_en_tabla != 0;
     opc.con_alzado = CIERTO;
     opc.escala_vertical = 1.0 / (dp->divEscalaV > 0 ? dp->divEscalaV : 50);
-    BOOL primero = CIERTO, pantallas_dichas = FALSO;
+    BOOL primero = CIERTO;
     for (uint16_t f = f0; f <= f1 && f >= f0; f++) {
         uint16_t num = 0;
         pildib_grupo_t *grupos = NULL;
         dibcpumed_agrupa(&num, &grupos, obra, f, f, modo);
         std::vector<dibujo_hecho_t> hechos;
+        std::vector<entrada_barra_t> acero;   // the concrete elements' bars, for the floor's steel table
+        BOOL con_pilares = FALSO, con_pantallas = FALSO;
         for (uint16_t g = 0; g < num; g++) {
             const pildib_grupo_t &gr = grupos[g];
             if (gr.es_pilar && dp->dibujar == DESPPIL_SOLO_PANTALLAS) continue;   // the plan asks for walls only
             if (!gr.es_pilar && dp->dibujar == DESPPIL_SOLO_PILARES) continue;
-            if (!gr.es_pilar) {
-                if (!pantallas_dichas && modo == BATCH_NO) aviso_interno("#1575#", CIERTO);
-                pantallas_dichas = CIERTO;
-                continue;
-            }
             // only the pieces that end on this floor: piece mode hands over the
             // pieces whose last span lies in the range
             char *nombre = dibdpil_nombre_despiece(numPlano, f, g);
@@ -706,7 +835,12 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             cad_libera(nombres);
             if (h.titulo.size() > TPL_MAX_NOMBRE_PARTE) h.titulo.resize(TPL_MAX_NOMBRE_PARTE);
             h.base = nombre;
-            if (dp->con_despiece_en_tabla) h.entradas = entradas_grupo(obra, gr);
+            if (dp->con_despiece_en_tabla || dp->con_resumen_medi) h.entradas = dibcpu_entradas_grupo(obra, gr);
+            if (dp->con_resumen_medi && !h.entradas.empty()) {
+                (gr.es_pilar ? con_pilares : con_pantallas) = CIERTO;
+                acero.insert(acero.end(), h.entradas.begin(), h.entradas.end());
+            }
+            if (!dp->con_despiece_en_tabla) h.entradas.clear();
             hechos.push_back(h);
             cad_libera(nombre);
             // a steel column on a dimensioned base plate: its anchorage after its detail
@@ -719,6 +853,8 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             materiales_planta(dirBase, nombreObra, obra, numPlano, f, num, grupos, &opc, opc.escala,
                               opc.escala_vertical, hechos);
         if (dp->con_resumen_medi) {
+            // the steel of the concrete columns and walls drawn here
+            tabla_acero_planta(dirBase, nombreObra, obra, f, con_pilares, con_pantallas, acero, hechos);
             // the profiles of the steel columns ending on this floor
             dibcpu_lista_perfiles_t conf{}, lam{};
             dibcpu_perfiles_pilares(obra, num, grupos, f, &conf, &lam);
@@ -752,6 +888,7 @@ int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, obr
             vplan_libera_contorno(&h.contorno);
         }
     }
-    dibsecc_libera_opciones(&opc);
+    opcpil_libera_capas(&op);
+    opcpil_destruye(&op);
     return 1;
 }

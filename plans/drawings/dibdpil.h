@@ -40,7 +40,12 @@
 // materials text "DPMT<plan><floor>" after them: the title, the floor, its
 // column concrete, the steels and the scales.
 //
-// With the plan's quantity summaries, a floor whose steel columns end on it
+// With the plan's quantity summaries, a floor whose concrete columns or
+// walls were drawn adds its steel quantity table "PILMED<floor>" (the
+// floor's name and "#298#" columns, "#1075#" columns and walls, "#1076#"
+// walls; per steel and diameter the metres and the kg with the columns'
+// waste) of the very bar-schedule entries its details give, and a floor
+// whose steel columns end on it
 // adds the profile tables of those columns (dibcpuprf), cold-formed and
 // rolled apart, in plot files "PMCMED<floor>" and "PMLMED<floor>", after
 // its detail drawings in the floor's family.
@@ -58,15 +63,23 @@
 // On purpose: the materials text is one drawing of the floor's family, not
 // a part of every group's drawing (the sheet shows it once).
 //
-// Not built yet (issue 207): the stirrup block's legend and the run rule
-// that cuts a piece at every slab into runs of equal ties, the concrete
-// steel quantity table of a floor, shear-wall sections
-// (a wall group is left out, said once), the layout of the section,
-// stirrup, table, elevation and names blocks in a frame (until those blocks
-// are there a detail lays its pieces out left to right, the bar table at
-// their right, the names and the tie legend under them), and the plan
-// kind's layer table and sizes (every slot on layer "0" at the default
-// text sizes).  The column schedule (slot 9) is dibcuadp's.
+// A wall group is drawn floor by floor from its design's layout
+// (dibcpupan): its section with the vertical bars, the horizontal bars
+// round its faces and its ties, the face labels, the bar legend, the
+// drawing's stirrup legend under the names, the bar table; no elevation.
+//
+// The sheets draw on their plan kind's layers with its pens and text sizes
+// (opcpil_despiece: the kind's layer table with the user's changes and
+// DESPPIL.PLT at the plan's horizontal divisor).
+//
+// A piece's ties are counted, zoned and drawn in the elevation run by run
+// (dibcpumed: the spans between two slabs with equal ties, each with its
+// head and foot zones); its stirrup block carries its own legend.
+//
+// Not built yet (issue 207): the layout of the section, stirrup, table, elevation and names blocks in a frame (until
+// those blocks are there a detail lays its pieces out left to right, the
+// bar table at their right, the names and the tie legend under them).  The
+// column schedule (slot 9) is dibcuadp's.
 #pragma once
 
 #include <cstdint>
@@ -76,6 +89,8 @@
 
 #include "array.h"
 #include "dibsecc.h"
+#include "dibcpuprf.h"
+#include "medv.h"
 #include "lstmedpl.h"
 #include "vplan_contorno.h"
 
@@ -116,10 +131,14 @@ BOOL dibcpu_dibuja_tramo(vplan_salida_t *salida, obra_t *obra, const pildib_grup
                          dibdpil_estado_t *estado, std::vector<std::string> *notas, double *abajo, double *arriba);
 // The stirrup block of piece t of group g centred on the channel's origin:
 // the piece's closed ties, legs and hoops drawn each apart by its step (as
-// the tie list sets them), without the bars.  FALSO, nothing drawn, for a
-// steel piece, a piece without ties or one that cannot be drawn.
+// the tie list sets them), without the bars; with completo (or the plan's
+// spacings switch) its legend under it: the piece's ties of every run by
+// diameter, their length with the lengths switch, the rest spacing with the
+// spacings switch (outside completo at half the legend's height).  FALSO,
+// nothing drawn, for a steel piece, a piece without ties or one that
+// cannot be drawn.
 BOOL dibcpu_estribos_pilar(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo, uint16_t t,
-                           const opcDib_t *opc);
+                           const opcDib_t *opc, BOOL completo);
 // The detail drawing of group g on the channel, around its origin.
 dibdpil_estado_t dibcpu_dibuja_pilar(vplan_salida_t *salida, obra_t *obra, const pildib_grupo_t *grupo,
                                      const opcDib_t *opc);
@@ -144,6 +163,20 @@ BOOL dibdpil_contorno_dibujo(const char *ruta, vplan_contorno_t *contorno);
 // vertical apart when they differ; scales are 1 / divisor).
 std::vector<std::string> dibcpu_lineas_materiales(const obra_t *obra, BOOL hormigon, BOOL conformado, BOOL laminado,
                                                   double escalaH, double escalaV);
+// The bar-schedule entries of a group: its stretches' bars and ties as the
+// measurement lists them.
+std::vector<entrada_barra_t> dibcpu_entradas_grupo(obra_t *obra, const pildib_grupo_t &grupo);
+// The steel quantity table drawing nombre of the entries (nombre_tabla its
+// first title line, the kinds drawn its second), and the profile table
+// drawing nombre of a list; CIERTO when written, with its path and outline
+// (freed by the caller); a file that cannot be made is said with "#1574#".
+BOOL dibcpu_fichero_tabla_acero(const char *dirBase, const char *nombreObra, obra_t *obra, const char *nombre,
+                                const char *nombre_tabla, BOOL pilares, BOOL pantallas,
+                                const std::vector<entrada_barra_t> &entradas, std::string *ruta,
+                                vplan_contorno_t *contorno);
+BOOL dibcpu_fichero_tabla_perfiles(const char *dirBase, const char *nombreObra, obra_t *obra, const char *nombre,
+                                   BOOL conformado, const dibcpu_lista_perfiles_t *lista, opcDib_t *opc,
+                                   std::string *ruta, vplan_contorno_t *contorno);
 // Slot 8: the detail sheets of plan numPlano (datosPlano a desp_pil_t) into
 // the composition list; 1 when the plan was handled.
 int16_t pil_despiece_de_pilares(const char *dirBase, const char *nombreObra, struct obra_t *obra, int16_t numPlano,

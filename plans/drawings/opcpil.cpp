@@ -90,6 +90,14 @@ void opcpil_destruye(opcpil_t *opc)
 
 /* ---------------------------------------------------------------- plan kinds */
 
+// The components of the slots whose layer is named for what they hold:
+// the ties (slot 1) on "Estribos", the longitudinal bars (slot 2) on
+// "Barras longitudinales", the labels and legends (slot 5) on "Textos de
+// pilares" (see the head).
+#define COMP_ESTRIBOS 1440
+#define COMP_BARRAS 1438
+#define COMP_ROTULOS 1444
+
 namespace {
 struct ranura_t {
     int slot;
@@ -122,8 +130,8 @@ void opcpil_despiece(opcpil_t *opc)
     // 6 tam_2, 7 tam_4, 8 tam_3, 9 tam_5, 10 tam_6, 11 grosor_6, 12 grosor_7, 13 tam_7, 14 grosor_8,
     // 15 grosor_9, 16 tam_8
     const ranura_t r[] = {
-        {0, 1436, FALSO, o.grosor_2},  {1, 1438, FALSO, o.grosor_4},  {2, 1440, FALSO, o.grosor_3},
-        {3, 1442, FALSO, o.grosor_5},  {4, 1444, CIERTO, o.tam_2},    {5, 1447, CIERTO, o.tam_4},
+        {0, 1436, FALSO, o.grosor_2},  {1, COMP_ESTRIBOS, FALSO, o.grosor_4},  {2, COMP_BARRAS, FALSO, o.grosor_3},
+        {3, 1442, FALSO, o.grosor_5},  {4, 1444, CIERTO, o.tam_2},    {5, COMP_ROTULOS, CIERTO, o.tam_4},
         {6, 1449, CIERTO, o.tam_5},    {7, 1451, CIERTO, o.tam_6},    {8, 1454, FALSO, o.grosor_6},
         {9, 1456, FALSO, o.grosor_7},  {10, 1458, CIERTO, o.tam_7},   {11, 1460, FALSO, o.grosor_8},
         {12, 1462, FALSO, o.grosor_9}, {13, 1464, CIERTO, o.tam_8},   {14, 2300, FALSO, o.grosor_2},
@@ -150,8 +158,8 @@ void opcpil_cuadro(opcpil_t *opc)
     // tam_4, tam_5), the last thickness (grosor_5)
     const int16_t t1 = o.tam_1, t2 = o.tam_3, t3 = o.tam_2, t4 = o.tam_4, t5 = o.tam_5;
     const ranura_t r[] = {
-        {0, 1436, FALSO, o.grosor_1},  {1, 1438, FALSO, o.grosor_3}, {2, 1440, FALSO, o.grosor_2},
-        {3, 1442, FALSO, o.grosor_4},  {4, 1444, CIERTO, t1},        {5, 1447, CIERTO, t2},
+        {0, 1436, FALSO, o.grosor_1},  {1, COMP_ESTRIBOS, FALSO, o.grosor_3}, {2, COMP_BARRAS, FALSO, o.grosor_2},
+        {3, 1442, FALSO, o.grosor_4},  {4, 1444, CIERTO, t1},        {5, COMP_ROTULOS, CIERTO, t2},
         {6, 1449, CIERTO, t4},         {7, 1451, CIERTO, t5},        {14, 2300, FALSO, o.grosor_1},
         {15, 2302, FALSO, o.grosor_4}, {16, 2304, CIERTO, t2},       {17, 1550, FALSO, o.grosor_5},
     };
@@ -185,6 +193,6 @@ void opcpil_cargas_cimentacion(opcpil_t *opc)
 /* ---------------------------------------------------------------- texts */
 
 static const uint16_t s_textos[] = {273, 274, 275, 276, 277, 278, 279, 280, 281, 282, 283, 284, 285, 286, 287, 288, 289,
-                                    290, 291, 292, 293, 294, 295, 296, 297, 298, 975, 976, 977, 122, 121, 1075, 1076};
+                                    290, 291, 292, 293, 294, 295, 296, 297, 298, 975, 976, 977, 122, 121, 1075, 1076, 1081};
 
 void opcpil_textos(void) { msg_inic_textos_entorno((uint16_t)(sizeof s_textos / sizeof s_textos[0]), s_textos); }

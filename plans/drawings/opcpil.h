@@ -22,6 +22,15 @@
 // bars, 3 dimension lines, 4 dimension texts, 5 labels and legends, 6 bar
 // shapes beside the bar list; the rest as each kind's table gives them.
 //
+// Departure, for a plain fault: the kinds' tables gave the ties' slot 1 the
+// component 1438 (its layer "Barras longitudinales"), the bars' slot 2 the
+// component 1440 ("Estribos") and the labels' slot 5 the component 1447
+// ("Barras de espera"): a DXF put the ties on the bars' layer, the bars on
+// the ties' and the labels on the starter bars'; each of those slots takes
+// the component named for what it holds (1 <- 1440, 2 <- 1438, 5 <- 1444
+// "Textos de pilares"), the pens as the tables give them, so that a user's
+// change to a layer in the layer dialog reaches what its name says.
+//
 // Departure: the one options record of the column drawings is split in
 // two, the section's opcDib_t (kept where the section drawings have it)
 // inside this record with the rest, so that the drawings built on the

@@ -201,6 +201,13 @@ BOOL pildib_pantalla_insuficiente(const obra_t *obra, uint16_t w, uint16_t o)
 {
     const uint16_t n = lados_pantalla(obra, w);
     if (n == 0) return CIERTO;
+    // a stored floor result of another number of legs than the wall's
+    // cannot be laid out
+    const pantUsada_t *u = &obra->pantallas->geoUsada[w].pantUsada;
+    const pantalla_t *d = geo_pantalla_usada(obra->pantallas, w);
+    if (u->result != NULL && u->result->planta != NULL && d != NULL && o < d->numPlantas &&
+        u->result->planta[o] != NULL && arr_GetNumElementos(u->result->planta[o]) != n)
+        return CIERTO;
     for (uint16_t s = 0; s < n; s++) {
         const armado2d_t *a = armado_lado(obra, w, o, s);
         if (a == NULL || a->error != PANT_NO_ERROR) return CIERTO;

@@ -93,7 +93,8 @@ BOOL pildib_tramos_pilar_iguales(const obra_t *obra, uint16_t j1, uint16_t t1, u
 // Two wall floors draw equal (same type, same per-side reinforcement).
 BOOL pildib_tramos_pantalla_iguales(const obra_t *obra, uint16_t w1, uint16_t o1, uint16_t w2, uint16_t o2);
 // Some side of used wall w at wall floor o has its reinforcement marked
-// insufficient (or no result at all).
+// insufficient (or no result at all, or a stored floor result of another
+// number of legs than the wall has).
 BOOL pildib_pantalla_insuficiente(const obra_t *obra, uint16_t w, uint16_t o);
 // The tie groups, arrangements and tie zones of two span results are equal.
 BOOL pildib_estribos_iguales(const tramo_result_t *r1, const tramo_result_t *r2);

@@ -224,6 +224,10 @@ TEST(ZonasEstribos, CasosDeZonas)
         {"cabeza y pie", 3.00, 0.25, 0.50, 0.125, 0.50, 0.125, 0.50, 0.125, 0.50, 0.125, 2.00, 0.25, 4, 4, 7},
         // A foot spacing equal to the rest: no foot zone, one tie more.
         {"pie como el resto", 3.00, 0.25, 0.50, 0.25, 0.50, 0.125, 0.0, 0.25, 0.50, 0.125, 2.50, 0.25, 0, 4, 10},
+        // A foot wider than the rest, 0.50 at 0.30, kept: it grows to 0.60
+        // (2 ties), the rest 2.00 - 0.10 = 1.90 at 0.20 -> 10 - 1 ties.
+        {"pie más ancho que el resto", 3.00, 0.20, 0.50, 0.30, 0.50, 0.125, 0.60, 0.30, 0.50, 0.125, 1.90, 0.20, 2, 4,
+         9},
         // Zones longer than the height: one zone at the denser spacing.
         {"zonas solapadas", 1.00, 0.25, 0.80, 0.10, 0.80, 0.125, 0.0, 0.10, 0.0, 0.10, 1.00, 0.10, 0, 0, 11},
         // Foot 0.45 at 0.20 grows to 0.60 (0.15 more), head 0.45 at 0.15 is
@@ -254,6 +258,7 @@ TEST(ZonasEstribos, CasosDeZonas)
         EXPECT_EQ(z.c1, c.c1);
         EXPECT_EQ(z.c2, c.c2);
         EXPECT_EQ(z.c3, c.c3);
+        EXPECT_EQ(dibcpu_pie_mas_separado(&z) == CIERTO, c.e_s1 > c.e_s + 1e-9);
     }
     // Ties in the slab: the height grows by its depth (3.00 + 0.30 at 0.30: 11 - 1 + 2).
     opcPil_t o{};

@@ -284,11 +284,15 @@ TEST_F(AlzadoDeBarras, BarrasDeCabezaConPatillasEscalonadasNivelesYZonas)
     const std::vector<std::string> t = textos_de(r);
     for (const char *n : {"+0.00", "+3.00", "+6.00", "+9.00", "+12.00"})
         EXPECT_NE(std::find(t.begin(), t.end(), n), t.end()) << n;
-    // the ties' one zone right of the bars at 0.016 - 0.008 + 0.008: 61 of ø8
-    // at 0.20 from the foot up to 12.00 (0.60), with its end ticks
-    EXPECT_NE(std::find(t.begin(), t.end(), "61 " + d8), t.end());
+    // the ties right of the bars at 0.016 - 0.008 + 0.008, a zone a floor
+    // (each floor a run under its slab): 3.00 at 0.20 -> 16 of ø8, the top
+    // tie of the three lower floors the next floor's first: 15, 15, 15, 16
+    // (61 in all), from each floor's foot to the top of its slab
+    EXPECT_EQ(std::count(t.begin(), t.end(), "15 " + d8), 3);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "16 " + d8), 1);
     EXPECT_NE(std::find(t.begin(), t.end(), "c/20"), t.end());
-    EXPECT_TRUE(hay_linea(r, 0.016, 0.0, 0.016, 0.60));
+    EXPECT_TRUE(hay_linea(r, 0.016, 0.0, 0.016, 0.15));
+    EXPECT_TRUE(hay_linea(r, 0.016, 0.45, 0.016, 0.60));
     // a level line at every floor top and slab soffit, 2.70 -> 0.135
     bool soffit = false;
     for (const auto &l : r.lineas)

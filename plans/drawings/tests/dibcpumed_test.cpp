@@ -212,3 +212,51 @@ TEST_F(MedicionPilares, GruposDeLaMedicion)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(MedicionPilares, TandasDeEstribosEntreForjados)
+{
+    // P1: four floors of 3 m, each span under a 0.30 slab.  Each span is a
+    // run of its own; with the second floor's slab taken away the second
+    // and third spans make one run; ties of another diameter on the third
+    // span part them again.
+    const pilar_t *p = &o.pilar[0];
+    ASSERT_EQ(obtramo_num_tramos(p), 4);
+    EXPECT_EQ(dibcpu_ultimo_tramo_igual(&o, p, 0, 3), 0);
+    EXPECT_EQ(dibcpu_ultimo_tramo_igual(&o, p, 3, 3), 3);
+    int ip;
+    uint16_t tr;
+    obtramo_planta_y_tramo(p, 1, &ip, &tr);
+    tramos_pilar_t *l = &o.pilar[0].planta[ip].tramos;
+    l->tramo[tr].cota_inferior = l->tramo[tr].cota_superior;   // no slab above the second span
+    EXPECT_EQ(dibcpu_ultimo_tramo_igual(&o, p, 1, 3), 2);
+    EXPECT_EQ(dibcpu_ultimo_tramo_igual(&o, p, 0, 3), 0);
+    // the run's ties over 2.70 + 3.00 + the 0.30 slab = 6.00 at 0.20 (ties in
+    // the slab, no head or foot zones): 30 - 1 + 2 = 31; with the first run
+    // (3.00: 16, its top tie the next run's first: 15) and the last (16):
+    // 15 + 31 - 1 + 16 = 61, as when every floor had its slab
+    pildib_grupo_t *g = NULL;
+    uint16_t n = 0;
+    dibcpumed_agrupa(&n, &g, &o, 4, 4, BATCH_COMPONER);
+    ASSERT_GE(n, 1);
+    std::vector<dibcpumed_tanda_t> v;
+    ASSERT_TRUE(dibcpumed_tandas(&o, &g[0], 0, &v));
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[1].primero, 1);
+    EXPECT_EQ(v[1].ultimo, 2);
+    EXPECT_NEAR(v[1].sofito - v[1].pie, 5.70, 1e-9);
+    EXPECT_EQ(dibcpu_num_estribos(&v[0].zonas), 15u);
+    EXPECT_EQ(dibcpu_num_estribos(&v[1].zonas), 30u);
+    EXPECT_EQ(dibcpu_num_estribos(&v[2].zonas), 16u);
+    ind_diam_sep_t z{};
+    ASSERT_TRUE(dibcpumed_zonas(&o, &g[0], 0, &z));
+    EXPECT_EQ(dibcpu_num_estribos(&z), 61u);
+    // ties of another diameter on the third span: a run of their own
+    tramo_result_t *r = obtramo_resultado(&o.pilar[0], 2);
+    r->rr.estrR.indDiam = 2;
+    EXPECT_EQ(dibcpu_ultimo_tramo_igual(&o, p, 1, 3), 1);
+    dibcpumed_libera_grupos(n, g);
+}
+
+}   // namespace

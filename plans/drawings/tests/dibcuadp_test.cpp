@@ -9,6 +9,7 @@
 // columns and a cell that cannot be written give an empty family; the
 // notes drawing with the switch only.
 #include "dibcuadp.h"
+#include "opcpil.h"
 
 #include <gtest/gtest.h>
 
@@ -138,14 +139,18 @@ TEST_F(CuadroPilares, UnaRejillaDeCuatroPlantasPorCuatroPilaresConSusEsquinas)
     }
     ASSERT_EQ(alturas.size(), 6u);
     ASSERT_EQ(anchuras.size(), 6u);
-    // every row at least 1.2 x the floor-name text height; the edge column 0 wide
-    opcDib_t opc;
-    dibsecc_opciones(&opc, 1.0 / 50, 2.0);
-    for (double h : alturas) EXPECT_GE(h, 1.2 * opc.alto_rotulo * 100.0 - 1e-6);
+    // every row at least 1.2 x the floor-name text height (the schedule
+    // kind's size at 1:50); the edge column 0 wide
+    opcpil_t op{};
+    op.dib.escala = 1.0 / 50;
+    opcpil_crea(&op, CIERTO, FALSO, CIERTO, 2.0);
+    opcpil_cuadro(&op);
+    for (double h : alturas) EXPECT_GE(h, 1.2 * op.dib.alto_rotulo * 100.0 - 1e-6);
     EXPECT_EQ(anchuras[0], 0.0);
     // a 0.40 section at 1:50 is 8 mm: each drawing column is wider
     for (int c = 1; c <= 4; c++) EXPECT_GT(anchuras[c], 0.8) << c;
-    dibsecc_libera_opciones(&opc);
+    opcpil_libera_capas(&op);
+    opcpil_destruye(&op);
 
     // the 36 cells from the top row down: corners "Esquina" with flag 1,
     // every other its count of columns, table data 0, its flag, name, file, key 0
@@ -212,11 +217,59 @@ bordes_t bordes(const prueba_fpl_t &r, double X, double Y)
     return b;
 }
 
+TEST_F(CuadroPilares, UnPieMasSeparadoQueElRestoSeDibujaComoEstaYSeDice)
+{
+    // P1's piece (floors 1 to 4, a run a floor of 2.70 + 0.30 of ties) with
+    // heads of 0.50 at 0.125 and feet of 0.50 at 0.25, wider than the rest's
+    // 0.20: each run 0.50 / 0.25 = 2 foot ties, 8 over 2.00; heads 25 over
+    // 3.50 and rests 32 over 6.50 as with any foot of a whole number of
+    // spacings; 65 ties.
+    opcPil_t *op = o.datosRes.opcPil;
+    ASSERT_NE(op, nullptr);
+    op->refuerzo_estribos_cabeza = op->refuerzo_estribos_pie = CIERTO;
+    op->longitud_refuerzo_cabeza = op->longitud_refuerzo_pie = 0.50;
+    op->separacion_refuerzo_cabeza = 0.125;
+    op->separacion_refuerzo_pie = 0.25;
+    char *nota = msg_expande_entorno("#1081#");
+    const std::string aviso = nota != NULL ? nota : "";
+    msg_libera(nota);
+    ASSERT_FALSE(aviso.empty());
+    const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
+    const std::vector<std::string> zonas = {"25" + d8 + "c/12.5L=350", "32" + d8 + "c/20L=650",
+                                            "8" + d8 + "c/25L=200"};
+    cuadro();
+    const std::vector<std::string> celda = textos(prueba_lee_fpl(fpl("C0104001").c_str()));
+    for (const std::string &z : zonas) EXPECT_TRUE(tiene(celda, z)) << z;
+    EXPECT_EQ(std::count(celda.begin(), celda.end(), aviso), 1);
+    // the detail of the same column: the same zones, the note once, and the
+    // elevation's zones run by run: four feet of 2 ties at 0.25
+    desp_pil_t d{};
+    d.dibujar = DESPPIL_SOLO_PILARES;
+    d.inicial = 4;
+    d.final = 4;
+    d.divEscalaH = d.divEscalaV = 20;
+    cajetin_plano_t caj = {2, CAJ_NINGUNO, 0, 0, ""};
+    FILE *l = std::tmpfile();
+    pil_despiece_de_pilares(NULL, NULL, &o, 1, l, 2, &d, &caj, NULL, NULL, NULL, NULL, NULL, 0, 1, BATCH_COMPONER, NULL);
+    std::fclose(l);
+    const std::vector<std::string> det = textos(prueba_lee_fpl(fpl("P0104001").c_str()));
+    for (const std::string &z : zonas) EXPECT_TRUE(tiene(det, z)) << z;
+    EXPECT_EQ(std::count(det.begin(), det.end(), aviso), 1);
+    EXPECT_EQ(std::count(det.begin(), det.end(), "c/25"), 4);
+    EXPECT_EQ(std::count(det.begin(), det.end(), "2 " + d8), 4);
+    // a foot at the rest's spacing is the rest: no foot zone, no note
+    op->separacion_refuerzo_pie = 0.20;
+    cuadro();
+    const std::vector<std::string> igual = textos(prueba_lee_fpl(fpl("C0104001").c_str()));
+    EXPECT_FALSE(tiene(igual, aviso));
+    for (const std::string &x : igual) EXPECT_EQ(x.find("c/25"), std::string::npos) << x;
+}
+
 TEST_F(CuadroPilares, ElPilarSigueSinLineaYSusEstribosBajoLaPlantaDondeAcaba)
 {
     // head and foot zones as the detail sheets' test has them: the ties of
-    // P1's piece (floors 1 to 4, 0 to 12.00 under a 0.30 slab): head 0.80 ->
-    // 7 at 0.125, the rest 10.625 at 0.20 -> 53, foot 0.50 -> 4
+    // P1's piece (floors 1 to 4, each under a 0.30 slab): a run a floor,
+    // heads 25 at 0.125 over 3.50, rests 32 at 0.20 over 6.50, feet 16 over 2.00
     opcPil_t *op = o.datosRes.opcPil;
     ASSERT_NE(op, nullptr);
     op->refuerzo_estribos_cabeza = op->refuerzo_estribos_pie = CIERTO;
@@ -224,7 +277,8 @@ TEST_F(CuadroPilares, ElPilarSigueSinLineaYSusEstribosBajoLaPlantaDondeAcaba)
     op->separacion_refuerzo_cabeza = op->separacion_refuerzo_pie = 0.125;
     cuadro();
     const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
-    const std::vector<std::string> zonas = {"7" + d8 + "c/12.5L=88", "53" + d8 + "c/20L=1063", "4" + d8 + "c/12.5L=50"};
+    const std::vector<std::string> zonas = {"25" + d8 + "c/12.5L=350", "32" + d8 + "c/20L=650",
+                                            "16" + d8 + "c/12.5L=200"};
     const std::vector<std::string> t4 = textos(prueba_lee_fpl(fpl("C0104001").c_str()));
     for (const std::string &z : zonas) EXPECT_TRUE(tiene(t4, z)) << z;
     // the section's dimensions and legend in every floor the piece crosses,

@@ -14,11 +14,15 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "datancl.h"
+#include "plumytam.h"
+#include "defplano_opc.h"
+#include "dibcuadp.h"
 #include "descperf.h"
 #include "descapa.h"
 #include "medfilas.h"
@@ -251,10 +255,13 @@ TEST_F(DespiecePilares, DisposicionCompletadaSeDiceEnElDetalle)
 TEST_F(DespiecePilares, ZonasDeEstribosBajoCadaPieza)
 {
     // Head and foot zones of 0.50 at 0.125 in the job's column options, ties
-    // also in the slab: P1's piece from 0 to 12.00 under a 0.30 slab, ties
-    // over 11.70 + 0.30.  Foot 0.50 -> 4 ties; head 0.50 + 0.30 = 0.80 ->
-    // 7 ties over 0.875; the rest 12.00 - 0.50 - 0.875 = 10.625 at 0.20 ->
-    // 54 - 1 = 53 ties.
+    // also in the slab: P1's piece from 0 to 12.00 crosses four floors, each
+    // a run of its own under its 0.30 slab, 2.70 + 0.30 = 3.00 of ties: foot
+    // 0.50 -> 4 ties; head 0.50 + 0.30 = 0.80 -> 7 ties over 0.875; the rest
+    // 3.00 - 0.50 - 0.875 = 1.625 at 0.20 -> 9 - 1 = 8 ties.  The top tie of
+    // the three lower runs is the next run's first (counted once): heads
+    // 6 + 6 + 6 + 7 = 25 over 4 x 0.875 = 3.50, rests 4 x 8 = 32 over 6.50,
+    // feet 4 x 4 = 16 over 2.00; 73 ties.
     opcPil_t *op = o.datosRes.opcPil;
     ASSERT_NE(op, nullptr);
     ASSERT_TRUE(op->estribos_en_forjado);
@@ -267,30 +274,55 @@ TEST_F(DespiecePilares, ZonasDeEstribosBajoCadaPieza)
     const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
     std::vector<std::string> t;
     for (const auto &x : r.textos) t.push_back(x.texto);
-    const std::vector<std::string> esperadas = {"7" + d8 + "c/12.5L=88", "53" + d8 + "c/20L=1063",
-                                                "4" + d8 + "c/12.5L=50"};
+    const std::vector<std::string> esperadas = {"25" + d8 + "c/12.5L=350", "32" + d8 + "c/20L=650",
+                                                "16" + d8 + "c/12.5L=200"};
     size_t i = 0;
     for (; i < t.size() && t[i] != esperadas[0]; i++) {
     }
     ASSERT_LT(i + 2, t.size()) << "no head zone line";
     EXPECT_EQ(t[i + 1], esperadas[1]);
     EXPECT_EQ(t[i + 2], esperadas[2]);
-    // and the tie legend counts the same 4 + 7 + 53 = 64 positions
+    // and the tie legend counts the same 25 + 32 + 16 = 73 positions
     opcdib_t od;
     opcdib_lee(&od);
-    EXPECT_NE(std::find(t.begin(), t.end(), "64" + std::string(od.prefijo_posicion) + "[3]" + d8 + "L=154"), t.end());
-    // A foot spacing of 0.25 over the rest's 0.20 (a user's options): no
-    // stop, and no tie at the wider spacing - the foot is tied as the rest,
-    // 12.00 - 0.875 = 11.125 at 0.20 -> 56 ties, the head as before.
+    EXPECT_NE(std::find(t.begin(), t.end(), "73" + std::string(od.prefijo_posicion) + "[3]" + d8 + "L=154"), t.end());
+    // no foot wider than the rest: the block's legend carries no note
+    char *nota = msg_expande_entorno("#1081#");
+    const std::string aviso = nota != NULL ? nota : "";
+    msg_libera(nota);
+    ASSERT_FALSE(aviso.empty());
+    EXPECT_EQ(std::find(t.begin(), t.end(), aviso), t.end());
+    // A foot spacing of 0.25 over the rest's 0.20 (a user's options): the
+    // foot zones stay as stored, 0.50 at 0.25 -> 2 ties a run, 8 over 2.00;
+    // the rest and the heads as before (the foot's 0.50 is a whole number of
+    // spacings either way): 25 + 32 + 8 = 65 ties.
     op->separacion_refuerzo_pie = 0.25;
     hojas();
     const prueba_fpl_t p = prueba_lee_fpl(fpl("P0104001").c_str());
     ASSERT_TRUE(p.completo);
     std::vector<std::string> u;
     for (const auto &x : p.textos) u.push_back(x.texto);
-    EXPECT_NE(std::find(u.begin(), u.end(), esperadas[0]), u.end());
-    EXPECT_NE(std::find(u.begin(), u.end(), "56" + d8 + "c/20L=1113"), u.end());
-    for (const std::string &x : u) EXPECT_EQ(x.find("c/25"), std::string::npos) << x;
+    const std::vector<std::string> anchas = {esperadas[0], esperadas[1], "8" + d8 + "c/25L=200"};
+    for (i = 0; i < u.size() && u[i] != anchas[0]; i++) {
+    }
+    ASSERT_LT(i + 2, u.size()) << "no head zone line";
+    EXPECT_EQ(u[i + 1], anchas[1]);
+    EXPECT_EQ(u[i + 2], anchas[2]);
+    EXPECT_NE(std::find(u.begin(), u.end(), "65" + std::string(od.prefijo_posicion) + "[3]" + d8 + "L=154"), u.end());
+    // the block's legend, 65 closed ties and 65 legs, then the note a line
+    // under it
+    const prueba_texto_fpl_t *cercos = nullptr, *ramas = nullptr, *dicho = nullptr;
+    for (const auto &x : p.textos) {
+        if (x.texto == "65" + d8 + "L=154") cercos = &x;
+        if (x.texto == "65" + d8 + "L=51") ramas = &x;
+        if (x.texto == aviso) dicho = &x;
+    }
+    ASSERT_NE(cercos, nullptr);
+    ASSERT_NE(ramas, nullptr);
+    ASSERT_NE(dicho, nullptr);
+    EXPECT_NEAR(dicho->x, cercos->x, 1e-9);
+    EXPECT_NEAR(dicho->y, ramas->y - 1.2 * ramas->alto, 1e-9);
+    EXPECT_EQ(std::count(u.begin(), u.end(), aviso), 1);
 }
 
 TEST_F(DespiecePilares, SoloPantallasNoDibujaPilares)
@@ -528,6 +560,21 @@ TEST_F(DespiecePilares, BloqueDeEstribosJuntoALaSeccion)
     ASSERT_EQ(centros.size(), 2u);
     std::sort(centros.begin(), centros.end());
     EXPECT_NEAR(centros[1] - centros[0], 0.08, 1e-6);
+    // the block's own legend, centred under it: its 61 closed ties of 154 cm
+    // and 61 legs of 51 cm of 8 by diameter (the drawing's numbers are the
+    // bar table's), the first line the legend margin 0.0003 and a label
+    // height under the section's lowest point (0.40 / 2 at 1:20)
+    const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
+    const prueba_texto_fpl_t *cercos = nullptr, *ramas = nullptr;
+    for (const auto &t : r.textos) {
+        if (t.texto == "61" + d8 + "L=154") cercos = &t;
+        if (t.texto == "61" + d8 + "L=51") ramas = &t;
+    }
+    ASSERT_NE(cercos, nullptr);
+    ASSERT_NE(ramas, nullptr);
+    EXPECT_NEAR(cercos->x, centros[1], 1e-6);
+    EXPECT_NEAR(cercos->y, -0.01 - 0.0003 - cercos->alto, 1e-6);
+    EXPECT_NEAR(ramas->y, cercos->y - 1.2 * ramas->alto, 1e-6);
     // P5 equal to P1 but for its ties: its block shows its own
     const prueba_fpl_t p5 = prueba_lee_fpl(fpl("P0104004").c_str());
     ASSERT_TRUE(p5.completo);
@@ -606,6 +653,208 @@ TEST_F(DespiecePilares, TextoDeMaterialesDeLaPlanta)
     ASSERT_EQ(dos.size(), 3u);
     EXPECT_EQ(dos[1], texto("#278#") + ": 1:20");
     EXPECT_EQ(dos[2], texto("#279#") + ": 1:50");
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(DespiecePilares, LaPantallaTieneSuDetalle)
+{
+    // A straight wall 3.00 x 0.30 of two floors (vertical bars of 16 every
+    // 0.20, horizontal bars of 8 every 0.20): one drawing a floor, titled
+    // with its name, where it was left out before.
+    prueba_dib_pantalla(&o, "M1", 8.0, 1, 3);
+    const std::string t = hojas(0, DESPPIL_SOLO_PANTALLAS);
+    const std::vector<std::string> l = lineas_de(t);
+    std::vector<std::string> rutas;
+    for (size_t i = 0; i + 1 < l.size(); i++)
+        if (l[i + 1].find(".FPL") != std::string::npos) {
+            EXPECT_EQ(l[i], "M1");
+            rutas.push_back(l[i + 1]);
+        }
+    ASSERT_EQ(rutas.size(), 2u) << t;
+    // the lower floor: 32 vertical bars, the two U's of 32 x 3.46 m of 8
+    // in its tie legend (one stirrup entry: labelled by its diameter), the
+    // bar legend 32 of 16
+    const std::string nombre = rutas[0].substr(rutas[0].find_last_of("/\\") + 1, 8);
+    const prueba_fpl_t r = prueba_lee_fpl(fpl(nombre.c_str()).c_str());
+    ASSERT_TRUE(r.completo) << rutas[0];
+    EXPECT_EQ(r.circulos.size(), 32u);
+    const std::string d8 = obra_nombre_diametro(obra_diametros_estr_pilares(&o), 1);
+    const std::string d16 = obra_nombre_diametro(obra_diametros_barras_pilares(&o), 5);
+    std::string todos;
+    bool estribos = false, barras = false;
+    for (const auto &x : r.textos) {
+        todos += x.texto + " | ";
+        if (x.texto == "2x16" + d8 + "L=346") estribos = true;
+        if (x.texto.rfind("32" + d16, 0) == 0) barras = true;
+    }
+    EXPECT_TRUE(estribos) << todos;
+    EXPECT_TRUE(barras) << todos;
+    // with the columns too, the wall's drawings follow the columns' in their floors
+    EXPECT_NE(hojas(0, DESPPIL_AMBOS).find("M1"), std::string::npos);
+}
+
+}   // namespace
+
+namespace {
+
+// The floor's steel table from a job of two equal columns P1 = P4 (the
+// column measurement's hand job) and a wall.
+class TablaAceroPlanta : public DespiecePilares {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        prueba_instala_fuentes(unidad.actual());
+        capa_registra_servicios();
+        obra_crea(&o, CIERTO, FALSO);
+        for (int g = 0; g < 4; g++) prueba_grupo_de_plantas(&o, 1);
+        prueba_pilar_en_grupos(&o, "P1", 0, 4, 0.0, 0.0);
+        prueba_pilar_en_grupos(&o, "P4", 0, 4, 5.0, 0.0);
+        for (uint16_t i = 0; i < 2; i++) {
+            prueba_dib_zonas(&o, i);
+            prueba_dib_seccion_rect(&o, i, 0.40, 0.40);
+            prueba_dib_resultados_rect(&o, i, prueba_dib_armado_p1(), CIERTO);
+        }
+        o.con_resultados = CIERTO;
+        o.nombre = cad_duplica("/usr/VELK/DESP.Q8E");
+        std::filesystem::create_directories(unidad.en("usr/VELK/DESP.TMP"));
+    }
+    std::vector<std::string> textos(const char *nombre)
+    {
+        const prueba_fpl_t t = prueba_lee_fpl(fpl(nombre).c_str());
+        EXPECT_TRUE(t.completo) << nombre;
+        std::vector<std::string> v;
+        for (const auto &x : t.textos) v.push_back(x.texto);
+        return v;
+    }
+    static bool tiene(const std::vector<std::string> &v, const std::string &t)
+    {
+        return std::find(v.begin(), v.end(), t) != v.end();
+    }
+};
+
+TEST_F(TablaAceroPlanta, LaTablaDeAceroDeLaPlantaCuadraAMano)
+{
+    // without quantity summaries, no table
+    EXPECT_EQ(hojas().find("PILMED"), std::string::npos);
+    // Floor 4 holds the one piece of P1 = P4 (0 to 12.00): 2 x 4 bars of 20
+    // and 2 x 4 of 16 of 12.40 m, 2 x 61 closed ties of 1.54 and 2 x 61 legs
+    // of 0.51 of 8 mm; kg = m x 7.85 x pi d2 / 4 x 1000 + the columns' 10 %
+    // waste, to 1 kg:
+    //   20: 99.2 m x 2.466 = 244.6 -> 269;  16: 99.2 m x 1.578 = 156.6 -> 172;
+    //   8: 250.1 m x 0.3946 = 98.7 -> 109.
+    const std::string t = hojas(0, DESPPIL_AMBOS, 1);
+    EXPECT_NE(t.find("PILMED04.FPL"), std::string::npos) << t;
+    EXPECT_EQ(t.find("PILMED01.FPL"), std::string::npos) << t;   // no piece ends there
+    const std::vector<std::string> v = textos("PILMED04");
+    EXPECT_TRUE(tiene(v, "99.2"));
+    EXPECT_TRUE(tiene(v, "250.1"));
+    EXPECT_TRUE(tiene(v, "269"));
+    EXPECT_TRUE(tiene(v, "172"));
+    EXPECT_TRUE(tiene(v, "109"));
+    EXPECT_TRUE(tiene(v, "Medici\xA2n de pilares"));   // the catalog's text in the plot file's code page
+    // the same figures as the column measurement's floor totals: 269 + 172 + 109
+    EXPECT_TRUE(tiene(v, std::to_string(269 + 172 + 109)));
+}
+
+TEST_F(TablaAceroPlanta, UnaPlantaDePantallasSoloSeTitulaComoTal)
+{
+    // The wall's lower floor: 32 vertical bars of 16 and the 2 x 16 U's of
+    // 3.46 m of 8: 110.7 m; walls only, titled for walls.
+    prueba_dib_pantalla(&o, "M1", 8.0, 1, 3);
+    const std::string t = hojas(0, DESPPIL_SOLO_PANTALLAS, 1);
+    const std::vector<std::string> l = lineas_de(t);
+    std::vector<std::string> tablas;
+    for (const std::string &x : l)
+        if (x.find("PILMED") != std::string::npos && x.find(".FPL") != std::string::npos)
+            tablas.push_back(x.substr(x.find_last_of("/\\") + 1, 8));
+    ASSERT_EQ(tablas.size(), 2u) << t;
+    const std::vector<std::string> v = textos(tablas[0].c_str());
+    EXPECT_TRUE(tiene(v, "110.7"));
+    EXPECT_TRUE(tiene(v, "Medici\xA2n de pantallas"));
+    EXPECT_FALSE(tiene(v, "Medici\xA2n de pilares"));
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(TablaAceroPlanta, ElCuadroLlevaLaTablaDeAceroDeSuRango)
+{
+    // The column schedule of the whole job with its quantity summaries: the
+    // same hand figures as the details' floor table, once, job-wide.
+    pl_cuadro_pilares_t d{};
+    d.inicial = 1;
+    d.final = 4;
+    d.divEscala = 50;
+    d.con_resumen_medi = 1;
+    cajetin_plano_t caj = {2, CAJ_NINGUNO, 0, 0, ""};
+    FILE *l = std::tmpfile();
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(pil_cuadro_de_pilares(NULL, NULL, &o, 1, l, 2, &d, &caj, NULL, 0, BATCH_COMPONER), 1);
+    std::string t;
+    std::rewind(l);
+    for (int c; (c = std::fgetc(l)) != EOF;) t += (char)c;
+    std::fclose(l);
+    size_t veces = 0;
+    for (size_t p = t.find("CPMED01.FPL"); p != std::string::npos; p = t.find("CPMED01.FPL", p + 1)) veces++;
+    EXPECT_EQ(veces, 1u) << t;
+    EXPECT_EQ(t.find("CPLMED"), std::string::npos);   // no steel column: no profile table
+    const std::vector<std::string> v = textos("CPMED01");
+    for (const char *x : {"99.2", "250.1", "269", "172", "109", "550"}) EXPECT_TRUE(tiene(v, x)) << x;
+    EXPECT_TRUE(tiene(v, "Medici\xA2n de pilares"));
+    // without them, none
+    FILE *l2 = std::tmpfile();
+    d.con_resumen_medi = 0;
+    ASSERT_EQ(pil_cuadro_de_pilares(NULL, NULL, &o, 1, l2, 2, &d, &caj, NULL, 0, BATCH_COMPONER), 1);
+    std::string t2;
+    std::rewind(l2);
+    for (int c; (c = std::fgetc(l2)) != EOF;) t2 += (char)c;
+    std::fclose(l2);
+    EXPECT_EQ(t2.find("CPMED"), std::string::npos);
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(DespiecePilares, LasCapasYLosTamanyosDeLaClaseDePlano)
+{
+    // The detail of P1 = P4 on its kind's layers (the layer table's default
+    // names) and in its kind's text sizes (DESPPIL.PLT at 1:20).
+    hojas();
+    const prueba_fpl_t r = prueba_lee_fpl(fpl("P0104001").c_str());
+    ASSERT_TRUE(r.completo);
+    auto capa = [&](double n) {
+        auto i = r.capas.find((int)n);
+        return i == r.capas.end() ? std::string("?") : i->second;
+    };
+    // the 8 bars on the longitudinal bars' layer, the outline and the ties on theirs
+    int barras = 0;
+    for (const auto &c : r.circulos) barras += capa(c[3]) == "Barras longitudinales" ? 1 : 0;
+    EXPECT_EQ(barras, 8);
+    std::set<std::string> de_lineas, de_textos;
+    for (const auto &l : r.lineas) de_lineas.insert(capa(l[4]));
+    for (const auto &t : r.textos) de_textos.insert(capa(t.capa));
+    for (const char *n : {"Contornos de pilares", "Estribos", "Cotas de pilares"})
+        EXPECT_TRUE(de_lineas.count(n)) << n;
+    EXPECT_TRUE(de_textos.count("Textos de pilares"));
+    EXPECT_FALSE(de_lineas.count("0") || de_textos.count("0"));
+    // the names under the detail in the labels' size: field 7 of DESPPIL.PLT at 1:20
+    defplano_desppil_t d{};
+    defplano_lee_desppil(&d);
+    double alto = 0.0;
+    plumytam_altura_texto(20, d.tam_4, &alto);
+    bool nombres = false;
+    for (const auto &t : r.textos)
+        if (t.texto == "P1=P4") {
+            nombres = true;
+            EXPECT_NEAR(t.alto, alto, 1e-6);
+        }
+    EXPECT_TRUE(nombres);
 }
 
 }   // namespace

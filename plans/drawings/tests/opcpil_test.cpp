@@ -109,9 +109,11 @@ TEST_F(OpcionesPilares, DespieceConSusCapasYLaDelUsuario)
     capas_t c;
     capa_lee_capas_usuario(DESPIECE_PILARES, &c);
     uint16_t g = 0, k = 0;
-    ASSERT_TRUE(capa_busca_componente(1438, &c, &g, &k));
-    capa_cambia_nombre_capa(&c.grupos[g].componentes[k], "CERCOS_OBRA");
+    // (the ties' component is the one named "Estribos", the bars' the one
+    // named "Barras longitudinales")
     ASSERT_TRUE(capa_busca_componente(1440, &c, &g, &k));
+    capa_cambia_nombre_capa(&c.grupos[g].componentes[k], "CERCOS_OBRA");
+    ASSERT_TRUE(capa_busca_componente(1438, &c, &g, &k));
     c.grupos[g].componentes[k].color = 7;
     ASSERT_TRUE(capa_graba_capas_usuario(DESPIECE_PILARES, &c));
     capa_libera_capas(&c);
@@ -131,8 +133,9 @@ TEST_F(OpcionesPilares, DespieceConSusCapasYLaDelUsuario)
     EXPECT_EQ(o.dib.capa[0].pluma, 4);
     EXPECT_STREQ(o.dib.capa[1].nombre, "CERCOS_OBRA");
     EXPECT_EQ(o.dib.capa[1].pluma, 1);
-    EXPECT_STREQ(o.dib.capa[2].nombre, "msg1441");
+    EXPECT_STREQ(o.dib.capa[2].nombre, "msg1439");
     EXPECT_EQ(o.dib.capa[2].color, 7);
+    EXPECT_STREQ(o.dib.capa[5].nombre, "msg1445");   // the labels on the columns' texts layer
     EXPECT_EQ(o.dib.capa[4].pluma, 2);    // text size normal
     EXPECT_EQ(o.dib.capa[5].pluma, 3);    // field 7 large
     EXPECT_STREQ(o.dib.capa[14].nombre, "msg2301");
@@ -209,7 +212,7 @@ TEST_F(OpcionesPilares, CapasDefinidasDeNuevoEnCadaPlano)
         vplan_linea(s, 0, 0, 0, 1);
         vplan_cierra_salida(s);
         const prueba_fpl_t f = prueba_lee_fpl(ruta);
-        EXPECT_EQ(f.capas, (std::map<int, std::string>{{1, "msg1437"}, {2, "msg1441"}}));
+        EXPECT_EQ(f.capas, (std::map<int, std::string>{{1, "msg1437"}, {2, "msg1439"}}));   // slot 2, the bars
         EXPECT_EQ(f.lineas_de(2), 1);
     }
     fin(&o);
