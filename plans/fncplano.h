@@ -89,7 +89,7 @@ typedef int16_t (*pln_plano_alzado_muros_t)(struct obra_t *obra, int16_t numPlan
                                             int16_t *indiceTabla, int16_t *tablaPorGrupo, int16_t con_cuadro,
                                             const void *cajetin, const void *datosDetalles, array_t *nombreFPLs);
 typedef int16_t (*pln_norma_horm_t)(struct obra_t *obra);
-typedef int16_t (*pln_cambio_en_desplazamientos_de_nombre_viga_t)(struct obra_t *obra, int32_t identificador,
+typedef int16_t (*pln_cambio_en_desplazamientos_de_nombre_viga_t)(struct obra_t *obra, const char *clave,
                                                                   double dx, double dy);
 typedef void (*pln_borra_planos_obra_t)(struct obra_t *obra);
 // New typed array of uint16 steel indices of the predetermined reinforcement.

@@ -112,8 +112,6 @@ static rcpOpc *seleccion(int16_t identificador, rcpselec_selecciona_t elige = si
     return rcpselec_Crear(identificador, NULL, opcomp_comienzo, opcomp_fin, elige, NULL, NULL, NULL, NULL, NULL);
 }
 
-rcpOpc *opcentra_crea(void) { return seleccion(OPC_CENTRAR); }
-rcpOpc *opescala_crea(void *) { return seleccion(OPC_ESCALA); }
 rcpOpc *opeditar_crea(opcomp_edita_t) { return seleccion(OPC_EDITAR); }
 
 rcpOpc *opmover_crea(void)

@@ -39,6 +39,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "plat_base.h"
@@ -114,6 +115,32 @@ rcpOpc *opmover_crea(void);                     // move, OPC_MOVER
 void opcreapl_anyade(struct DlgLumbra_t *d);
 // The detail toggle's pick at (x, y) of the composition view.
 void opdetall_conmuta(struct DlgLumbra_t *d, double x, double y);
+// Centring (opcentra.cpp): sheet i's visible pieces spread evenly in its
+// drawing zone (cplano_reparte, its history rebuilt); a sheet without
+// visible pieces only beeps.  CIERTO when a piece moved.  The operation's
+// start asks all or some (dlgselec.h): all centres every sheet at once, and
+// either way the operation stays for picks that centre one sheet each.
+BOOL opcentra_centra_plano(struct DlgLumbra_t *d, uint32_t i);
+uint32_t opcentra_centra_todos(struct DlgLumbra_t *d);   // the sheets whose pieces moved
+// Change of scale (opescala.cpp) of piece k of drawing j of sheet i: the
+// piece's plot file (a piece of several plot files: "#1873#", nothing
+// changes) goes to the program's scale callback, its divisors 0 so that
+// the program asks; while it answers a change, the outlines of the files
+// it wrote are read again into the composition, and when a changed piece
+// no longer fits its sheet (it leaves the border or overlaps another
+// piece) "#213#" asks whether to compose the sheets again: yes composes
+// them, no asks the program again.  1 when the drawing changed.
+int16_t opescala_cambia(struct DlgLumbra_t *d, uint32_t i, uint32_t j, uint32_t k);
+// The sheets of the current group with a visible piece of those plot files
+// that leaves the border or overlaps another piece.
+std::vector<uint32_t> opescala_planos_sin_sitio(const struct DlgLumbra_t *d, const std::vector<std::string> &ficheros);
+// Those sheets composed again: each at its size, else (a real size) at each
+// larger one; where none holds its drawings, the drawings that no longer
+// fit go where they fit (another sheet, or a new one; one that fits
+// nowhere stays, "#2760#").  Empty sheets are removed; the output marks
+// are kept.
+void opescala_recompone(struct DlgLumbra_t *d, const std::vector<uint32_t> &planos,
+                        const std::vector<std::string> &ficheros);
 rcpOpc *opperife_crea(void);                    // selection, OPC_PERIFERICO (opperife.cpp)
 
 // The sheet menu (option 0) and the drawing menu (option 1, the scale entry

@@ -73,7 +73,9 @@
 struct SuperPlano;
 struct planarray_t;
 
-typedef void (*lumbra_mueve_texto_t)(int32_t identificador, double dx, double dy);
+// A movable text moved in the edit dialog: its key in the plot file (NULL
+// for a plain text) and its new displacement (a plain text's position).
+typedef void (*lumbra_mueve_texto_t)(const char *clave, double dx, double dy);
 typedef int16_t (*lumbra_hay_escalables_t)(void *datos);
 typedef int16_t (*lumbra_cambia_escala_t)(void *nombres, void *datos, int32_t *div1, int32_t *div2);
 

@@ -45,7 +45,7 @@ struct Registro {
     int familias = 0;
     BOOL sinEtiquetas = FALSO;
     BOOL respuestaTexto = CIERTO;
-    int32_t textoMovido = 0;
+    std::string textoMovido;
     std::filesystem::path raiz;   // the drive's C folder
 } s_r;
 
@@ -116,9 +116,9 @@ int16_t replanteo(const char *, const char *, obra_t *, int16_t, int16_t, const 
     for (int g = r->primero; g <= r->ultimo; g++) dibujo(lista, "RE", numPlano, g);
     return 1;
 }
-int16_t cambio_nombre(obra_t *, int32_t id, double, double)
+int16_t cambio_nombre(obra_t *, const char *clave, double, double)
 {
-    s_r.textoMovido = id;
+    s_r.textoMovido = clave;
     return (int16_t)s_r.respuestaTexto;
 }
 void borra_planos(obra_t *) { s_r.llamadas.push_back("borra"); }
@@ -175,7 +175,7 @@ int16_t composicion(const char *nombre, const texto_var_t *textos, int16_t, impr
     s_r.titulo = t != NULL ? t : "";
     s_r.ficherosEnComposicion = ficheros(s_r.raiz / ("usr/VELK/PLANOS/VELK3D/" + s_r.clave));
     EXPECT_NE(imprplan_fnc_planos_actual(), nullptr);
-    mueve(7, 0.1, 0.2);
+    mueve("NOMVIG_G01P002T00R01", 0.1, 0.2);
     return 1;
 }
 
@@ -303,7 +303,7 @@ TEST_F(ProduccionPlanos, DosDispositivosEnOrden)
     EXPECT_EQ(s_r.planta1, "0");   // the first drawing: the foundation's group
     EXPECT_EQ(s_r.titulo, "Viviendas en Velk");
     EXPECT_TRUE(s_r.sinEtiquetas);
-    EXPECT_EQ(s_r.textoMovido, 7);
+    EXPECT_EQ(s_r.textoMovido, "NOMVIG_G01P002T00R01");
     const std::vector<std::string> durante = {"CC0100.FPL", "DP0101.FPL", "DP0102.FPL", "PL0100.FPL", "PL0101.FPL",
                                               "RE0201.FPL", "RE0202.FPL", "VI0100.FPL", "VIEJO.FPL"};
     EXPECT_EQ(s_r.ficherosEnComposicion, durante);
@@ -444,7 +444,7 @@ TEST_F(ProduccionPlanos, TextoMovil)
         EntornoPrueba sin("TXTMOVIL", NULL);
         ASSERT_EQ(corre(&r), 0);
     }
-    EXPECT_EQ(s_r.textoMovido, 7);
+    EXPECT_EQ(s_r.textoMovido, "NOMVIG_G01P002T00R01");
     EXPECT_EQ(cajas().size(), 1u);   // the internal error
     plat_caja_reinicia();
     {
@@ -452,7 +452,7 @@ TEST_F(ProduccionPlanos, TextoMovil)
         ASSERT_EQ(corre(&r), 0);
     }
     EXPECT_TRUE(cajas().empty());
-    imprplan_mueve_texto(7, 0, 0);   // no composition: nothing
+    imprplan_mueve_texto("NOMVIG_G01P002T00R01", 0, 0);   // no composition: nothing
     EXPECT_TRUE(cajas().empty());
 }
 

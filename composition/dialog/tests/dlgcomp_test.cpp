@@ -18,6 +18,9 @@
 #include "dibujos.h"
 #include "dlgcomp.h"
 #include "dlgficmu.h"
+#include "dlgselec.h"
+#include "interior.h"
+#include "poliarray.h"
 #include "dlginfo.h"
 #include "entcable.h"
 #include "genusfon.h"
@@ -579,6 +582,292 @@ TEST_P(DialogoComposicionCierre, SoloSeGuardaSiElUsuarioLoPide)
 }
 
 INSTANTIATE_TEST_SUITE_P(Respuesta, DialogoComposicionCierre, ::testing::Values(false, true));
+
+// ---------------------------------------------------------------- centring and the change of scale
+
+// The running yes/no question answered by its button.
+void responde_si_no(bool afirma)
+{
+    qdlog q = dlg_GetDlogPtr();
+    if (q == nullptr) return;
+    const std::string quiere = afirma ? di_TextoSi(res_GetIdiomaDefecto()) : di_TextoNo(res_GetIdiomaDefecto());
+    for (qitem it = q->primerItem; it != nullptr; it = it->siguiente) {
+        std::string t = it->text != nullptr ? it->text : "";
+        t.erase(std::remove(t.begin(), t.end(), '_'), t.end());
+        if (t == quiere) {
+            GuionPrueba::clic_item(it);
+            return;
+        }
+    }
+}
+
+// The box of piece k of drawing j of sheet p as the contour file holds it.
+void caja_pieza(const DlgLumbra_t *d, const cplano_t *p, uint32_t j, uint32_t k, double *ancho, double *alto)
+{
+    array_t *pl = nullptr;
+    ASSERT_TRUE(polidibu_obtener_poligono(dibujos_poligono(cplano_dibujo(p, j), k), 1, d->c->contornos, &pl, nullptr));
+    double x0, y0, x1, y1;
+    polig_limites(pl, &x0, &y0, &x1, &y1);
+    arr_Destruir(pl);
+    *ancho = x1 - x0;
+    *alto = y1 - y0;
+}
+
+// No visible piece of any sheet leaves its border or overlaps another.
+void sin_solapes(const DlgLumbra_t *d)
+{
+    const planarray_t *a = d->array_de_planos;
+    for (uint32_t i = 0; i < planarray_num_planos(a); i++)
+        for (uint32_t j = 0; j < cplano_num_dibujos(a->planos[i]); j++) {
+            const dibujos_t *x = cplano_dibujo(a->planos[i], j);
+            for (uint32_t k = 0; k < dibujos_devuelve_num_poligs(x); k++)
+                if (!dibujos_poligono(x, k)->oculto) {
+                    EXPECT_FALSE(cplano_poligono_solapa(a->planos[i], j, k, d->c->contornos, d->array_de_formatos,
+                                                        d->array_de_formatos_falsos))
+                        << "sheet " << i << " drawing " << j << " piece " << k;
+                }
+        }
+}
+
+// Centring as the sheet menu starts it: "all" centres every sheet and the
+// operation stays for single picks; a centred sheet is a fixed point (a
+// second centring moves nothing); an empty sheet only beeps; cancelling
+// the question ends the operation without touching a sheet.
+TEST_F(DialogoComposicion, CentrarTodasLasHojasYLuegoUna)
+{
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        planarray_t *a = d->array_de_planos;
+        ASSERT_EQ(planarray_num_planos(a), 3u);
+        // the composition spread its sheets: each drawing is put back in its
+        // sheet's upper-left corner first
+        std::vector<std::pair<double, double>> repartido;
+        for (cplano_t *p : a->planos) {
+            const polidibu_t *q = dibujos_poligono(cplano_dibujo(p, 0), 0);
+            repartido.push_back({q->x, q->y});
+            array_t *borde = arr_Crear(0, elem_PUNTERO, 0);
+            ASSERT_TRUE(cplano_poligono_borde(p, borde, FALSO, d->array_de_formatos, d->array_de_formatos_falsos));
+            double bx0, by0, bx1, by1, w = 0, h = 0;
+            polig_limites(static_cast<array_t *>(arr_GetPuntero(borde, 0)), &bx0, &by0, &bx1, &by1);
+            poliarray_destruye(&borde);
+            caja_pieza(d, p, 0, 0, &w, &h);
+            cplano_mueve_poligono(p, 0, 0, bx0 + 0.2, by1 - h - 0.2);   // the upper-left corner, off the title block
+            ASSERT_TRUE(cplano_rehace_historico(p, c->contornos, d->array_de_formatos, d->array_de_formatos_falsos,
+                                                &c->composicion->cont_de_planos, c->entorno->directorio));
+        }
+        GuionPrueba guion;
+        guion.instala(bucle_GetVentanaPrincipal());
+        auto pulsa = [&](int16_t radio, int16_t boton) {
+            guion.paso([=] {
+                qdlog q = dlg_GetDlogPtr();
+                if (q == nullptr || q->id != DLGSELEC_DIALOGO) return;
+                if (radio >= 0) GuionPrueba::clic_id(radio);
+                dlg_TerminaDlog(boton);
+            });
+        };
+        // cancelled: nothing moves, the operation is not left running
+        pulsa(-1, 0);
+        rcpOpc *r = opcentra_crea();
+        evtOpc *e = evtopc_Crear(datos(d), nullptr, 0, 0, 0, 1, FALSO, FALSO, DBL_MAX, nullptr);
+        rcpopc_TratarEvento(r, e);
+        evtopc_Libera(e);
+        EXPECT_NE(d->opcion_actual, OPC_CENTRAR);
+        EXPECT_FALSE(d->cambiada);
+        rcpopc_Libera(&r);
+        // all: every sheet centred, the operation active
+        d->array_de_planos->planos[1]->marcado = 1;
+        pulsa(SEL_TODOS, 1);
+        r = opcentra_crea();
+        e = evtopc_Crear(datos(d), nullptr, 0, 0, 0, 1, FALSO, FALSO, DBL_MAX, nullptr);
+        rcpopc_TratarEvento(r, e);
+        evtopc_Libera(e);
+        EXPECT_EQ(d->opcion_actual, OPC_CENTRAR);
+        EXPECT_TRUE(d->cambiada);
+        EXPECT_EQ(d->array_de_planos->planos[1]->marcado, 0);   // the start unmarks every sheet
+        for (uint32_t i = 0; i < 3; i++) {   // back where the composition's spreading had it
+            const polidibu_t *q = dibujos_poligono(cplano_dibujo(a->planos[i], 0), 0);
+            EXPECT_NEAR(q->x, repartido[i].first, 0.2) << "sheet " << i;
+            EXPECT_NEAR(q->y, repartido[i].second, 0.2) << "sheet " << i;
+        }
+        sin_solapes(d);
+        for (uint32_t i = 0; i < 3; i++) EXPECT_FALSE(opcentra_centra_plano(d, i)) << "sheet " << i;
+        rcpopc_Libera(&r);
+        guion.quita();
+        // an empty sheet: a warning beep and nothing else
+        ASSERT_TRUE(cplano_quita_dibujo(a->planos[2], 0, CIERTO, c->entorno->tablas));
+        const int pitidos = plat_num_pitidos();
+        EXPECT_FALSE(opcentra_centra_plano(d, 2));
+        EXPECT_EQ(plat_num_pitidos(), pitidos + 1);
+        EXPECT_FALSE(opcentra_centra_plano(d, 7));   // past the sheets
+        dlgcomp_destruye(&d);
+    });
+}
+
+struct LlamadaEscala {
+    std::vector<std::string> nombres;
+    int32_t div1 = -1, div2 = -1;
+};
+std::vector<LlamadaEscala> s_llamadas;
+std::vector<std::pair<double, double>> s_tamanyos;   // the plot file each call draws (m), 0 0: no change
+
+int16_t cambia_escala(void *nombres, void *, int32_t *div1, int32_t *div2)
+{
+    LlamadaEscala l;
+    array_t *n = static_cast<array_t *>(nombres);
+    for (uint32_t i = 0; i < arr_GetNumElementos(n); i++) l.nombres.push_back(arr_GetCADENA(n, i));
+    l.div1 = *div1;
+    l.div2 = *div2;
+    const size_t vez = s_llamadas.size();
+    s_llamadas.push_back(l);
+    if (vez >= s_tamanyos.size() || s_tamanyos[vez].first == 0) return 0;
+    const std::string f = l.nombres.at(0);
+    vplan_salida_t *s = vplan_crea_salida_fpl(f.c_str());
+    if (s == nullptr) return 0;
+    vplan_define_capa(s, 1, "Muros", 1, 7, 0, 0);
+    vplan_pon_capa(s, 1);
+    vplan_rectangulo(s, 0.0, 0.0, s_tamanyos[vez].first, s_tamanyos[vez].second);
+    vplan_cierra_salida(s);
+    return 1;
+}
+
+class CambioDeEscala : public DialogoComposicion {
+protected:
+    void SetUp() override
+    {
+        DialogoComposicion::SetUp();
+        s_llamadas.clear();
+        s_tamanyos.clear();
+        plat_caja_reinicia();
+    }
+    static DlgLumbra_t *con_escala(const lumbra_composicion_t *c)
+    {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        if (d != nullptr) d->cambia_escala_dibujo = cambia_escala;
+        return d;
+    }
+};
+
+// A smaller drawing: the program gets the piece's plot file with divisor 0
+// (it asks the user), the outline is read again, and nothing is asked.
+// A program that changes nothing leaves the composition unchanged.
+TEST_F(CambioDeEscala, UnDibujoMenorSeReleeSinPreguntar)
+{
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    int preguntas = 0;
+    for (int i = 0; i < 10; i++)
+        guion.paso([&] {
+            if (dlg_GetDlogPtr() != nullptr) {
+                preguntas++;
+                dlg_TerminaDlog(0);
+            }
+        });
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = con_escala(c);
+        ASSERT_NE(d, nullptr);
+        const cplano_t *p = d->array_de_planos->planos[0];
+        EXPECT_EQ(opescala_cambia(d, 0, 0, 0), 0);   // the program answers no change
+        EXPECT_FALSE(d->cambiada);
+        s_llamadas.clear();
+        s_tamanyos = {{0.10, 0.075}};
+        EXPECT_EQ(opescala_cambia(d, 0, 0, 0), 1);
+        ASSERT_EQ(s_llamadas.size(), 1u);
+        EXPECT_EQ(s_llamadas[0].nombres, (std::vector<std::string>{"/usr/VELK/PLANOS/UNO.FPL"}));
+        EXPECT_EQ(s_llamadas[0].div1, 0);
+        double w = 0, h = 0;
+        caja_pieza(d, p, 0, 0, &w, &h);
+        EXPECT_NEAR(w, 10.0, 1e-6);
+        EXPECT_NEAR(h, 7.5, 1e-6);
+        EXPECT_TRUE(d->cambiada);
+        sin_solapes(d);
+        dlgcomp_destruye(&d);
+    });
+    guion.quita();
+    EXPECT_EQ(preguntas, 0);
+}
+
+// A drawing grown past its sheet's border: "#213#" asks.  Yes composes the
+// sheet again, and every piece fits; no asks the program again (here it
+// then changes nothing) and the drawing stays, grown, where it was.
+class CambioDeEscalaRecompone : public CambioDeEscala, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CambioDeEscalaRecompone, ElDibujoQueYaNoCabe)
+{
+    const bool si = GetParam();
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    int preguntas = 0;
+    guion.paso([&] {
+        preguntas++;
+        responde_si_no(si);
+    });
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = con_escala(c);
+        ASSERT_NE(d, nullptr);
+        // grown from its lower-left corner onto the title block's corner and past the border
+        s_tamanyos = {{0.28, 0.19}};
+        EXPECT_EQ(opescala_cambia(d, 0, 0, 0), 1);
+        EXPECT_EQ(preguntas, 1);
+        planarray_t *a = d->array_de_planos;
+        uint32_t dibujos = 0;
+        for (cplano_t *p : a->planos) dibujos += cplano_num_dibujos(p);
+        EXPECT_EQ(dibujos, 3u);   // none lost
+        if (si) {
+            EXPECT_EQ(s_llamadas.size(), 1u);
+            sin_solapes(d);
+            EXPECT_TRUE(opescala_planos_sin_sitio(d, {"/usr/VELK/PLANOS/UNO.FPL"}).empty());
+        } else {
+            EXPECT_EQ(s_llamadas.size(), 2u);   // asked again, and it changed nothing more
+            EXPECT_EQ(opescala_planos_sin_sitio(d, {"/usr/VELK/PLANOS/UNO.FPL"}), (std::vector<uint32_t>{0}));
+        }
+        uint32_t i = 0, j = 0, k = 0;
+        ASSERT_TRUE(cplano_busca_fpl(a->planos[0], "/usr/VELK/PLANOS/UNO.FPL", &j, &k) ||
+                    (i = 1, cplano_busca_fpl(a->planos[1], "/usr/VELK/PLANOS/UNO.FPL", &j, &k)) ||
+                    (i = 2, cplano_busca_fpl(a->planos[2], "/usr/VELK/PLANOS/UNO.FPL", &j, &k)));
+        double w = 0, h = 0;
+        caja_pieza(d, a->planos[i], j, k, &w, &h);
+        EXPECT_NEAR(w, 28.0, 1e-6);
+        EXPECT_NEAR(h, 19.0, 1e-6);
+        dlgcomp_destruye(&d);
+    });
+    guion.quita();
+}
+
+INSTANTIATE_TEST_SUITE_P(Respuesta, CambioDeEscalaRecompone, ::testing::Values(false, true));
+
+// A piece of two plot files has no one scale: "#1873#", the program is not called.
+TEST_F(CambioDeEscala, UnaPiezaDeDosFicherosNoCambia)
+{
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = con_escala(c);
+        ASSERT_NE(d, nullptr);
+        polidibu_t *q = dibujos_poligono(cplano_dibujo(d->array_de_planos->planos[0], 0), 0);
+        interior_t *dos = interior_crea(nullptr);
+        array_t *nombres = arr_Crear(0, elem_CADENA, 0), *veces = arr_Crear(0, elem_U_SHORT, 0);
+        array_t *alturas = arr_Crear(0, elem_DOUBLE, 0), *anchuras = arr_Crear(0, elem_DOUBLE, 0);
+        for (const char *n : {"/usr/VELK/PLANOS/UNO.FPL", "/usr/VELK/PLANOS/DOS.FPL"}) {
+            arr_AnyadirCADENA(nombres, n);
+            arr_AnyadirUShort(veces, 1);
+            arr_AnyadirDouble(anchuras, 10.0);
+        }
+        arr_AnyadirDouble(alturas, 15.0);
+        ASSERT_TRUE(interior_pon_rejilla(dos, 1, 2, nombres, veces, nullptr, alturas, anchuras));
+        for (array_t *x : {nombres, veces, alturas, anchuras}) arr_Destruir(x);
+        interior_t *antes = q->interior;
+        q->interior = dos;
+        s_tamanyos = {{0.10, 0.10}};
+        EXPECT_EQ(opescala_cambia(d, 0, 0, 0), 0);
+        EXPECT_TRUE(s_llamadas.empty());
+        EXPECT_FALSE(d->cambiada);
+        ASSERT_EQ(plat_caja_num_mostradas(), 1);
+        EXPECT_NE(std::string(plat_caja_mostrada(0)->texto).find("No se puede cambiar la escala"), std::string::npos)
+            << plat_caja_mostrada(0)->texto;
+        q->interior = antes;
+        interior_libera(&dos);
+        dlgcomp_destruye(&d);
+    });
+}
 
 // ---------------------------------------------------------------- the one-shot receiver
 
