@@ -150,6 +150,17 @@ typedef struct fncTabla4_t {
     fncplano_slot_t slot[4];
 } fncTabla4_t;
 typedef fncTabla4_t fncCambiaEscala_t;     // crea_datos, libera_datos, cambia_escala_dibujo, hay_dibujos_escalables
+// The types of fncCambiaEscala's slots, in slot order (the record is the
+// table owner's, cambesc_datos_t of the plans' drawings).
+struct cambesc_datos_t;
+typedef struct cambesc_datos_t *(*fnc_crea_datos_cambio_escala_t)(
+    struct fncPlanos *fncPlanos, const char *dirBase, struct obra_t *obra, int16_t numGrupos, int16_t numPlantas,
+    const int16_t *numPlantasGrupo, const char *titulo, char *const *nombreGrupo, char *const *nombrePlanta,
+    int32_t prog, const char *nombreObra, const char *carpetaLista);
+typedef void (*fnc_libera_datos_cambio_escala_t)(struct cambesc_datos_t *datos);
+typedef int16_t (*fnc_cambia_escala_dibujo_t)(array_t *nombres, struct cambesc_datos_t *datos, int32_t *divisor1,
+                                              int32_t *divisor2);
+typedef int16_t (*fnc_hay_dibujos_escalables_t)(const struct cambesc_datos_t *datos);
 typedef fncTabla4_t fncDibujaEtiquetas_t;  // numero_vigas_portico_grupo, numero_vigas_grupo, desde_hasta_pl,
                                            // dibuja_etiquetas_viga_portico
 
