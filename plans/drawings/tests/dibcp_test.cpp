@@ -21,6 +21,9 @@
 #include "array.h"
 #include "datmater.h"
 #include "defplano.h"
+#include "desrot.h"
+#include "prueba_grupos_obra.h"
+#include "prueba_obra.h"
 #include "obra.h"
 #include "plat_caja.h"
 #include "planos.h"
@@ -67,6 +70,39 @@ protected:
     }
     obra_t obra = {};
 };
+
+// A beam name moved in the composition comes back as its key text and
+// lands in the job through the main program's slot 10: the displacement is
+// the job's, read back by its line, span and plan; a key the job lacks, or
+// none, answers 0 and changes nothing.
+class NombreDeVigaMovido : public PruebaObra {};
+
+TEST_F(NombreDeVigaMovido, LlegaALaObraPorSuClave)
+{
+    obra_t o = {};
+    obra_crea(&o, CIERTO, CIERTO);
+    prueba_grupo_de_plantas(&o, 2, 3.0, 0.1);
+    desrot_inserta_portico(&o, 1, 0, 2);
+    desrot_cambia_num_planos(&o, 2);
+    fncPlanos *t = dibcp_crea_fnc_planos(&o, NULL, NULL, NULL, NULL, NULL);
+    ASSERT_NE(t, nullptr);
+    pln_cambio_en_desplazamientos_de_nombre_viga_t slot = t->fncPlantas->pln_cambio_en_desplazamientos_de_nombre_viga;
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot(&o, "NOMVIG_G01P000T01R01", 0.5, -0.25), 1);
+    double x = 0, y = 0;
+    desrot_desplazamiento(&o, 1, 0, 1, 1, NULL, &x, &y);
+    EXPECT_EQ(x, 0.5);
+    EXPECT_EQ(y, -0.25);
+    desrot_desplazamiento(&o, 1, 0, 0, 1, NULL, &x, &y);   // its neighbour untouched
+    EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(slot(&o, "NOMVIG_G01P000T02R01", 1, 1), 0);   // no such span
+    EXPECT_EQ(slot(&o, NULL, 1, 1), 0);
+    EXPECT_EQ(slot(NULL, "NOMVIG_G01P000T01R01", 1, 1), 0);
+    desrot_desplazamiento(&o, 1, 0, 1, 1, NULL, &x, &y);
+    EXPECT_EQ(x, 0.5);
+    fncplano_libera(t);
+    obra_libera(&o);
+}
 
 // Every name of the sheets' table within its fields; a number wider than
 // its field, or negative, refused: load plan 101, group 0, set 3 and load
