@@ -127,12 +127,23 @@
 //   - a count of insertion points other than the pieces in the list (a
 //     piece whose outline is not in the contour file) was an assertion:
 //     the places stay as they were and it is reported once in *aviso.
+// Side-by-side groups (cplano_grupos.cpp): cplano_deshace_grupos dissolves
+// them into drawings of their own at the group's places, with the table and
+// the history rebuilt for them.  Departures, each a fault mended:
+//   - "every addition must fit" was an assertion on the rebuilt table, and
+//     the drawings were replaced before the history was rebuilt: a table or
+//     a history that cannot take the separate drawings leaves the sheet
+//     whole with its groups, reported in *aviso.
+// Spreading a sheet with groups dissolves them first and then spreads the
+// separate drawings along x only (cplano_reparte_grupos_deshechos), so a
+// group's drawings keep their common centre line; the spread has no list of
+// tables, so a sheet whose table must take the rows again keeps its groups
+// (reported).
 // Not built: the animation on the screen (drawing each move in exclusive-or
 // mode, the highlighted frame, the beeps): the sheet's outline view and
-// frame highlight are not built; and the aligned groups (their points
-// from the group record, their dissolving with the table rebuilt): a sheet
-// holding a group is spread as its pieces are listed, which the count
-// check above refuses when they disagree.
+// frame highlight are not built; the balance of a group as one piece (its
+// points from the group record) before it is dissolved; the "Obtener nuevo
+// historico" trace.
 //
 // Not built: of its drawing, the
 // printer's tiles, the cancel by a progress record, the values gathered
@@ -144,6 +155,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "array.h"
 #include "caj.h"
@@ -304,6 +316,31 @@ uint32_t cplano_reparte(cplano_t *p, idx_fichero_t *contornos, const formarray_t
 uint32_t cplano_reparte_grupos_deshechos(cplano_t *p, idx_fichero_t *contornos, const formarray_t *formatos,
                                          const formarray_t *falsos, uint32_t *contador, const char *directorio,
                                          std::string *aviso = nullptr);
+
+// --- side-by-side groups (cplano_grupos.cpp) ---
+// The drawings the sheet would have with every group dissolved (a group
+// counts its drawings, any other drawing 1) into *n (may be NULL); CIERTO
+// when that is more than it has.
+BOOL cplano_num_expandidos(const cplano_t *p, uint32_t *n);
+// New records into *lista: a copy of each drawing of each group, each a
+// drawing of its own (the group record stays the sheet's, untouched), and
+// a copy of every other drawing, in order.  FALSO (the list empty) when
+// they are not n.
+BOOL cplano_expande(const cplano_t *p, uint32_t n, std::vector<dibujos_t *> *lista);
+// With a table on the sheet: a new table (*tabla, NULL when no drawing
+// brings rows) of the rows of each drawing of the list, as the drawing of
+// its index.  FALSO (*tabla NULL) when the rows do not fit.
+BOOL cplano_rehace_tabla(const cplano_t *p, const std::vector<dibujos_t *> &lista, const tablarray_t *tablas,
+                         const formarray_t *formatos, const formarray_t *falsos, array_t **tabla,
+                         std::string *aviso = nullptr);
+// Every group of the sheet dissolved into drawings of their own at the
+// places the group gave them, the table and the free-zone history rebuilt
+// for them, the groups' records and drawings freed.  FALSO with the sheet
+// as it was when it has no group, or when the table or the history cannot
+// take the separate drawings (said in *aviso, may be NULL).
+BOOL cplano_deshace_grupos(cplano_t *p, idx_fichero_t *contornos, const tablarray_t *tablas,
+                           const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
+                           const char *directorio, std::string *aviso = nullptr);
 
 // --- drawing and picking ---
 // FALSO, nothing drawn, when the size is not there or, on the screen,

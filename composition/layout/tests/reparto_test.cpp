@@ -46,6 +46,18 @@ protected:
     };
     std::vector<Pieza> piezas;
 
+public:
+    const formarray_t *formatos_() const { return formatos; }
+    const formarray_t *falsos_() const { return falsos; }
+    uint32_t *contador_() { return &contador; }
+    const char *dir_() const { return dir.c_str(); }
+    dibujos_t *dibujo_(const std::string &clave, double ancho, double alto, double x, double y)
+    {
+        return dibujo(clave, ancho, alto, x, y);
+    }
+
+protected:
+
     void SetUp() override
     {
         std::string plantilla = ::testing::TempDir() + "repartoXXXXXX";
@@ -241,6 +253,84 @@ TEST_F(Reparto, UnaFilaDeDibujosQuedaConHuecosIgualesYElHistoricoEnSuSitio)
     EXPECT_EQ(historico_num_estados(p->historico), 4u);
     ASSERT_TRUE(cplano_coloca_dibujo(p, dibujo("ANCHO.FPL", 20, 4, 0, 0), contornos, &contador, dir.c_str()));
     comprueba_sin_solapes(p);
+    cplano_destruye(&p);
+}
+
+// A sheet holding one side-by-side group of three 5 x 4 drawings (the head
+// on the sheet, the others in its group record) at (4.5, 6.5), (9.5, 6.5),
+// (14.5, 6.5).
+cplano_t *hoja_con_grupo(Reparto &r, std::vector<dibujos_t *> *miembros)
+{
+    cplano_t *p = cplano_crea(0, 2, NULL, r.formatos_(), r.falsos_(), r.contador_(), r.dir_());
+    dibujos_t *cabeza = nullptr;
+    for (int i = 0; i < 3; i++) {
+        dibujos_t *d = r.dibujo_("G" + std::to_string(i) + ".FPL", 5, 4, X0 + 2 + 5 * i, Y0 + 6);
+        d->plano = 2;
+        if (i == 0) {
+            cabeza = d;
+            EXPECT_TRUE(dibujos_alinea(cabeza, cabeza, 0));
+        } else {
+            EXPECT_TRUE(dibujos_alinea(cabeza, d, 1));
+        }
+        miembros->push_back(d);
+    }
+    cplano_anyade_dibujo(p, cabeza);
+    return p;
+}
+
+// Dissolving: three drawings of their own at the group's places, in group
+// order, no group left, and a history that matches them (the next drawing
+// placed lands on none of them).
+TEST_F(Reparto, DeshacerUnGrupoDeTresDejaTresDibujosEnSusSitios)
+{
+    std::vector<dibujos_t *> miembros;
+    cplano_t *p = hoja_con_grupo(*this, &miembros);
+    uint32_t n = 0;
+    ASSERT_TRUE(cplano_num_expandidos(p, &n));
+    EXPECT_EQ(n, 3u);
+    std::string aviso;
+    ASSERT_TRUE(cplano_deshace_grupos(p, contornos, NULL, formatos, falsos, &contador, dir.c_str(), &aviso)) << aviso;
+    ASSERT_EQ(cplano_num_dibujos(p), 3u);
+    EXPECT_FALSE(cplano_num_expandidos(p, nullptr));
+    for (uint32_t j = 0; j < 3; j++) {
+        const dibujos_t *d = cplano_dibujo(p, j);
+        SCOPED_TRACE(j);
+        EXPECT_EQ(d->dibujo_alineado, nullptr);
+        EXPECT_EQ(d->plano, 2u);
+        const polidibu_t *q = dibujos_poligono(d, 0);
+        EXPECT_EQ(std::string(interior_obtener_clave(q->interior)), "G" + std::to_string(j) + ".FPL");
+        EXPECT_EQ(q->x, X0 + 2 + 5 * j);
+        EXPECT_EQ(q->y, Y0 + 6);
+    }
+    EXPECT_EQ(p->num_poligonos, 3);
+    comprueba_sin_solapes(p);
+    dibujos_t *otro = dibujo("ANCHO.FPL", 20, 4, 0, 0);
+    ASSERT_TRUE(cplano_coloca_dibujo(p, otro, contornos, &contador, dir.c_str()));
+    comprueba_sin_solapes(p);
+    EXPECT_FALSE(cplano_deshace_grupos(p, contornos, NULL, formatos, falsos, &contador, dir.c_str()));   // none left
+    cplano_destruye(&p);
+}
+
+// Spreading a sheet with a group dissolves it and evens the gaps along x
+// (four of 2.925 within the loop's 0.1), the drawings on their common
+// centre line.
+TEST_F(Reparto, RepartirUnaHojaConUnGrupoLoDeshaceYRepartePorX)
+{
+    std::vector<dibujos_t *> miembros;
+    cplano_t *p = hoja_con_grupo(*this, &miembros);
+    std::string aviso;
+    EXPECT_GT(cplano_reparte(p, contornos, formatos, falsos, &contador, dir.c_str(), &aviso), 0u);
+    EXPECT_EQ(aviso, "");
+    ASSERT_EQ(cplano_num_dibujos(p), 3u);
+    comprueba_sin_solapes(p);
+    double izq = X0;
+    for (uint32_t j = 0; j < 3; j++) {
+        const polidibu_t *q = dibujos_poligono(cplano_dibujo(p, j), 0);
+        SCOPED_TRACE(j);
+        EXPECT_NEAR(q->x - izq, 2.925, 0.1);
+        EXPECT_EQ(q->y, Y0 + 6);
+        izq = q->x + 5;
+    }
     cplano_destruye(&p);
 }
 
