@@ -968,6 +968,44 @@ BOOL cplano_poligono_solapa(const cplano_t *p, uint32_t j, uint32_t k, idx_fiche
     return solapa ? CIERTO : FALSO;
 }
 
+BOOL cplano_poligono_en_borde(const cplano_t *p, uint32_t j, uint32_t k, idx_fichero_t *contornos,
+                              const formarray_t *formatos, const formarray_t *falsos)
+{
+    assert(p != NULL && contornos != NULL);
+    const polidibu_t *q = dibujos_poligono(cplano_dibujo(p, j), k);
+    array_t *poli = NULL;
+    if (!polidibu_obtener_poligono(q, 1, contornos, &poli, NULL)) return FALSO;
+    array_t *bordes = arr_Crear(0, elem_PUNTERO, 0);
+    const bool dentro = cplano_poligono_borde(p, bordes, CIERTO, formatos, falsos) &&
+                        dentro_del_borde((const array_t *)arr_GetPuntero(bordes, 0), poli);
+    poliarray_destruye(&bordes);
+    arr_Destruir(poli);
+    return dentro ? CIERTO : FALSO;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> cplano_piezas_solapadas(const cplano_t *p, uint32_t j, uint32_t k,
+                                                                   idx_fichero_t *contornos)
+{
+    assert(p != NULL && contornos != NULL);
+    std::vector<std::pair<uint32_t, uint32_t>> v;
+    const polidibu_t *q = dibujos_poligono(cplano_dibujo(p, j), k);
+    array_t *poli = NULL;
+    if (!polidibu_obtener_poligono(q, 1, contornos, &poli, NULL)) return v;
+    for (uint32_t jj = 0; jj < cplano_num_dibujos(p); jj++) {
+        const dibujos_t *d = cplano_dibujo(p, jj);
+        for (uint32_t kk = 0; d->poligonos != NULL && kk < arr_GetNumElementos(d->poligonos); kk++) {
+            if (jj == j && kk == k) continue;
+            const polidibu_t *otro = dibujos_poligono(d, kk);
+            array_t *o = NULL;
+            if (otro->oculto || !polidibu_obtener_poligono(otro, 1, contornos, &o, NULL)) continue;
+            if (solapan(poli, o)) v.push_back({jj, kk});
+            arr_Destruir(o);
+        }
+    }
+    arr_Destruir(poli);
+    return v;
+}
+
 // ---------------------------------------------------------------- drawing and picking
 
 // The rows the sheet's table numbers before the piece's table-data records.

@@ -155,6 +155,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "array.h"
@@ -236,6 +237,14 @@ int cplano_tabla_solapa(const cplano_t *p, const array_t *contorno, BOOL comprue
 // (the table cut out) or overlaps another visible piece.
 BOOL cplano_poligono_solapa(const cplano_t *p, uint32_t j, uint32_t k, idx_fichero_t *contornos,
                             const formarray_t *formatos, const formarray_t *falsos);
+// Whether piece k of drawing j, at its place, lies within the border (the
+// table cut out), hidden or not; FALSO when its outline is missing.
+BOOL cplano_poligono_en_borde(const cplano_t *p, uint32_t j, uint32_t k, idx_fichero_t *contornos,
+                              const formarray_t *formatos, const formarray_t *falsos);
+// The visible pieces (drawing, piece) that piece k of drawing j, at its
+// place, overlaps, in order.
+std::vector<std::pair<uint32_t, uint32_t>> cplano_piezas_solapadas(const cplano_t *p, uint32_t j, uint32_t k,
+                                                                   idx_fichero_t *contornos);
 // cplano_coloca_dibujo, the table grown first with the drawing's rows
 // when it brings any (and the drawings it covers placed again); FALSO,
 // the sheet as it was, when something does not fit.

@@ -29,6 +29,7 @@
 #include "../../../dialog/tests/prueba_guion.h"
 #include "lumbra.h"
 #include "opcomp.h"
+#include "opmover.h"
 #include "opperife.h"
 #include "planarray.h"
 #include "planos.h"
@@ -867,6 +868,148 @@ TEST_F(CambioDeEscala, UnaPiezaDeDosFicherosNoCambia)
         interior_libera(&dos);
         dlgcomp_destruye(&d);
     });
+}
+
+// ---------------------------------------------------------------- moving drawings
+
+// The group's sheets as the composition file holds them.
+std::string bytes_de(const DlgLumbra_t *d)
+{
+    char *buf = nullptr;
+    size_t n = 0;
+    FILE *f = open_memstream(&buf, &n);
+    planarray_graba(d->array_de_planos, f, d->array_de_formatos, d->array_de_formatos_falsos);
+    fclose(f);
+    std::string s(buf, n);
+    free(buf);
+    return s;
+}
+
+// The vertex mean of piece k of drawing j of sheet i, in the composition view.
+void media_pieza(const DlgLumbra_t *d, uint32_t i, uint32_t j, uint32_t k, double *x, double *y)
+{
+    const cplano_t *p = d->array_de_planos->planos[i];
+    array_t *pl = nullptr;
+    ASSERT_TRUE(polidibu_obtener_poligono(dibujos_poligono(cplano_dibujo(p, j), k), 1, d->c->contornos, &pl, nullptr));
+    double sx = 0, sy = 0;
+    const uint32_t n = arr_GetNumElementos(pl);
+    for (uint32_t v = 0; v < n; v++) {
+        double a, b;
+        arr_GetPunto2D(pl, v, &a, &b);
+        sx += a;
+        sy += b;
+    }
+    arr_Destruir(pl);
+    *x = p->origen_x + sx / n;
+    *y = p->origen_y + sy / n;
+}
+
+// On the printer group's one sheet of two 5 x 5 drawings: a drop outside the
+// drawing zone is refused and the drawing stays held; a drop of the first
+// on the second hands the second back to the user, and cancelling then puts
+// the sheet back byte for byte; done again and the second dropped where
+// the first was, the two have swapped places, apart.
+TEST_F(DialogoComposicion, MoverUnDibujoSobreOtroDeSuHoja)
+{
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(dlgcomp_pon_grupo(d, 1));
+        const std::string antes = bytes_de(d);
+        double ax, ay, bx, by, cx, cy;
+        media_pieza(d, 0, 0, 0, &ax, &ay);
+        media_pieza(d, 0, 1, 0, &bx, &by);
+        ASSERT_TRUE(en_cajetin(d, 0, &cx, &cy));
+        OpMover_t *m = opmover_nuevo();
+        EXPECT_FALSE(opmover_elige(d, m, cx, cy));   // a title block takes nothing
+        ASSERT_TRUE(opmover_elige(d, m, ax, ay));
+        EXPECT_EQ(d->opcion_actual, OPC_MOVER_ARRASTRANDO);
+        EXPECT_FALSE(m->solo_poligono);
+        EXPECT_EQ(opmover_suelta(d, m, cx, cy), 0);   // on the title block: outside the zone
+        EXPECT_EQ(opmover_suelta(d, m, -1e6, -1e6), 0);   // on no sheet
+        EXPECT_EQ(opmover_suelta(d, m, bx, by), 2);
+        EXPECT_EQ(m->indice_dibujo, 1u);   // the one landed on is held now
+        EXPECT_TRUE(dibujos_poligono(cplano_dibujo(d->array_de_planos->planos[0], 1), 0)->oculto);
+        opmover_cancela(d, m);
+        EXPECT_EQ(bytes_de(d), antes);
+        ASSERT_TRUE(opmover_elige(d, m, ax, ay));
+        ASSERT_EQ(opmover_suelta(d, m, bx, by), 2);
+        ASSERT_EQ(opmover_suelta(d, m, ax, ay), 1);
+        double x, y;
+        media_pieza(d, 0, 0, 0, &x, &y);
+        EXPECT_NEAR(x, bx, 1e-9);
+        EXPECT_NEAR(y, by, 1e-9);
+        media_pieza(d, 0, 1, 0, &x, &y);
+        EXPECT_NEAR(x, ax, 1e-9);
+        EXPECT_NEAR(y, ay, 1e-9);
+        EXPECT_FALSE(dibujos_poligono(cplano_dibujo(d->array_de_planos->planos[0], 1), 0)->oculto);
+        sin_solapes(d);
+        EXPECT_TRUE(d->cambiada);
+        EXPECT_EQ(m->quedan_por_meter, -1);
+        opmover_libera_registro(&m);
+        dlgcomp_destruye(&d);
+    });
+}
+
+// Between sheets of the DXF group (one A3 size, each sheet a 20 x 15
+// drawing): onto a full sheet the drawing fits neither at the point nor by
+// composing it again, and stays held (cancel: nothing changed); onto a new
+// empty sheet not marked, "#682#" asks: no refuses, yes puts it at the
+// point, and its old sheet is left empty.
+TEST_F(DialogoComposicion, MoverUnDibujoAOtraHoja)
+{
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    int preguntas = 0;
+    guion.paso([&] {
+        preguntas++;
+        responde_si_no(false);
+    });
+    guion.paso([&] {
+        preguntas++;
+        responde_si_no(true);
+    });
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        planarray_t *a = d->array_de_planos;
+        ASSERT_EQ(planarray_num_planos(a), 3u);
+        const std::string antes = bytes_de(d);
+        double ux, uy, tx, ty;
+        media_pieza(d, 0, 0, 0, &ux, &uy);
+        media_pieza(d, 2, 0, 0, &tx, &ty);
+        OpMover_t *m = opmover_nuevo();
+        ASSERT_TRUE(opmover_elige(d, m, ux, uy));
+        for (uint32_t i = 0; i < 3; i++) EXPECT_EQ(a->planos[i]->marcado, 1) << i;   // one family: all candidates
+        EXPECT_EQ(opmover_suelta(d, m, tx, ty), 0);
+        EXPECT_EQ(preguntas, 0);
+        opmover_cancela(d, m);
+        EXPECT_EQ(bytes_de(d), antes);
+        opcreapl_anyade(d);   // an empty fourth sheet
+        ASSERT_EQ(planarray_num_planos(a), 4u);
+        cplano_t *nueva = a->planos[3];
+        const double w = cplano_ancho_formato(nueva, d->array_de_formatos, d->array_de_formatos_falsos);
+        const double h = cplano_alto_formato(nueva, d->array_de_formatos, d->array_de_formatos_falsos);
+        const double px = nueva->origen_x + w * 0.4, py = nueva->origen_y + h * 0.6;
+        ASSERT_TRUE(opmover_elige(d, m, ux, uy));
+        cplano_marca(nueva, 0);   // as a sheet of another family would be
+        EXPECT_EQ(opmover_suelta(d, m, px, py), 0);   // "#682#": no
+        EXPECT_EQ(preguntas, 1);
+        EXPECT_EQ(opmover_suelta(d, m, px, py), 1);   // "#682#": yes
+        EXPECT_EQ(preguntas, 2);
+        EXPECT_TRUE(cplano_esta_vacio(a->planos[0]));
+        ASSERT_EQ(cplano_num_dibujos(a->planos[3]), 1u);
+        EXPECT_STREQ(dibujos_obtener_clave(cplano_dibujo(a->planos[3], 0), 0), "/usr/VELK/PLANOS/UNO.FPL");
+        double x, y;
+        media_pieza(d, 3, 0, 0, &x, &y);
+        EXPECT_NEAR(x, px, 1e-9);
+        EXPECT_NEAR(y, py, 1e-9);
+        for (cplano_t *p : a->planos) EXPECT_EQ(p->marcado, 0);
+        sin_solapes(d);
+        opmover_libera_registro(&m);
+        dlgcomp_destruye(&d);
+    });
+    guion.quita();
 }
 
 // ---------------------------------------------------------------- the one-shot receiver
