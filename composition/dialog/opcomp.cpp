@@ -111,7 +111,6 @@ static rcpOpc *seleccion(int16_t identificador, rcpselec_selecciona_t elige = si
     return rcpselec_Crear(identificador, NULL, opcomp_comienzo, opcomp_fin, elige, NULL, NULL, NULL, NULL, NULL);
 }
 
-rcpOpc *opeditar_crea(opcomp_edita_t) { return seleccion(OPC_EDITAR); }
 
 
 // ---------------------------------------------------------------- delete the empty sheets

@@ -1006,6 +1006,14 @@ std::vector<std::pair<uint32_t, uint32_t>> cplano_piezas_solapadas(const cplano_
     return v;
 }
 
+static int32_t filas_antes(const cplano_t *p, uint32_t j, uint32_t k, const polidibu_t *q);
+
+int32_t cplano_filas_antes(const cplano_t *p, uint32_t j, uint32_t k)
+{
+    assert(p != NULL);
+    return filas_antes(p, j, k, dibujos_poligono(cplano_dibujo(p, j), k));
+}
+
 // ---------------------------------------------------------------- drawing and picking
 
 // The rows the sheet's table numbers before the piece's table-data records.

@@ -352,6 +352,9 @@ BOOL cplano_deshace_grupos(cplano_t *p, idx_fichero_t *contornos, const tablarra
                            const char *directorio, std::string *aviso = nullptr);
 
 // --- drawing and picking ---
+// The rows the sheet's table numbers before the table-data records of piece
+// k of drawing j (0 without a table or rows): its table position.
+int32_t cplano_filas_antes(const cplano_t *p, uint32_t j, uint32_t k);
 // FALSO, nothing drawn, when the size is not there or, on the screen,
 // the sheet lies outside the window.  *faltan (may be NULL): the plot
 // files that were not there.

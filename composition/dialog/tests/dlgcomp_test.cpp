@@ -17,6 +17,7 @@
 #include "cplano.h"
 #include "dibujos.h"
 #include "dlgcomp.h"
+#include "dlgedit.h"
 #include "dlgficmu.h"
 #include "dlgselec.h"
 #include "interior.h"
@@ -1010,6 +1011,84 @@ TEST_F(DialogoComposicion, MoverUnDibujoAOtraHoja)
         dlgcomp_destruye(&d);
     });
     guion.quita();
+}
+
+// ---------------------------------------------------------------- the cell edit
+
+void nada(const char *, double, double) {}
+
+// The context of the picked drawing and piece reaches the edit: on a sheet
+// of two drawings of different families each pick gives its own family
+// (the last drawing's was given for every pick); a title block gives none.
+TEST_F(DialogoComposicion, LaEdicionRecibeLaFamiliaDeLaPiezaElegida)
+{
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(dlgcomp_pon_grupo(d, 1));
+        cplano_t *p = d->array_de_planos->planos[0];
+        cplano_dibujo(p, 1)->familia = 4;
+        double ax, ay, bx, by, tx, ty;
+        centro(d, 0, 0, 0, &ax, &ay);
+        centro(d, 0, 1, 0, &bx, &by);
+        ASSERT_TRUE(en_cajetin(d, 0, &tx, &ty));
+        opeditar_contexto_t k;
+        ASSERT_TRUE(opeditar_contexto(d, ax, ay, &k));
+        EXPECT_EQ(k.dibujo, 0u);
+        EXPECT_EQ(k.familia, (int16_t)(cplano_dibujo(p, 0)->familia + 1));
+        EXPECT_EQ(k.fichero, "/usr/VELK/PLANOS/CUATRO.FPL");
+        EXPECT_EQ(k.filas_tabla, 0);
+        ASSERT_TRUE(opeditar_contexto(d, bx, by, &k));
+        EXPECT_EQ(k.dibujo, 1u);
+        EXPECT_EQ(k.familia, 5);
+        EXPECT_EQ(k.fichero, "/usr/VELK/PLANOS/CINCO.FPL");
+        EXPECT_FALSE(opeditar_contexto(d, tx, ty, &k));
+        EXPECT_EQ(opcomp_entradas_dibujos(FALSO).back(), 1510);   // the edit entry is offered
+        dlgcomp_destruye(&d);
+    });
+}
+
+// The edit dialog on a piece's plot file without texts: "#1619#" says so
+// and the dialog opens on it with the hint to pick; closed, nothing changed
+// and the composition's picture untouched.  A plot file that is not there
+// opens nothing.
+TEST_F(DialogoComposicion, ElDialogoDeEdicionSinTextos)
+{
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    std::vector<int16_t> vistos;
+    std::string indicacion;
+    for (int i = 0; i < 4; i++)
+        guion.paso([&] {
+            qdlog q = dlg_GetDlogPtr();
+            if (q == nullptr) return;
+            vistos.push_back(q->id);
+            if (q->id == DLGEDIT_DIALOGO) {
+                const char *t = dlg_GetTextoItem(dlg_GetItem(q, DLGEDIT_INDICACION));
+                indicacion = t != nullptr ? t : "";
+                EXPECT_FALSE(dlg_ItemVisible(dlg_GetItem(q, DLGEDIT_CANCELA)));
+            }
+            dlg_TerminaDlog(1);
+        });
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(dlgcomp_pon_grupo(d, 1));
+        double ax, ay;
+        centro(d, 0, 0, 0, &ax, &ay);
+        const BOOL antes = d->cambiada;
+        EXPECT_EQ(opeditar_edita(d, ax, ay, nada), 0);
+        EXPECT_EQ(d->cambiada, antes);
+        dlgcomp_destruye(&d);
+    });
+    ASSERT_EQ(vistos.size(), 2u);
+    EXPECT_NE(vistos[0], DLGEDIT_DIALOGO);   // the "#1619#" box first
+    EXPECT_EQ(vistos[1], DLGEDIT_DIALOGO);
+    EXPECT_EQ(indicacion, "Pulse sobre el texto que desea mover");
+    vistos.clear();
+    EXPECT_EQ(dlgedit_edita("/usr/VELK/PLANOS/NO_ESTA.FPL", nada, 1, 0, 0, nullptr), -1);
+    guion.quita();
+    EXPECT_TRUE(std::find(vistos.begin(), vistos.end(), DLGEDIT_DIALOGO) == vistos.end());
 }
 
 // ---------------------------------------------------------------- the one-shot receiver
