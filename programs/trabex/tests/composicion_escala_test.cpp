@@ -4,8 +4,10 @@
 // drawing menu's scale entry, picks the drawing, gives the new divisor in
 // the scale dialog, and saves on closing.  The saved composition reads back
 // whole and its contour file holds the drawing's outline at the new size
-// (its plot file drawn again by the program at that scale).  Headless and
-// on X11.
+// (its plot file drawn again by the program at that scale).  The drawing
+// menu's move and edit entries from the program: the drawing moved within
+// its sheet and saved; the edit dialog opened on the drawing and closed.
+// Headless and on X11.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 
 #include "cambesc.h"
 #include "dlgcomp.h"
+#include "dlgedit.h"
 #include "dlgselpl.h"
 #include "lumbra.h"
 #include "plat_entrada.h"
@@ -137,6 +140,70 @@ TEST_P(TrabexCambioDeEscala, ElPlanoDePlantaAOtraEscalaVuelveAlaComposicion)
     // from 1:50 to 1:200 the drawing is a quarter of its size each way
     EXPECT_NEAR(ancho2 / ancho, 0.25, 0.01) << ancho << " -> " << ancho2 << "\n" << r.ficheros[MENSAJES];
     EXPECT_NEAR(alto2 / alto, 0.25, 0.01) << alto << " -> " << alto2;
+}
+
+// The drawing menu's move: on the sheet made to measure for the floor plan
+// at 1:50, the plan rescaled to 1:200 leaves room; a pick on the drawing in
+// the middle of the view and a drop a little to its right and above;
+// closing asks whether to save (yes).  The saved composition holds the
+// drawing at its new place, still on its one sheet.
+TEST_P(TrabexCambioDeEscala, MoverElDibujoDentroDeSuHoja)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(compone(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    r = corre(reescala("200"), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    std::vector<lumbra_distribucion_leida_t> antes, despues;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &antes, &error)) << error;
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.clic_aceptar(D);
+    g.clic_aceptar(-1);   // "#1762#": the composition of the first run is kept
+    g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 0);
+    g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 50, 50, 100, 100);
+    g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 53, 47, 100, 100);
+    g.clic_cancelar(DLGCOMP_DIALOGO);
+    g.clic_aceptar(-1);   // "#2565#": save the changes? yes
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &despues, &error)) << error;
+    ASSERT_EQ(despues.size(), 1u);
+    ASSERT_EQ(despues[0].hojas.size(), 1u);
+    ASSERT_EQ(despues[0].hojas[0].dibujos.size(), 1u);
+    const lumbra_dibujo_leido_t &a = antes[0].hojas[0].dibujos[0], &b = despues[0].hojas[0].dibujos[0];
+    EXPECT_EQ(b.fichero, a.fichero);
+    EXPECT_GT(b.x, a.x) << r.ficheros[MENSAJES];
+    EXPECT_GT(b.y, a.y);
+}
+
+// The drawing menu's edit: a pick on the drawing opens the edit dialog on
+// its plot file (the floor plan's texts to pick), closed with nothing
+// moved; the composition is not changed, so closing asks nothing.
+TEST_P(TrabexCambioDeEscala, EditarElDibujoAbreSuDialogo)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(compone(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    const std::string antes = UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/DATOS/LUMBRA.EDI"));
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.clic_aceptar(D);
+    g.clic_aceptar(-1);   // "#1762#": the composition of the first run is kept
+    g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 3);
+    g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 50, 50, 100, 100);
+    g.clic_cancelar(DLGEDIT_DIALOGO);
+    g.clic_cancelar(DLGCOMP_DIALOGO);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no se puede editar"), std::string::npos) << r.ficheros[MENSAJES];
+    std::vector<lumbra_distribucion_leida_t> leida;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &leida, &error)) << error;
+    EXPECT_EQ(leida.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexCambioDeEscala, ::testing::Values("headless", "x11"));
