@@ -1013,6 +1013,52 @@ TEST_F(DialogoComposicion, MoverUnDibujoAOtraHoja)
     guion.quita();
 }
 
+// On the printer group: the second drawing moved to a new sheet at a free
+// point; then the first dropped onto it there, where it does not fit as it
+// is: the destination is composed again with both (at its size or a larger
+// one, never a smaller), apart, and the origin, left empty, goes to the
+// smallest size that holds its title block.
+TEST_F(DialogoComposicion, MoverAOtraHojaLaComponeDeNuevo)
+{
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    for (int i = 0; i < 5; i++)
+        guion.paso([] {
+            if (dlg_GetDlogPtr() != nullptr) dlg_TerminaDlog(1);   // the size dialog, as offered
+        });
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(dlgcomp_pon_grupo(d, 1));
+        planarray_t *a = d->array_de_planos;
+        opcreapl_anyade(d);
+        ASSERT_EQ(planarray_num_planos(a), 2u);
+        cplano_t *nueva = a->planos[1];
+        const double w = cplano_ancho_formato(nueva, d->array_de_formatos, d->array_de_formatos_falsos);
+        const double h = cplano_alto_formato(nueva, d->array_de_formatos, d->array_de_formatos_falsos);
+        const double px = nueva->origen_x + w * 0.3, py = nueva->origen_y + h * 0.6;
+        double ax, ay, bx, by;
+        media_pieza(d, 0, 0, 0, &ax, &ay);
+        media_pieza(d, 0, 1, 0, &bx, &by);
+        OpMover_t *m = opmover_nuevo();
+        ASSERT_TRUE(opmover_elige(d, m, bx, by));
+        ASSERT_EQ(opmover_suelta(d, m, px, py), 1);
+        ASSERT_EQ(cplano_num_dibujos(a->planos[1]), 1u);
+        const int32_t formato = a->planos[1]->formato_de_plano;
+        ASSERT_TRUE(opmover_elige(d, m, ax, ay));
+        ASSERT_EQ(opmover_suelta(d, m, px, py), 1);
+        ASSERT_EQ(planarray_num_planos(a), 2u);
+        EXPECT_TRUE(cplano_esta_vacio(a->planos[0]));
+        EXPECT_EQ(a->planos[0]->formato_de_plano, a->formato_minimo);
+        ASSERT_EQ(cplano_num_dibujos(a->planos[1]), 2u);
+        EXPECT_LE(a->planos[1]->formato_de_plano, formato);   // sizes run from the largest: never smaller
+        sin_solapes(d);
+        opmover_libera_registro(&m);
+        dlgcomp_destruye(&d);
+    });
+    guion.quita();
+}
+
 // ---------------------------------------------------------------- the cell edit
 
 void nada(const char *, double, double) {}
