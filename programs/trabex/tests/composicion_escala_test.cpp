@@ -6,7 +6,8 @@
 // whole and its contour file holds the drawing's outline at the new size
 // (its plot file drawn again by the program at that scale).  The drawing
 // menu's move and edit entries from the program: the drawing moved within
-// its sheet and saved; the edit dialog opened on the drawing and closed.
+// its sheet and saved; the edit dialog opened on the drawing and closed;
+// and the sheet menu's centring of all the sheets.
 // Headless and on X11.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "cambesc.h"
 #include "dlgcomp.h"
 #include "dlgedit.h"
+#include "dlgselec.h"
 #include "dlgselpl.h"
 #include "lumbra.h"
 #include "plat_entrada.h"
@@ -177,6 +179,39 @@ TEST_P(TrabexCambioDeEscala, MoverElDibujoDentroDeSuHoja)
     EXPECT_EQ(b.fichero, a.fichero);
     EXPECT_GT(b.x, a.x) << r.ficheros[MENSAJES];
     EXPECT_GT(b.y, a.y);
+}
+
+// The sheet menu's centring from the program: the entry asks all or some
+// (accepted: all the sheets).  The kept composition was spread again when
+// it was read (the plot files drawn anew), so the sheet is centred already:
+// nothing moves, closing asks nothing (a question would stall the replay),
+// and the composition reads back with its drawing where it was.
+TEST_P(TrabexCambioDeEscala, CentrarLasHojasDesdeElMenu)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(compone(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    std::vector<lumbra_distribucion_leida_t> antes, despues;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &antes, &error)) << error;
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.clic_aceptar(D);
+    g.clic_aceptar(-1);   // "#1762#": the composition of the first run is kept
+    g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_HOJAS).clic_item(-1, 0);
+    g.clic_aceptar(DLGSELEC_DIALOGO);   // all the sheets, as offered
+    g.clic_cancelar(DLGCOMP_DIALOGO);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &despues, &error)) << error;
+    ASSERT_EQ(despues.size(), 1u);
+    ASSERT_EQ(despues[0].hojas.size(), 1u);
+    ASSERT_EQ(despues[0].hojas[0].dibujos.size(), 1u);
+    const lumbra_dibujo_leido_t &a = antes[0].hojas[0].dibujos[0], &b = despues[0].hojas[0].dibujos[0];
+    EXPECT_EQ(b.fichero, a.fichero);
+    EXPECT_NEAR(b.x, a.x, 1e-6);
+    EXPECT_NEAR(b.y, a.y, 1e-6);
 }
 
 // The drawing menu's edit: a pick on the drawing opens the edit dialog on
