@@ -76,11 +76,17 @@
 // search does not keep drawings off a "NO_USAR" zone inside another, so a
 // drawing placed later could cover it; the split leaves the piece cut out
 // of a zone like any other, and the rebuild after spreading refuses a
-// history that still holds such a zone.  Fault mended: a piece that finds
-// no zone (the size or the title block changed under a stored sheet) was
-// the assertion "cabe != ULONG_MAX", which lost the sheet's drawings with
-// the run: the call answers FALSO with the sheet as it was, and the
-// caller places the drawing elsewhere.
+// history that still holds such a zone.  Fault mended: the split line had
+// to run along an edge of the piece across the whole zone, so on a spread
+// sheet, where such lines nearly always cut a drawing still to come, the
+// rebuild was refused and crowded sheets were not spread at all: when
+// each of the four lines cuts one, the zone is first narrowed by lines
+// beside the piece along an edge of those drawings that cut none, and the
+// four lines are tried again in the part that holds the piece.  Fault
+// mended: a piece that finds no zone (the size or the title block changed
+// under a stored sheet) was the assertion "cabe != ULONG_MAX", which lost
+// the sheet's drawings with the run: the call answers FALSO with the sheet
+// as it was, and the caller places the drawing elsewhere.
 //
 // When the grown table covers drawing i, the sheet goes back to its first
 // i drawings and history states, and copies of drawings i, ... are placed
@@ -254,8 +260,9 @@ BOOL cplano_mete_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, con
 // The drawing (the sheet's then) with its pieces where they are; FALSO,
 // nothing of the sheet changed, when one lies in no free zone.  A piece
 // inside a zone, touching none of its edges, splits it along an edge of its
-// box that crosses none of obstaculos (may be NULL: the pieces still to
-// come, elem_PUNTERO of outlines at their places).
+// box that crosses none of obstaculos lying in that zone, after narrowing
+// the zone beside the piece if it must (obstaculos may be NULL: the pieces
+// still to come, elem_PUNTERO of outlines at their places).
 BOOL cplano_coloca_dibujo_fijo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, uint32_t *contador,
                                const char *directorio, const array_t *obstaculos = nullptr);
 // Appends the usable area of the sheet's size for its title block; with
