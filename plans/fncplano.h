@@ -94,7 +94,7 @@ typedef int16_t (*pln_plano_alzado_muros_t)(struct obra_t *obra, int16_t numPlan
                                             int16_t *indiceTabla, int16_t *tablaPorGrupo, int16_t con_cuadro,
                                             const void *cajetin, const void *datosDetalles, array_t *nombreFPLs);
 typedef int16_t (*pln_norma_horm_t)(struct obra_t *obra);
-typedef int16_t (*pln_cambio_en_desplazamientos_de_nombre_viga_t)(struct obra_t *obra, int32_t identificador,
+typedef int16_t (*pln_cambio_en_desplazamientos_de_nombre_viga_t)(struct obra_t *obra, const char *clave,
                                                                   double dx, double dy);
 typedef void (*pln_borra_planos_obra_t)(struct obra_t *obra);
 // New typed array of uint16 steel indices of the predetermined reinforcement.
@@ -155,6 +155,17 @@ typedef struct fncTabla4_t {
     fncplano_slot_t slot[4];
 } fncTabla4_t;
 typedef fncTabla4_t fncCambiaEscala_t;     // crea_datos, libera_datos, cambia_escala_dibujo, hay_dibujos_escalables
+// The types of fncCambiaEscala's slots, in slot order (the record is the
+// table owner's, cambesc_datos_t of the plans' drawings).
+struct cambesc_datos_t;
+typedef struct cambesc_datos_t *(*fnc_crea_datos_cambio_escala_t)(
+    struct fncPlanos *fncPlanos, const char *dirBase, struct obra_t *obra, int16_t numGrupos, int16_t numPlantas,
+    const int16_t *numPlantasGrupo, const char *titulo, char *const *nombreGrupo, char *const *nombrePlanta,
+    int32_t prog, const char *nombreObra, const char *carpetaLista);
+typedef void (*fnc_libera_datos_cambio_escala_t)(struct cambesc_datos_t *datos);
+typedef int16_t (*fnc_cambia_escala_dibujo_t)(array_t *nombres, struct cambesc_datos_t *datos, int32_t *divisor1,
+                                              int32_t *divisor2);
+typedef int16_t (*fnc_hay_dibujos_escalables_t)(const struct cambesc_datos_t *datos);
 typedef fncTabla4_t fncDibujaEtiquetas_t;  // numero_vigas_portico_grupo, numero_vigas_grupo, desde_hasta_pl,
                                            // dibuja_etiquetas_viga_portico
 

@@ -305,9 +305,14 @@ DlgLumbra_t *dlgcomp_crea(const lumbra_composicion_t *c)
     }
     dlgcomp_pon_grupo(d, 0);
     if (d->dialogo == NULL) return d;
+    // the scale entry only when the program can rescale and says it has drawings to rescale
+    const BOOL con_escala = d->hay_dibujos_escalables != NULL && d->cambia_escala_dibujo != NULL &&
+                                    d->hay_dibujos_escalables(d->datos_cambio_escala) != 0
+                                ? CIERTO
+                                : FALSO;
     rcpOpc *opciones[] = {opcomp_menu_hojas(),
-                          opcomp_menu_dibujos(d->hay_dibujos_escalables != NULL ? CIERTO : FALSO,
-                                              d->datos_cambio_escala, NULL),
+                          opcomp_menu_dibujos(con_escala,
+                                              d->datos_cambio_escala, d->funcion_editar),
                           opperife_crea(), NULL};
     itm_CreaPantalla(d->dialogo, item(d->dialogo, DLGCOMP_PLANO), dlgcomp_limites, dlgcomp_dibuja, dlgcomp_libera,
                      dlgcomp_abre_salida, dlgcomp_raton,

@@ -104,7 +104,6 @@ int opcomp_elige(const DlgLumbra_t *d, double x, double y, uint32_t *plano, uint
 // ---------------------------------------------------------------- operations without their work yet
 
 static void sin_eleccion(rcpOpc *, vplan_salida_t *, void *, void *, const punto_t *) {}
-static int16_t sin_posicion(rcpOpc *, vplan_salida_t *, void *, void *, const punto_t *) { return 0; }
 
 
 static rcpOpc *seleccion(int16_t identificador, rcpselec_selecciona_t elige = sin_eleccion)
@@ -112,15 +111,7 @@ static rcpOpc *seleccion(int16_t identificador, rcpselec_selecciona_t elige = si
     return rcpselec_Crear(identificador, NULL, opcomp_comienzo, opcomp_fin, elige, NULL, NULL, NULL, NULL, NULL);
 }
 
-rcpOpc *opcentra_crea(void) { return seleccion(OPC_CENTRAR); }
-rcpOpc *opescala_crea(void *) { return seleccion(OPC_ESCALA); }
-rcpOpc *opeditar_crea(opcomp_edita_t) { return seleccion(OPC_EDITAR); }
 
-rcpOpc *opmover_crea(void)
-{
-    return rcpmueve_Crear(OPC_MOVER, NULL, opcomp_comienzo, opcomp_fin, NULL, sin_posicion, sin_posicion, NULL, NULL,
-                          NULL, NULL, NULL, NULL, NULL);
-}
 
 // ---------------------------------------------------------------- delete the empty sheets
 

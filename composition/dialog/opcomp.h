@@ -29,16 +29,23 @@
 //   - adding a sheet took the title block of the group's first sheet, which
 //     is not there once every sheet was deleted as empty: the dialog keeps
 //     each group's title block from its first sheet when it opens.
-// Adding a sheet, deleting the empty sheets and the detail toggle change
-// the composition (DlgLumbra_t's cambiada when they did).  The detail
-// toggle turns the title block, else the table, else the nearest piece
-// with its twins on the sheet.
-// Not built: centring, moving, the change of scale and the cell edit start
-// and finish with nothing to do but their status text; they come with the
-// editing of a composition.
+//   - the cell edit gave the edit dialog the family and table position of
+//     the last visible piece of the sheet's last drawing, whatever was
+//     picked, so another drawing's variable texts were edited: the context
+//     is that of the picked drawing and piece (opeditar_contexto).
+// Adding a sheet, deleting the empty sheets, centring, moving (opmover.h),
+// the change of scale and the detail toggle change the composition
+// (DlgLumbra_t's cambiada when they did).  The detail toggle turns the
+// title block, else the table, else the nearest piece with its twins on
+// the sheet.  The drawing menu offers the change of scale only when the
+// program gave both scale callbacks and says it has drawings to rescale.
+// Not built: the screen feedback of centring (the outlines shown while the
+// pieces move); a piece of a grid of several cells changes its scale as a
+// whole or not at all ("#1873#").
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "plat_base.h"
@@ -114,6 +121,48 @@ rcpOpc *opmover_crea(void);                     // move, OPC_MOVER
 void opcreapl_anyade(struct DlgLumbra_t *d);
 // The detail toggle's pick at (x, y) of the composition view.
 void opdetall_conmuta(struct DlgLumbra_t *d, double x, double y);
+// Centring (opcentra.cpp): sheet i's visible pieces spread evenly in its
+// drawing zone (cplano_reparte, its history rebuilt); a sheet without
+// visible pieces only beeps.  CIERTO when a piece moved.  The operation's
+// start asks all or some (dlgselec.h): all centres every sheet at once, and
+// either way the operation stays for picks that centre one sheet each.
+BOOL opcentra_centra_plano(struct DlgLumbra_t *d, uint32_t i);
+uint32_t opcentra_centra_todos(struct DlgLumbra_t *d);   // the sheets whose pieces moved
+// Change of scale (opescala.cpp) of piece k of drawing j of sheet i: the
+// piece's plot file (a piece of several plot files: "#1873#", nothing
+// changes) goes to the program's scale callback, its divisors 0 so that
+// the program asks; while it answers a change, the outlines of the files
+// it wrote are read again into the composition, and when a changed piece
+// no longer fits its sheet (it leaves the border or overlaps another
+// piece) "#213#" asks whether to compose the sheets again: yes composes
+// them, no asks the program again.  1 when the drawing changed.
+int16_t opescala_cambia(struct DlgLumbra_t *d, uint32_t i, uint32_t j, uint32_t k);
+// The cell edit (opeditar.cpp): the cell of the piece under (x, y) (its
+// grid's cell under the point; a one-cell grid always its cell) and the
+// context of that drawing and piece: its family + 1, its table position
+// (the rows the sheet's table numbers before its table data) and the
+// group's numbering base.  FALSO on a title block, a table, no piece, or
+// no cell with a plot file under the point.
+typedef struct opeditar_contexto_t {
+    uint32_t plano, dibujo, poligono;
+    std::string fichero;
+    int16_t familia, filas_tabla, base;
+} opeditar_contexto_t;
+BOOL opeditar_contexto(const struct DlgLumbra_t *d, double x, double y, opeditar_contexto_t *c);
+// The edit dialog (dlgedit.h) on that cell's plot file with the callback;
+// the view is drawn again only when a text moved (1).  0 when nothing
+// opened or nothing changed.
+int16_t opeditar_edita(struct DlgLumbra_t *d, double x, double y, opcomp_edita_t funcion);
+// The sheets of the current group with a visible piece of those plot files
+// that leaves the border or overlaps another piece.
+std::vector<uint32_t> opescala_planos_sin_sitio(const struct DlgLumbra_t *d, const std::vector<std::string> &ficheros);
+// Those sheets composed again: each at its size, else (a real size) at each
+// larger one; where none holds its drawings, the drawings that no longer
+// fit go where they fit (another sheet, or a new one; one that fits
+// nowhere stays, "#2760#").  Empty sheets are removed; the output marks
+// are kept.
+void opescala_recompone(struct DlgLumbra_t *d, const std::vector<uint32_t> &planos,
+                        const std::vector<std::string> &ficheros);
 rcpOpc *opperife_crea(void);                    // selection, OPC_PERIFERICO (opperife.cpp)
 
 // The sheet menu (option 0) and the drawing menu (option 1, the scale entry

@@ -35,8 +35,7 @@
 //     the callback was told whatever happened: a failed rewrite puts the
 //     text back, says so with the file's name, and tells the callback
 //     nothing, so that the caller's model and the file agree.
-// Not built: the edit dialog itself (ENTORNO dialog 550 and its plan item):
-// it needs the composition dialog and the operation frame, not built yet.
+// The edit dialog that runs these steps is dlgedit.h.
 #pragma once
 
 #include <cstdint>

@@ -713,68 +713,146 @@ static caja_t caja_de(const array_t *poli)
     return c;
 }
 
-// Splits the zone that holds poli strictly inside along a line through one
-// edge of poli's box (its bottom, top, left or right, the first that
-// crosses none of the pieces of obstaculos, which may be NULL), so that
-// poli touches the edge of one part.  FALSO, nothing changed, when there is
-// no such zone or line.
+// The parts of zona on either side of the line at v (horizontal: y = v),
+// appended to partes; false, nothing appended, when the line does not
+// split the zone (fewer than two parts, or area lost to rounding).
+static bool corta_zona(const array_t *zona, bool horizontal, double v, array_t *partes)
+{
+    const caja_t c = caja_de(zona);
+    array_t *trozos = arr_Crear(0, elem_PUNTERO, 0);
+    for (int lado = 0; lado < 2; lado++) {
+        array_t *r = arr_Crear(0, elem_PUNTO2D, 0);
+        const double a0 = lado == 0 ? (horizontal ? c.y0 : c.x0) - 1 : v;
+        const double a1 = lado == 0 ? v : (horizontal ? c.y1 : c.x1) + 1;
+        if (horizontal) {
+            arr_AnyadirPunto2D(r, c.x0 - 1, a0);
+            arr_AnyadirPunto2D(r, c.x1 + 1, a0);
+            arr_AnyadirPunto2D(r, c.x1 + 1, a1);
+            arr_AnyadirPunto2D(r, c.x0 - 1, a1);
+        } else {
+            arr_AnyadirPunto2D(r, a0, c.y0 - 1);
+            arr_AnyadirPunto2D(r, a1, c.y0 - 1);
+            arr_AnyadirPunto2D(r, a1, c.y1 + 1);
+            arr_AnyadirPunto2D(r, a0, c.y1 + 1);
+        }
+        poliar_interseca(trozos, zona, r);
+        arr_Destruir(r);
+    }
+    double area = 0;
+    for (uint32_t k = 0; k < arr_GetNumElementos(trozos); k++)
+        area += std::fabs(polig_calcula_area((const array_t *)arr_GetPuntero(trozos, k)));
+    if (arr_GetNumElementos(trozos) < 2 || std::fabs(area - std::fabs(polig_calcula_area(zona))) > CPLANO_AREA_MINIMA) {
+        poliarray_destruye(&trozos);
+        return false;
+    }
+    for (uint32_t k = 0; k < arr_GetNumElementos(trozos); k++) {
+        arr_AnyadirPuntero(partes, arr_GetPuntero(trozos, k));
+        arr_SetPuntero(trozos, k, NULL);
+    }
+    arr_Destruir(trozos);
+    return true;
+}
+
+// Whether the line at v (horizontal: y = v) runs through the inside of box o.
+static bool linea_cruza(const caja_t &o, bool horizontal, double v)
+{
+    const double margen = 1e-6;
+    return horizontal ? (o.y0 < v - margen && o.y1 > v + margen) : (o.x0 < v - margen && o.x1 > v + margen);
+}
+
+// Splits the zone that holds poli strictly inside so that poli touches the
+// edge of one part: along a line through one edge of poli's box (its
+// bottom, top, left or right, the first that crosses none of the pieces of
+// obstaculos lying in the zone; obstaculos may be NULL).  When each of the
+// four lines crosses one of them, the zone is first narrowed by lines that
+// pass beside poli along an edge of those pieces and cross none, and the
+// four lines are tried again in the part that holds poli, until one
+// serves.  Every obstacle stays whole in one part.  FALSO, nothing
+// changed, when there is no such zone or cut.
 static bool parte_zona_en(array_t *zonas, array_t *claves, const array_t *poli, const array_t *obstaculos)
 {
     const caja_t p = caja_de(poli);
+    const double margen = 1e-6;
     for (uint32_t z = 0; z < arr_GetNumElementos(zonas); z++) {
         const char *clave = arr_GetCADENA(claves, z) != NULL ? arr_GetCADENA(claves, z) : "";
-        const array_t *zona = (const array_t *)arr_GetPuntero(zonas, z);
-        if (std::string(clave) == POLIARRAY_NO_USAR || !dentro_de(zona, poli)) continue;
-        const caja_t c = caja_de(zona);
-        const double margen = 1e-6;
-        for (int corte = 0; corte < 4; corte++) {
-            const bool horizontal = corte < 2;
-            const double v = corte == 0 ? p.y0 : corte == 1 ? p.y1 : corte == 2 ? p.x0 : p.x1;
-            bool cruza = false;
-            for (uint32_t k = 0; !cruza && obstaculos != NULL && k < arr_GetNumElementos(obstaculos); k++) {
+        if (std::string(clave) == POLIARRAY_NO_USAR || !dentro_de((const array_t *)arr_GetPuntero(zonas, z), poli))
+            continue;
+        // The zone's parts so far; the one that holds poli is cut further.
+        array_t *partes = arr_Crear(0, elem_PUNTERO, 0);
+        arr_AnyadirPuntero(partes, arr_Copiar((const array_t *)arr_GetPuntero(zonas, z)));
+        uint32_t actual = 0;
+        bool hecho = false;
+        const uint32_t obst = obstaculos != NULL ? arr_GetNumElementos(obstaculos) : 0;
+        for (uint32_t ronda = 0; !hecho && ronda <= 4 * obst + 4; ronda++) {
+            const array_t *zona = (const array_t *)arr_GetPuntero(partes, actual);
+            const caja_t c = caja_de(zona);
+            // The pieces still to come that lie in this part (each lies
+            // whole in one zone, so its centre tells which).
+            std::vector<caja_t> dentro;
+            for (uint32_t k = 0; k < obst; k++) {
                 const caja_t o = caja_de((const array_t *)arr_GetPuntero(obstaculos, k));
-                cruza = horizontal ? (o.y0 < v - margen && o.y1 > v + margen && o.x1 > c.x0 && o.x0 < c.x1)
-                                   : (o.x0 < v - margen && o.x1 > v + margen && o.y1 > c.y0 && o.y0 < c.y1);
+                if (o.x1 > c.x0 && o.x0 < c.x1 && o.y1 > c.y0 && o.y0 < c.y1 &&
+                    polig_situacion_punto(zona, (o.x0 + o.x1) / 2, (o.y0 + o.y1) / 2) != 1)
+                    dentro.push_back(o);
             }
-            if (cruza) continue;
-            array_t *partes = arr_Crear(0, elem_PUNTERO, 0);
-            for (int lado = 0; lado < 2; lado++) {
-                array_t *r = arr_Crear(0, elem_PUNTO2D, 0);
-                const double a0 = lado == 0 ? (horizontal ? c.y0 : c.x0) - 1 : v;
-                const double a1 = lado == 0 ? v : (horizontal ? c.y1 : c.x1) + 1;
-                if (horizontal) {
-                    arr_AnyadirPunto2D(r, c.x0 - 1, a0);
-                    arr_AnyadirPunto2D(r, c.x1 + 1, a0);
-                    arr_AnyadirPunto2D(r, c.x1 + 1, a1);
-                    arr_AnyadirPunto2D(r, c.x0 - 1, a1);
-                } else {
-                    arr_AnyadirPunto2D(r, a0, c.y0 - 1);
-                    arr_AnyadirPunto2D(r, a1, c.y0 - 1);
-                    arr_AnyadirPunto2D(r, a1, c.y1 + 1);
-                    arr_AnyadirPunto2D(r, a0, c.y1 + 1);
+            auto libre = [&](bool horizontal, double v) {
+                for (const caja_t &o : dentro)
+                    if (linea_cruza(o, horizontal, v)) return false;
+                return true;
+            };
+            // A line along an edge of poli, or else a line beside poli along
+            // an edge of a piece to come.
+            std::vector<std::pair<bool, double>> lineas = {{true, p.y0}, {true, p.y1}, {false, p.x0}, {false, p.x1}};
+            const size_t de_poli = lineas.size();
+            for (const caja_t &o : dentro)
+                for (const std::pair<bool, double> &l :
+                     {std::make_pair(true, o.y0), std::make_pair(true, o.y1), std::make_pair(false, o.x0),
+                      std::make_pair(false, o.x1)})
+                    if (!linea_cruza(p, l.first, l.second)) lineas.push_back(l);
+            bool cortado = false;
+            for (size_t i = 0; !cortado && i < lineas.size(); i++) {
+                const bool horizontal = lineas[i].first;
+                const double v = lineas[i].second;
+                if ((horizontal ? (v <= c.y0 + margen || v >= c.y1 - margen)
+                                : (v <= c.x0 + margen || v >= c.x1 - margen)) ||
+                    !libre(horizontal, v))
+                    continue;
+                array_t *nuevas = arr_Crear(0, elem_PUNTERO, 0);
+                if (!corta_zona(zona, horizontal, v, nuevas)) {
+                    arr_Destruir(nuevas);
+                    continue;
                 }
-                poliar_interseca(partes, zona, r);
-                arr_Destruir(r);
+                cortado = true;
+                hecho = i < de_poli;
+                array_t *vieja = (array_t *)arr_GetPuntero(partes, actual);
+                arr_Destruir(vieja);
+                arr_BorrarPuntero(partes, actual);
+                for (uint32_t k = 0; k < arr_GetNumElementos(nuevas); k++) {
+                    arr_AnyadirPuntero(partes, arr_GetPuntero(nuevas, k));
+                    arr_SetPuntero(nuevas, k, NULL);
+                }
+                arr_Destruir(nuevas);
+                // The part that now holds poli.
+                actual = UINT32_MAX;
+                for (uint32_t k = 0; actual == UINT32_MAX && k < arr_GetNumElementos(partes); k++)
+                    if (dentro_de((const array_t *)arr_GetPuntero(partes, k), poli)) actual = k;
+                if (actual == UINT32_MAX) hecho = false;
             }
-            double area = 0;
-            for (uint32_t k = 0; k < arr_GetNumElementos(partes); k++)
-                area += std::fabs(polig_calcula_area((const array_t *)arr_GetPuntero(partes, k)));
-            if (arr_GetNumElementos(partes) < 2 ||
-                std::fabs(area - std::fabs(polig_calcula_area(zona))) > CPLANO_AREA_MINIMA) {
-                poliarray_destruye(&partes);
-                continue;
-            }
-            const std::string nombre = clave;
-            quita_zona(zonas, claves, z);
-            for (uint32_t k = 0; k < arr_GetNumElementos(partes); k++) {
-                arr_AnyadirPuntero(zonas, arr_GetPuntero(partes, k));
-                arr_SetPuntero(partes, k, NULL);
-                arr_AnyadirCADENA(claves, nombre.c_str());
-            }
-            arr_Destruir(partes);
-            return true;
+            if (!cortado || actual == UINT32_MAX) break;
         }
-        return false;
+        if (!hecho) {
+            poliarray_destruye(&partes);
+            return false;
+        }
+        const std::string nombre = clave;
+        quita_zona(zonas, claves, z);
+        for (uint32_t k = 0; k < arr_GetNumElementos(partes); k++) {
+            arr_AnyadirPuntero(zonas, arr_GetPuntero(partes, k));
+            arr_SetPuntero(partes, k, NULL);
+            arr_AnyadirCADENA(claves, nombre.c_str());
+        }
+        arr_Destruir(partes);
+        return true;
     }
     return false;
 }
@@ -966,6 +1044,52 @@ BOOL cplano_poligono_solapa(const cplano_t *p, uint32_t j, uint32_t k, idx_fiche
     }
     arr_Destruir(poli);
     return solapa ? CIERTO : FALSO;
+}
+
+BOOL cplano_poligono_en_borde(const cplano_t *p, uint32_t j, uint32_t k, idx_fichero_t *contornos,
+                              const formarray_t *formatos, const formarray_t *falsos)
+{
+    assert(p != NULL && contornos != NULL);
+    const polidibu_t *q = dibujos_poligono(cplano_dibujo(p, j), k);
+    array_t *poli = NULL;
+    if (!polidibu_obtener_poligono(q, 1, contornos, &poli, NULL)) return FALSO;
+    array_t *bordes = arr_Crear(0, elem_PUNTERO, 0);
+    const bool dentro = cplano_poligono_borde(p, bordes, CIERTO, formatos, falsos) &&
+                        dentro_del_borde((const array_t *)arr_GetPuntero(bordes, 0), poli);
+    poliarray_destruye(&bordes);
+    arr_Destruir(poli);
+    return dentro ? CIERTO : FALSO;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> cplano_piezas_solapadas(const cplano_t *p, uint32_t j, uint32_t k,
+                                                                   idx_fichero_t *contornos)
+{
+    assert(p != NULL && contornos != NULL);
+    std::vector<std::pair<uint32_t, uint32_t>> v;
+    const polidibu_t *q = dibujos_poligono(cplano_dibujo(p, j), k);
+    array_t *poli = NULL;
+    if (!polidibu_obtener_poligono(q, 1, contornos, &poli, NULL)) return v;
+    for (uint32_t jj = 0; jj < cplano_num_dibujos(p); jj++) {
+        const dibujos_t *d = cplano_dibujo(p, jj);
+        for (uint32_t kk = 0; d->poligonos != NULL && kk < arr_GetNumElementos(d->poligonos); kk++) {
+            if (jj == j && kk == k) continue;
+            const polidibu_t *otro = dibujos_poligono(d, kk);
+            array_t *o = NULL;
+            if (otro->oculto || !polidibu_obtener_poligono(otro, 1, contornos, &o, NULL)) continue;
+            if (solapan(poli, o)) v.push_back({jj, kk});
+            arr_Destruir(o);
+        }
+    }
+    arr_Destruir(poli);
+    return v;
+}
+
+static int32_t filas_antes(const cplano_t *p, uint32_t j, uint32_t k, const polidibu_t *q);
+
+int32_t cplano_filas_antes(const cplano_t *p, uint32_t j, uint32_t k)
+{
+    assert(p != NULL);
+    return filas_antes(p, j, k, dibujos_poligono(cplano_dibujo(p, j), k));
 }
 
 // ---------------------------------------------------------------- drawing and picking

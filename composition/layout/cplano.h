@@ -76,11 +76,17 @@
 // search does not keep drawings off a "NO_USAR" zone inside another, so a
 // drawing placed later could cover it; the split leaves the piece cut out
 // of a zone like any other, and the rebuild after spreading refuses a
-// history that still holds such a zone.  Fault mended: a piece that finds
-// no zone (the size or the title block changed under a stored sheet) was
-// the assertion "cabe != ULONG_MAX", which lost the sheet's drawings with
-// the run: the call answers FALSO with the sheet as it was, and the
-// caller places the drawing elsewhere.
+// history that still holds such a zone.  Fault mended: the split line had
+// to run along an edge of the piece across the whole zone, so on a spread
+// sheet, where such lines nearly always cut a drawing still to come, the
+// rebuild was refused and crowded sheets were not spread at all: when
+// each of the four lines cuts one, the zone is first narrowed by lines
+// beside the piece along an edge of those drawings that cut none, and the
+// four lines are tried again in the part that holds the piece.  Fault
+// mended: a piece that finds no zone (the size or the title block changed
+// under a stored sheet) was the assertion "cabe != ULONG_MAX", which lost
+// the sheet's drawings with the run: the call answers FALSO with the sheet
+// as it was, and the caller places the drawing elsewhere.
 //
 // When the grown table covers drawing i, the sheet goes back to its first
 // i drawings and history states, and copies of drawings i, ... are placed
@@ -127,12 +133,23 @@
 //   - a count of insertion points other than the pieces in the list (a
 //     piece whose outline is not in the contour file) was an assertion:
 //     the places stay as they were and it is reported once in *aviso.
+// Side-by-side groups (cplano_grupos.cpp): cplano_deshace_grupos dissolves
+// them into drawings of their own at the group's places, with the table and
+// the history rebuilt for them.  Departures, each a fault mended:
+//   - "every addition must fit" was an assertion on the rebuilt table, and
+//     the drawings were replaced before the history was rebuilt: a table or
+//     a history that cannot take the separate drawings leaves the sheet
+//     whole with its groups, reported in *aviso.
+// Spreading a sheet with groups dissolves them first and then spreads the
+// separate drawings along x only (cplano_reparte_grupos_deshechos), so a
+// group's drawings keep their common centre line; the spread has no list of
+// tables, so a sheet whose table must take the rows again keeps its groups
+// (reported).
 // Not built: the animation on the screen (drawing each move in exclusive-or
 // mode, the highlighted frame, the beeps): the sheet's outline view and
-// frame highlight are not built; and the aligned groups (their points
-// from the group record, their dissolving with the table rebuilt): a sheet
-// holding a group is spread as its pieces are listed, which the count
-// check above refuses when they disagree.
+// frame highlight are not built; the balance of a group as one piece (its
+// points from the group record) before it is dissolved; the "Obtener nuevo
+// historico" trace.
 //
 // Not built: of its drawing, the
 // printer's tiles, the cancel by a progress record, the values gathered
@@ -144,6 +161,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "array.h"
 #include "caj.h"
@@ -224,6 +243,14 @@ int cplano_tabla_solapa(const cplano_t *p, const array_t *contorno, BOOL comprue
 // (the table cut out) or overlaps another visible piece.
 BOOL cplano_poligono_solapa(const cplano_t *p, uint32_t j, uint32_t k, idx_fichero_t *contornos,
                             const formarray_t *formatos, const formarray_t *falsos);
+// Whether piece k of drawing j, at its place, lies within the border (the
+// table cut out), hidden or not; FALSO when its outline is missing.
+BOOL cplano_poligono_en_borde(const cplano_t *p, uint32_t j, uint32_t k, idx_fichero_t *contornos,
+                              const formarray_t *formatos, const formarray_t *falsos);
+// The visible pieces (drawing, piece) that piece k of drawing j, at its
+// place, overlaps, in order.
+std::vector<std::pair<uint32_t, uint32_t>> cplano_piezas_solapadas(const cplano_t *p, uint32_t j, uint32_t k,
+                                                                   idx_fichero_t *contornos);
 // cplano_coloca_dibujo, the table grown first with the drawing's rows
 // when it brings any (and the drawings it covers placed again); FALSO,
 // the sheet as it was, when something does not fit.
@@ -233,8 +260,9 @@ BOOL cplano_mete_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, con
 // The drawing (the sheet's then) with its pieces where they are; FALSO,
 // nothing of the sheet changed, when one lies in no free zone.  A piece
 // inside a zone, touching none of its edges, splits it along an edge of its
-// box that crosses none of obstaculos (may be NULL: the pieces still to
-// come, elem_PUNTERO of outlines at their places).
+// box that crosses none of obstaculos lying in that zone, after narrowing
+// the zone beside the piece if it must (obstaculos may be NULL: the pieces
+// still to come, elem_PUNTERO of outlines at their places).
 BOOL cplano_coloca_dibujo_fijo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, uint32_t *contador,
                                const char *directorio, const array_t *obstaculos = nullptr);
 // Appends the usable area of the sheet's size for its title block; with
@@ -305,7 +333,35 @@ uint32_t cplano_reparte_grupos_deshechos(cplano_t *p, idx_fichero_t *contornos, 
                                          const formarray_t *falsos, uint32_t *contador, const char *directorio,
                                          std::string *aviso = nullptr);
 
+// --- side-by-side groups (cplano_grupos.cpp) ---
+// The drawings the sheet would have with every group dissolved (a group
+// counts its drawings, any other drawing 1) into *n (may be NULL); CIERTO
+// when that is more than it has.
+BOOL cplano_num_expandidos(const cplano_t *p, uint32_t *n);
+// New records into *lista: a copy of each drawing of each group, each a
+// drawing of its own (the group record stays the sheet's, untouched), and
+// a copy of every other drawing, in order.  FALSO (the list empty) when
+// they are not n.
+BOOL cplano_expande(const cplano_t *p, uint32_t n, std::vector<dibujos_t *> *lista);
+// With a table on the sheet: a new table (*tabla, NULL when no drawing
+// brings rows) of the rows of each drawing of the list, as the drawing of
+// its index.  FALSO (*tabla NULL) when the rows do not fit.
+BOOL cplano_rehace_tabla(const cplano_t *p, const std::vector<dibujos_t *> &lista, const tablarray_t *tablas,
+                         const formarray_t *formatos, const formarray_t *falsos, array_t **tabla,
+                         std::string *aviso = nullptr);
+// Every group of the sheet dissolved into drawings of their own at the
+// places the group gave them, the table and the free-zone history rebuilt
+// for them, the groups' records and drawings freed.  FALSO with the sheet
+// as it was when it has no group, or when the table or the history cannot
+// take the separate drawings (said in *aviso, may be NULL).
+BOOL cplano_deshace_grupos(cplano_t *p, idx_fichero_t *contornos, const tablarray_t *tablas,
+                           const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
+                           const char *directorio, std::string *aviso = nullptr);
+
 // --- drawing and picking ---
+// The rows the sheet's table numbers before the table-data records of piece
+// k of drawing j (0 without a table or rows): its table position.
+int32_t cplano_filas_antes(const cplano_t *p, uint32_t j, uint32_t k);
 // FALSO, nothing drawn, when the size is not there or, on the screen,
 // the sheet lies outside the window.  *faltan (may be NULL): the plot
 // files that were not there.

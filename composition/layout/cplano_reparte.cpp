@@ -241,6 +241,14 @@ uint32_t cplano_reparte(cplano_t *p, idx_fichero_t *contornos, const formarray_t
                         uint32_t *contador, const char *directorio, std::string *aviso)
 {
     assert(p != NULL && contornos != NULL);
+    // A sheet with side-by-side groups: the groups are dissolved first, and
+    // the separate drawings spread along x only, so that each group's
+    // drawings keep their common centre line.
+    if (cplano_num_expandidos(p, NULL) && contador != NULL) {
+        if (cplano_deshace_grupos(p, contornos, NULL, formatos, falsos, contador, directorio, aviso))
+            return cplano_reparte_grupos_deshechos(p, contornos, formatos, falsos, contador, directorio, aviso) + 1;
+        return 0;
+    }
     Reparto r;
     if (!r.prepara(p, contornos, formatos, falsos, aviso)) return 0;
     uint32_t movidos = 0;

@@ -63,9 +63,8 @@
 // stopped the run on a plot file the main program could not redraw or a
 // contour file of an older run: that drawing keeps its old outline and
 // place, one line in *aviso names it, and the others are read.
-// Not built: the spreading's animation,
-// dissolving the sheets' groups (the sheet's group dissolving is not
-// built), the frame highlights; in the filling, the side-by-side groups
+// Spreading dissolves a sheet's side-by-side groups first (cplano.h).
+// Not built: the spreading's animation, the frame highlights; in the filling, the side-by-side groups
 // (a drawing laid beside the previous one is placed as a drawing of its
 // own), the re-placing after contour or scale changes but for the false
 // sizes' check.

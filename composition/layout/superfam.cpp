@@ -342,7 +342,7 @@ BOOL famiarray_lee(famiarray_t *a, idx_fichero_t *contornos, superfamilia_t *s, 
     BOOL alguna = FALSO;
     a->familias.assign(n, NULL);
     for (uint32_t i = 0; i < n; i++) {
-        if (*cancelado) return CIERTO;   // the caller stopped the run
+        if (cancelado != NULL && *cancelado) return CIERTO;   // the caller stopped the run
         if (progreso != NULL) prg_mensaje_temporal(progreso, "Familia %u de %u", (unsigned)(i + 1), (unsigned)n);
         familia_t *f = familia_crea();
         const BOOL hay = familia_lee(f, i, contornos, s, tablas, t);
@@ -431,7 +431,7 @@ BOOL superfam_lee(superfamilia_t *s, const char *directorio, const char *nombre_
                   BOOL *cancelado, BOOL lumbradir, const superfam_perifericos_t &perifericos, tablarray_t *tablas,
                   FILE *lista, std::string *error)
 {
-    assert(s != NULL && directorio != NULL && nombre_contornos != NULL && cancelado != NULL && lista != NULL);
+    assert(s != NULL && directorio != NULL && nombre_contornos != NULL && lista != NULL);
     error->clear();
     s->incidencias.clear();
     superfam_libera_famiarrays(s, CIERTO);
@@ -459,7 +459,7 @@ BOOL superfam_lee(superfamilia_t *s, const char *directorio, const char *nombre_
                     if (hay && !ctxt_hay_error(&t)) {
                         s->famiarrays[i] = a;
                         alguna = CIERTO;
-                        if (*cancelado) break;
+                        if (cancelado != NULL && *cancelado) break;
                     } else {
                         famiarray_destruye(&a, CIERTO);
                         if (ctxt_hay_error(&t)) break;

@@ -38,7 +38,9 @@
 //     lines are read whole (up to 4,096 characters, longer is a read error);
 //   - familia_iguales compared title blocks by size only, so a job whose
 //     title block became another file of the same size kept its old sheets:
-//     the graphic file names are compared too (not their contents).
+//     the graphic file names are compared too (not their contents);
+//   - a reading without a stop flag (cancelado NULL) was an assertion and
+//     then a null dereference: NULL reads the whole list.
 // A large drawing (kind 2) is read by dibujos2.h and becomes the family's
 // next drawings (one while the cut into sheets is not built); one without
 // inner content adds none.  The
@@ -124,7 +126,7 @@ void famiarray_destruye(famiarray_t **a, BOOL con_dibujos);
 void famiarray_libera_familias(famiarray_t *a, BOOL con_dibujos);
 // Reads one distribution; CIERTO when a family yielded drawings and the
 // peripheral is on the list.  *cancelado is the caller's stop: once set,
-// the reading answers CIERTO at the next family.
+// the reading answers CIERTO at the next family; NULL, nothing stops it.
 BOOL famiarray_lee(famiarray_t *a, idx_fichero_t *contornos, superfamilia_t *s, progreso_t *progreso,
                    BOOL *cancelado, BOOL lumbradir, const superfam_perifericos_t &perifericos,
                    tablarray_t *tablas, ctxt_t *t);
@@ -140,6 +142,7 @@ idx_fichero_t *superfam_crea_fichero_contornos(const char *directorio, const cha
 // Reads the list from its current position (the job name already read).
 // CIERTO when a distribution yielded a family or the reading was
 // cancelled; *error holds a read error or the contour file's refusal.
+// cancelado as for famiarray_lee (NULL: no stop).
 BOOL superfam_lee(superfamilia_t *s, const char *directorio, const char *nombre_contornos, progreso_t *progreso,
                   BOOL *cancelado, BOOL lumbradir, const superfam_perifericos_t &perifericos, tablarray_t *tablas,
                   FILE *lista, std::string *error);

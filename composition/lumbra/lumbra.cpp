@@ -17,6 +17,7 @@
 #include "dlginfo.h"
 #include "formato.h"
 #include "formato_lista.h"
+#include "fncplano.h"
 #include "imprplan.h"
 #include "planos.h"
 #include "superfam.h"
@@ -642,6 +643,29 @@ extern "C" int lumbra_Lanzar(plat_hwnd_t ventana, const char *nombre, void *plan
     return 0;
 }
 
+// The scale change of the running plans table (its fncCambiaEscala slots 3
+// and 2), for the composition dialog.
+static fncCambiaEscala_t *escala_en_curso(void)
+{
+    fncPlanos *f = imprplan_fnc_planos_actual();
+    return f != NULL ? f->fncCambiaEscala : NULL;
+}
+
+static int16_t hay_escalables_de_planos(void *datos)
+{
+    fncCambiaEscala_t *e = escala_en_curso();
+    if (e == NULL || e->slot[3] == NULL || datos == NULL) return 0;
+    return reinterpret_cast<fnc_hay_dibujos_escalables_t>(e->slot[3])(static_cast<const cambesc_datos_t *>(datos));
+}
+
+static int16_t cambia_escala_de_planos(void *nombres, void *datos, int32_t *div1, int32_t *div2)
+{
+    fncCambiaEscala_t *e = escala_en_curso();
+    if (e == NULL || e->slot[2] == NULL || datos == NULL || nombres == NULL) return 0;
+    return reinterpret_cast<fnc_cambia_escala_dibujo_t>(e->slot[2])(static_cast<array_t *>(nombres),
+                                                                    static_cast<cambesc_datos_t *>(datos), div1, div2);
+}
+
 // The plans run's slot: its arguments onto the entry's.
 static int16_t composicion_de_planos(const char *nombre, const texto_var_t *textos, int16_t modo,
                                      imprplan_mueve_texto_t mueve_texto, const char *carpeta, void *datos,
@@ -651,7 +675,8 @@ static int16_t composicion_de_planos(const char *nombre, const texto_var_t *text
     std::string d = carpeta != NULL ? carpeta : "";
     while (d.size() > 1 && (d.back() == '/' || d.back() == '\\')) d.pop_back();
     lumbra_Lanzar(NULL, nombre, const_cast<texto_var_t *>(textos), modo, mueve_texto, carpeta != NULL ? d.c_str() : NULL, datos,
-                  (uint16_t)(sinEtiquetas ? 1 : 0), NULL, NULL);
+                  (uint16_t)(sinEtiquetas ? 1 : 0), datos != NULL ? hay_escalables_de_planos : NULL,
+                  datos != NULL ? cambia_escala_de_planos : NULL);
     return 0;
 }
 

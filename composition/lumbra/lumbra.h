@@ -51,6 +51,10 @@
 //   - a mode outside the three, a directory ending in a separator, or an
 //     empty name were assertions: refused at the call with a message,
 //     nothing written.
+// The plans run's slot (lumbra_registra_composicion) hands the dialog the
+// scale change of the running plans table (its fncCambiaEscala slots 3 and
+// 2) when the run gave its scale-change record, and the run's movable-text
+// callback, which takes a moved text's key as the plot file holds it.
 // Not built: the progress window (the incidents are said in one message at
 // the end of the run); switching the dialog engine's owner window and
 // resource language (not in the tree: the drawing target alone is
@@ -73,7 +77,9 @@
 struct SuperPlano;
 struct planarray_t;
 
-typedef void (*lumbra_mueve_texto_t)(int32_t identificador, double dx, double dy);
+// A movable text moved in the edit dialog: its key in the plot file (NULL
+// for a plain text) and its new displacement (a plain text's position).
+typedef void (*lumbra_mueve_texto_t)(const char *clave, double dx, double dy);
 typedef int16_t (*lumbra_hay_escalables_t)(void *datos);
 typedef int16_t (*lumbra_cambia_escala_t)(void *nombres, void *datos, int32_t *div1, int32_t *div2);
 

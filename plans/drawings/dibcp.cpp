@@ -15,6 +15,7 @@
 #include "cargcim.h"
 #include "dgopcvig.h"
 #include "dibcuadp.h"
+#include "desrot.h"
 #include "dibdpil.h"
 #include "fncpil.h"
 #include "obra.h"
@@ -94,7 +95,8 @@ fncPlanos *dibcp_crea_fnc_planos(obra_t *obra, pln_plano_de_planta_t plano_de_pl
     if (obra == NULL) return NULL;
     fncPlantas_t *plantas = fncplano_crea_fnc_plantas(inicio, fin, pln_plano_planta, NULL, pln_imprime_planos_de_vigas,
                                                       pln_vuelve_de_planos_de_vigas, pln_plano_replanteo, NULL,
-                                                      pln_lanzar_dialogo_opciones_de_vigas, pln_norma_horm, NULL,
+                                                      pln_lanzar_dialogo_opciones_de_vigas, pln_norma_horm,
+                                                      pln_cambio_en_desplazamientos_de_nombre_viga,
                                                       pln_borra_planos_obra,
                                                       aceros_predeterminadas, fin_destruir_y_salir, plano_de_planta);
     fncPilares_t *pilares =
@@ -117,6 +119,12 @@ fncPlanos *dibcp_crea_fnc_planos(obra_t *obra, pln_plano_de_planta_t plano_de_pl
 int16_t pln_norma_horm(obra_t *obra)
 {
     return (int16_t)(obra != NULL ? obra->normaHorm : Internacional.norma);
+}
+
+int16_t pln_cambio_en_desplazamientos_de_nombre_viga(obra_t *obra, const char *clave, double dx, double dy)
+{
+    if (obra == NULL || clave == NULL) return 0;
+    return desrot_asigna_por_nombre(obra, clave, dx, dy) ? 1 : 0;
 }
 
 void pln_borra_planos_obra(obra_t *obra)

@@ -16,9 +16,11 @@
 //   a command line or a composition file): a job or base name holding a
 //   path separator, "..", a drive colon or a control character is refused
 //   (the path empty; the caller leaves the drawing out).
-// - The movable beam-name label slot is not filled (its key reaches the
-//   table as a number, not as the label's text): the environment finds it
-//   empty and moves nothing.
+// - A beam name moved by the user in the composition's edit dialog was
+//   lost: the key came back as a number that could carry no beam name and
+//   the slot was empty.  Slot 10 (pln_cambio_en_desplazamientos_de_nombre_viga)
+//   takes the key text of the plot file and stores the displacement in the
+//   job by name (desrot_asigna_por_nombre); a key the job lacks answers 0.
 //
 // Slots 4 and 5 of the floor sub-table are the beam plans' hand-over to the
 // outside beam-drawing program (plvigas.h); slot 6 the setting-out sheets
@@ -68,6 +70,9 @@ int16_t pln_norma_horm(struct obra_t *obra);
 // Slot 11: the job's plot files in its temporary folder deleted: every FPL and
 // MPL file, then TPL00, TPL01, ... up to the first missing one after TPL00.
 void pln_borra_planos_obra(struct obra_t *obra);
+// Slot 10: a beam name's key and its new displacement into the job; 0 when
+// the key is no beam name of the job.
+int16_t pln_cambio_en_desplazamientos_de_nombre_viga(struct obra_t *obra, const char *clave, double dx, double dy);
 
 // Column side, slot 0: with a job the base name of its file, else a copy of
 // nombreObra; a new string.

@@ -55,13 +55,13 @@ fncPlanos *imprplan_fnc_planos_actual(void)
     return s_estado.enCurso ? s_estado.fnc : NULL;
 }
 
-void imprplan_mueve_texto(int32_t identificador, double dx, double dy)
+void imprplan_mueve_texto(const char *clave, double dx, double dy)
 {
-    if (identificador == 0) return;
+    if (clave == NULL || clave[0] == '\0') return;
     fncPlanos *fnc = imprplan_fnc_planos_actual();
     if (fnc == NULL) return;   // no composition runs: nothing to move
     if (!FNCPLANO_SLOT(fnc, fncPlantas, pln_cambio_en_desplazamientos_de_nombre_viga)) return;
-    if (!fnc->fncPlantas->pln_cambio_en_desplazamientos_de_nombre_viga(s_estado.obra, identificador, dx, dy) &&
+    if (!fnc->fncPlantas->pln_cambio_en_desplazamientos_de_nombre_viga(s_estado.obra, clave, dx, dy) &&
         getenv("TXTMOVIL") == NULL)
         ERROR_INTERNO();
 }

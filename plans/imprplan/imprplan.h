@@ -70,7 +70,7 @@ struct opcTabla_t;
 #define IMPRPLAN_CAMBIO_ESCALA "/usr/VELK/TEMPORAL/CAMBESC.TMP"
 #define IMPRPLAN_TODOS 65535
 
-typedef void (*imprplan_mueve_texto_t)(int32_t identificador, double dx, double dy);
+typedef void (*imprplan_mueve_texto_t)(const char *clave, double dx, double dy);
 // The composition: the run's name ("VELK3D/<key>", "<dirBase>/<key>" or
 // "<key>"), its texts, the mode, the movable-text callback, the folder (may
 // be NULL), the scale-change record and whether no beam-label plan is in it.
@@ -121,9 +121,11 @@ BOOL imprplan_crea_tablas_medicion(int16_t numGrupos, int16_t numPlantas, const 
                                    const double *maxTamNombrePlanta, imprplan_tablas_t *tablas);
 void imprplan_libera_tablas_medicion(imprplan_tablas_t *tablas);
 
-// The movable-text callback handed to the composition (identifier 0: nothing):
-// the beam-name displacement of the running table; one it refuses is an
-// internal error unless TXTMOVIL is set (then ignored).
-void imprplan_mueve_texto(int32_t identificador, double dx, double dy);
+// The movable-text callback handed to the composition: a keyed text's key
+// (the plot file's string, a beam name's "NOMVIG_G..P...T..R..") and its new
+// displacement go to the running table's beam-name slot (a plain text, key
+// NULL, has nothing in the job to change); one it refuses is an internal
+// error unless TXTMOVIL is set (then ignored).
+void imprplan_mueve_texto(const char *clave, double dx, double dy);
 // The table of the running composition; NULL when none runs.
 struct fncPlanos *imprplan_fnc_planos_actual(void);

@@ -334,13 +334,21 @@ int32_t imprplan_planos(const char *dirBase, const char *nombreObra, obra_t *obr
         else
             vplan_crea_directorios_planos(dirBase, nombreObra);
         if (imprplan_imprime_planos_vigas(obra, &tipopl, &perifericos, fncPlanos->fncPlantas)) {
-            // no scale change in this version: the composition gets no record for it
+            // the scale-change record the composition hands back to the table; it
+            // lives while the composition runs, and is freed before the run's records
+            fncCambiaEscala_t *escala = fncPlanos->fncCambiaEscala;
+            cambesc_datos_t *datosEscala = NULL;
+            if (escala != NULL && escala->slot[0] != NULL && escala->slot[1] != NULL)
+                datosEscala = reinterpret_cast<fnc_crea_datos_cambio_escala_t>(escala->slot[0])(
+                    fncPlanos, dirBase, obra, numGrupos, numPlantas, numPlantasGrupo, titulo, nombreGrupo,
+                    nombrePlanta, prog, nombreObra, carpetaLista);
             imprplan_resultado_t r = {};
             if (imprplan_produce_planos(dirBase, nombreObra, obra, numGrupos, numPlantas, numPlantasGrupo, titulo,
                                         nombreGrupo, nombrePlanta, conTipos ? &tipos : NULL, &tipopl, &perifericos,
-                                        prog, modo, carpetaComposicion, NULL, IMPRPLAN_TODOS, NULL, fncPlanos,
+                                        prog, modo, carpetaComposicion, datosEscala, IMPRPLAN_TODOS, NULL, fncPlanos,
                                         &r) == 0)
                 dibujados = r.dibujados;
+            if (datosEscala != NULL) reinterpret_cast<fnc_libera_datos_cambio_escala_t>(escala->slot[1])(datosEscala);
         }
     }
     tpl_libera_tipo_plano(&tipopl);

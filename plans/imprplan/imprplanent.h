@@ -20,7 +20,10 @@
 // made when the list is empty, and write the list when accepted.  The
 // interactive mode runs the plan selection dialog (dlgselpl.h) on the
 // job's list; the batch modes (/COMPONER, /IMPRIMIR) save the list as the
-// job holds it and produce it.  The floor plan definitions dialog is not
+// job holds it and produce it.  The run's scale-change record (slot 0 of
+// the table's fncCambiaEscala, when the table has it) goes to the
+// composition and is freed (slot 1) once the composition has returned,
+// before the run's records are freed.  The floor plan definitions dialog is not
 // built (issue 199): a drive without definitions is said ("#494#") and
 // nothing is produced.
 #pragma once

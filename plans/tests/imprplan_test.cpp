@@ -47,7 +47,7 @@ struct Registro {
     int familias = 0;
     BOOL sinEtiquetas = FALSO;
     BOOL respuestaTexto = CIERTO;
-    int32_t textoMovido = 0;
+    std::string textoMovido;
     std::filesystem::path raiz;   // the drive's C folder
 } s_r;
 
@@ -121,9 +121,9 @@ int16_t replanteo(const char *, const char *, obra_t *, int16_t, int16_t, const 
     for (int g = r->primero; g <= r->ultimo; g++) dibujo(lista, "RE", numPlano, g);
     return 1;
 }
-int16_t cambio_nombre(obra_t *, int32_t id, double, double)
+int16_t cambio_nombre(obra_t *, const char *clave, double, double)
 {
-    s_r.textoMovido = id;
+    s_r.textoMovido = clave;
     return (int16_t)s_r.respuestaTexto;
 }
 void borra_planos(obra_t *) { s_r.llamadas.push_back("borra"); }
@@ -185,7 +185,7 @@ int16_t composicion(const char *nombre, const texto_var_t *textos, int16_t, impr
     EXPECT_TRUE(leida.ok) << leida.error;
     for (const std::string &f : prueba_lista_dibujos_ficheros(leida)) EXPECT_TRUE(vdir_existe_fichero(f.c_str())) << f;
     EXPECT_NE(imprplan_fnc_planos_actual(), nullptr);
-    mueve(7, 0.1, 0.2);
+    mueve("NOMVIG_G01P002T00R01", 0.1, 0.2);
     return 1;
 }
 
@@ -313,7 +313,7 @@ TEST_F(ProduccionPlanos, DosDispositivosEnOrden)
     EXPECT_EQ(s_r.planta1, "0");   // the first drawing: the foundation's group
     EXPECT_EQ(s_r.titulo, "Viviendas en Velk");
     EXPECT_TRUE(s_r.sinEtiquetas);
-    EXPECT_EQ(s_r.textoMovido, 7);
+    EXPECT_EQ(s_r.textoMovido, "NOMVIG_G01P002T00R01");
     const std::vector<std::string> durante = {"CC0100.FPL", "DP0101.FPL", "DP0102.FPL", "PL0100.FPL", "PL0101.FPL",
                                               "RE0201.FPL", "RE0202.FPL", "VI0100.FPL", "VIEJO.FPL"};
     EXPECT_EQ(s_r.ficherosEnComposicion, durante);
@@ -472,7 +472,7 @@ TEST_F(ProduccionPlanos, TextoMovil)
         EntornoPrueba sin("TXTMOVIL", NULL);
         ASSERT_EQ(corre(&r), 0);
     }
-    EXPECT_EQ(s_r.textoMovido, 7);
+    EXPECT_EQ(s_r.textoMovido, "NOMVIG_G01P002T00R01");
     EXPECT_EQ(cajas().size(), 1u);   // the internal error
     plat_caja_reinicia();
     {
@@ -480,7 +480,7 @@ TEST_F(ProduccionPlanos, TextoMovil)
         ASSERT_EQ(corre(&r), 0);
     }
     EXPECT_TRUE(cajas().empty());
-    imprplan_mueve_texto(7, 0, 0);   // no composition: nothing
+    imprplan_mueve_texto("NOMVIG_G01P002T00R01", 0, 0);   // no composition: nothing
     EXPECT_TRUE(cajas().empty());
 }
 

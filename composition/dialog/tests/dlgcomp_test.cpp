@@ -17,7 +17,11 @@
 #include "cplano.h"
 #include "dibujos.h"
 #include "dlgcomp.h"
+#include "dlgedit.h"
 #include "dlgficmu.h"
+#include "dlgselec.h"
+#include "interior.h"
+#include "poliarray.h"
 #include "dlginfo.h"
 #include "entcable.h"
 #include "genusfon.h"
@@ -26,6 +30,7 @@
 #include "../../../dialog/tests/prueba_guion.h"
 #include "lumbra.h"
 #include "opcomp.h"
+#include "opmover.h"
 #include "opperife.h"
 #include "planarray.h"
 #include "planos.h"
@@ -579,6 +584,558 @@ TEST_P(DialogoComposicionCierre, SoloSeGuardaSiElUsuarioLoPide)
 }
 
 INSTANTIATE_TEST_SUITE_P(Respuesta, DialogoComposicionCierre, ::testing::Values(false, true));
+
+// ---------------------------------------------------------------- centring and the change of scale
+
+// The running yes/no question answered by its button.
+void responde_si_no(bool afirma)
+{
+    qdlog q = dlg_GetDlogPtr();
+    if (q == nullptr) return;
+    const std::string quiere = afirma ? di_TextoSi(res_GetIdiomaDefecto()) : di_TextoNo(res_GetIdiomaDefecto());
+    for (qitem it = q->primerItem; it != nullptr; it = it->siguiente) {
+        std::string t = it->text != nullptr ? it->text : "";
+        t.erase(std::remove(t.begin(), t.end(), '_'), t.end());
+        if (t == quiere) {
+            GuionPrueba::clic_item(it);
+            return;
+        }
+    }
+}
+
+// The box of piece k of drawing j of sheet p as the contour file holds it.
+void caja_pieza(const DlgLumbra_t *d, const cplano_t *p, uint32_t j, uint32_t k, double *ancho, double *alto)
+{
+    array_t *pl = nullptr;
+    ASSERT_TRUE(polidibu_obtener_poligono(dibujos_poligono(cplano_dibujo(p, j), k), 1, d->c->contornos, &pl, nullptr));
+    double x0, y0, x1, y1;
+    polig_limites(pl, &x0, &y0, &x1, &y1);
+    arr_Destruir(pl);
+    *ancho = x1 - x0;
+    *alto = y1 - y0;
+}
+
+// No visible piece of any sheet leaves its border or overlaps another.
+void sin_solapes(const DlgLumbra_t *d)
+{
+    const planarray_t *a = d->array_de_planos;
+    for (uint32_t i = 0; i < planarray_num_planos(a); i++)
+        for (uint32_t j = 0; j < cplano_num_dibujos(a->planos[i]); j++) {
+            const dibujos_t *x = cplano_dibujo(a->planos[i], j);
+            for (uint32_t k = 0; k < dibujos_devuelve_num_poligs(x); k++)
+                if (!dibujos_poligono(x, k)->oculto) {
+                    EXPECT_FALSE(cplano_poligono_solapa(a->planos[i], j, k, d->c->contornos, d->array_de_formatos,
+                                                        d->array_de_formatos_falsos))
+                        << "sheet " << i << " drawing " << j << " piece " << k;
+                }
+        }
+}
+
+// Centring as the sheet menu starts it: "all" centres every sheet and the
+// operation stays for single picks; a centred sheet is a fixed point (a
+// second centring moves nothing); an empty sheet only beeps; cancelling
+// the question ends the operation without touching a sheet.
+TEST_F(DialogoComposicion, CentrarTodasLasHojasYLuegoUna)
+{
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        planarray_t *a = d->array_de_planos;
+        ASSERT_EQ(planarray_num_planos(a), 3u);
+        // the composition spread its sheets: each drawing is put back in its
+        // sheet's upper-left corner first
+        std::vector<std::pair<double, double>> repartido;
+        for (cplano_t *p : a->planos) {
+            const polidibu_t *q = dibujos_poligono(cplano_dibujo(p, 0), 0);
+            repartido.push_back({q->x, q->y});
+            array_t *borde = arr_Crear(0, elem_PUNTERO, 0);
+            ASSERT_TRUE(cplano_poligono_borde(p, borde, FALSO, d->array_de_formatos, d->array_de_formatos_falsos));
+            double bx0, by0, bx1, by1, w = 0, h = 0;
+            polig_limites(static_cast<array_t *>(arr_GetPuntero(borde, 0)), &bx0, &by0, &bx1, &by1);
+            poliarray_destruye(&borde);
+            caja_pieza(d, p, 0, 0, &w, &h);
+            cplano_mueve_poligono(p, 0, 0, bx0 + 0.2, by1 - h - 0.2);   // the upper-left corner, off the title block
+            ASSERT_TRUE(cplano_rehace_historico(p, c->contornos, d->array_de_formatos, d->array_de_formatos_falsos,
+                                                &c->composicion->cont_de_planos, c->entorno->directorio));
+        }
+        GuionPrueba guion;
+        guion.instala(bucle_GetVentanaPrincipal());
+        auto pulsa = [&](int16_t radio, int16_t boton) {
+            guion.paso([=] {
+                qdlog q = dlg_GetDlogPtr();
+                if (q == nullptr || q->id != DLGSELEC_DIALOGO) return;
+                if (radio >= 0) GuionPrueba::clic_id(radio);
+                dlg_TerminaDlog(boton);
+            });
+        };
+        // cancelled: nothing moves, the operation is not left running
+        pulsa(-1, 0);
+        rcpOpc *r = opcentra_crea();
+        evtOpc *e = evtopc_Crear(datos(d), nullptr, 0, 0, 0, 1, FALSO, FALSO, DBL_MAX, nullptr);
+        rcpopc_TratarEvento(r, e);
+        evtopc_Libera(e);
+        EXPECT_NE(d->opcion_actual, OPC_CENTRAR);
+        EXPECT_FALSE(d->cambiada);
+        rcpopc_Libera(&r);
+        // all: every sheet centred, the operation active
+        d->array_de_planos->planos[1]->marcado = 1;
+        pulsa(SEL_TODOS, 1);
+        r = opcentra_crea();
+        e = evtopc_Crear(datos(d), nullptr, 0, 0, 0, 1, FALSO, FALSO, DBL_MAX, nullptr);
+        rcpopc_TratarEvento(r, e);
+        evtopc_Libera(e);
+        EXPECT_EQ(d->opcion_actual, OPC_CENTRAR);
+        EXPECT_TRUE(d->cambiada);
+        EXPECT_EQ(d->array_de_planos->planos[1]->marcado, 0);   // the start unmarks every sheet
+        for (uint32_t i = 0; i < 3; i++) {   // back where the composition's spreading had it
+            const polidibu_t *q = dibujos_poligono(cplano_dibujo(a->planos[i], 0), 0);
+            EXPECT_NEAR(q->x, repartido[i].first, 0.2) << "sheet " << i;
+            EXPECT_NEAR(q->y, repartido[i].second, 0.2) << "sheet " << i;
+        }
+        sin_solapes(d);
+        for (uint32_t i = 0; i < 3; i++) EXPECT_FALSE(opcentra_centra_plano(d, i)) << "sheet " << i;
+        rcpopc_Libera(&r);
+        guion.quita();
+        // an empty sheet: a warning beep and nothing else
+        ASSERT_TRUE(cplano_quita_dibujo(a->planos[2], 0, CIERTO, c->entorno->tablas));
+        const int pitidos = plat_num_pitidos();
+        EXPECT_FALSE(opcentra_centra_plano(d, 2));
+        EXPECT_EQ(plat_num_pitidos(), pitidos + 1);
+        EXPECT_FALSE(opcentra_centra_plano(d, 7));   // past the sheets
+        dlgcomp_destruye(&d);
+    });
+}
+
+struct LlamadaEscala {
+    std::vector<std::string> nombres;
+    int32_t div1 = -1, div2 = -1;
+};
+std::vector<LlamadaEscala> s_llamadas;
+std::vector<std::pair<double, double>> s_tamanyos;   // the plot file each call draws (m), 0 0: no change
+
+int16_t cambia_escala(void *nombres, void *, int32_t *div1, int32_t *div2)
+{
+    LlamadaEscala l;
+    array_t *n = static_cast<array_t *>(nombres);
+    for (uint32_t i = 0; i < arr_GetNumElementos(n); i++) l.nombres.push_back(arr_GetCADENA(n, i));
+    l.div1 = *div1;
+    l.div2 = *div2;
+    const size_t vez = s_llamadas.size();
+    s_llamadas.push_back(l);
+    if (vez >= s_tamanyos.size() || s_tamanyos[vez].first == 0) return 0;
+    const std::string f = l.nombres.at(0);
+    vplan_salida_t *s = vplan_crea_salida_fpl(f.c_str());
+    if (s == nullptr) return 0;
+    vplan_define_capa(s, 1, "Muros", 1, 7, 0, 0);
+    vplan_pon_capa(s, 1);
+    vplan_rectangulo(s, 0.0, 0.0, s_tamanyos[vez].first, s_tamanyos[vez].second);
+    vplan_cierra_salida(s);
+    return 1;
+}
+
+class CambioDeEscala : public DialogoComposicion {
+protected:
+    void SetUp() override
+    {
+        DialogoComposicion::SetUp();
+        s_llamadas.clear();
+        s_tamanyos.clear();
+        plat_caja_reinicia();
+    }
+    static DlgLumbra_t *con_escala(const lumbra_composicion_t *c)
+    {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        if (d != nullptr) d->cambia_escala_dibujo = cambia_escala;
+        return d;
+    }
+};
+
+// A smaller drawing: the program gets the piece's plot file with divisor 0
+// (it asks the user), the outline is read again, and nothing is asked.
+// A program that changes nothing leaves the composition unchanged.
+TEST_F(CambioDeEscala, UnDibujoMenorSeReleeSinPreguntar)
+{
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    int preguntas = 0;
+    for (int i = 0; i < 10; i++)
+        guion.paso([&] {
+            if (dlg_GetDlogPtr() != nullptr) {
+                preguntas++;
+                dlg_TerminaDlog(0);
+            }
+        });
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = con_escala(c);
+        ASSERT_NE(d, nullptr);
+        const cplano_t *p = d->array_de_planos->planos[0];
+        EXPECT_EQ(opescala_cambia(d, 0, 0, 0), 0);   // the program answers no change
+        EXPECT_FALSE(d->cambiada);
+        s_llamadas.clear();
+        s_tamanyos = {{0.10, 0.075}};
+        EXPECT_EQ(opescala_cambia(d, 0, 0, 0), 1);
+        ASSERT_EQ(s_llamadas.size(), 1u);
+        EXPECT_EQ(s_llamadas[0].nombres, (std::vector<std::string>{"/usr/VELK/PLANOS/UNO.FPL"}));
+        EXPECT_EQ(s_llamadas[0].div1, 0);
+        double w = 0, h = 0;
+        caja_pieza(d, p, 0, 0, &w, &h);
+        EXPECT_NEAR(w, 10.0, 1e-6);
+        EXPECT_NEAR(h, 7.5, 1e-6);
+        EXPECT_TRUE(d->cambiada);
+        sin_solapes(d);
+        dlgcomp_destruye(&d);
+    });
+    guion.quita();
+    EXPECT_EQ(preguntas, 0);
+}
+
+// A drawing grown past its sheet's border: "#213#" asks.  Yes composes the
+// sheet again, and every piece fits; no asks the program again (here it
+// then changes nothing) and the drawing stays, grown, where it was.
+class CambioDeEscalaRecompone : public CambioDeEscala, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CambioDeEscalaRecompone, ElDibujoQueYaNoCabe)
+{
+    const bool si = GetParam();
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    int preguntas = 0;
+    guion.paso([&] {
+        preguntas++;
+        responde_si_no(si);
+    });
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = con_escala(c);
+        ASSERT_NE(d, nullptr);
+        // grown from its lower-left corner onto the title block's corner and past the border
+        s_tamanyos = {{0.28, 0.19}};
+        EXPECT_EQ(opescala_cambia(d, 0, 0, 0), 1);
+        EXPECT_EQ(preguntas, 1);
+        planarray_t *a = d->array_de_planos;
+        uint32_t dibujos = 0;
+        for (cplano_t *p : a->planos) dibujos += cplano_num_dibujos(p);
+        EXPECT_EQ(dibujos, 3u);   // none lost
+        if (si) {
+            EXPECT_EQ(s_llamadas.size(), 1u);
+            sin_solapes(d);
+            EXPECT_TRUE(opescala_planos_sin_sitio(d, {"/usr/VELK/PLANOS/UNO.FPL"}).empty());
+        } else {
+            EXPECT_EQ(s_llamadas.size(), 2u);   // asked again, and it changed nothing more
+            EXPECT_EQ(opescala_planos_sin_sitio(d, {"/usr/VELK/PLANOS/UNO.FPL"}), (std::vector<uint32_t>{0}));
+        }
+        uint32_t i = 0, j = 0, k = 0;
+        ASSERT_TRUE(cplano_busca_fpl(a->planos[0], "/usr/VELK/PLANOS/UNO.FPL", &j, &k) ||
+                    (i = 1, cplano_busca_fpl(a->planos[1], "/usr/VELK/PLANOS/UNO.FPL", &j, &k)) ||
+                    (i = 2, cplano_busca_fpl(a->planos[2], "/usr/VELK/PLANOS/UNO.FPL", &j, &k)));
+        double w = 0, h = 0;
+        caja_pieza(d, a->planos[i], j, k, &w, &h);
+        EXPECT_NEAR(w, 28.0, 1e-6);
+        EXPECT_NEAR(h, 19.0, 1e-6);
+        dlgcomp_destruye(&d);
+    });
+    guion.quita();
+}
+
+INSTANTIATE_TEST_SUITE_P(Respuesta, CambioDeEscalaRecompone, ::testing::Values(false, true));
+
+// A piece of two plot files has no one scale: "#1873#", the program is not called.
+TEST_F(CambioDeEscala, UnaPiezaDeDosFicherosNoCambia)
+{
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = con_escala(c);
+        ASSERT_NE(d, nullptr);
+        polidibu_t *q = dibujos_poligono(cplano_dibujo(d->array_de_planos->planos[0], 0), 0);
+        interior_t *dos = interior_crea(nullptr);
+        array_t *nombres = arr_Crear(0, elem_CADENA, 0), *veces = arr_Crear(0, elem_U_SHORT, 0);
+        array_t *alturas = arr_Crear(0, elem_DOUBLE, 0), *anchuras = arr_Crear(0, elem_DOUBLE, 0);
+        for (const char *n : {"/usr/VELK/PLANOS/UNO.FPL", "/usr/VELK/PLANOS/DOS.FPL"}) {
+            arr_AnyadirCADENA(nombres, n);
+            arr_AnyadirUShort(veces, 1);
+            arr_AnyadirDouble(anchuras, 10.0);
+        }
+        arr_AnyadirDouble(alturas, 15.0);
+        ASSERT_TRUE(interior_pon_rejilla(dos, 1, 2, nombres, veces, nullptr, alturas, anchuras));
+        for (array_t *x : {nombres, veces, alturas, anchuras}) arr_Destruir(x);
+        interior_t *antes = q->interior;
+        q->interior = dos;
+        s_tamanyos = {{0.10, 0.10}};
+        EXPECT_EQ(opescala_cambia(d, 0, 0, 0), 0);
+        EXPECT_TRUE(s_llamadas.empty());
+        EXPECT_FALSE(d->cambiada);
+        ASSERT_EQ(plat_caja_num_mostradas(), 1);
+        EXPECT_NE(std::string(plat_caja_mostrada(0)->texto).find("No se puede cambiar la escala"), std::string::npos)
+            << plat_caja_mostrada(0)->texto;
+        q->interior = antes;
+        interior_libera(&dos);
+        dlgcomp_destruye(&d);
+    });
+}
+
+// ---------------------------------------------------------------- moving drawings
+
+// The group's sheets as the composition file holds them.
+std::string bytes_de(const DlgLumbra_t *d)
+{
+    char *buf = nullptr;
+    size_t n = 0;
+    FILE *f = open_memstream(&buf, &n);
+    planarray_graba(d->array_de_planos, f, d->array_de_formatos, d->array_de_formatos_falsos);
+    fclose(f);
+    std::string s(buf, n);
+    free(buf);
+    return s;
+}
+
+// The vertex mean of piece k of drawing j of sheet i, in the composition view.
+void media_pieza(const DlgLumbra_t *d, uint32_t i, uint32_t j, uint32_t k, double *x, double *y)
+{
+    const cplano_t *p = d->array_de_planos->planos[i];
+    array_t *pl = nullptr;
+    ASSERT_TRUE(polidibu_obtener_poligono(dibujos_poligono(cplano_dibujo(p, j), k), 1, d->c->contornos, &pl, nullptr));
+    double sx = 0, sy = 0;
+    const uint32_t n = arr_GetNumElementos(pl);
+    for (uint32_t v = 0; v < n; v++) {
+        double a, b;
+        arr_GetPunto2D(pl, v, &a, &b);
+        sx += a;
+        sy += b;
+    }
+    arr_Destruir(pl);
+    *x = p->origen_x + sx / n;
+    *y = p->origen_y + sy / n;
+}
+
+// On the printer group's one sheet of two 5 x 5 drawings: a drop outside the
+// drawing zone is refused and the drawing stays held; a drop of the first
+// on the second hands the second back to the user, and cancelling then puts
+// the sheet back byte for byte; done again and the second dropped where
+// the first was, the two have swapped places, apart.
+TEST_F(DialogoComposicion, MoverUnDibujoSobreOtroDeSuHoja)
+{
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(dlgcomp_pon_grupo(d, 1));
+        const std::string antes = bytes_de(d);
+        double ax, ay, bx, by, cx, cy;
+        media_pieza(d, 0, 0, 0, &ax, &ay);
+        media_pieza(d, 0, 1, 0, &bx, &by);
+        ASSERT_TRUE(en_cajetin(d, 0, &cx, &cy));
+        OpMover_t *m = opmover_nuevo();
+        EXPECT_FALSE(opmover_elige(d, m, cx, cy));   // a title block takes nothing
+        ASSERT_TRUE(opmover_elige(d, m, ax, ay));
+        EXPECT_EQ(d->opcion_actual, OPC_MOVER_ARRASTRANDO);
+        EXPECT_FALSE(m->solo_poligono);
+        EXPECT_EQ(opmover_suelta(d, m, cx, cy), 0);   // on the title block: outside the zone
+        EXPECT_EQ(opmover_suelta(d, m, -1e6, -1e6), 0);   // on no sheet
+        EXPECT_EQ(opmover_suelta(d, m, bx, by), 2);
+        EXPECT_EQ(m->indice_dibujo, 1u);   // the one landed on is held now
+        EXPECT_TRUE(dibujos_poligono(cplano_dibujo(d->array_de_planos->planos[0], 1), 0)->oculto);
+        opmover_cancela(d, m);
+        EXPECT_EQ(bytes_de(d), antes);
+        ASSERT_TRUE(opmover_elige(d, m, ax, ay));
+        ASSERT_EQ(opmover_suelta(d, m, bx, by), 2);
+        ASSERT_EQ(opmover_suelta(d, m, ax, ay), 1);
+        double x, y;
+        media_pieza(d, 0, 0, 0, &x, &y);
+        EXPECT_NEAR(x, bx, 1e-9);
+        EXPECT_NEAR(y, by, 1e-9);
+        media_pieza(d, 0, 1, 0, &x, &y);
+        EXPECT_NEAR(x, ax, 1e-9);
+        EXPECT_NEAR(y, ay, 1e-9);
+        EXPECT_FALSE(dibujos_poligono(cplano_dibujo(d->array_de_planos->planos[0], 1), 0)->oculto);
+        sin_solapes(d);
+        EXPECT_TRUE(d->cambiada);
+        EXPECT_EQ(m->quedan_por_meter, -1);
+        opmover_libera_registro(&m);
+        dlgcomp_destruye(&d);
+    });
+}
+
+// Between sheets of the DXF group (one A3 size, each sheet a 20 x 15
+// drawing): onto a full sheet the drawing fits neither at the point nor by
+// composing it again, and stays held (cancel: nothing changed); onto a new
+// empty sheet not marked, "#682#" asks: no refuses, yes puts it at the
+// point, and its old sheet is left empty.
+TEST_F(DialogoComposicion, MoverUnDibujoAOtraHoja)
+{
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    int preguntas = 0;
+    guion.paso([&] {
+        preguntas++;
+        responde_si_no(false);
+    });
+    guion.paso([&] {
+        preguntas++;
+        responde_si_no(true);
+    });
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        planarray_t *a = d->array_de_planos;
+        ASSERT_EQ(planarray_num_planos(a), 3u);
+        const std::string antes = bytes_de(d);
+        double ux, uy, tx, ty;
+        media_pieza(d, 0, 0, 0, &ux, &uy);
+        media_pieza(d, 2, 0, 0, &tx, &ty);
+        OpMover_t *m = opmover_nuevo();
+        ASSERT_TRUE(opmover_elige(d, m, ux, uy));
+        for (uint32_t i = 0; i < 3; i++) EXPECT_EQ(a->planos[i]->marcado, 1) << i;   // one family: all candidates
+        EXPECT_EQ(opmover_suelta(d, m, tx, ty), 0);
+        EXPECT_EQ(preguntas, 0);
+        opmover_cancela(d, m);
+        EXPECT_EQ(bytes_de(d), antes);
+        opcreapl_anyade(d);   // an empty fourth sheet
+        ASSERT_EQ(planarray_num_planos(a), 4u);
+        cplano_t *nueva = a->planos[3];
+        const double w = cplano_ancho_formato(nueva, d->array_de_formatos, d->array_de_formatos_falsos);
+        const double h = cplano_alto_formato(nueva, d->array_de_formatos, d->array_de_formatos_falsos);
+        const double px = nueva->origen_x + w * 0.4, py = nueva->origen_y + h * 0.6;
+        ASSERT_TRUE(opmover_elige(d, m, ux, uy));
+        cplano_marca(nueva, 0);   // as a sheet of another family would be
+        EXPECT_EQ(opmover_suelta(d, m, px, py), 0);   // "#682#": no
+        EXPECT_EQ(preguntas, 1);
+        EXPECT_EQ(opmover_suelta(d, m, px, py), 1);   // "#682#": yes
+        EXPECT_EQ(preguntas, 2);
+        EXPECT_TRUE(cplano_esta_vacio(a->planos[0]));
+        ASSERT_EQ(cplano_num_dibujos(a->planos[3]), 1u);
+        EXPECT_STREQ(dibujos_obtener_clave(cplano_dibujo(a->planos[3], 0), 0), "/usr/VELK/PLANOS/UNO.FPL");
+        double x, y;
+        media_pieza(d, 3, 0, 0, &x, &y);
+        EXPECT_NEAR(x, px, 1e-9);
+        EXPECT_NEAR(y, py, 1e-9);
+        for (cplano_t *p : a->planos) EXPECT_EQ(p->marcado, 0);
+        sin_solapes(d);
+        opmover_libera_registro(&m);
+        dlgcomp_destruye(&d);
+    });
+    guion.quita();
+}
+
+// On the printer group: the second drawing moved to a new sheet at a free
+// point; then the first dropped onto it there, where it does not fit as it
+// is: the destination is composed again with both (at its size or a larger
+// one, never a smaller), apart, and the origin, left empty, goes to the
+// smallest size that holds its title block.
+TEST_F(DialogoComposicion, MoverAOtraHojaLaComponeDeNuevo)
+{
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    for (int i = 0; i < 5; i++)
+        guion.paso([] {
+            if (dlg_GetDlogPtr() != nullptr) dlg_TerminaDlog(1);   // the size dialog, as offered
+        });
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(dlgcomp_pon_grupo(d, 1));
+        planarray_t *a = d->array_de_planos;
+        opcreapl_anyade(d);
+        ASSERT_EQ(planarray_num_planos(a), 2u);
+        cplano_t *nueva = a->planos[1];
+        const double w = cplano_ancho_formato(nueva, d->array_de_formatos, d->array_de_formatos_falsos);
+        const double h = cplano_alto_formato(nueva, d->array_de_formatos, d->array_de_formatos_falsos);
+        const double px = nueva->origen_x + w * 0.3, py = nueva->origen_y + h * 0.6;
+        double ax, ay, bx, by;
+        media_pieza(d, 0, 0, 0, &ax, &ay);
+        media_pieza(d, 0, 1, 0, &bx, &by);
+        OpMover_t *m = opmover_nuevo();
+        ASSERT_TRUE(opmover_elige(d, m, bx, by));
+        ASSERT_EQ(opmover_suelta(d, m, px, py), 1);
+        ASSERT_EQ(cplano_num_dibujos(a->planos[1]), 1u);
+        const int32_t formato = a->planos[1]->formato_de_plano;
+        ASSERT_TRUE(opmover_elige(d, m, ax, ay));
+        ASSERT_EQ(opmover_suelta(d, m, px, py), 1);
+        ASSERT_EQ(planarray_num_planos(a), 2u);
+        EXPECT_TRUE(cplano_esta_vacio(a->planos[0]));
+        EXPECT_EQ(a->planos[0]->formato_de_plano, a->formato_minimo);
+        ASSERT_EQ(cplano_num_dibujos(a->planos[1]), 2u);
+        EXPECT_LE(a->planos[1]->formato_de_plano, formato);   // sizes run from the largest: never smaller
+        sin_solapes(d);
+        opmover_libera_registro(&m);
+        dlgcomp_destruye(&d);
+    });
+    guion.quita();
+}
+
+// ---------------------------------------------------------------- the cell edit
+
+void nada(const char *, double, double) {}
+
+// The context of the picked drawing and piece reaches the edit: on a sheet
+// of two drawings of different families each pick gives its own family
+// (the last drawing's was given for every pick); a title block gives none.
+TEST_F(DialogoComposicion, LaEdicionRecibeLaFamiliaDeLaPiezaElegida)
+{
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(dlgcomp_pon_grupo(d, 1));
+        cplano_t *p = d->array_de_planos->planos[0];
+        cplano_dibujo(p, 1)->familia = 4;
+        double ax, ay, bx, by, tx, ty;
+        centro(d, 0, 0, 0, &ax, &ay);
+        centro(d, 0, 1, 0, &bx, &by);
+        ASSERT_TRUE(en_cajetin(d, 0, &tx, &ty));
+        opeditar_contexto_t k;
+        ASSERT_TRUE(opeditar_contexto(d, ax, ay, &k));
+        EXPECT_EQ(k.dibujo, 0u);
+        EXPECT_EQ(k.familia, (int16_t)(cplano_dibujo(p, 0)->familia + 1));
+        EXPECT_EQ(k.fichero, "/usr/VELK/PLANOS/CUATRO.FPL");
+        EXPECT_EQ(k.filas_tabla, 0);
+        ASSERT_TRUE(opeditar_contexto(d, bx, by, &k));
+        EXPECT_EQ(k.dibujo, 1u);
+        EXPECT_EQ(k.familia, 5);
+        EXPECT_EQ(k.fichero, "/usr/VELK/PLANOS/CINCO.FPL");
+        EXPECT_FALSE(opeditar_contexto(d, tx, ty, &k));
+        EXPECT_EQ(opcomp_entradas_dibujos(FALSO).back(), 1510);   // the edit entry is offered
+        dlgcomp_destruye(&d);
+    });
+}
+
+// The edit dialog on a piece's plot file without texts: "#1619#" says so
+// and the dialog opens on it with the hint to pick; closed, nothing changed
+// and the composition's picture untouched.  A plot file that is not there
+// opens nothing.
+TEST_F(DialogoComposicion, ElDialogoDeEdicionSinTextos)
+{
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    std::vector<int16_t> vistos;
+    std::string indicacion;
+    for (int i = 0; i < 4; i++)
+        guion.paso([&] {
+            qdlog q = dlg_GetDlogPtr();
+            if (q == nullptr) return;
+            vistos.push_back(q->id);
+            if (q->id == DLGEDIT_DIALOGO) {
+                const char *t = dlg_GetTextoItem(dlg_GetItem(q, DLGEDIT_INDICACION));
+                indicacion = t != nullptr ? t : "";
+                EXPECT_FALSE(dlg_ItemVisible(dlg_GetItem(q, DLGEDIT_CANCELA)));
+            }
+            dlg_TerminaDlog(1);
+        });
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(dlgcomp_pon_grupo(d, 1));
+        double ax, ay;
+        centro(d, 0, 0, 0, &ax, &ay);
+        const BOOL antes = d->cambiada;
+        EXPECT_EQ(opeditar_edita(d, ax, ay, nada), 0);
+        EXPECT_EQ(d->cambiada, antes);
+        dlgcomp_destruye(&d);
+    });
+    ASSERT_EQ(vistos.size(), 2u);
+    EXPECT_NE(vistos[0], DLGEDIT_DIALOGO);   // the "#1619#" box first
+    EXPECT_EQ(vistos[1], DLGEDIT_DIALOGO);
+    EXPECT_EQ(indicacion, "Pulse sobre el texto que desea mover");
+    vistos.clear();
+    EXPECT_EQ(dlgedit_edita("/usr/VELK/PLANOS/NO_ESTA.FPL", nada, 1, 0, 0, nullptr), -1);
+    guion.quita();
+    EXPECT_TRUE(std::find(vistos.begin(), vistos.end(), DLGEDIT_DIALOGO) == vistos.end());
+}
 
 // ---------------------------------------------------------------- the one-shot receiver
 

@@ -5,6 +5,7 @@
 // to the bytes of the start, a rewrite that fails telling nothing, and
 // damaged files refused by name.
 #include "txtmovil.h"
+#include "dlgedit.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,46 @@ TEST_F(TextosMoviles, SinTextosNoHayListaYLosDanyadosSeNombran)
         EXPECT_NE(t.find("E.FPL"), std::string::npos) << t;
         EXPECT_NE(t.find("byte"), std::string::npos) << t;
     }
+}
+
+
+// The edit dialog's clicks: a plain text picked inside its box (where "B"
+// lies over "A", "A" wins) and put by (1, 2) is reported with no key at
+// (11, 22); the keyed text with displacement (0.5, 0) put by (1, 2) with its
+// key at (1.5, 2); a click on no text holds nothing; the second button lets
+// a held text go unmoved; undo reports both first places again and leaves
+// the plot file as it was.
+TEST_F(TextosMoviles, ElDialogoMueveLosTextosYDeshaceLosMovimientos)
+{
+    const std::string antes = fichero();
+    dlgedit_t e{};
+    e.elegido = -1;
+    ASSERT_TRUE(txtmovil_lee(PLANO, 0, 0, 0, nullptr, &e.lista));
+    txtmovil_empieza(&e.edicion, PLANO, e.lista, recoge);
+    EXPECT_FALSE(dlgedit_pulsa(&e, 50, 50));   // no text there
+    EXPECT_EQ(e.elegido, -1);
+    ASSERT_TRUE(dlgedit_pulsa(&e, 10.6, 20.2));
+    EXPECT_EQ(e.elegido, 0);
+    ASSERT_TRUE(dlgedit_pulsa(&e, 11.6, 22.2));
+    ASSERT_TRUE(dlgedit_pulsa(&e, 5.8, 5.2));
+    EXPECT_EQ(e.elegido, 2);
+    dlgedit_suelta_sin_mover(&e);
+    EXPECT_EQ(e.elegido, -1);
+    ASSERT_TRUE(dlgedit_pulsa(&e, 5.8, 5.2));
+    ASSERT_TRUE(dlgedit_pulsa(&e, 6.8, 7.2));
+    ASSERT_EQ(avisados.size(), 2u);
+    EXPECT_EQ(std::get<0>(avisados[0]), "(NULL)");
+    EXPECT_NEAR(std::get<1>(avisados[0]), 11, 1e-6);
+    EXPECT_NEAR(std::get<2>(avisados[0]), 22, 1e-6);
+    EXPECT_EQ(std::get<0>(avisados[1]), "K");
+    EXPECT_NEAR(std::get<1>(avisados[1]), 1.5, 1e-6);
+    EXPECT_NEAR(std::get<2>(avisados[1]), 2, 1e-6);
+    EXPECT_NE(UnidadPrueba::lee(unidad.en(PLANO_LINUX)), antes);
+    ASSERT_TRUE(dlgedit_deshaz(&e));
+    ASSERT_EQ(avisados.size(), 4u);
+    EXPECT_NEAR(std::get<1>(avisados[2]) + std::get<1>(avisados[3]), 10 + 0.5, 1e-6);
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en(PLANO_LINUX)), antes);
+    txtmovil_libera_lista(&e.lista);
 }
 
 }   // namespace

@@ -23,6 +23,7 @@
 #include "poliarray.h"
 #include "polidibu.h"
 #include "polig.h"
+#include "polig_c.h"
 #include "prueba_composicion.h"
 #include "prueba_unidad.h"
 #include "velkidx.h"
@@ -45,6 +46,18 @@ protected:
         double ancho, alto;
     };
     std::vector<Pieza> piezas;
+
+public:
+    const formarray_t *formatos_() const { return formatos; }
+    const formarray_t *falsos_() const { return falsos; }
+    uint32_t *contador_() { return &contador; }
+    const char *dir_() const { return dir.c_str(); }
+    dibujos_t *dibujo_(const std::string &clave, double ancho, double alto, double x, double y)
+    {
+        return dibujo(clave, ancho, alto, x, y);
+    }
+
+protected:
 
     void SetUp() override
     {
@@ -244,6 +257,84 @@ TEST_F(Reparto, UnaFilaDeDibujosQuedaConHuecosIgualesYElHistoricoEnSuSitio)
     cplano_destruye(&p);
 }
 
+// A sheet holding one side-by-side group of three 5 x 4 drawings (the head
+// on the sheet, the others in its group record) at (4.5, 6.5), (9.5, 6.5),
+// (14.5, 6.5).
+cplano_t *hoja_con_grupo(Reparto &r, std::vector<dibujos_t *> *miembros)
+{
+    cplano_t *p = cplano_crea(0, 2, NULL, r.formatos_(), r.falsos_(), r.contador_(), r.dir_());
+    dibujos_t *cabeza = nullptr;
+    for (int i = 0; i < 3; i++) {
+        dibujos_t *d = r.dibujo_("G" + std::to_string(i) + ".FPL", 5, 4, X0 + 2 + 5 * i, Y0 + 6);
+        d->plano = 2;
+        if (i == 0) {
+            cabeza = d;
+            EXPECT_TRUE(dibujos_alinea(cabeza, cabeza, 0));
+        } else {
+            EXPECT_TRUE(dibujos_alinea(cabeza, d, 1));
+        }
+        miembros->push_back(d);
+    }
+    cplano_anyade_dibujo(p, cabeza);
+    return p;
+}
+
+// Dissolving: three drawings of their own at the group's places, in group
+// order, no group left, and a history that matches them (the next drawing
+// placed lands on none of them).
+TEST_F(Reparto, DeshacerUnGrupoDeTresDejaTresDibujosEnSusSitios)
+{
+    std::vector<dibujos_t *> miembros;
+    cplano_t *p = hoja_con_grupo(*this, &miembros);
+    uint32_t n = 0;
+    ASSERT_TRUE(cplano_num_expandidos(p, &n));
+    EXPECT_EQ(n, 3u);
+    std::string aviso;
+    ASSERT_TRUE(cplano_deshace_grupos(p, contornos, NULL, formatos, falsos, &contador, dir.c_str(), &aviso)) << aviso;
+    ASSERT_EQ(cplano_num_dibujos(p), 3u);
+    EXPECT_FALSE(cplano_num_expandidos(p, nullptr));
+    for (uint32_t j = 0; j < 3; j++) {
+        const dibujos_t *d = cplano_dibujo(p, j);
+        SCOPED_TRACE(j);
+        EXPECT_EQ(d->dibujo_alineado, nullptr);
+        EXPECT_EQ(d->plano, 2u);
+        const polidibu_t *q = dibujos_poligono(d, 0);
+        EXPECT_EQ(std::string(interior_obtener_clave(q->interior)), "G" + std::to_string(j) + ".FPL");
+        EXPECT_EQ(q->x, X0 + 2 + 5 * j);
+        EXPECT_EQ(q->y, Y0 + 6);
+    }
+    EXPECT_EQ(p->num_poligonos, 3);
+    comprueba_sin_solapes(p);
+    dibujos_t *otro = dibujo("ANCHO.FPL", 20, 4, 0, 0);
+    ASSERT_TRUE(cplano_coloca_dibujo(p, otro, contornos, &contador, dir.c_str()));
+    comprueba_sin_solapes(p);
+    EXPECT_FALSE(cplano_deshace_grupos(p, contornos, NULL, formatos, falsos, &contador, dir.c_str()));   // none left
+    cplano_destruye(&p);
+}
+
+// Spreading a sheet with a group dissolves it and evens the gaps along x
+// (four of 2.925 within the loop's 0.1), the drawings on their common
+// centre line.
+TEST_F(Reparto, RepartirUnaHojaConUnGrupoLoDeshaceYRepartePorX)
+{
+    std::vector<dibujos_t *> miembros;
+    cplano_t *p = hoja_con_grupo(*this, &miembros);
+    std::string aviso;
+    EXPECT_GT(cplano_reparte(p, contornos, formatos, falsos, &contador, dir.c_str(), &aviso), 0u);
+    EXPECT_EQ(aviso, "");
+    ASSERT_EQ(cplano_num_dibujos(p), 3u);
+    comprueba_sin_solapes(p);
+    double izq = X0;
+    for (uint32_t j = 0; j < 3; j++) {
+        const polidibu_t *q = dibujos_poligono(cplano_dibujo(p, j), 0);
+        SCOPED_TRACE(j);
+        EXPECT_NEAR(q->x - izq, 2.925, 0.1);
+        EXPECT_EQ(q->y, Y0 + 6);
+        izq = q->x + 5;
+    }
+    cplano_destruye(&p);
+}
+
 TEST_F(Reparto, ElSiguienteDibujoNoCaeEncimaDeUnoMovido)
 {
     // Before spreading, the history keeps B's old place free; a 10 x 8
@@ -266,10 +357,9 @@ TEST_F(Reparto, HojasAlAzarQuedanDentroDelBordeYSinSolapes)
 {
     // From 2 to 16 drawings (mode 0 up to ten, by axis above), placed by
     // the free zones, spread, and one more placed after.  A spreading whose
-    // history cannot be rebuilt, or whose moves would lay one drawing over
-    // another, is undone.
+    // moves would lay one drawing over
+    // another, is undone; none of these sheets needs that.
     const char *DESHECHO_SOLAPE = "el reparto montaba unos dibujos sobre otros; quedan donde estaban";
-    const char *DESHECHO_ZONAS = "las zonas libres no se pueden rehacer con los dibujos repartidos; quedan donde estaban";
     int repartidas = 0;
     std::mt19937 azar(2027);
     std::uniform_real_distribution<double> lado(1.5, 6.0);
@@ -295,9 +385,7 @@ TEST_F(Reparto, HojasAlAzarQuedanDentroDelBordeYSinSolapes)
             repartidas++;
         } else {
             EXPECT_EQ(movidos, 0u);
-            EXPECT_TRUE(aviso == "Hoja " + std::to_string(caso) + ": " + DESHECHO_SOLAPE ||
-                        aviso == "Hoja " + std::to_string(caso) + ": " + DESHECHO_ZONAS)
-                << aviso;
+            EXPECT_EQ(aviso, "Hoja " + std::to_string(caso) + ": " + DESHECHO_SOLAPE);
             for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
                 EXPECT_EQ(dibujos_poligono(cplano_dibujo(p, j), 0)->x, antes[j].first);
                 EXPECT_EQ(dibujos_poligono(cplano_dibujo(p, j), 0)->y, antes[j].second);
@@ -308,7 +396,46 @@ TEST_F(Reparto, HojasAlAzarQuedanDentroDelBordeYSinSolapes)
         comprueba_sin_solapes(p);
         cplano_destruye(&p);
     }
-    EXPECT_GE(repartidas, 15) << "the smaller sheets are spread";
+    EXPECT_EQ(repartidas, 30) << "every sheet is spread with its history";
+}
+
+TEST_F(Reparto, ElHistoricoSeRehaceCuandoLosBordesDelPrimeroCruzanLosSiguientes)
+{
+    // A (12, 8)-(16, 12) first, then B (5, 6)-(9, 14) on its left, across
+    // both of A's horizontal edge lines, and C (10, 15)-(18, 18) above it,
+    // across both vertical ones: no single line along an edge of A splits
+    // the empty sheet without cutting B or C.  The line x = 9 beside B does,
+    // and then y = 8 in the part right of it.
+    cplano_t *p = cplano_crea(0, 6, NULL, formatos, falsos, &contador, dir.c_str());
+    ASSERT_NE(p, nullptr);
+    cplano_anyade_dibujo(p, dibujo("A.FPL", 4, 4, 12, 8));
+    cplano_anyade_dibujo(p, dibujo("B.FPL", 4, 8, 5, 6));
+    cplano_anyade_dibujo(p, dibujo("C.FPL", 8, 3, 10, 15));
+    ASSERT_TRUE(cplano_rehace_historico(p, contornos, formatos, falsos, &contador, dir.c_str()));
+    ASSERT_EQ(historico_num_estados(p->historico), 4u);
+    // State k is the usable area less the first k drawings, in usable zones.
+    const double areas[] = {0, 16, 16 + 32, 16 + 32 + 24};
+    for (uint32_t k = 0; k < 4; k++) {
+        SCOPED_TRACE(k);
+        array_t *zonas = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
+        ASSERT_TRUE(historico_lee_estado(p->historico, k, zonas, claves, nullptr, nullptr));
+        double area = 0;
+        for (uint32_t z = 0; z < arr_GetNumElementos(zonas); z++) {
+            area += std::fabs(polig_calcula_area((const array_t *)arr_GetPuntero(zonas, z)));
+            EXPECT_STRNE(arr_GetCADENA(claves, z), POLIARRAY_NO_USAR);
+        }
+        EXPECT_NEAR(area, 26.7 * 20 - areas[k], 1e-6);
+        poliarray_destruye(&zonas);
+        arr_Destruir(claves);
+    }
+    // The drawings placed next keep off all three.
+    for (int i = 0; i < 12; i++) {
+        dibujos_t *d = dibujo("N" + std::to_string(i) + ".FPL", 4, 4, 0, 0);
+        if (!cplano_coloca_dibujo(p, d, contornos, &contador, dir.c_str())) dibujos_destruye(&d);
+    }
+    EXPECT_GT(cplano_num_dibujos(p), 3u + 6u);
+    comprueba_sin_solapes(p);
+    cplano_destruye(&p);
 }
 
 TEST_F(Reparto, SinNadaQueRepartirOConUnContornoQueFaltaNadaCambia)

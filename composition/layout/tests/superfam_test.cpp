@@ -38,6 +38,7 @@ struct Lectura {
     superfam_perifericos_t perifericos;
     std::string error;
     BOOL cancelado = FALSO;
+    BOOL *parada = &cancelado;   // the stop flag handed to the reading
     Lectura(size_t num_perifericos = 2)
     {
         prueba_escribe_fuente_composicion(unidad);
@@ -54,7 +55,7 @@ struct Lectura {
     BOOL lee(const std::string &texto, BOOL lumbradir = FALSO, superfamilia_t *destino = nullptr)
     {
         FILE *f = prueba_flujo(texto);
-        BOOL ok = superfam_lee(destino != nullptr ? destino : s, DIRECTORIO, "CONTORNO", nullptr, &cancelado,
+        BOOL ok = superfam_lee(destino != nullptr ? destino : s, DIRECTORIO, "CONTORNO", nullptr, parada,
                                lumbradir, perifericos, tablas, f, &error);
         fclose(f);
         return ok;
@@ -203,6 +204,33 @@ TEST(Familias, LumbradirPideElPerifericoDosSoloSiExiste)
         unsetenv("LUMBRADIR");
         ASSERT_NE(l.s->famiarrays[0], nullptr);
         EXPECT_EQ(l.s->famiarrays[0]->datos->periferico, c.esperado) << c.perifericos << " " << c.interruptor;
+    }
+}
+
+TEST(Familias, SinBanderaDeParadaSeLeeTodoYConEllaPuestaSeParaEnLaPrimeraFamilia)
+{
+    const struct {
+        const char *caso;
+        bool sin_bandera;
+        BOOL puesta;
+        uint32_t dibujos;
+        size_t distribuciones_leidas;
+    } casos[] = {
+        {"sin bandera", true, FALSO, 4, 2},
+        {"bandera sin poner", false, FALSO, 4, 2},
+        {"bandera puesta", false, CIERTO, 0, 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Lectura l;
+        l.cancelado = c.puesta;
+        if (c.sin_bandera) l.parada = nullptr;
+        ASSERT_TRUE(l.lee(prueba_texto_lista(lista_de_ejemplo()))) << l.error;
+        EXPECT_EQ(l.error, "");
+        EXPECT_EQ(l.s->num_total_dibujos, c.dibujos);
+        size_t leidas = 0;
+        for (const famiarray_t *a : l.s->famiarrays) leidas += a != nullptr;
+        EXPECT_EQ(leidas, c.distribuciones_leidas);
     }
 }
 

@@ -23,6 +23,9 @@
 #include "array.h"
 #include "datmater.h"
 #include "defplano.h"
+#include "desrot.h"
+#include "prueba_grupos_obra.h"
+#include "prueba_obra.h"
 #include "obra.h"
 #include "plat_caja.h"
 #include "planos.h"
@@ -69,6 +72,39 @@ protected:
     }
     obra_t obra = {};
 };
+
+// A beam name moved in the composition comes back as its key text and
+// lands in the job through the main program's slot 10: the displacement is
+// the job's, read back by its line, span and plan; a key the job lacks, or
+// none, answers 0 and changes nothing.
+class NombreDeVigaMovido : public PruebaObra {};
+
+TEST_F(NombreDeVigaMovido, LlegaALaObraPorSuClave)
+{
+    obra_t o = {};
+    obra_crea(&o, CIERTO, CIERTO);
+    prueba_grupo_de_plantas(&o, 2, 3.0, 0.1);
+    desrot_inserta_portico(&o, 1, 0, 2);
+    desrot_cambia_num_planos(&o, 2);
+    fncPlanos *t = dibcp_crea_fnc_planos(&o, NULL, NULL, NULL, NULL, NULL);
+    ASSERT_NE(t, nullptr);
+    pln_cambio_en_desplazamientos_de_nombre_viga_t slot = t->fncPlantas->pln_cambio_en_desplazamientos_de_nombre_viga;
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot(&o, "NOMVIG_G01P000T01R01", 0.5, -0.25), 1);
+    double x = 0, y = 0;
+    desrot_desplazamiento(&o, 1, 0, 1, 1, NULL, &x, &y);
+    EXPECT_EQ(x, 0.5);
+    EXPECT_EQ(y, -0.25);
+    desrot_desplazamiento(&o, 1, 0, 0, 1, NULL, &x, &y);   // its neighbour untouched
+    EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(slot(&o, "NOMVIG_G01P000T02R01", 1, 1), 0);   // no such span
+    EXPECT_EQ(slot(&o, NULL, 1, 1), 0);
+    EXPECT_EQ(slot(NULL, "NOMVIG_G01P000T01R01", 1, 1), 0);
+    desrot_desplazamiento(&o, 1, 0, 1, 1, NULL, &x, &y);
+    EXPECT_EQ(x, 0.5);
+    fncplano_libera(t);
+    obra_libera(&o);
+}
 
 // Every name of the sheets' table within its fields; a number wider than
 // its field, or negative, refused: load plan 101, group 0, set 3 and load
@@ -189,7 +225,7 @@ TEST_F(TablaPrincipal, NormaDeHormigonYHuecosDeLaTabla)
     EXPECT_EQ(t->fncPlantas->pln_plano_vigas, nullptr);
     EXPECT_EQ(t->fncPlantas->pln_imprime_planos_de_vigas, pln_imprime_planos_de_vigas);
     EXPECT_EQ(t->fncPlantas->pln_vuelve_de_planos_de_vigas, pln_vuelve_de_planos_de_vigas);
-    EXPECT_EQ(t->fncPlantas->pln_cambio_en_desplazamientos_de_nombre_viga, nullptr);
+    EXPECT_EQ(t->fncPlantas->pln_cambio_en_desplazamientos_de_nombre_viga, pln_cambio_en_desplazamientos_de_nombre_viga);
     EXPECT_EQ(t->fncPilares->pil_clave_obra, pil_clave_obra);
     EXPECT_EQ(t->fncPilares->pil_nombre_fichero_fpl, pil_nombre_fichero_fpl);
     EXPECT_EQ(t->fncPilares->pil_despiece_de_pilares, pil_despiece_de_pilares);

@@ -1,0 +1,246 @@
+// The change of a drawing's scale from the composition dialog, as a user
+// meets it on the example job: a first run composes a floor plan of group 1
+// on the DXF device; a second run opens the composition again, takes the
+// drawing menu's scale entry, picks the drawing, gives the new divisor in
+// the scale dialog, and saves on closing.  The saved composition reads back
+// whole and its contour file holds the drawing's outline at the new size
+// (its plot file drawn again by the program at that scale).  The drawing
+// menu's move and edit entries from the program: the drawing moved within
+// its sheet and saved; the edit dialog opened on the drawing and closed;
+// and the sheet menu's centring of all the sheets.
+// Headless and on X11.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cambesc.h"
+#include "dlgcomp.h"
+#include "dlgedit.h"
+#include "dlgselec.h"
+#include "dlgselpl.h"
+#include "lumbra.h"
+#include "plat_entrada.h"
+#include "polig.h"
+#include "polig_c.h"
+#include "prueba_perifericos.h"
+#include "prueba_sesion.h"
+#include "prueba_trabex.h"
+#include "sesion_ejemplo.h"
+#include "unidad_trabex.h"
+#include "velkidx.h"
+#include "velkspy.h"
+#include "ventanas_sesion.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const int16_t D = DLGSELPL_DIALOGO;
+const char *const COMPOSICION = "/usr/VELK/Q8W/DATOS";
+
+class TrabexCambioDeEscala : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override
+    {
+        SesionEjemplo::SetUp();
+        prueba_instala_perifericos(unidad);
+        fs::remove(dat / "LPL.LPL");
+    }
+    static void teclea(GuionSesion &g, int16_t dialogo, int16_t item, const char *texto)
+    {
+        g.clic_item(dialogo, item).tecla_item(dialogo, item, PLAT_VK_END);
+        for (int i = 0; i < 6; i++) g.tecla_item(dialogo, item, PLAT_VK_BACK);
+        g.teclas_item(dialogo, item, texto);
+    }
+    // A floor plan of group 1 on the DXF device composed; the dialog closed
+    // with nothing changed.
+    static GuionSesion compone()
+    {
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(22, 53);
+        g.clic_item(D, DLGSELPL_MAS);
+        teclea(g, D, DLGSELPL_GRUPO_FINAL, "1");
+        teclea(g, D, DLGSELPL_GRUPO_INICIAL, "1");
+        g.clic_celdas(D, DLGSELPL_LISTA, 78, 3, 100, 100).clic_celdas(D, DLGSELPL_LISTA, 78, 3, 100, 100);
+        g.elige_popup(D, DLGSELPL_POPUP_CELDA, 2);
+        g.clic_aceptar(D);
+        g.clic_cancelar(DLGCOMP_DIALOGO);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+    // The list as saved; the kept composition; the drawing menu's scale
+    // entry, a pick in the middle of the view (the one sheet, its drawing),
+    // the divisor typed in the scale dialog; closed, saved.
+    static GuionSesion reescala(const char *divisor)
+    {
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(22, 53);
+        g.clic_aceptar(D);
+        g.clic_aceptar(-1);   // "#1762#": the composition of the first run is kept
+        g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 2);
+        g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 50, 50, 100, 100);
+        teclea(g, DGCAMBES_DIALOGO, 7, divisor);
+        g.clic_aceptar(DGCAMBES_DIALOGO);
+        g.clic_cancelar(DLGCOMP_DIALOGO);
+        g.clic_aceptar(-1);   // "#2565#": save the changes? yes
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+    // The composition's one drawing: its plot file and the width and height
+    // of its outline in the contour file (cm).
+    void dibujo(std::string *fichero, double *ancho, double *alto)
+    {
+        std::vector<lumbra_distribucion_leida_t> leida;
+        std::string error;
+        ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &leida, &error)) << error;
+        ASSERT_EQ(leida.size(), 1u);
+        ASSERT_EQ(leida[0].hojas.size(), 1u);
+        ASSERT_EQ(leida[0].hojas[0].dibujos.size(), 1u);
+        *fichero = leida[0].hojas[0].dibujos[0].fichero;
+        idx_fichero_t *c = idx_abre((std::string(COMPOSICION) + "/CONTORNO").c_str(), IDX_FICH_LECTURA, FALSO);
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(idx_abre_nivel_lectura(c));
+        std::string clave = *fichero;
+        if (clave.size() >= 2 && clave[1] == ':') clave = clave.substr(2);
+        char *rellena = idx_clave_rellena(c, clave.c_str());
+        array_t *poli = nullptr;
+        char *nombre = nullptr;
+        const BOOL leido = polig_lee_idx(c, rellena, &poli, &nombre);
+        mem_free(rellena);
+        if (nombre != nullptr) mem_free(nombre);
+        idx_cierra_nivel_lectura(c);
+        idx_cierra_abierto(c);
+        ASSERT_TRUE(leido) << clave;
+        double x0, y0, x1, y1;
+        polig_limites(poli, &x0, &y0, &x1, &y1);
+        arr_Destruir(poli);
+        *ancho = x1 - x0;
+        *alto = y1 - y0;
+    }
+};
+
+TEST_P(TrabexCambioDeEscala, ElPlanoDePlantaAOtraEscalaVuelveAlaComposicion)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(compone(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    std::string fichero;
+    double ancho = 0, alto = 0;
+    dibujo(&fichero, &ancho, &alto);
+    ASSERT_GT(ancho, 0);
+    EXPECT_NE(fichero.find("PL"), std::string::npos) << fichero;
+
+    r = corre(reescala("200"), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    std::string despues;
+    double ancho2 = 0, alto2 = 0;
+    dibujo(&despues, &ancho2, &alto2);
+    EXPECT_EQ(despues, fichero);
+    // from 1:50 to 1:200 the drawing is a quarter of its size each way
+    EXPECT_NEAR(ancho2 / ancho, 0.25, 0.01) << ancho << " -> " << ancho2 << "\n" << r.ficheros[MENSAJES];
+    EXPECT_NEAR(alto2 / alto, 0.25, 0.01) << alto << " -> " << alto2;
+}
+
+// The drawing menu's move: on the sheet made to measure for the floor plan
+// at 1:50, the plan rescaled to 1:200 leaves room; a pick on the drawing in
+// the middle of the view and a drop a little to its right and above;
+// closing asks whether to save (yes).  The saved composition holds the
+// drawing at its new place, still on its one sheet.
+TEST_P(TrabexCambioDeEscala, MoverElDibujoDentroDeSuHoja)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(compone(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    r = corre(reescala("200"), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    std::vector<lumbra_distribucion_leida_t> antes, despues;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &antes, &error)) << error;
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.clic_aceptar(D);
+    g.clic_aceptar(-1);   // "#1762#": the composition of the first run is kept
+    g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 0);
+    g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 50, 50, 100, 100);
+    g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 53, 47, 100, 100);
+    g.clic_cancelar(DLGCOMP_DIALOGO);
+    g.clic_aceptar(-1);   // "#2565#": save the changes? yes
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &despues, &error)) << error;
+    ASSERT_EQ(despues.size(), 1u);
+    ASSERT_EQ(despues[0].hojas.size(), 1u);
+    ASSERT_EQ(despues[0].hojas[0].dibujos.size(), 1u);
+    const lumbra_dibujo_leido_t &a = antes[0].hojas[0].dibujos[0], &b = despues[0].hojas[0].dibujos[0];
+    EXPECT_EQ(b.fichero, a.fichero);
+    EXPECT_GT(b.x, a.x) << r.ficheros[MENSAJES];
+    EXPECT_GT(b.y, a.y);
+}
+
+// The sheet menu's centring from the program: the entry asks all or some
+// (accepted: all the sheets).  The kept composition was spread again when
+// it was read (the plot files drawn anew), so the sheet is centred already:
+// nothing moves, closing asks nothing (a question would stall the replay),
+// and the composition reads back with its drawing where it was.
+TEST_P(TrabexCambioDeEscala, CentrarLasHojasDesdeElMenu)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(compone(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    std::vector<lumbra_distribucion_leida_t> antes, despues;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &antes, &error)) << error;
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.clic_aceptar(D);
+    g.clic_aceptar(-1);   // "#1762#": the composition of the first run is kept
+    g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_HOJAS).clic_item(-1, 0);
+    g.clic_aceptar(DLGSELEC_DIALOGO);   // all the sheets, as offered
+    g.clic_cancelar(DLGCOMP_DIALOGO);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &despues, &error)) << error;
+    ASSERT_EQ(despues.size(), 1u);
+    ASSERT_EQ(despues[0].hojas.size(), 1u);
+    ASSERT_EQ(despues[0].hojas[0].dibujos.size(), 1u);
+    const lumbra_dibujo_leido_t &a = antes[0].hojas[0].dibujos[0], &b = despues[0].hojas[0].dibujos[0];
+    EXPECT_EQ(b.fichero, a.fichero);
+    EXPECT_NEAR(b.x, a.x, 1e-6);
+    EXPECT_NEAR(b.y, a.y, 1e-6);
+}
+
+// The drawing menu's edit: a pick on the drawing opens the edit dialog on
+// its plot file (the floor plan's texts to pick), closed with nothing
+// moved; the composition is not changed, so closing asks nothing.
+TEST_P(TrabexCambioDeEscala, EditarElDibujoAbreSuDialogo)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(compone(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    const std::string antes = UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/DATOS/LUMBRA.EDI"));
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.clic_aceptar(D);
+    g.clic_aceptar(-1);   // "#1762#": the composition of the first run is kept
+    g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 3);
+    g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 50, 50, 100, 100);
+    g.clic_cancelar(DLGEDIT_DIALOGO);
+    g.clic_cancelar(DLGCOMP_DIALOGO);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no se puede editar"), std::string::npos) << r.ficheros[MENSAJES];
+    std::vector<lumbra_distribucion_leida_t> leida;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &leida, &error)) << error;
+    EXPECT_EQ(leida.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexCambioDeEscala, ::testing::Values("headless", "x11"));
+
+}  // namespace
