@@ -40,8 +40,8 @@
 //     title block became another file of the same size kept its old sheets:
 //     the graphic file names are compared too (not their contents).
 // A large drawing (kind 2) is read by dibujos2.h and becomes the family's
-// next drawings (one while the cut into sheets is not built); one without
-// inner content adds none.  The
+// next drawings, cut into blocks that fit the device's default size; one
+// without inner content adds none.  The
 // incident texts are written here in Spanish until the composition's
 // message catalog exists.
 #pragma once
