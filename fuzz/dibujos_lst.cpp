@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
                 return;
             }
             array_t *nuevos = NULL;
-            if (!vacio && dibujos2_parte(g, &nuevos, nombre.c_str(), f) > 0) {
+            if (!vacio && dibujos2_parte(g, &nuevos, NULL, -1, nombre.c_str(), f, NULL) > 0) {
                 for (uint32_t k = 0; k < arr_GetNumElementos(nuevos); k++) {
                     const dibujos_t *x = (const dibujos_t *)arr_GetPuntero(nuevos, k);
                     for (uint32_t i = 0; i < dibujos_devuelve_num_poligs(x); i++) {

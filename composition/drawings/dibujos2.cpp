@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "poliarray.h"
 #include "polig.h"
 #include "polig_c.h"
 #include "velkspy.h"
@@ -182,11 +183,6 @@ void vacia(dibujos2_t *d)
 const dibucomp_t *celda(const dibujos2_t *d, uint32_t fila, uint32_t columna)
 {
     return (const dibucomp_t *)arr_GetPuntero(d->dibu_comp, columna + fila * (d->num_columnas + 2));
-}
-
-void destruye_poligono(void *p)
-{
-    if (p != NULL) arr_Destruir((array_t *)p);
 }
 
 uint16_t veces_de(const polidibu_t *p)
@@ -470,20 +466,334 @@ BOOL dibujos2_termina_parte(array_t *piezas, array_t *poliarray, const char *nom
     return ok;
 }
 
-uint32_t dibujos2_parte(const dibujos2_t *d, array_t **nuevos, const char *nombre, idx_fichero_t *contornos)
+// ---------------------------------------------------------------- cutting a grid into blocks
+
+namespace {
+
+constexpr double AREA_ZONA_MINIMA = 0.00015;
+
+// The zones cleaned, cut at their repeated points, the empty ones out, by
+// increasing area: what a placing leaves for the next outline.
+void ordena_zonas(array_t **zonas, array_t **claves)
+{
+    poliarray_limpia(*zonas);
+    poliarray_normaliza(*zonas);
+    array_t *nuevas = arr_Crear(0, elem_PUNTERO, 0), *nuevas_claves = arr_Crear(0, elem_CADENA, 0);
+    for (uint32_t k = 0; k < arr_GetNumElementos(*zonas); k++)
+        poliarray_separa(nuevas, nuevas_claves, (const array_t *)arr_GetPuntero(*zonas, k),
+                         arr_GetCADENA(*claves, k));
+    poliarray_destruye(zonas);
+    arr_Destruir(*claves);
+    poliarray_limpia(nuevas);
+    for (uint32_t k = arr_GetNumElementos(nuevas); k-- > 0;) {
+        array_t *z = (array_t *)arr_GetPuntero(nuevas, k);
+        if (arr_GetNumElementos(z) < 3 || std::fabs(polig_calcula_area(z)) <= AREA_ZONA_MINIMA) {
+            arr_Destruir(z);
+            arr_SetPuntero(nuevas, k, NULL);
+            arr_BorrarPuntero(nuevas, k);
+            arr_BorrarCADENA(nuevas_claves, k);
+        }
+    }
+    poliarray_ordena_por_area(nuevas, nuevas_claves);
+    *zonas = nuevas;
+    *claves = nuevas_claves;
+}
+
+// One drawing of the whole grid from its pieces (freed, the outlines emptied).
+uint32_t parte_unica(array_t **nuevos, array_t **piezas, array_t *poliarray, const char *nombre,
+                     idx_fichero_t *contornos)
+{
+    uint32_t n = 0;
+    if (*piezas != NULL && arr_GetNumElementos(*piezas) == arr_GetNumElementos(poliarray) &&
+        dibujos2_termina_parte(*piezas, poliarray, nombre, contornos)) {
+        *nuevos = arr_Crear(0, elem_PUNTERO, 0);
+        arr_AnyadirPuntero(*nuevos, dibujos_crea_de_poligonos(*piezas));
+        n = 1;
+    }
+    if (*piezas != NULL) arr_DestruirPunteros(*piezas, polidibu_destruye_elemento);
+    *piezas = NULL;
+    return n;
+}
+
+void vacia_poliarray(array_t *poliarray)
+{
+    for (uint32_t i = 0; i < arr_GetNumElementos(poliarray); i++) arr_Destruir((array_t *)arr_GetPuntero(poliarray, i));
+    while (arr_GetNumElementos(poliarray) > 0) arr_BorrarPuntero(poliarray, 0);
+}
+
+}   // namespace
+
+uint16_t dibujos2_cabe_en_formato(const array_t *poliarray, const caj_t *cajetin, int32_t formato_deseado,
+                                  const formarray_t *formatos)
+{
+    if (poliarray == NULL || arr_GetNumElementos(poliarray) == 0 || formatos == NULL || formato_deseado < 0)
+        return 0;
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
+    array_t *util = arr_Crear(0, elem_PUNTO2D, 0);
+    BOOL cabe = formarray_poligono_util(formatos, (uint32_t)formato_deseado, cajetin, util) &&
+                arr_GetNumElementos(util) >= 3;
+    if (cabe) {
+        arr_AnyadirPuntero(zonas, util);
+        arr_AnyadirCADENA(claves, POLIARRAY_SIN_NOMBRE);
+    } else {
+        arr_Destruir(util);
+    }
+    for (uint32_t i = 0; cabe && i < arr_GetNumElementos(poliarray); i++) {
+        const array_t *contorno = (const array_t *)arr_GetPuntero(poliarray, i);
+        if (contorno == NULL) {
+            cabe = FALSO;
+            break;
+        }
+        // a copy is placed: the caller's outline keeps its place
+        array_t *poli = arr_Copiar(contorno);
+        array_t *region = arr_Crear(0, elem_PUNTERO, 0);
+        double x = 0, y = 0;
+        cabe = poliarray_busca_zona(region, poli, zonas, claves) >= 0 &&
+               poliarray_coloca(zonas, poli, region, &x, &y, NULL, NULL);
+        poliarray_destruye(&region);
+        arr_Destruir(poli);
+        if (cabe) ordena_zonas(&zonas, &claves);
+    }
+    poliarray_destruye(&zonas);
+    arr_Destruir(claves);
+    return cabe ? 1 : 0;
+}
+
+namespace {
+
+// Whether the block of row band rf and column band cc fits, through the
+// grid's cache of the last size tested.
+BOOL bloque_cabe(dibujos2_t *d, uint32_t f0, uint32_t f1, uint32_t c0, uint32_t c1, const caj_t *cajetin,
+                 int32_t formato, idx_fichero_t *contornos, const formarray_t *formatos, BOOL *error)
+{
+    array_t *poliarray = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *piezas = NULL;
+    BOOL cabe = CIERTO;
+    if (!dibujos2_poligonos_parte(d, f0, f1, c0, c1, poliarray, &piezas, contornos)) {
+        *error = CIERTO;
+        cabe = FALSO;
+    } else if (piezas != NULL) {   // a block without content fits
+        arr_DestruirPunteros(piezas, polidibu_destruye_elemento);
+        double x0, y0, W, H;
+        polig_limites((const array_t *)arr_GetPuntero(poliarray, 0), &x0, &y0, &W, &H);
+        if (W == d->ancho_cache && H == d->alto_cache) {
+            cabe = d->cabe_cache ? CIERTO : FALSO;
+        } else {
+            cabe = dibujos2_cabe_en_formato(poliarray, cajetin, formato, formatos) ? CIERTO : FALSO;
+            d->ancho_cache = W;
+            d->alto_cache = H;
+            d->cabe_cache = cabe ? 1 : 0;
+        }
+    }
+    vacia_poliarray(poliarray);
+    arr_Destruir(poliarray);
+    return cabe;
+}
+
+}   // namespace
+
+uint16_t dibujos2_calcula_cortes(dibujos2_t *d, std::vector<uint32_t> *tope_fila, std::vector<uint32_t> *tope_columna,
+                                 const caj_t *cajetin, int32_t formato_deseado, idx_fichero_t *contornos,
+                                 const formarray_t *formatos)
+{
+    assert(d != NULL && tope_fila != NULL && tope_columna != NULL);
+    std::vector<uint32_t> &tf = *tope_fila, &tc = *tope_columna;
+    if (!tf.empty() || !tc.empty() || d->num_filas == 0 || d->num_columnas == 0) return 0;
+    const uint32_t NF = d->num_filas, NC = d->num_columnas;
+    tf = {0, 1};
+    tc = {0, 1};
+    size_t cf = 1, cc = 1;
+    BOOL fijar_fila = NF == 1 ? CIERTO : FALSO, fijar_columna = NC == 1 ? CIERTO : FALSO;
+    BOOL primer_bloque = CIERTO, crecer_filas = CIERTO;
+    auto falla = [&]() -> uint16_t {
+        tf.clear();
+        tc.clear();
+        return 0;
+    };
+    auto crece_fila = [&]() { if (tf[cf] < NF) tf[cf]++; };
+    auto crece_columna = [&]() { if (tc[cc] < NC) tc[cc]++; };
+    auto encoge_fila = [&]() { if (tf[cf] > tf[cf - 1] + 1) tf[cf]--; };
+    auto encoge_columna = [&]() { if (tc[cc] > tc[cc - 1] + 1) tc[cc]--; };
+    auto nueva_banda_filas = [&]() {
+        tf.push_back(tf[cf] + 1);
+        cf = tf.size() - 1;
+    };
+    auto nueva_banda_columnas = [&]() {
+        tc.push_back(tc[cc] + 1);
+        cc = tc.size() - 1;
+    };
+    // Every step grows, shrinks or settles a cut: the walk ends well within
+    // this many steps, which guards a grid whose fits contradict each other.
+    const uint64_t max_pasos = 8 * ((uint64_t)NF + NC + 2) * ((uint64_t)NF + NC + 2) + 64;
+    for (uint64_t paso = 0;; paso++) {
+        if (paso > max_pasos || tf.size() >= 65535 || tc.size() >= 65535) return falla();
+        BOOL error = FALSO;
+        const BOOL cabe = bloque_cabe(d, tf[cf - 1], tf[cf], tc[cc - 1], tc[cc], cajetin, formato_deseado, contornos,
+                                      formatos, &error);
+        if (error) return falla();
+        const BOOL ultima_fila = tf[cf] == NF, ultima_columna = tc[cc] == NC;
+        if (cabe) {
+            if (crecer_filas) {
+                if (ultima_fila) {
+                    fijar_fila = CIERTO;
+                    if (primer_bloque && !fijar_columna) crece_columna();
+                    crecer_filas = FALSO;
+                } else if (!fijar_columna) {
+                    crece_columna();
+                    crecer_filas = FALSO;
+                } else if (!fijar_fila) {
+                    crece_fila();
+                }
+            } else {
+                if (ultima_columna) {
+                    fijar_columna = CIERTO;
+                    if (!fijar_fila) {
+                        crece_fila();
+                        cc = 1;
+                        crecer_filas = CIERTO;
+                    }
+                } else if (!fijar_fila) {
+                    crece_fila();
+                    crecer_filas = CIERTO;
+                } else if (!fijar_columna) {
+                    crece_columna();
+                }
+            }
+        } else {
+            const uint32_t dif_filas = tf[cf] - tf[cf - 1], dif_columnas = tc[cc] - tc[cc - 1];
+            if (dif_filas == 1 && dif_columnas == 1) return falla();   // a single cell does not fit
+            if (crecer_filas && primer_bloque) {
+                encoge_fila();
+                if (!fijar_columna) crece_columna();
+                fijar_fila = CIERTO;
+                crecer_filas = FALSO;
+            } else if (crecer_filas) {
+                if (dif_filas == 1) {
+                    // the row goes back to the band before, whose first column band narrows
+                    tf.erase(tf.begin() + (std::ptrdiff_t)cf);
+                    cf--;
+                    encoge_columna();
+                    tc.resize(cc + 1);
+                    nueva_banda_columnas();
+                    fijar_columna = FALSO;
+                } else {
+                    encoge_fila();
+                }
+                fijar_fila = CIERTO;
+                crecer_filas = FALSO;
+            } else if (primer_bloque) {
+                encoge_columna();
+                if (!fijar_fila) crece_fila();
+                fijar_columna = CIERTO;
+                crecer_filas = CIERTO;
+            } else if (dif_columnas == 1) {
+                encoge_fila();
+            } else {
+                // the column band narrows, its trailing empty columns too, and
+                // the row bands are worked again from the first
+                encoge_columna();
+                array_t *filas = arr_Crear(0, elem_U_LONG, 0);
+                dibujos2_indices(tf[cf - 1], tf[cf], filas, NF);
+                while (tc[cc] > tc[cc - 1] + 1 && dibujos2_columna_vacia(d, tc[cc], filas)) tc[cc]--;
+                arr_Destruir(filas);
+                tc.resize(cc + 1);
+                tf.resize(2);
+                cf = 1;
+                nueva_banda_columnas();
+                fijar_columna = FALSO;
+                fijar_fila = CIERTO;
+                crecer_filas = FALSO;
+            }
+        }
+        if (!(fijar_fila && fijar_columna)) continue;
+        // the block is settled
+        const BOOL fila_final = tf[cf] == NF, columna_final = tc[cc] == NC;
+        if (fila_final && columna_final) break;
+        if (primer_bloque) {
+            primer_bloque = FALSO;
+            if (columna_final) {
+                nueva_banda_filas();
+                fijar_fila = FALSO;
+                crecer_filas = CIERTO;
+            } else {
+                nueva_banda_columnas();
+                fijar_columna = FALSO;
+                crecer_filas = FALSO;
+            }
+        } else if (columna_final) {
+            nueva_banda_filas();
+            cc = 1;
+            fijar_columna = CIERTO;
+            fijar_fila = FALSO;
+            crecer_filas = CIERTO;
+        } else if (cc + 1 < tc.size()) {
+            cc++;   // the next column band of the row band
+            crecer_filas = FALSO;
+        } else {
+            nueva_banda_columnas();
+            fijar_columna = FALSO;
+            crecer_filas = FALSO;
+        }
+    }
+    if (tf.size() < 2 || tc.size() < 2 || tf.front() != 0 || tc.front() != 0 || tf.back() != NF || tc.back() != NC)
+        return falla();
+    return 1;
+}
+
+uint32_t dibujos2_parte(dibujos2_t *d, array_t **nuevos, const caj_t *cajetin, int32_t formato_deseado_actual,
+                        const char *nombre, idx_fichero_t *contornos, const formarray_t *formatos)
 {
     assert(d != NULL && nuevos != NULL && *nuevos == NULL && contornos != NULL);
     if (d->num_filas == 0 || d->num_columnas == 0) return 0;
     array_t *poliarray = arr_Crear(0, elem_PUNTERO, 0);
-    array_t *piezas = NULL;
+    array_t *todo = NULL;
     uint32_t n = 0;
-    if (dibujos2_poligonos_parte(d, 0, d->num_filas, 0, d->num_columnas, poliarray, &piezas, contornos) &&
-        piezas != NULL && dibujos2_termina_parte(piezas, poliarray, nombre, contornos)) {
-        *nuevos = arr_Crear(0, elem_PUNTERO, 0);
-        arr_AnyadirPuntero(*nuevos, dibujos_crea_de_poligonos(piezas));
-        n = 1;
+    if (!dibujos2_poligonos_parte(d, 0, d->num_filas, 0, d->num_columnas, poliarray, &todo, contornos) ||
+        todo == NULL) {
+        vacia_poliarray(poliarray);
+        arr_Destruir(poliarray);
+        return 0;   // a grid without content, or an extra piece whose outline is not there
     }
-    if (piezas != NULL) arr_DestruirPunteros(piezas, polidibu_destruye_elemento);
-    arr_DestruirPunteros(poliarray, destruye_poligono);
+    if (formatos == NULL) formato_deseado_actual = -1;   // no sizes to cut for
+    for (; formato_deseado_actual >= 0; formato_deseado_actual--) {
+        if (dibujos2_cabe_en_formato(poliarray, cajetin, formato_deseado_actual, formatos)) break;
+        std::vector<uint32_t> tf, tc;
+        if (!dibujos2_calcula_cortes(d, &tf, &tc, cajetin, formato_deseado_actual, contornos, formatos)) {
+            d->ancho_cache = d->alto_cache = DBL_MAX;
+            d->cabe_cache = 0;
+            continue;
+        }
+        // one drawing a block with content, row band by row band
+        std::vector<dibujos_t *> hechos;
+        BOOL ok = CIERTO;
+        for (size_t i = 1; ok && i < tf.size(); i++)
+            for (size_t j = 1; ok && j < tc.size(); j++) {
+                array_t *bloque = arr_Crear(0, elem_PUNTERO, 0);
+                array_t *piezas = NULL;
+                ok = dibujos2_poligonos_parte(d, tf[i - 1], tf[i], tc[j - 1], tc[j], bloque, &piezas, contornos);
+                if (ok && piezas != NULL) {
+                    ok = dibujos2_termina_parte(piezas, bloque, nombre, contornos);
+                    if (ok) hechos.push_back(dibujos_crea_de_poligonos(piezas));
+                }
+                if (piezas != NULL) arr_DestruirPunteros(piezas, polidibu_destruye_elemento);
+                vacia_poliarray(bloque);
+                arr_Destruir(bloque);
+            }
+        if (!ok) {
+            for (dibujos_t *h : hechos) dibujos_destruye(&h);
+            break;   // the whole grid as one drawing
+        }
+        arr_DestruirPunteros(todo, polidibu_destruye_elemento);
+        vacia_poliarray(poliarray);
+        arr_Destruir(poliarray);
+        if (!hechos.empty()) {
+            *nuevos = arr_Crear(0, elem_PUNTERO, 0);
+            for (dibujos_t *h : hechos) arr_AnyadirPuntero(*nuevos, h);
+        }
+        return (uint32_t)hechos.size();
+    }
+    n = parte_unica(nuevos, &todo, poliarray, nombre, contornos);
+    vacia_poliarray(poliarray);
+    arr_Destruir(poliarray);
     return n;
 }

@@ -53,17 +53,26 @@
 //     piece lost its key, and with it its outline in the contour file.  It
 //     keeps the key of the first cell that brings it.
 //
-// Not built: the cut of a grid that does not fit a sheet into blocks that
-// do (dibujos2_parte turns the whole grid into one drawing); it needs the
-// sheet formats' free zones of the layout engine and comes with the layout
-// of large drawings.
+// A grid that does not fit its sheet format (the family's title block cut
+// out of the format's usable area, every outline of the block placed in
+// turn) is cut by row and column cuts into blocks that each fit, each block
+// repeating the border rows and columns; a block without content gives no
+// drawing.  When not even one cell fits, the next size towards the first
+// of the array (the larger) is tried;
+// when none holds a cell, the whole grid is one drawing.  Two blocks of one
+// size in a row are tested once (the grid's fit cache).  The cut's
+// invariants were assertions: a walk that breaks one, or runs past its
+// bound of steps, fails that format like a cell that does not fit.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "array.h"
 #include "comptxt.h"
+#include "caj.h"
 #include "dibujos.h"
+#include "formato.h"
 #include "plat_base.h"
 #include "polidibu.h"
 #include "velkidx.h"
@@ -120,6 +129,18 @@ BOOL dibujos2_poligonos_parte(const dibujos2_t *d, uint32_t fila_inic, uint32_t 
 // stored under it when the contour file has none, its label nombre.
 BOOL dibujos2_termina_parte(array_t *piezas, array_t *poliarray, const char *nombre, idx_fichero_t *contornos);
 
-// The drawings made of the large drawing, in *nuevos (elem_PUNTERO of
-// dibujos_t, NULL on entry); answers their number, 0 on failure.
-uint32_t dibujos2_parte(const dibujos2_t *d, array_t **nuevos, const char *nombre, idx_fichero_t *contornos);
+// 1 when the outlines, placed in order, all fit the usable area of size
+// formato_deseado of formatos less the title block.
+uint16_t dibujos2_cabe_en_formato(const array_t *poliarray, const caj_t *cajetin, int32_t formato_deseado,
+                                  const formarray_t *formatos);
+// The row and column cuts (empty on entry): both start at 0 and end at the
+// inner rows and columns; 1, or 0 (both emptied) when a cell does not fit.
+uint16_t dibujos2_calcula_cortes(dibujos2_t *d, std::vector<uint32_t> *tope_fila, std::vector<uint32_t> *tope_columna,
+                                 const caj_t *cajetin, int32_t formato_deseado, idx_fichero_t *contornos,
+                                 const formarray_t *formatos);
+// The drawings made of the large drawing for size formato_deseado_actual of
+// formatos (NULL, or a size below 0: one drawing of the whole grid), in
+// *nuevos (elem_PUNTERO of dibujos_t, NULL on entry and when none); answers
+// their number, 0 on failure.
+uint32_t dibujos2_parte(dibujos2_t *d, array_t **nuevos, const caj_t *cajetin, int32_t formato_deseado_actual,
+                        const char *nombre, idx_fichero_t *contornos, const formarray_t *formatos);

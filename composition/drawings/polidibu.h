@@ -50,9 +50,9 @@
 // takes it as always there).  A visible piece in detail view is drawn by
 // its interior, never by polidibu_dibuja, which leaves it alone.
 //
-// Not built: the printer's tile test of polidibu_dibuja_interior (the
-// composition's printer channel is not built yet: a printer draws every
-// piece, as a plot file does).
+// Not built: the printer's tile test of polidibu_dibuja_interior: on a
+// printer every piece's interior is drawn on every tile, and the channel's
+// own box tests (vplhdc.h) leave out what lies outside the tile.
 #pragma once
 
 #include <cstdint>

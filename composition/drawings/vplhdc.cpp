@@ -18,6 +18,7 @@
 #include "velkdir.h"
 #include "velkmath.h"
 #include "velkperi.h"
+#include "vfont.h"
 #include "vplan.h"
 #include "vplgen.h"
 
@@ -78,6 +79,13 @@ BOOL caja_visible(const datosVplHdc_t *d, double xmin, double ymin, double xmax,
 }
 
 BOOL pagina_abierta(const datosVplHdc_t *d) { return d->m_hdc != NULL && perif_estado_listado() == 2; }
+
+// A raster printer takes shapes and texts whole; a plotter (any other
+// technology) draws curves as chords and texts character by character.
+BOOL es_raster(const datosVplHdc_t *d)
+{
+    return plat_imp_capacidad(d->m_hdc, PLAT_CAP_TECHNOLOGY) == PLAT_TEC_IMPRESORA ? CIERTO : FALSO;
+}
 
 // A line in offset-free coordinates.
 void linea_libre(datosVplHdc_t *d, double x1, double y1, double x2, double y2)
@@ -158,14 +166,30 @@ void elipse_gdi(datosVplHdc_t *d, double xc, double yc, double rx, double ry, BO
     con_relleno(d, relleno, [&](plat_dc_t *dc) { plat_dc_elipse(dc, x1, y1, x2, y2); });
 }
 
+// A circle in offset-free coordinates: whole on a raster printer, else 72
+// chords of 5 degrees from (xc + r, yc), the fill left out.
+void circulo_libre(datosVplHdc_t *d, double xc, double yc, double r, BOOL relleno)
+{
+    if (!pagina_abierta(d) || !caja_visible(d, xc - r, yc - r, xc + r, yc + r)) return;
+    if (es_raster(d)) {
+        elipse_gdi(d, xc, yc, r, r, relleno);
+        return;
+    }
+    double px = xc + r, py = yc;
+    for (int i = 1; i <= 72; i++) {
+        const double a = i * DOS_PI / 72.0;
+        const double qx = xc + r * std::cos(a), qy = yc + r * std::sin(a);
+        linea_libre(d, px, py, qx, qy);
+        px = qx;
+        py = qy;
+    }
+}
+
 void op_circulo(void *dg, double xc, double yc, double r, BOOL relleno)
 {
     datosVplHdc_t *d = datos_de(dg);
-    if (d == NULL || !pagina_abierta(d)) return;
-    xc -= d->desplazamiento_x;
-    yc -= d->desplazamiento_y;
-    if (!caja_visible(d, xc - r, yc - r, xc + r, yc + r)) return;
-    elipse_gdi(d, xc, yc, r, r, relleno);
+    if (d == NULL) return;
+    circulo_libre(d, xc - d->desplazamiento_x, yc - d->desplazamiento_y, r, relleno);
 }
 
 void op_arco(void *dg, double xc, double yc, double x1, double y1, double x2, double y2)
@@ -229,7 +253,7 @@ void op_elipse(void *dg, double xc, double yc, double rx, double ry, double giro
     yc -= d->desplazamiento_y;
     const double ex = std::fabs(rx * fx), ey = std::fabs(ry * fy), e = std::max(ex, ey);
     if (!caja_visible(d, xc - e, yc - e, xc + e, yc + e)) return;
-    if (std::fabs(giro) <= 0.0001) {
+    if (es_raster(d) && std::fabs(giro) <= 0.0001) {
         elipse_gdi(d, xc, yc, ex, ey, relleno != 0 ? CIERTO : FALSO);
         return;
     }
@@ -307,11 +331,188 @@ void gen_pixeles(void *p, int x0, int y0, int ancho, int alto, const uint8_t *ma
                         NEGRO);
 }
 
+// --- texts character by character (plotters) ---
+
+// A text drawn by the device's own characters, with the accented letters of
+// the plot character set made of a base letter and strokes.  Points are
+// offset-free cm; "along" is the text's direction (c, s), "up" (-s, c).
+struct texto_trazador_t {
+    datosVplHdc_t *d;
+    double h, w, c, s, k;
+    double dx, dy;        // from a character's upper-left corner to two thirds of the height below it
+    int16_t orientacion;  // the device's: tenths of a degree clockwise
+
+    void punto(double x, double y, double a, double u, double *px, double *py) const
+    {
+        *px = x + a * c - u * s;
+        *py = y + a * s + u * c;
+    }
+    // One device character with its upper-left corner at (x, y); a corner
+    // the job's 16-bit coordinates cannot hold is left out.
+    void caracter(double x, double y, double alto, double ancho, unsigned char codigo) const
+    {
+        a_pagina(d, &x, &y);
+        const int32_t lx = a_logico(x), ly = a_logico(y), la = a_logico(alto), lw = a_logico(ancho);
+        if (lx < INT16_MIN || lx > INT16_MAX || ly < INT16_MIN || ly > INT16_MAX || la < 1 || la > INT16_MAX ||
+            lw < 1 || lw > INT16_MAX)
+            return;
+        perif_caracter(d->m_hdc, (int16_t)lx, (int16_t)ly, orientacion, (int16_t)la, (int16_t)lw, (char)codigo);
+    }
+    // A stroke from (x, y) by a along and u up; answers its end.
+    void trazo(double *x, double *y, double a, double u) const
+    {
+        double qx, qy;
+        punto(*x, *y, a, u, &qx, &qy);
+        linea_libre(d, *x, *y, qx, qy);
+        *x = qx;
+        *y = qy;
+    }
+    // The tilde: from (X, Y) + 0.65h up, five strokes of w/5 along.
+    void tilde(double X, double Y) const
+    {
+        double x, y;
+        punto(X, Y, 0, 0.65 * h, &x, &y);
+        const double sube[5] = {0.15, 0, -0.15, 0, 0.15};
+        for (double u : sube) trazo(&x, &y, w / 5, u * h);
+    }
+    // Draws code at the corner (x, y); FALSO when the code is not composed.
+    BOOL compone(double x, double y, unsigned char codigo) const
+    {
+        const double X = x + dx, Y = y + dy;
+        double px, py;
+        switch (codigo) {
+        case 128:
+        case 135:
+            caracter(x, y, h, w, codigo == 128 ? 'C' : 'c');
+            punto(X, Y, w / 2, 0, &px, &py);
+            trazo(&px, &py, 0, -(codigo == 128 ? h / 3 : h / 6));
+            trazo(&px, &py, -w / 3, 0);
+            return CIERTO;
+        case 130:
+        case 160:
+        case 161:
+        case 162:
+        case 163: {
+            const char base = codigo == 130 ? 'e' : "aiou"[codigo - 160];
+            caracter(x, y, h, w, base);
+            punto(X, Y, 0.4 * w, 0.7 * h, &px, &py);
+            trazo(&px, &py, 0.5 * w, 0.3 * h);
+            return CIERTO;
+        }
+        case 132:
+        case 148:
+        case 164:
+            caracter(x, y, h, w, codigo == 132 ? 'a' : codigo == 148 ? 'o' : 'n');
+            tilde(X, Y);
+            return CIERTO;
+        case 142:
+        case 153:
+        case 165:
+            caracter(x + 0.2 * dx, y + 0.2 * dy, 0.8 * h, w, codigo == 142 ? 'A' : codigo == 153 ? 'O' : 'N');
+            tilde(X, Y);
+            return CIERTO;
+        case 166:
+        case 167:
+            punto(X, Y, 0, 0.7 * h, &px, &py);
+            caracter(px, py, 0.3 * h, 0.135 * h, codigo == 166 ? 'a' : 'o');
+            punto(X, Y, 0, 0.6 * h, &px, &py);
+            trazo(&px, &py, 0.135 * h, 0);
+            return CIERTO;
+        case 237: {
+            // from the lower-left corner: the corner h k down
+            double ix, iy, cx, cy;
+            punto(x, y, 0, -h * k, &ix, &iy);
+            punto(ix, iy, w / 2, h / 2, &cx, &cy);
+            circulo_libre(d, cx, cy, h / 3, FALSO);
+            punto(ix, iy, w / 2 - h / 6, 0, &px, &py);
+            trazo(&px, &py, h / 3, h);
+            return CIERTO;
+        }
+        case 248:
+            punto(X, Y, w / 2, 5 * h / 6, &px, &py);
+            circulo_libre(d, px, py, h / 6, FALSO);
+            return CIERTO;
+        case 250:
+            punto(X, Y, 0.1125 * h, h / 2, &px, &py);
+            circulo_libre(d, px, py, h / 7, CIERTO);
+            return CIERTO;
+        case 253:
+            punto(X, Y, 0, 0.7 * h, &px, &py);
+            caracter(px, py, 0.3 * h, 0.135 * h, '2');
+            return CIERTO;
+        default: return FALSO;
+        }
+    }
+};
+
+}   // namespace
+
+int32_t vplhdc_angulo_texto(double coseno, double seno)
+{
+    double a = std::atan2(seno, coseno);
+    if (a < -0.0001) a += DOS_PI;
+    return std::clamp<int32_t>((int32_t)(a * 572.9577951308232), 0, 3600);
+}
+
+void vplhdc_esquina_texto(double x, double y, BYTE justificacion, double alto, double longitud, double coseno,
+                          double seno, double *sx, double *sy)
+{
+    double ex = x, ey = y;
+    switch (justificacion) {
+    case 2: case 5: case 8: case 11: case 14: ex -= longitud / 2; break;
+    case 3: case 6: case 9: case 12: case 15: ex -= longitud; break;
+    default: break;
+    }
+    if (justificacion >= 1 && justificacion <= 3) ey += alto;
+    else if (justificacion >= 4 && justificacion <= 6) ey += alto / 2;
+    else if (justificacion >= 10 && justificacion <= 12) ey += 2 * alto / 3;
+    else if (justificacion >= 13 && justificacion <= 15) ey += alto / 3;
+    mt_gira_punto_centro(&ex, &ey, x, y, coseno, seno);
+    *sx = ex;
+    *sy = ey;
+}
+
+namespace {
+
+void texto_por_caracteres(datosVplHdc_t *d, const char *texto, double x, double y, BYTE justificacion, double h,
+                          double coseno, double seno, double longitud, BYTE estilo)
+{
+    // a style without a proportion table takes style 0's
+    const double *P = vfont_tabla_proporciones(estilo < ESTILOS_FONT ? estilo : 0);
+    if (P == NULL) return;
+    double N = 0;
+    vfont_longitud_texto(texto, h, 0.45 * h, 0, &N);
+    texto_trazador_t t = {};
+    t.d = d;
+    t.h = h;
+    t.w = 0.45 * h;
+    t.c = coseno;
+    t.s = seno;
+    t.k = N > 0 ? longitud / N : 0;
+    t.dx = (2.0 / 3.0) * h * seno * t.k;
+    t.dy = -(2.0 / 3.0) * h * coseno * t.k;
+    // the device turns its characters clockwise
+    t.orientacion = (int16_t)((3600 - vplhdc_angulo_texto(coseno, seno)) % 3600);
+    double sx, sy;
+    vplhdc_esquina_texto(x, y, justificacion, h, longitud, coseno, seno, &sx, &sy);
+    double A = 0;
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(texto); *p != '\0'; p++) {
+        const double cx = sx + A * h * coseno * t.k, cy = sy + A * h * seno * t.k;
+        if (!t.compone(cx, cy, *p)) t.caracter(cx, cy, h, t.w, *p);
+        A += P[*p];
+    }
+}
+
 void op_texto(void *dg, const char *texto, double x, double y, BYTE justificacion, double alto, double,
-              double coseno, double seno, double longitud, BYTE)
+              double coseno, double seno, double longitud, BYTE estilo)
 {
     datosVplHdc_t *d = datos_de(dg);
     if (d == NULL || texto == NULL || !pagina_abierta(d)) return;
+    if (!es_raster(d)) {
+        texto_por_caracteres(d, texto, x - d->desplazamiento_x, y - d->desplazamiento_y, justificacion, alto, coseno,
+                             seno, longitud, estilo);
+        return;
+    }
     static const gen_funciones_t f = {gen_a_pixels, gen_long_a_pixels, gen_pixels_a_long, gen_pixel, gen_visible,
                                       NULL,         gen_linea,         NULL,              gen_recorte, gen_pixeles};
     // the renderer draws style 0's letters stretched to the length the

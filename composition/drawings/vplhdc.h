@@ -50,12 +50,20 @@
 //     one column of tiles whatever the sheet's width, so every column past
 //     the first was left unprinted and the print reported as done (on the
 //     virtual printer, which has no unprintable margins, every sheet wider
-//     than the paper): the columns are as many as the width needs.
+//     than the paper): the columns are as many as the width needs;
+//   - a plotter text in a style without a proportion table was an
+//     assertion: it takes style 0's table.
 // A plotter (the device's technology in the printers profile) takes the
-// whole sheet on one page, at the sheet's origin, whatever its size.
-// Not built: the plotter's texts character by character with composed
-// accents: a plotter's texts go through the plot-font renderer as a raster
-// printer's do.
+// whole sheet on one page, at the sheet's origin, whatever its size; it
+// draws circles and ellipses as 72 chords (no fill) and texts character by
+// character with the device's font, the accented letters of the plot
+// character set (128, 130, 132, 135, 142, 148, 153, 160 to 167, 237, 248,
+// 250, 253) made of a base letter and strokes.  A raster printer's texts go
+// through the plot-font renderer.  The device's characters take their turn
+// clockwise (perifimp.h): the text's counter-clockwise angle a is handed as
+// 3600 - a.  A plotter character whose corner lies past the job's 16-bit
+// coordinates (a sheet longer than 3.27 m) is left out; its strokes are drawn.
+// Line types 5 to 7 print solid: the job's pens have styles 0 to 4 only.
 #pragma once
 
 #include <cstdint>
@@ -101,6 +109,14 @@ vplan_salida_t *vplhdc_crea_salida(struct lista_perifericos_t *lista, uint16_t i
                                    const char *nombre_listado, double ancho, double alto, double margen_izq,
                                    double margen_der, double margen_inf, double margen_sup, int32_t *hojasx,
                                    int32_t *hojasy);
+// A text's direction (cos, sin) in tenths of a degree counter-clockwise,
+// 0 to 3600 (a direction just below the x axis is 0).
+int32_t vplhdc_angulo_texto(double coseno, double seno);
+// The upper-left corner of a text of height alto and length longitud drawn
+// from (x, y) with justification 1 to 15 in direction (coseno, seno).
+void vplhdc_esquina_texto(double x, double y, BYTE justificacion, double alto, double longitud, double coseno,
+                          double seno, double *sx, double *sy);
+
 // The record of a printer channel; NULL for another channel.
 datosVplHdc_t *vplhdc_datos(const vplan_salida_t *salida);
 void vplhdc_pon_hoja(vplan_salida_t *salida, int32_t hoja_x, int32_t hoja_y);

@@ -200,7 +200,8 @@ static BOOL lee_cabecera_familia(ctxt_t *t, uint32_t *n, caj_t *caj)
 // A large drawing (kind 2) after its kind line: its name line, then the
 // grid, which becomes the family's next drawings; a grid without content
 // adds none.
-static BOOL lee_dibujo_grande(familia_t *f, uint32_t a, idx_fichero_t *contornos, ctxt_t *t)
+static BOOL lee_dibujo_grande(familia_t *f, uint32_t a, idx_fichero_t *contornos, const formarray_t *formatos,
+                              ctxt_t *t)
 {
     std::string nombre;
     if (!ctxt_lee_nombre(t, &nombre)) return FALSO;
@@ -211,7 +212,10 @@ static BOOL lee_dibujo_grande(familia_t *f, uint32_t a, idx_fichero_t *contornos
     BOOL ok = dibujos2_lee_lista(g, contornos, t, &vacio);
     if (!ok) t->error += " (dibujo " + nombre + ")";
     array_t *nuevos = NULL;
-    if (ok && !vacio) dibujos2_parte(g, &nuevos, nombre.c_str(), contornos);
+    // cut into blocks that fit the device's default size with the family's title block
+    if (ok && !vacio)
+        dibujos2_parte(g, &nuevos, f->caj, formatos != NULL ? (int32_t)formatos->numDefecto : -1, nombre.c_str(),
+                       contornos, formatos);
     if (nuevos != NULL) {
         for (uint32_t i = 0; i < arr_GetNumElementos(nuevos); i++) {
             dibujos_t *d = (dibujos_t *)arr_GetPuntero(nuevos, i);
@@ -226,7 +230,7 @@ static BOOL lee_dibujo_grande(familia_t *f, uint32_t a, idx_fichero_t *contornos
 }
 
 BOOL familia_lee(familia_t *f, uint32_t a, idx_fichero_t *contornos, superfamilia_t *s, tablarray_t *tablas,
-                 ctxt_t *t)
+                 ctxt_t *t, const formarray_t *formatos)
 {
     uint32_t n = 0;
     uint16_t num_tablas = 0;
@@ -247,7 +251,7 @@ BOOL familia_lee(familia_t *f, uint32_t a, idx_fichero_t *contornos, superfamili
             return FALSO;
         }
         if (tipo == 2) {
-            if (!lee_dibujo_grande(f, a, contornos, t)) {
+            if (!lee_dibujo_grande(f, a, contornos, formatos, t)) {
                 familia_destruye_dibujos(f);
                 return FALSO;
             }
@@ -345,7 +349,8 @@ BOOL famiarray_lee(famiarray_t *a, idx_fichero_t *contornos, superfamilia_t *s, 
         if (cancelado != NULL && *cancelado) return CIERTO;   // the caller stopped the run
         if (progreso != NULL) prg_mensaje_temporal(progreso, "Familia %u de %u", (unsigned)(i + 1), (unsigned)n);
         familia_t *f = familia_crea();
-        const BOOL hay = familia_lee(f, i, contornos, s, tablas, t);
+        const BOOL hay = familia_lee(f, i, contornos, s, tablas, t,
+                                     periferico < perifericos.size() ? perifericos[periferico] : NULL);
         if (ctxt_hay_error(t)) {
             familia_destruye(&f);
             return FALSO;

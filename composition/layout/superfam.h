@@ -42,8 +42,8 @@
 //   - a reading without a stop flag (cancelado NULL) was an assertion and
 //     then a null dereference: NULL reads the whole list.
 // A large drawing (kind 2) is read by dibujos2.h and becomes the family's
-// next drawings (one while the cut into sheets is not built); one without
-// inner content adds none.  The
+// next drawings, cut into blocks that fit the device's default size; one
+// without inner content adds none.  The
 // incident texts are written here in Spanish until the composition's
 // message catalog exists.
 #pragma once
@@ -115,9 +115,10 @@ familia_t *familia_crea(void);
 void familia_destruye(familia_t **f);          // the drawings stay with whoever holds them
 void familia_destruye_dibujos(familia_t *f);
 // Reads one family (index a) of the list; CIERTO when it has drawings.  A
-// read error is in t->error.
+// read error is in t->error.  A large drawing is cut into blocks that fit
+// the default size of formatos (the distribution's device; NULL: not cut).
 BOOL familia_lee(familia_t *f, uint32_t a, idx_fichero_t *contornos, superfamilia_t *s, tablarray_t *tablas,
-                 ctxt_t *t);
+                 ctxt_t *t, const formarray_t *formatos = NULL);
 BOOL familia_iguales(const familia_t *a, const familia_t *b);
 
 // --- famiarray ---

@@ -58,10 +58,9 @@
 // Not built: the progress window (the incidents are said in one message at
 // the end of the run); switching the dialog engine's owner window and
 // resource language (not in the tree: the drawing target alone is
-// switched); the cancel of a run (no progress window to close); joining
-// the suite's shared library velk_sesiones (the layers below the
-// composition are not built position-independent): the two exports carry
-// their plain names in this library.
+// switched); the cancel of a run (no progress window to close).
+// The two exports, lumbra_Lanzar and lumbra_prueba_periferico, carry their
+// plain names here and in the suite's shared library velk_sesiones.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
-// The recorder's exports in the shared library: each of the seventeen is a
-// dynamic symbol under its plain name, and the library's own start-up of a
-// session answers as the recorder does (no control file: non-zero).
+// The exports of the suite's shared library: each of the recorder's
+// seventeen is a dynamic symbol under its plain name, and the library's own
+// start-up of a session answers as the recorder does (no control file:
+// non-zero); the composition's two are there under theirs.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -31,6 +32,18 @@ TEST(Exportaciones, LasDiecisieteConSuNombreLlano)
     int t = 5;
     EXPECT_EQ(tecla(&t), 0);
     EXPECT_EQ(t, 5);
+}
+
+TEST(Exportaciones, LasDosDeLaComposicionConSuNombreLlano)
+{
+    void *so = dlopen(VELK_SESIONES_SO, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(so, nullptr) << dlerror();
+    for (const char *n : {"lumbra_Lanzar", "lumbra_prueba_periferico"}) {
+        void *f = dlsym(so, n);
+        EXPECT_NE(f, nullptr) << n;
+        Dl_info info = {};
+        EXPECT_NE(dladdr(f, &info), 0) << n;   // code the library loaded
+    }
 }
 
 }  // namespace

@@ -10,14 +10,19 @@
 #include "tpllista.h"
 #undef CAJ_VACIO
 
+#include <algorithm>
+#include <cfloat>
 #include <cstdio>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "array.h"
 #include "comptxt.h"
 #include "dibujos.h"
+#include "caj.h"
 #include "dibujos2.h"
+#include "formato.h"
 #include "interior.h"
 #include "polidibu.h"
 #include "polig.h"
@@ -228,7 +233,7 @@ TEST_F(Grande, LaRejillaEnteraEsUnDibujoConSuRectanguloYSusPiezas)
 {
     ASSERT_TRUE(lee(prueba_entrada_grande_lst(cuadro()))) << error;
     array_t *nuevos = NULL;
-    ASSERT_EQ(dibujos2_parte(g, &nuevos, "CUADRO DE PILARES", f), 1u);
+    ASSERT_EQ(dibujos2_parte(g, &nuevos, NULL, -1, "CUADRO DE PILARES", f, NULL), 1u);
     ASSERT_NE(nuevos, nullptr);
     ASSERT_EQ(arr_GetNumElementos(nuevos), 1u);
     dibujos_t *d = (dibujos_t *)arr_GetPuntero(nuevos, 0);
@@ -272,7 +277,7 @@ TEST_F(Grande, UnaRejillaSinFilasInterioresLeeSusBordesYNoDaDibujos)
     EXPECT_TRUE(vacio);
     EXPECT_EQ(arr_GetNumElementos(g->dibu_comp), 8u);
     array_t *nuevos = NULL;
-    EXPECT_EQ(dibujos2_parte(g, &nuevos, "V", f), 0u);
+    EXPECT_EQ(dibujos2_parte(g, &nuevos, NULL, -1, "V", f, NULL), 0u);
     EXPECT_EQ(nuevos, nullptr);
 }
 
@@ -306,7 +311,7 @@ TEST_F(Grande, UnBloqueDemasiadoGrandeParaUnaRejillaSeRechaza)
         }
         libera(piezas, poliarray);
         array_t *nuevos = NULL;
-        EXPECT_EQ(dibujos2_parte(g, &nuevos, "M", f), cabe ? 1u : 0u);
+        EXPECT_EQ(dibujos2_parte(g, &nuevos, NULL, -1, "M", f, NULL), cabe ? 1u : 0u);
         if (nuevos != NULL) {
             arr_DestruirPunteros(nuevos, dibujos_destruye_elemento);
         }
@@ -407,7 +412,7 @@ TEST_F(Grande, ElDibujoDeLaRejillaSeGuardaYSeLeeIgualEnLaComposicion)
     m.celdas[4] = {true, "P1", 2, "P1", "\\OBRA\\A.FPL", 3, {extra("\\OBRA\\X.FPL", 4, 0, 0, 5, 5, 7)}};
     ASSERT_TRUE(lee(prueba_entrada_grande_lst(m))) << error;
     array_t *nuevos = NULL;
-    ASSERT_EQ(dibujos2_parte(g, &nuevos, "C", f), 1u);
+    ASSERT_EQ(dibujos2_parte(g, &nuevos, NULL, -1, "C", f, NULL), 1u);
     const dibujos_t *d = (const dibujos_t *)arr_GetPuntero(nuevos, 0);
     const std::string texto = graba(d);
     // Two pieces, no number, family and index 65535, none hidden.  Piece 0:
@@ -496,4 +501,106 @@ TEST_F(Grande, LaCabeceraQueEscribenLosPlanosSeLee)
     EXPECT_STREQ(nombre, "X:\\OBRA\\A.FPL");
     EXPECT_EQ(clave, 3);
     EXPECT_EQ(veces, 2);
+}
+
+// ---------------------------------------------------------------- cutting a grid to its sheet
+
+// A grid of filas x columnas square cells of lado cm, border rows and
+// columns 1 cm; cell (r, c) shows "\OBRA\F<r><c>.FPL" unless listed empty.
+grande_lst rejilla(unsigned filas, unsigned columnas, double lado,
+                   const std::vector<std::pair<unsigned, unsigned>> &vacias = {})
+{
+    grande_lst m;
+    m.filas = filas;
+    m.columnas = columnas;
+    m.alturas.assign(filas + 2, lado);
+    m.anchuras.assign(columnas + 2, lado);
+    m.alturas.front() = m.alturas.back() = m.anchuras.front() = m.anchuras.back() = 1;
+    m.celdas = prueba_marco_lst(filas, columnas);
+    for (unsigned r = 1; r <= filas; r++)
+        for (unsigned c = 1; c <= columnas; c++) {
+            if (std::find(vacias.begin(), vacias.end(), std::make_pair(r, c)) != vacias.end()) continue;
+            const std::string fpl = "\\OBRA\\F" + std::to_string(r) + std::to_string(c) + ".FPL";
+            m.celdas[c + (size_t)r * (columnas + 2)] = {true, "C", 1, "C", fpl, 0, {}};
+        }
+    return m;
+}
+
+// Two square sizes without margins: 0 is 28 x 28 cm, 1 is 25 x 25 cm.  A
+// size holds a block only when it is wider and taller than the block.
+struct Corte {
+    const char *que;
+    unsigned filas, columnas;
+    double lado;
+    std::vector<std::pair<unsigned, unsigned>> vacias;
+    double caj_ancho, caj_alto;   // the family's title block, 0: none
+    std::vector<uint32_t> tope_fila, tope_columna;   // expected cuts at size 1 (empty: a cell does not fit)
+    // each drawing: its block's first plot file and its rectangle
+    std::vector<std::tuple<const char *, double, double>> dibujos;
+};
+
+TEST_F(Grande, UnaRejillaQueNoCabeSeParteEnBloquesQueCaben)
+{
+    const Corte casos[] = {
+        // 3 x 4 cells of 10: 42 x 32 does not fit 25; 2 x 2 cells (22 x 22) do,
+        // three columns (32) do not
+        {"en cuatro bloques", 3, 4, 10, {}, 0, 0, {0, 2, 3}, {0, 2, 4},
+         {{"\\OBRA\\F11.FPL", 22, 22}, {"\\OBRA\\F13.FPL", 22, 22}, {"\\OBRA\\F31.FPL", 22, 12},
+          {"\\OBRA\\F33.FPL", 22, 12}}},
+        // the same with the last block's cells empty: no drawing for it
+        {"un bloque vacio", 3, 4, 10, {{3, 3}, {3, 4}}, 0, 0, {0, 2, 3}, {0, 2, 4},
+         {{"\\OBRA\\F11.FPL", 22, 22}, {"\\OBRA\\F13.FPL", 22, 22}, {"\\OBRA\\F31.FPL", 22, 12}}},
+        // a 10 x 5 title block in the lower right corner leaves an L: a 22 x 22
+        // block no longer fits, one row of two cells (22 x 12) does
+        {"con cajetin", 3, 4, 10, {}, 10, 5, {0, 1, 2, 3}, {0, 2, 4},
+         {{"\\OBRA\\F11.FPL", 22, 12}, {"\\OBRA\\F13.FPL", 22, 12}, {"\\OBRA\\F21.FPL", 22, 12},
+          {"\\OBRA\\F23.FPL", 22, 12}, {"\\OBRA\\F31.FPL", 22, 12}, {"\\OBRA\\F33.FPL", 22, 12}}},
+        // the whole grid fits: one drawing, nothing cut (the walk alone
+        // ends at the whole grid)
+        {"entera", 2, 2, 10, {}, 0, 0, {0, 2}, {0, 2}, {{"\\OBRA\\F11.FPL", 22, 22}}},
+        // one cell (26 x 26 with its borders) does not fit 25: size 0 is
+        // tried, where one cell a drawing fits (one row: only columns grow)
+        {"al formato mayor", 1, 2, 24, {}, 0, 0, {}, {}, {{"\\OBRA\\F11.FPL", 26, 26}, {"\\OBRA\\F12.FPL", 26, 26}}},
+        // no size holds a cell: the whole grid is one drawing
+        {"ninguno cabe", 2, 2, 40, {}, 0, 0, {}, {}, {{"\\OBRA\\F11.FPL", 82, 82}}},
+    };
+    formarray_t *formatos = formarray_crea_falso();
+    formatos->margenIzq = formatos->margenDer = formatos->margenSup = formatos->margenInf = 0;
+    formarray_anyade_formato(formatos, formato_crea("G", 280, 280));
+    formarray_anyade_formato(formatos, formato_crea("P", 250, 250));
+    int caso = 0;
+    for (const Corte &k : casos) {
+        SCOPED_TRACE(k.que);
+        dibujos2_destruye(&g);
+        g = dibujos2_crea();
+        idx_cierra_abierto(f);
+        const std::string contornos = "/usr/VELK/CONT" + std::to_string(caso++);   // a contour file each
+        idx_crea_fichero(contornos.c_str(), 40);
+        f = idx_abre_exigiendo(contornos.c_str(), IDX_FICH_ESCRITURA, FALSO);
+        ASSERT_TRUE(lee(prueba_entrada_grande_lst(rejilla(k.filas, k.columnas, k.lado, k.vacias)))) << error;
+        caj_t *caj = k.caj_ancho > 0 ? caj_crea(k.caj_ancho, k.caj_alto, NULL) : nullptr;
+        std::vector<uint32_t> tf, tc;
+        EXPECT_EQ(dibujos2_calcula_cortes(g, &tf, &tc, caj, 1, f, formatos), k.tope_fila.empty() ? 0 : 1);
+        if (!k.tope_fila.empty()) {
+            EXPECT_EQ(tf, k.tope_fila);
+            EXPECT_EQ(tc, k.tope_columna);
+        }
+        g->ancho_cache = g->alto_cache = DBL_MAX;
+        array_t *nuevos = NULL;
+        const uint32_t n = dibujos2_parte(g, &nuevos, caj, 1, "CUADRO", f, formatos);
+        ASSERT_EQ(n, k.dibujos.size());
+        ASSERT_NE(nuevos, nullptr);
+        ASSERT_EQ(arr_GetNumElementos(nuevos), n);
+        for (uint32_t i = 0; i < n; i++) {
+            const dibujos_t *d = (const dibujos_t *)arr_GetPuntero(nuevos, i);
+            const auto &[clave, ancho, alto] = k.dibujos[i];
+            EXPECT_STREQ(dibujos_obtener_clave(d, 0), clave) << i;
+            EXPECT_STREQ(dibujos_poligono(d, 0)->contorno->nombre, "CUADRO");
+            const std::vector<std::pair<double, double>> rect = {{0, 0}, {ancho, 0}, {ancho, alto}, {0, alto}};
+            EXPECT_EQ(contorno(clave), rect) << i;
+        }
+        arr_DestruirPunteros(nuevos, dibujos_destruye_elemento);
+        if (caj != nullptr) caj_destruye(&caj);
+    }
+    formarray_destruye(&formatos);
 }

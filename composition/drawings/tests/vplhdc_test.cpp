@@ -10,17 +10,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "array.h"
 #include "plat_impresora.h"
+#include "genusfon.h"
+#include "prueba_fuentes.h"
 #include "prueba_informes.h"
 #include "prueba_perifericos.h"
 #include "prueba_rutas.h"
 #include "prueba_unidad.h"
 #include "velkperi.h"
+#include "vfont.h"
 #include "vplan.h"
 #include "vplan_atributos.h"
 #include "vplan_primitivas.h"
@@ -270,6 +274,156 @@ TEST_F(ImpresoraVirtual, UnPoligonoLejanoDeUnaHojaLargaSoloEnSuPagina)
     const std::vector<long> t = tinta(p[(size_t)con], {0, fila, 3507, fila});
     ASSERT_EQ(t.size(), 2u);
     EXPECT_NEAR(t[1], 590, 3);
+}
+
+// The Laser made a plotter in the printers profile.
+class Trazador : public ImpresoraVirtual {
+protected:
+    void SetUp() override
+    {
+        ImpresoraVirtual::SetUp();
+        const std::string perfil = prueba_perfil_impresoras(unidad);
+        std::string t = UnidadPrueba::lee(perfil);
+        const std::string laser = "Laser=VIRTUAL,LPT1:,300,210,297";
+        const size_t p = t.find(laser);
+        ASSERT_NE(p, std::string::npos) << t;
+        t.insert(p + laser.size(), ",0");
+        UnidadPrueba::escribe(perfil, t);
+        prueba_instala_fuentes(unidad.actual());   // text lengths are measured in the plot font
+    }
+    void TearDown() override
+    {
+        gen_Termina();
+        ImpresoraVirtual::TearDown();
+    }
+};
+
+// Page pixels of a point in cm on the Laser (300 dpi, 2480 rows).
+int col(double x) { return (int)(x * 300 / 2.54); }
+int fila(double y) { return 2479 - (int)(y * 300 / 2.54); }
+
+// On a plotter the device draws each character, and the accented letters
+// are a base letter and strokes: "\x80\xA0\xA4\xED\xF8" (C cedilla, a
+// acute, n tilde, diameter, degree) 2 cm high from (2, 10), justification 7
+// (the reference point is the text's upper-left corner), style 0, so the
+// stretch is 1.  h = 2, w = 0.45 h = 0.9; a character's corner is 2 + h
+// times the proportions of the characters before it; (X, Y) is the corner
+// two thirds of h lower, Y = 8.667.
+TEST_F(Trazador, LosAcentosSonUnaLetraYTrazos)
+{
+    int32_t hx = 0, hy = 0;
+    ASSERT_TRUE(imprime(40, 15, &hx, &hy, [](vplan_salida_t *s) {
+        vplan_texto(s, "\x80\xA0\xA4\xED\xF8", 2, 10, 7, 2, 0.9, 1, 0, 0);
+    }));
+    const std::vector<std::string> p = paginas();
+    ASSERT_EQ(p.size(), 1u);
+    const double *P = vfont_tabla_proporciones(0);
+    ASSERT_NE(P, nullptr);
+    const double h = 2, w = 0.9, Y = 10 - 2 * h / 3;
+    const double x0 = 2, x1 = x0 + h * P[0x80], x2 = x1 + h * P[0xA0], x3 = x2 + h * P[0xA4], x4 = x3 + h * P[0xED];
+    struct Caja {
+        const char *que;
+        double xa, ya, xb, yb;   // cm
+        bool tinta;
+    };
+    const Caja cajas[] = {
+        // the cedilla's stroke h/3 down from (X + w/2, Y), inside the C's opening
+        {"cedilla", x0 + w / 2 - 0.02, Y - 0.6, x0 + w / 2 + 0.02, Y - 0.1, true},
+        {"bajo la cedilla", x0 + w / 2 - 0.02, Y - h / 3 - 0.4, x0 + w / 2 + 0.02, Y - h / 3 - 0.05, false},
+        // the acute from (X + 0.4w, Y + 0.7h) by (0.5w, 0.3h)
+        {"agudo", x1 + 0.4 * w, Y + 0.7 * h + 0.05, x1 + 0.9 * w, Y + h - 0.05, true},
+        {"sobre el agudo", x1, Y + h + 0.1, x1 + w, Y + h + 0.6, false},
+        // the tilde's two levels, 0.65h and 0.8h up
+        {"tilde alta", x2 + 0.22 * w, Y + 0.8 * h - 0.02, x2 + 0.38 * w, Y + 0.8 * h + 0.02, true},
+        {"tilde baja", x2 + 0.62 * w, Y + 0.65 * h - 0.02, x2 + 0.78 * w, Y + 0.65 * h + 0.02, true},
+        {"entre las dos", x2 + 0.62 * w, Y + 0.72 * h, x2 + 0.78 * w, Y + 0.78 * h, false},
+        // the diameter: a circle of h/3 about (x3 + w/2, 9) and a slash through it
+        {"diametro arriba", x3 + w / 2 - 0.05, 9 + h / 3 - 0.03, x3 + w / 2 + 0.05, 9 + h / 3 + 0.03, true},
+        {"diametro izquierda", x3 + w / 2 - h / 3 - 0.03, 8.95, x3 + w / 2 - h / 3 + 0.03, 9.05, true},
+        {"barra", x3 + w / 2 - 0.03, 8.97, x3 + w / 2 + 0.03, 9.03, true},
+        {"dentro del diametro", x3 + w / 2 - 0.5, 8.8, x3 + w / 2 - 0.3, 9.2, false},
+        // the degree: a circle of h/6 about (X + w/2, Y + 5h/6), empty inside
+        {"grado arriba", x4 + w / 2 - 0.05, Y + h - 0.03, x4 + w / 2 + 0.05, Y + h + 0.03, true},
+        {"grado abajo", x4 + w / 2 - 0.05, Y + 2 * h / 3 - 0.03, x4 + w / 2 + 0.05, Y + 2 * h / 3 + 0.03, true},
+        {"dentro del grado", x4 + w / 2 - 0.15, Y + 5 * h / 6 - 0.15, x4 + w / 2 + 0.15, Y + 5 * h / 6 + 0.15, false},
+    };
+    std::vector<int> v;
+    for (const Caja &c : cajas) v.insert(v.end(), {col(c.xa), fila(c.yb), col(c.xb), fila(c.ya)});
+    const std::vector<long> t = tinta(p[0], v);
+    ASSERT_EQ(t.size(), std::size(cajas) + 1);
+    for (size_t k = 0; k < std::size(cajas); k++) {
+        if (cajas[k].tinta) {
+            EXPECT_GT(t[k + 1], 0) << cajas[k].que;
+        } else {
+            EXPECT_EQ(t[k + 1], 0) << cajas[k].que;
+        }
+    }
+    // the device's characters: the three base letters at their corners, the
+    // diameter and the degree none
+    std::string transcripcion;
+    for (const auto &e : std::filesystem::directory_iterator(unidad.en("IMPRESION")))
+        if (e.path().extension() == ".txt") transcripcion = UnidadPrueba::lee(e.path().string());
+    int n = 0, x = 0, y = 0;
+    char c = 0;
+    std::vector<std::pair<int, char>> letras;
+    for (const char *q = transcripcion.c_str(); *q != '\0'; q = strchr(q, '\n') + 1) {
+        if (sscanf(q, "%d %d %c%n", &x, &y, &c, &n) == 3) {
+            EXPECT_NEAR(y, fila(10), 1);
+            letras.emplace_back(x, c);
+        }
+        if (strchr(q, '\n') == nullptr) break;
+    }
+    ASSERT_EQ(letras.size(), 3u) << transcripcion;
+    EXPECT_EQ(letras[0].second, 'C');
+    EXPECT_EQ(letras[1].second, 'a');
+    EXPECT_EQ(letras[2].second, 'n');
+    EXPECT_NEAR(letras[0].first, col(x0), 1);
+    EXPECT_NEAR(letras[1].first, col(x1), 1);
+    EXPECT_NEAR(letras[2].first, col(x2), 1);
+}
+
+// A text upward, (0, 1), from (10, 2) with justification 7 lies right of
+// its reference line and above its point: the device turns its characters
+// the way the text runs.
+TEST_F(Trazador, UnTextoHaciaArribaSubeDesdeSuPunto)
+{
+    int32_t hx = 0, hy = 0;
+    ASSERT_TRUE(imprime(40, 15, &hx, &hy, [](vplan_salida_t *s) { vplan_texto(s, "XXXXX", 10, 2, 7, 1, 0.45, 0, 1, 0); }));
+    const std::vector<std::string> p = paginas();
+    ASSERT_EQ(p.size(), 1u);
+    const std::vector<long> t =
+        tinta(p[0], {col(10), fila(9), col(11.2), fila(2), col(8), fila(1.9), col(12), fila(0), col(8.5),
+                     fila(9), col(9.9), fila(2)});
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_GT(t[1], 0);
+    EXPECT_EQ(t[1], t[0]);   // all of it
+    EXPECT_EQ(t[2] + t[3], 0);   // nothing below its point nor left of it
+}
+
+// The angle of a text's direction and the corner of each justification, by hand.
+TEST(TextosDeTrazador, AnguloYEsquina)
+{
+    EXPECT_EQ(vplhdc_angulo_texto(0, -1), 2700);
+    EXPECT_EQ(vplhdc_angulo_texto(1, -0.00001), 0);
+    EXPECT_EQ(vplhdc_angulo_texto(0, 1), 900);
+    EXPECT_EQ(vplhdc_angulo_texto(-1, 0), 1800);
+    struct {
+        BYTE j;
+        double c, s, x, y;
+    } casos[] = {
+        // text 4 long, 1 high from (10, 20)
+        {7, 1, 0, 10, 20},       // the corner itself
+        {1, 1, 0, 10, 21},       // lower left: the corner h above
+        {8, 1, 0, 8, 20},        // top centre: L/2 back
+        {15, 1, 0, 6, 20 + 1.0 / 3},
+        {12, 0, 1, 10 - 2.0 / 3, 16},   // upward: along is y, up is -x
+    };
+    for (const auto &k : casos) {
+        double sx = 0, sy = 0;
+        vplhdc_esquina_texto(10, 20, k.j, 1, 4, k.c, k.s, &sx, &sy);
+        EXPECT_NEAR(sx, k.x, 1e-12) << (int)k.j;
+        EXPECT_NEAR(sy, k.y, 1e-12) << (int)k.j;
+    }
 }
 
 // A printer that cannot be opened (the document refused), an index past

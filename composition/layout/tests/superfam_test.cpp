@@ -333,6 +333,39 @@ TEST(Familias, UnDibujoGrandeEsElSiguienteDibujoDeSuFamilia)
     EXPECT_EQ(l.s->famiarrays[1]->familias[1], nullptr);
 }
 
+// A schedule of three floors of 10 cm (32 cm with its borders) on a device
+// whose only size is 36 x 25 cm: two floors (22 cm) fit, three do not, so
+// the reading cuts it into two drawings of the family, floors 1-2 and 3,
+// each with the border rows, in the family's order after its drawing.
+TEST(Familias, UnDibujoGrandeQueNoCabeEnElFormatoDelPerifericoSeParte)
+{
+    Lectura l;
+    formarray_t *a4 = formarray_crea_falso();
+    a4->margenIzq = a4->margenDer = a4->margenSup = a4->margenInf = 0;
+    formarray_anyade_formato(a4, formato_crea("P", 360, 250));
+    l.perifericos[1] = a4;   // the first distribution's device
+    auto ds = lista_de_ejemplo();
+    grande_lst g = cuadro_de_pilares(3);
+    g.alturas = {1, 10, 10, 10, 1};
+    ds[0].familias[1].grandes = {g};
+    ASSERT_TRUE(l.lee(prueba_texto_lista(ds))) << l.error;
+    EXPECT_EQ(l.s->num_total_dibujos, 6u);
+    const familia_t *f1 = l.s->famiarrays[0]->familias[1];
+    ASSERT_EQ(f1->dibujos.size(), 3u);
+    const unsigned filas[] = {4, 3};   // two floors and their borders, then one
+    for (unsigned k = 0; k < 2; k++) {
+        const dibujos_t *d = f1->dibujos[k + 1];
+        EXPECT_EQ(d->familia, 1u);
+        EXPECT_EQ(d->indice, k + 1);
+        EXPECT_EQ(dibujos_poligono(d, 0)->interior->num_filas, filas[k]);
+    }
+    EXPECT_STREQ(dibujos_obtener_clave(f1->dibujos[1], 0), "/usr/VELK/PLANOS/CUADRO1.FPL");
+    EXPECT_STREQ(dibujos_obtener_clave(f1->dibujos[2], 0), "/usr/VELK/PLANOS/CUADRO3.FPL");
+    // the other distribution's device has no sizes: nothing is cut there
+    EXPECT_EQ(l.s->famiarrays[1]->familias.size(), 1u);
+    formarray_destruye(&a4);
+}
+
 TEST(Familias, ListasDanyadasSeRechazanPorLinea)
 {
     // Each damage falls in the second distribution: the first one stays.
