@@ -631,15 +631,6 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     const double tol = 1e-11 * escala;
 
-    // The edges that cross the current slab, in their order in the last
-    // slab, each with its height at the slab's left end (worked out as the
-    // last slab's right end: the same value).
-    struct Activo {
-        uint32_t lado;
-        double y;
-    };
-    thread_local std::vector<Activo> activos;
-    activos.clear();
     for (size_t o = 0; o < n; o++) {
         Salida &s = salidas[o];
         s.piezas.clear();
@@ -661,7 +652,11 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
         double yb_calculado;   // yb before it follows the order
         double clave;          // ya + yb, the order within the slab
     };
-    thread_local std::vector<Entrada> pila;
+    // The edges that cross the current slab in their order (pila), and
+    // those of the last slab: an edge's height at a slab's left end is
+    // worked out as the last slab's right end (the same value).
+    thread_local std::vector<Entrada> pila, anterior;
+    pila.clear();
     for (size_t k = 0; k < xs.size(); k++) {
         const double xa = xs[k];
         for (size_t o = 0; o < n; o++) {
@@ -675,23 +670,24 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
         }
         if (k + 1 < xs.size()) {
             const double xb = xs[k + 1];
-            activos.erase(std::remove_if(activos.begin(), activos.end(),
-                                         [&](const Activo &e) { return lados[e.lado].xr <= xa; }),
-                          activos.end());
-            for (; siguiente < lados.size() && lados[siguiente].xl <= xa; siguiente++)
-                activos.push_back({(uint32_t)siguiente, lados[siguiente].yl});
-            pila.resize(activos.size());
-            // In the last slab's order the edges are nearly sorted: an
+            // The last slab's edges that go on, in its order, then the ones
+            // that start here.  In that order the edges are nearly sorted: an
             // insertion sort moves only the new ones and those that crossed.
-            for (size_t i = 0; i < activos.size(); i++) {
-                const Lado &l = lados[activos[i].lado];
+            pila.swap(anterior);
+            pila.clear();
+            auto entra = [&](uint32_t lado, double y) {
+                const Lado &l = lados[lado];
                 const double yb = l.y_en(xb);
-                Entrada e = {activos[i].y, yb, l.origen, (int)activos[i].lado, true, yb, activos[i].y + yb};
-                size_t j = i;
+                const Entrada e = {y, yb, l.origen, (int)lado, true, yb, y + yb};
+                size_t j = pila.size();
+                pila.push_back(e);
                 for (; j > 0 && e.clave < pila[j - 1].clave; j--) pila[j] = pila[j - 1];
                 pila[j] = e;
-            }
-            for (size_t i = 0; i < pila.size(); i++) activos[i] = {(uint32_t)pila[i].lado, pila[i].yb_calculado};
+            };
+            for (const Entrada &e : anterior)
+                if (!(lados[e.lado].xr <= xa)) entra((uint32_t)e.lado, e.yb_calculado);
+            for (; siguiente < lados.size() && lados[siguiente].xl <= xa; siguiente++)
+                entra((uint32_t)siguiente, lados[siguiente].yl);
             // Edges that meet within rounding may come out crossed at a slab
             // end: the ends are made to follow the order, so that no band is
             // upside down (the slab edges and the steps use these same values).
@@ -699,22 +695,25 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
                 if (pila[k].ya < pila[k - 1].ya) pila[k].ya = pila[k - 1].ya, pila[k].recto = false;
                 if (pila[k].yb < pila[k - 1].yb) pila[k].yb = pila[k - 1].yb, pila[k].recto = false;
             }
-            bool en_a = false, en_b = false;
+            // The inside of a and of b below the current edge, as bit 0 and
+            // bit 1 of the table index.
+            unsigned estado = 0;
             for (size_t g = 0; g < pila.size();) {
-                size_t h = g;
-                int na = 0, nb = 0;
+                // Edges that run together within rounding are one group; an
+                // odd count of either region's edges crosses its boundary.
+                unsigned cambio = 1u << pila[g].origen;
+                size_t h = g + 1;
                 while (h < pila.size() && std::fabs(pila[h].ya - pila[g].ya) <= tol &&
                        std::fabs(pila[h].yb - pila[g].yb) <= tol) {
-                    (pila[h].origen == 0 ? na : nb)++;
+                    cambio ^= 1u << pila[h].origen;
                     h++;
                 }
-                const bool a0 = en_a, b0 = en_b;
-                if (na % 2) en_a = !en_a;
-                if (nb % 2) en_b = !en_b;
+                const unsigned antes_i = estado;
+                estado ^= cambio;
                 const double ya = pila[g].ya, yb = pila[g].yb;
                 for (size_t o = 0; o < n; o++) {
                     Salida &s = salidas[o];
-                    const bool antes = s.tabla[a0 + 2 * b0], despues = s.tabla[en_a + 2 * en_b];
+                    const bool antes = s.tabla[antes_i], despues = s.tabla[estado];
                     if (antes == despues) continue;
                     if (s.con_tramos) s.bordes.push_back({ya, yb, pila[g].lado, despues, pila[g].recto, -1});
                     if (despues) {   // material above: the edge runs left to right
