@@ -631,6 +631,15 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     const double tol = 1e-11 * escala;
 
+    // The edges that cross the current slab, in their order in the last
+    // slab, each with its height at the slab's left end (worked out as the
+    // last slab's right end: the same value).
+    struct Activo {
+        uint32_t lado;
+        double y;
+    };
+    thread_local std::vector<Activo> activos;
+    activos.clear();
     for (size_t o = 0; o < n; o++) {
         Salida &s = salidas[o];
         s.piezas.clear();
@@ -652,11 +661,7 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
         double yb_calculado;   // yb before it follows the order
         double clave;          // ya + yb, the order within the slab
     };
-    // The edges that cross the current slab in their order (pila), and
-    // those of the last slab: an edge's height at a slab's left end is
-    // worked out as the last slab's right end (the same value).
-    thread_local std::vector<Entrada> pila, anterior;
-    pila.clear();
+    thread_local std::vector<Entrada> pila;
     for (size_t k = 0; k < xs.size(); k++) {
         const double xa = xs[k];
         for (size_t o = 0; o < n; o++) {
@@ -670,24 +675,23 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
         }
         if (k + 1 < xs.size()) {
             const double xb = xs[k + 1];
-            // The last slab's edges that go on, in its order, then the ones
-            // that start here.  In that order the edges are nearly sorted: an
+            activos.erase(std::remove_if(activos.begin(), activos.end(),
+                                         [&](const Activo &e) { return lados[e.lado].xr <= xa; }),
+                          activos.end());
+            for (; siguiente < lados.size() && lados[siguiente].xl <= xa; siguiente++)
+                activos.push_back({(uint32_t)siguiente, lados[siguiente].yl});
+            pila.resize(activos.size());
+            // In the last slab's order the edges are nearly sorted: an
             // insertion sort moves only the new ones and those that crossed.
-            pila.swap(anterior);
-            pila.clear();
-            auto entra = [&](uint32_t lado, double y) {
-                const Lado &l = lados[lado];
+            for (size_t i = 0; i < activos.size(); i++) {
+                const Lado &l = lados[activos[i].lado];
                 const double yb = l.y_en(xb);
-                const Entrada e = {y, yb, l.origen, (int)lado, true, yb, y + yb};
-                size_t j = pila.size();
-                pila.push_back(e);
+                Entrada e = {activos[i].y, yb, l.origen, (int)activos[i].lado, true, yb, activos[i].y + yb};
+                size_t j = i;
                 for (; j > 0 && e.clave < pila[j - 1].clave; j--) pila[j] = pila[j - 1];
                 pila[j] = e;
-            };
-            for (const Entrada &e : anterior)
-                if (!(lados[e.lado].xr <= xa)) entra((uint32_t)e.lado, e.yb_calculado);
-            for (; siguiente < lados.size() && lados[siguiente].xl <= xa; siguiente++)
-                entra((uint32_t)siguiente, lados[siguiente].yl);
+            }
+            for (size_t i = 0; i < pila.size(); i++) activos[i] = {(uint32_t)pila[i].lado, pila[i].yb_calculado};
             // Edges that meet within rounding may come out crossed at a slab
             // end: the ends are made to follow the order, so that no band is
             // upside down (the slab edges and the steps use these same values).
