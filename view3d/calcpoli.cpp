@@ -699,22 +699,25 @@ double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t>
                 if (pila[k].ya < pila[k - 1].ya) pila[k].ya = pila[k - 1].ya, pila[k].recto = false;
                 if (pila[k].yb < pila[k - 1].yb) pila[k].yb = pila[k - 1].yb, pila[k].recto = false;
             }
-            bool en_a = false, en_b = false;
+            // The inside of a and of b below the current edge, as bit 0 and
+            // bit 1 of the table index.
+            unsigned estado = 0;
             for (size_t g = 0; g < pila.size();) {
-                size_t h = g;
-                int na = 0, nb = 0;
+                // Edges that run together within rounding are one group; an
+                // odd count of either region's edges crosses its boundary.
+                unsigned cambio = 1u << pila[g].origen;
+                size_t h = g + 1;
                 while (h < pila.size() && std::fabs(pila[h].ya - pila[g].ya) <= tol &&
                        std::fabs(pila[h].yb - pila[g].yb) <= tol) {
-                    (pila[h].origen == 0 ? na : nb)++;
+                    cambio ^= 1u << pila[h].origen;
                     h++;
                 }
-                const bool a0 = en_a, b0 = en_b;
-                if (na % 2) en_a = !en_a;
-                if (nb % 2) en_b = !en_b;
+                const unsigned antes_i = estado;
+                estado ^= cambio;
                 const double ya = pila[g].ya, yb = pila[g].yb;
                 for (size_t o = 0; o < n; o++) {
                     Salida &s = salidas[o];
-                    const bool antes = s.tabla[a0 + 2 * b0], despues = s.tabla[en_a + 2 * en_b];
+                    const bool antes = s.tabla[antes_i], despues = s.tabla[estado];
                     if (antes == despues) continue;
                     if (s.con_tramos) s.bordes.push_back({ya, yb, pila[g].lado, despues, pila[g].recto, -1});
                     if (despues) {   // material above: the edge runs left to right

@@ -323,13 +323,50 @@ void ele(std::vector<std::vector<Cara>> *caras)
     }
 }
 
+// A prism: the plane face tapa, the same face moved by d, and the sides
+// between them, each face a group.
+void prisma(std::vector<std::vector<Cara>> *caras, const Cara &tapa, const P3 &d)
+{
+    Cara otra;
+    for (const P3 &q : tapa) otra.push_back({q.x + d.x, q.y + d.y, q.z + d.z});
+    caras->push_back({tapa});
+    caras->push_back({otra});
+    const size_t n = tapa.size();
+    for (size_t k = 0; k < n; k++) {
+        const size_t m = (k + 1) % n;
+        caras->push_back({{tapa[k], tapa[m], otra[m], otra[k]}});
+    }
+}
+
+// A column's base plate as the plate drawings model it: a plate of
+// 500 x 500 x 25, an H stub 400 high (two flanges and a web), a stiffener
+// off each flange's outer face at either end of it, tapering from 250 at
+// the flange to 80 at the plate's edge, and an edge stiffener along one
+// side of the plate.  In millimetres, so that the slivers where faces
+// meet along their edges are far larger than the pieces the hiding drops
+// (AREA_MINIMA, in the model's own units).
+void placa_base(std::vector<std::vector<Cara>> *caras)
+{
+    const double e = 25.0, alto = e + 400.0;
+    caja(caras, -250, -250, 0, 250, 250, e);          // plate
+    caja(caras, -100, -100, e, 100, -85, alto);       // flange
+    caja(caras, -100, 85, e, 100, 100, alto);         // flange
+    caja(caras, -4.5, -85, e, 4.5, 85, alto);         // web
+    for (double x : {-95.0, 85.0})
+        for (double lado : {-1.0, 1.0}) {
+            const double y0 = lado * 100.0, y1 = lado * 250.0;   // from the flange to the edge
+            prisma(caras, {{x, y0, e}, {x, y1, e}, {x, y1, e + 80}, {x, y0, e + 250}}, {10.0, 0.0, 0.0});
+        }
+    caja(caras, 230, -250, e, 250, 250, e + 60);      // edge stiffener
+}
+
 TEST_F(Ocultacion, VisiblesComoElZBufferEnCadaTipoDeVista)
 {
     struct Escena {
         const char *nombre;
         std::vector<std::vector<Cara>> caras;
     };
-    std::vector<Escena> escenas(6);
+    std::vector<Escena> escenas(7);
     escenas[0].nombre = "cubo delante de cubo";
     caja(&escenas[0].caras, 0, 0, 0, 2, 2, 2);
     caja(&escenas[0].caras, 1, -3, 1, 3, -1, 3);
@@ -346,6 +383,8 @@ TEST_F(Ocultacion, VisiblesComoElZBufferEnCadaTipoDeVista)
     escenas[5].nombre = "lejos del origen";
     caja(&escenas[5].caras, 450000, 4500000, 0, 450002, 4500002, 2);
     caja(&escenas[5].caras, 450001, 4499997, 1, 450003, 4499999, 3);
+    escenas[6].nombre = "placa de anclaje";
+    placa_base(&escenas[6].caras);
     for (const Escena &e : escenas) {
         for (int16_t tipo = 0; tipo <= 5; tipo++) {
             SCOPED_TRACE(std::string(e.nombre) + ", vista " + std::to_string(tipo));

@@ -4,11 +4,15 @@
 // hidden-surface picture on its own layer, the old file kept whole when the
 // export stops or its folder cannot take a file; the names the export's
 // dialog takes, and the end of a test run's pass in SOLIDO with its export.
+// With PRUEBA_AUDITORIA_DXF naming a folder, each file written is left
+// there with what a reader must find in it (its entity counts and layers),
+// for the independent audit (output/tests/audita_dxf.py).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -73,6 +77,35 @@ std::vector<Entidad> entidades(const std::string &texto)
         else if (!r.empty() && codigo >= 10 && codigo <= 31) r.back().valores[codigo] = std::stod(v);
     }
     return r;
+}
+
+// The entity counts by kind, as a reader of the file counts them (a
+// polyline's vertices and its end belong to it).
+std::map<std::string, int> cuentas(const std::vector<Entidad> &e)
+{
+    std::map<std::string, int> c;
+    for (const Entidad &x : e)
+        if (x.tipo != "VERTEX" && x.tipo != "SEQEND") c[x.tipo]++;
+    return c;
+}
+
+// Leaves the file at ruta_linux in the audit's folder as nombre.dxf, with
+// its counts and the layers it must hold.
+void para_la_auditoria(const UnidadPrueba &unidad, const char *ruta_linux, const char *nombre,
+                       const std::map<std::string, int> &tipos, const std::vector<std::string> &capas)
+{
+    const char *carpeta = std::getenv("PRUEBA_AUDITORIA_DXF");
+    if (carpeta == nullptr || carpeta[0] == 0) return;
+    const std::string base = std::string(carpeta) + "/Vista3D." + nombre;
+    std::filesystem::copy_file(unidad.en(ruta_linux), base + ".dxf", std::filesystem::copy_options::overwrite_existing);
+    std::string j = "{\"cuentas\": {";
+    bool primero = true;
+    for (const auto &[k, n] : tipos) j += (primero ? "\"" : ", \"") + k + "\": " + std::to_string(n), primero = false;
+    j += "}, \"capas\": [";
+    primero = true;
+    for (const std::string &c : capas) j += (primero ? "\"" : ", \"") + c + "\"", primero = false;
+    j += "], \"muestras\": []}\n";
+    std::ofstream(base + ".json") << j;
 }
 
 struct Escritor {
@@ -164,6 +197,7 @@ TEST_F(Vista3D_Dxf, LineasDeCadaTipoEnSuCapaProyectadasOEnEspacio)
     // VIGAS (its ':' '<' '>' made '_')
     ASSERT_TRUE(vis3d_exporta_a(d, DXF, CIERTO));
     std::vector<Entidad> e = entidades(lee(DXF_LINUX));
+    para_la_auditoria(unidad, DXF_LINUX, "LineasEn3D", cuentas(e), {"PILARES", "VIGAS__1_"});
     std::map<std::string, int> por_capa;
     std::set<std::vector<double>> pilares;
     for (const Entidad &x : e) {
@@ -193,6 +227,7 @@ TEST_F(Vista3D_Dxf, LineasDeCadaTipoEnSuCapaProyectadasOEnEspacio)
     ASSERT_TRUE(vis3d_exporta_a(d, DXF, FALSO));
     e = entidades(lee(DXF_LINUX));
     ASSERT_EQ(e.size(), 6u);
+    para_la_auditoria(unidad, DXF_LINUX, "LineasEn2D", cuentas(e), {"PILARES", "VIGAS__1_"});
     for (const Entidad &x : e) {
         EXPECT_TRUE(x.capa == "PILARES" || x.capa == "VIGAS__1_") << x.capa;
         EXPECT_EQ(x.valores.count(30) ? x.valores.at(30) : 0.0, 0.0);
@@ -224,6 +259,18 @@ TEST_F(Vista3D_Dxf, LaOcultacionVaEnSuCapaSiempreEnDosDimensiones)
         EXPECT_EQ(x.capa, VIS3D_CAPA_VOLUMENES);
         for (int k : {30, 31}) EXPECT_EQ(x.valores.count(k) ? x.valores.at(k) : 0.0, 0.0);
     }
+    // one outline for each polygon of each visible surface: its contour and
+    // each hole
+    uint32_t piezas = 0;
+    for (uint32_t i = 0; i < d->proyectados->num_de_objetos(); i++)
+        for (uint32_t k = 0; k < d->proyectados->objeto(i).num_superficies(); k++)
+            piezas += d->proyectados->objeto(i).superficie(k).num_poligonos();
+    const std::map<std::string, int> c = cuentas(e);
+    int total = 0;
+    for (const auto &[tipo, n] : c) total += n;
+    EXPECT_GT(piezas, 3u);
+    EXPECT_EQ(total, (int)piezas);
+    para_la_auditoria(unidad, DXF_LINUX, "Ocultacion", c, {VIS3D_CAPA_VOLUMENES});
     vis3d_destruye(&d);
     elemento_cierra_ficheros();
 }

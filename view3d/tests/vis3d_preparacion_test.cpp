@@ -15,6 +15,7 @@
 #include "prueba_informes.h"
 #include "velkfrnt.h"
 #include "vis3d.h"
+#include "vis3d_dxf.h"
 #include "vis3d_ocultacion.h"
 #include "vol_proy.h"
 
@@ -169,6 +170,37 @@ TEST_F(Vista3D_Preparacion, UnaPinturaDuranteLaPreparacionDejaLaSeleccionYLaPasa
     EXPECT_EQ(d->dibujando, 1);
     vis3d_destruye(&d);
     elemento_cierra_ficheros();
+}
+
+// The same for an export, in a line mode and in a volume mode (prepared
+// first): the paint changes nothing the export walks, the file is whole,
+// and the pass the paint asked for starts when the export ends.
+TEST_F(Vista3D_Preparacion, UnaPinturaDuranteLaExportacionDejaLaSeleccionYLaPasadaEsperaASuFin)
+{
+    for (int16_t modo : {(int16_t)ESQUEMA, (int16_t)SOLIDO}) {
+        SCOPED_TRACE(modo);
+        dlgvis3d_t *d = abre_portico(unidad);
+        ASSERT_NE(d, nullptr);
+        d->tipo_modelado = modo;
+        if (modo == SOLIDO) {
+            ASSERT_EQ(vis3d_calcula_ocultacion(d), CIERTO);
+        }
+        s_seleccion = d->seleccionados;
+        s_num_seleccion = d->num_de_seleccionados;
+        s_paradas = 0;
+        vis3d_pon_en_parada(pinta_en_la_primera);
+        const std::string dxf = unidad.en("usr/VELK/FRONT/PINTADA.DXF");
+        std::filesystem::remove(dxf);
+        EXPECT_EQ(vis3d_exporta_a(d, "\\usr\\VELK\\FRONT\\PINTADA.DXF", FALSO), CIERTO);
+        vis3d_pon_en_parada(NULL);
+        EXPECT_GT(s_paradas, 1);
+        EXPECT_TRUE(std::filesystem::exists(dxf));
+        EXPECT_EQ(d->exportando, 0);
+        EXPECT_EQ(d->pasada_pendiente, 0);
+        EXPECT_EQ(d->dibujando, 1);
+        vis3d_destruye(&d);
+        elemento_cierra_ficheros();
+    }
 }
 
 TEST_F(Vista3D_Preparacion, UnaParadaVuelveAlModoDeLineasSinOcultacion)

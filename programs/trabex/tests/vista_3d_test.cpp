@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -65,6 +66,33 @@ const char *const AVISO_VISTA = "La vista 3D del modelo de c";
 const char *const OTRA_OBRA = "no tiene modelo calculado";
 const char *const SIN_FICHERO = "del modelo calculado";
 const char *const SIN_ELEMENTOS = "no tiene ning";
+
+// With PRUEBA_AUDITORIA_DXF naming a folder, an exported file is left there
+// as nombre.dxf with what a reader must find in it (its entity counts and
+// layers), for the independent audit (output/tests/audita_dxf.py).
+void para_la_auditoria(const std::filesystem::path &dxf, std::string nombre, const std::map<std::string, int> &tipos,
+                       const std::set<std::string> &capas)
+{
+    const char *carpeta = std::getenv("PRUEBA_AUDITORIA_DXF");
+    if (carpeta == nullptr || carpeta[0] == 0) return;
+    std::replace(nombre.begin(), nombre.end(), '/', '_');
+    const std::string base = std::string(carpeta) + "/" + nombre;
+    std::filesystem::copy_file(dxf, base + ".dxf", std::filesystem::copy_options::overwrite_existing);
+    std::string j = "{\"cuentas\": {";
+    bool primero = true;
+    for (const auto &[k, n] : tipos) j += (primero ? "\"" : ", \"") + k + "\": " + std::to_string(n), primero = false;
+    j += "}, \"capas\": [";
+    primero = true;
+    for (const std::string &c : capas) j += (primero ? "\"" : ", \"") + c + "\"", primero = false;
+    j += "], \"muestras\": []}\n";
+    std::ofstream(base + ".json") << j;
+}
+
+std::string nombre_de_la_prueba()
+{
+    const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(t->test_suite_name()) + "." + t->name();
+}
 
 void *lee_sismo(const uint16_t *version, FILE *fichero) { return datsismo_lee(version, fichero); }
 void destruye_sismo(void **sismo) { datsismo_libera(reinterpret_cast<datsismo_t **>(sismo)); }
@@ -354,6 +382,7 @@ TEST_P(Vista3DCalculada, SolidoSeExportaAlFicheroDePrueba)
     bool dentro = false, fin = false;
     int entidades = 0, lineas = 0;
     std::set<std::string> capas;
+    std::map<std::string, int> tipos;   // as a reader counts them: a polyline's vertices are its own
     double z = 0.0;
     while (std::getline(in, c) && std::getline(in, v)) {
         if (!c.empty() && c.back() == '\r') c.pop_back();
@@ -368,6 +397,7 @@ TEST_P(Vista3DCalculada, SolidoSeExportaAlFicheroDePrueba)
         if (codigo == 0) {
             entidades++;
             lineas += v == "LINE" || v == "POLYLINE" || v == "LWPOLYLINE";
+            if (v != "VERTEX" && v != "SEQEND") tipos[v]++;
         }
         if (codigo == 8) capas.insert(v);
         if (codigo == 30 || codigo == 31) z = std::max(z, std::fabs(std::stod(v)));
@@ -377,6 +407,7 @@ TEST_P(Vista3DCalculada, SolidoSeExportaAlFicheroDePrueba)
     EXPECT_GT(entidades, 20);
     EXPECT_EQ(capas, (std::set<std::string>{VIS3D_CAPA_VOLUMENES}));
     EXPECT_EQ(z, 0.0);
+    para_la_auditoria(dxf, nombre_de_la_prueba(), tipos, capas);
 }
 
 // The calculated model the view reads holds the job's columns storey by
@@ -771,6 +802,7 @@ TEST_P(Vista3DCalculada, LaExportacionPideElFicheroYSuClase)
     bool dentro = false, fin = false;
     int lineas = 0;
     std::set<std::string> capas;
+    std::map<std::string, int> tipos;
     double z = 0.0;
     while (std::getline(in, c) && std::getline(in, v)) {
         if (!c.empty() && c.back() == '\r') c.pop_back();
@@ -782,6 +814,7 @@ TEST_P(Vista3DCalculada, LaExportacionPideElFicheroYSuClase)
             fin = true;
             break;
         }
+        if (codigo == 0 && v != "VERTEX" && v != "SEQEND") tipos[v]++;
         if (codigo == 0) lineas += v == "LINE";
         if (codigo == 8) capas.insert(v);
         if (codigo == 30 || codigo == 31) z = std::max(z, std::fabs(std::stod(v)));
@@ -791,6 +824,7 @@ TEST_P(Vista3DCalculada, LaExportacionPideElFicheroYSuClase)
     EXPECT_GE(capas.size(), 2u) << ::testing::PrintToString(capas);   // columns, beams, ...
     EXPECT_EQ(capas.count(VIS3D_CAPA_VOLUMENES), 0u);
     EXPECT_GT(z, 0.0);   // lines in space: the storeys' heights
+    para_la_auditoria(dxf, nombre_de_la_prueba(), tipos, capas);
 }
 
 // The calculated model's beams are the job's.  Each beam of each group's
