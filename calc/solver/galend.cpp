@@ -848,7 +848,7 @@ std::vector<std::vector<double> *> arrays_sst(gal_solucion_t *s)
 
 void aparta_sst(gal_solucion_t *s, apartado_sst_t *r)
 {
-    if (s->subestructuras.empty() || (r->f = tmpfile()) == NULL) return;
+    if (s->subestructuras.empty() || (r->f = gal_temporal()) == NULL) return;
     const std::vector<std::vector<double> *> a = arrays_sst(s);
     BOOL bien = CIERTO;
     for (const std::vector<double> *v : a) {
@@ -1388,6 +1388,18 @@ std::string gal_describe_gdl(const gal_solucion_t *s, uint32_t g)
     if (d != NULL && d->tipo != 0) r += cad_formato_texto(", cota %.2f, (%.2f, %.2f)", d->z, d->x, d->y);
     r += cuantos ? ": elementos " + elems : ": ningun elemento";
     return r;
+}
+
+FILE *gal_temporal(void)
+{
+    const char *dir = getenv("TMPDIR");
+    std::string plantilla = std::string(dir != NULL && *dir != '\0' ? dir : "/tmp") + "/galendXXXXXX";
+    const int fd = mkstemp(plantilla.data());
+    if (fd < 0) return NULL;
+    unlink(plantilla.c_str());
+    FILE *f = fdopen(fd, "w+b");
+    if (f == NULL) close(fd);
+    return f;
 }
 
 uint64_t gal_memoria_disponible(void)

@@ -188,6 +188,11 @@
 // point with mass being a dynamic part of its own rather than lumped to the
 // floors (a panel's sub-structure condenses it onto its floors).
 //
+// The unnamed temporary file of the sub-structures' condensed arrays is
+// made in TMPDIR when it is set (else /tmp), created with its own unique
+// name and unlinked at once (gal_temporal): tmpfile() ignored TMPDIR, so on
+// a small /tmp the writes failed and the arrays stayed in memory.
+//
 // The path (op->camino): cholmod, this machine's factorisation; mumps, the
 // assembled system solved over MPI ranks (galmumps.h); auto, this machine's
 // unless the predicted peak memory passes the allowed share, then the
@@ -567,6 +572,11 @@ typedef struct gal_ajustes_t {
 // FALSO with the key and its value named when a value is not one of its
 // own (the defaults are then in *a).
 BOOL gal_lee_ajustes(gal_ajustes_t *a, std::string *error);
+
+// A new temporary file open for reading and writing, in TMPDIR when it is
+// set and not empty, else in /tmp, already unlinked (it goes when closed);
+// NULL when it cannot be made there.
+FILE *gal_temporal(void);
 
 /* ---------------------------------------------------------------- threads and BLAS */
 

@@ -159,7 +159,7 @@ BOOL gal_sst_condensa_todas(gal_solucion_t *s, size_t hasta, BOOL masas, std::st
     if (leidoMal != NULL) *leidoMal = N;
     if (cuantas == 0) return CIERTO;
     if (!s->apartadoXY && hasta > 0)
-        if (FILE *f = tmpfile()) s->apartadoXY = std::shared_ptr<FILE>(f, fclose);
+        if (FILE *f = gal_temporal()) s->apartadoXY = std::shared_ptr<FILE>(f, fclose);
     // Each sub-structure is factorised and solved with the BLAS on one
     // thread, the run's threads taking one sub-structure each: OpenBLAS
     // splits a call's sums by its thread count, so a condensation spread

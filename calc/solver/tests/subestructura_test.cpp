@@ -603,3 +603,76 @@ TEST_F(Muro, LaCondensacionDaLosMismosBitsEnUnHiloYEnCuatro)
     // the math library may still split by its threads: written whole
     for (const auto &[ext, bytes] : ficheros[0]) EXPECT_FALSE(bytes.empty()) << ext;
 }
+
+namespace {
+
+// The name a file descriptor is open on.
+std::string camino_de(int fd)
+{
+    char b[4096];
+    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), b, sizeof b - 1);
+    return n > 0 ? std::string(b, (size_t)n) : std::string();
+}
+
+// The sub-structures' temporary file lies in TMPDIR (else /tmp), unlinked
+// from the start and readable back; where TMPDIR cannot take it the run
+// keeps the arrays in memory and writes the same files.
+TEST_F(Muro, ElTemporalDeLasSubestructurasVaEnTmpdir)
+{
+    const char *antes = getenv("TMPDIR");
+    const std::string guardado = antes != nullptr ? antes : "";
+    const std::filesystem::path propio = unidad.en("temporal");
+    std::filesystem::create_directories(propio);
+    struct caso_t {
+        const char *tmpdir;   // nullptr: unset
+        std::string dir;      // where the file lies ("": none made)
+    };
+    for (const caso_t &c : {caso_t{propio.c_str(), propio.string()}, caso_t{nullptr, "/tmp"}, caso_t{"", "/tmp"},
+                            caso_t{"/no/existe/velk", ""}}) {
+        SCOPED_TRACE(c.tmpdir != nullptr ? c.tmpdir : "(sin TMPDIR)");
+        if (c.tmpdir != nullptr) setenv("TMPDIR", c.tmpdir, 1);
+        else unsetenv("TMPDIR");
+        FILE *f = gal_temporal();
+        if (c.dir.empty()) {
+            EXPECT_EQ(f, nullptr);
+            continue;
+        }
+        ASSERT_NE(f, nullptr);
+        const std::string nombre = camino_de(fileno(f));
+        EXPECT_EQ(nombre.rfind(c.dir + "/galend", 0), 0u) << nombre;
+        EXPECT_NE(nombre.find("(deleted)"), std::string::npos) << nombre;
+        const double v[3] = {1.5, -2.25, 3e300};
+        double w[3] = {0, 0, 0};
+        ASSERT_EQ(fwrite(v, sizeof(double), 3, f), 3u);
+        ASSERT_EQ(fseek(f, 0, SEEK_SET), 0);
+        ASSERT_EQ(fread(w, sizeof(double), 3, f), 3u);
+        EXPECT_EQ(memcmp(v, w, sizeof v), 0);
+        fclose(f);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(propio));
+    // a wall of three storeys as the uses of its panel, written with the
+    // arrays apart in TMPDIR and kept in memory: the same bytes
+    plantas = 3;
+    numEsfGlobales = 12;
+    escribe_subestructura(2.0);
+    std::string ficheros[2][2];
+    for (int vez = 0; vez < 2; vez++) {
+        setenv("TMPDIR", vez == 0 ? propio.c_str() : "/no/existe/velk", 1);
+        gal_solucion_t s{};
+        std::string error;
+        ASSERT_TRUE(calcula(&s, &error)) << error;
+        ASSERT_TRUE(gal_graba_resultados_sst(&s, "\\usr\\VELK\\FRONT\\T.DES", "\\usr\\VELK\\FRONT\\T.EHP", nullptr,
+                                             "\\usr\\VELK\\FRONT\\T.DSS", &error))
+            << error;
+        ficheros[vez][0] = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/T.DES"));
+        ficheros[vez][1] = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/T.DSS"));
+        gal_libera(&s);
+    }
+    if (antes != nullptr) setenv("TMPDIR", guardado.c_str(), 1);
+    else unsetenv("TMPDIR");
+    EXPECT_FALSE(ficheros[0][0].empty());
+    EXPECT_TRUE(ficheros[0][0] == ficheros[1][0]);
+    EXPECT_TRUE(ficheros[0][1] == ficheros[1][1]);
+}
+
+}   // namespace
