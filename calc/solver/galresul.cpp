@@ -1615,18 +1615,20 @@ BOOL usos_al_grabar(gal_solucion_t *s, ehp_en_curso_t *valores, epg_en_curso_t *
             }
             std::vector<gal_elemento_t>().swap(s->subestructuras[k].elementos);
         }
-        // read on threads of their own, they were let go into those threads'
-        // heaps, which keep it until trimmed: a few sub-structures held at
-        // once would grow to all of them
-        malloc_trim(0);
         k0 = k1;
     }
     if (!vacia()) {
         *error = desorden;
         return FALSO;
     }
+    malloc_trim(0);   // read on threads of their own, they went back to those threads' heaps
     std::vector<gal_elemento_t>().swap(tanda);
-    for (const std::vector<gal_elemento_t> &c : cortados) suma->pon(punteros(c));
+    // one pass over them all, in the uses' order (a pass a use set the
+    // threads to work for a few triangles each time)
+    std::vector<const gal_elemento_t *> enOrden;
+    for (const std::vector<gal_elemento_t> &c : cortados)
+        for (const gal_elemento_t &e : c) enOrden.push_back(&e);
+    if (suma != NULL) suma->pon(enOrden);
     s->usosAlGrabar = FALSO;
     return CIERTO;
 }
