@@ -145,6 +145,11 @@
 //     above is the test instead.
 //   - The stored positions are 32-bit: a result file past 2^31 - 1 bytes is
 //     refused before anything is written, never wrapped.
+//   - The unnamed temporary file of the sub-structures' condensed arrays
+//     was made by tmpfile(), which ignores TMPDIR: on a small /tmp its
+//     writes failed and the arrays stayed in memory.  It is made in TMPDIR
+//     when that is set (else /tmp) under a unique name and unlinked at once
+//     (gal_temporal).
 //
 // Sub-structures (PARAMETR.SST, ELEMENTO.SST, NODFIJOS.SST): each one is
 // assembled once on its own numbers, its first NumVarExternas DOFs are its
@@ -186,12 +191,11 @@
 // bearing strip (subgrade modulus not 0: zeros); the mass of shear-wall
 // grid points between floors written in the main structure, each such
 // point with mass being a dynamic part of its own rather than lumped to the
-// floors (a panel's sub-structure condenses it onto its floors).
-//
-// The unnamed temporary file of the sub-structures' condensed arrays is
-// made in TMPDIR when it is set (else /tmp), created with its own unique
-// name and unlinked at once (gal_temporal): tmpfile() ignored TMPDIR, so on
-// a small /tmp the writes failed and the arrays stayed in memory.
+// floors (a panel's sub-structure condenses it onto its floors); a thread
+// of ours (reading or condensing the sub-structures, working the force
+// points) that runs out of memory ends the program instead of the step
+// with a message (no test provokes it: the sanitizers' allocator ends the
+// process on an allocation it cannot serve before any exception).
 //
 // The path (op->camino): cholmod, this machine's factorisation; mumps, the
 // assembled system solved over MPI ranks (galmumps.h); auto, this machine's
