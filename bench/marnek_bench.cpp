@@ -17,8 +17,8 @@
 // N = 240 and R = 12 give the anchor building's slab floors: 241 x 241 =
 // 58,081 nodes and 400 patches a floor; with 20 groups about 1.16 million
 // slab nodes.  The groups default to 1, 2 and 4, for the growth in
-// floors: the solver before MARNEK holds about 0.4 GB a group of this size
-// (8.7 GB and 243 s for 20 groups), so the 20 groups of the aim need
+// floors: the solver before MARNEK holds about 0.18 GB a group of this size
+// (3.7 GB and 120 s for 20 groups), so the 20 groups of the aim need
 // --grupos and a machine with the memory to spare.  MARNEK is timed best
 // of K runs (1 by default), each on a copy of the drive as the solver left
 // it.
@@ -51,7 +51,14 @@
 // on the temporary file until their uses are recovered (load 11-20): the
 // solver 10.6-13.4 s and 0.65 GB for 1 group, 44 s and 1.8 GB for 4, 243 s
 // and 8.7 GB for 20; for 20 groups (1,161,620 slab node blocks) MARNEK
-// 21.9 s, LS.des 362 MB (16.9 % of 2^31 - 1), the road 281 s.
+// 21.9 s, LS.des 362 MB (16.9 % of 2^31 - 1), the road 281 s.  With each
+// sub-structure's elements held only while it is read and condensed, and
+// each use's made as its forces are written (8 threads, load 10-14, back
+// to back with the earlier solver, the same result files): 20 groups, the
+// solver 147 s and 8.74 GB before, 120 s and 3.65 GB now (its peak is
+// CHOLMOD's assembly of the building's stiffness, 3.1 GB of it); MARNEK
+// 11.8 s; the road 139 s.  2 groups 0.94 GB -> 0.63 GB, 4 groups 1.81 GB
+// -> 0.80 GB.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -687,23 +687,18 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error, fr_fin_t *finRetenido 
 }
 
 // Each sub-structure's first record in ELEMENTO.SST and the end of the
-// last (N + 1 values), found by the records' frames; FALSO when the file
-// is larger than a few blocks or a record does not pass the reader's first
-// checks (the sub-structures are then read one after the other, which
-// reports it).
+// last (N + 1 values), found by the records' frames, the file read a block
+// at a time; FALSO when a record does not pass the reader's first checks
+// (the sub-structures are then read one after the other, which reports it).
 BOOL sitios_subestructuras(const gal_solucion_t *s, std::vector<int64_t> *desdes)
 {
     FILE *f = abre(ELEM_FICH_SST, "rb");
     if (f == NULL) return FALSO;
     const int64_t total = tam_fichero(f);
-    std::vector<unsigned char> todo;
-    BOOL bien = total > 0 && total <= 8 * (int64_t)GAL_TAM_BLOQUE_LECTURA;
-    if (bien) {
-        todo.resize((size_t)total);
-        bien = fread(todo.data(), 1, (size_t)total, f) == (size_t)total;
-    }
-    fclose(f);
     const int64_t VENTANA = FR_TAM_REGISTRO_MAX + 16;
+    std::vector<unsigned char> bloque((size_t)std::max<int64_t>(GAL_TAM_BLOQUE_LECTURA, 2 * VENTANA));
+    int64_t base = 0, validos = 0;   // the block holds bytes base .. base + validos - 1
+    BOOL bien = total > 0;
     const size_t maxNevab = std::max<size_t>(GAL_MAX_NEVAB, s->front.MaxNevab);
     int64_t pos = 0;
     desdes->assign(1, 0);
@@ -712,14 +707,29 @@ BOOL sitios_subestructuras(const gal_solucion_t *s, std::vector<int64_t> *desdes
         const lectura_t l{s, "ELEMENTO.SST", b.numVar, FALSO, s->front.NumVarDinam > 0, FALSO, FALSO};
         for (uint32_t ie = 0; bien && ie < b.numElem; ie++) {
             const int64_t quedan = std::min<int64_t>(total - pos, VENTANA);
-            const uint16_t nevab = quedan >= 2 ? (uint16_t)(todo[(size_t)pos] | todo[(size_t)pos + 1] << 8) : 0;
+            if (quedan <= 0) {
+                bien = FALSO;
+                break;
+            }
+            if (pos + quedan > base + validos) {   // what is left moves to the block's start
+                const int64_t guardados = pos < base + validos ? base + validos - pos : 0;
+                if (guardados > 0) memmove(bloque.data(), bloque.data() + (pos - base), (size_t)guardados);
+                const int64_t leer = std::min<int64_t>(total - pos - guardados, (int64_t)bloque.size() - guardados);
+                bien = fseeko(f, (off_t)(pos + guardados), SEEK_SET) == 0 &&
+                       fread(bloque.data() + guardados, 1, (size_t)leer, f) == (size_t)leer;
+                base = pos, validos = guardados + leer;
+                if (!bien) break;
+            }
+            const unsigned char *p = bloque.data() + (pos - base);
+            const uint16_t nevab = quedan >= 2 ? (uint16_t)(p[0] | p[1] << 8) : 0;
             bien = nevab > 0 && nevab <= std::min<size_t>(maxNevab, GAL_MAX_NEVAB) && (int64_t)2 + 4 * nevab <= quedan;
-            const int32_t largo = bien ? largo_registro(l, todo.data() + pos, (int32_t)quedan, ie) : 0;
+            const int32_t largo = bien ? largo_registro(l, p, (int32_t)quedan, ie) : 0;
             bien = bien && largo > 0;
             pos += largo;
         }
         desdes->push_back(pos);
     }
+    fclose(f);
     return bien;
 }
 
@@ -838,7 +848,7 @@ std::vector<std::vector<double> *> arrays_sst(gal_solucion_t *s)
 
 void aparta_sst(gal_solucion_t *s, apartado_sst_t *r)
 {
-    if (s->subestructuras.empty() || (r->f = tmpfile()) == NULL) return;
+    if (s->subestructuras.empty() || (r->f = gal_temporal()) == NULL) return;
     const std::vector<std::vector<double> *> a = arrays_sst(s);
     BOOL bien = CIERTO;
     for (const std::vector<double> *v : a) {
@@ -920,6 +930,37 @@ BOOL gal_relee_elementos(gal_solucion_t *s, const gal_tanda_t &tanda, std::strin
     return CIERTO;
 }
 
+BOOL gal_relee_subestructuras(gal_solucion_t *s, const std::vector<size_t> &ks, std::string *error)
+{
+    FILE *const listado = s_listado_elementos;
+    s_listado_elementos = NULL;
+    std::vector<std::string> errores(ks.size());
+    std::vector<char> bien(ks.size(), 1);
+    en_hilos((int)std::min<size_t>(ks.size(), (size_t)std::max(1, s->hilos)), ks.size(), 1, [&](size_t i, size_t) {
+        const size_t k = ks[i];
+        gal_subestructura_t &b = s->subestructuras[k];
+        const int64_t hasta = k + 1 < s->subestructuras.size() ? s->subestructuras[k + 1].desde : s->finSst;
+        char nombre[64];
+        snprintf(nombre, sizeof nombre, "ELEMENTO.SST (subestructura %u)", (unsigned)k + 1u);
+        int64_t d = b.desde;
+        std::vector<gal_elemento_t>().swap(b.elementos);
+        fr_fin_t fin;
+        bien[i] = lee_elementos_de(s, ELEM_FICH_SST, nombre, &d, b.numElem, b.numVar, &b.elementos, NULL, &errores[i], 1,
+                                   FALSO, NULL, NULL, std::max<int64_t>(1, hasta - b.desde), &fin);
+        if (!bien[i] || fin.hay || d != hasta || b.elementos.size() != b.numElem || !gal_sst_releidos_iguales(&b)) {
+            errores[i] = cad_formato_texto("%s ha cambiado durante el calculo", nombre);
+            bien[i] = 0;
+        }
+    });
+    s_listado_elementos = listado;
+    for (size_t i = 0; i < ks.size(); i++)
+        if (!bien[i]) {
+            *error = errores[i];
+            return FALSO;
+        }
+    return CIERTO;
+}
+
 namespace {
 
 // The sub-structures, in three steps: their records of PARAMETR.SST
@@ -991,12 +1032,12 @@ BOOL lee_y_condensa_subestructuras(gal_solucion_t *s, std::string *error, uint64
     std::vector<uint32_t> fijos;
     std::vector<double> valores;
     // the sub-structures on the run's threads once their first records are
-    // found; one after the other while the records are listed, or when
-    // they are not found
+    // found, each read by the thread that condenses it (only those at work
+    // are held whole); one after the other while the records are listed, or
+    // when they are not found, every one read before any is condensed
     std::vector<int64_t> desdes;
-    if (s->hilos > 1 && N > 1 && s_listado_elementos == NULL && sitios_subestructuras(s, &desdes)) {
-        if (!lee_subestructuras_en_hilos(s, desdes, CIERTO, error, finRetenido)) return FALSO;
-    } else {
+    const BOOL enHilos = s->hilos > 1 && N > 1 && s_listado_elementos == NULL && sitios_subestructuras(s, &desdes);
+    if (!enHilos) {
         int64_t desde = 0;
         desdes.assign(1, 0);
         for (uint16_t k = 0; k < N; k++) {
@@ -1021,29 +1062,33 @@ BOOL lee_y_condensa_subestructuras(gal_solucion_t *s, std::string *error, uint64
         numFijos += b.numFijos;
     }
     *numEsf = posEsf;
-    if (posEsf > (uint64_t)INT32_MAX) {
-        *error = cad_formato_texto("EHP: %llu valores por hipotesis no caben en las posiciones de 32 bits de sus lectores",
-                     (unsigned long long)posEsf);
-        return FALSO;
-    }
+    // what needs no element: refused once every element is read (a record
+    // that cannot be read is the first fault, as when they were read first)
+    std::string previo;
+    if (posEsf > (uint64_t)INT32_MAX)
+        previo = cad_formato_texto("EHP: %llu valores por hipotesis no caben en las posiciones de 32 bits de sus lectores",
+                                   (unsigned long long)posEsf);
     // the fixed DOFs: NODFIJOS.SST holds those of every sub-structure in order
-    if (numFijos > 0) {
+    if (previo.empty() && numFijos > 0) {
         if (numFijos > 0xFFFF) {
-            *error = "NODFIJOS.SST: mas de 65535 grados fijos";
-            return FALSO;
+            previo = "NODFIJOS.SST: mas de 65535 grados fijos";
+        } else {
+            uint32_t maxVar = 0;
+            for (const gal_subestructura_t &b : s->subestructuras) maxVar = std::max(maxVar, b.numVar);
+            std::vector<uint16_t> bloques;
+            for (const gal_subestructura_t &b : s->subestructuras) bloques.push_back(b.numFijos);
+            gal_lee_fijos("/usr/VELK/FRONT/NODFIJOS.SST", "/usr/VELK/FRONT/COACC.SST", (uint16_t)numFijos, s->F, maxVar,
+                          &fijos, &valores, &previo, &bloques);
         }
-        uint32_t maxVar = 0;
-        for (const gal_subestructura_t &b : s->subestructuras) maxVar = std::max(maxVar, b.numVar);
-        std::vector<uint16_t> bloques;
-        for (const gal_subestructura_t &b : s->subestructuras) bloques.push_back(b.numFijos);
-        if (!gal_lee_fijos("/usr/VELK/FRONT/NODFIJOS.SST", "/usr/VELK/FRONT/COACC.SST", (uint16_t)numFijos, s->F,
-                           maxVar, &fijos, &valores, error, &bloques))
-            return FALSO;
+    }
+    if (!enHilos && !previo.empty()) {
+        *error = previo;
+        return FALSO;
     }
     size_t q = 0;
     std::string errorFijo;   // the first sub-structure with a fixed DOF refused: those before it condensed first
-    uint16_t hasta = N;
-    for (uint16_t k = 0; k < N && errorFijo.empty(); k++) {
+    uint16_t hasta = previo.empty() ? N : 0;
+    for (uint16_t k = 0; k < hasta && errorFijo.empty(); k++) {
         gal_subestructura_t &b = s->subestructuras[k];
         b.interior.assign(b.numVar, -1);
         for (uint16_t i = 0; i < b.numFijos; i++, q++) {
@@ -1059,7 +1104,39 @@ BOOL lee_y_condensa_subestructuras(gal_solucion_t *s, std::string *error, uint64
             b.interior[g - 1] = -2;
         }
     }
-    if (!gal_sst_condensa_todas(s, hasta, fr.NumVarDinam > 0, error)) return FALSO;
+    if (!enHilos) {
+        if (!gal_sst_condensa_todas(s, hasta, fr.NumVarDinam > 0, error)) return FALSO;
+    } else {
+        // each from its first record on, as on its own
+        std::vector<fr_fin_t> fines(N);
+        const gal_lee_sst_t lee = [&](size_t k, std::string *motivo) -> BOOL {
+            gal_subestructura_t &b = s->subestructuras[k];
+            char nombre[64];
+            snprintf(nombre, sizeof nombre, "ELEMENTO.SST (subestructura %u)", (unsigned)k + 1u);
+            int64_t d = desdes[k];
+            if (!lee_elementos_de(s, ELEM_FICH_SST, nombre, &d, b.numElem, b.numVar, &b.elementos, NULL, motivo, 1, CIERTO,
+                                  NULL, NULL, std::max<int64_t>(1, desdes[k + 1] - desdes[k]), &fines[k]))
+                return FALSO;
+            if (d != desdes[k + 1] || b.elementos.size() != b.numElem) {
+                *motivo = cad_formato_texto("%s ha cambiado durante el calculo", nombre);
+                return FALSO;
+            }
+            return CIERTO;
+        };
+        size_t malLeida = N;
+        const BOOL bien = gal_sst_condensa_todas(s, hasta, fr.NumVarDinam > 0, error, lee, &malLeida);
+        if (malLeida < N && fines[malLeida].hay) {
+            if (finRetenido == NULL) fr_termina(&fines[malLeida]);
+            *finRetenido = fines[malLeida];
+            return FALSO;
+        }
+        if (malLeida < N) return FALSO;
+        if (!previo.empty()) {
+            *error = previo;
+            return FALSO;
+        }
+        if (!bien) return FALSO;
+    }
     if (!errorFijo.empty()) *error = errorFijo;
     return errorFijo.empty();
 }
@@ -1311,6 +1388,18 @@ std::string gal_describe_gdl(const gal_solucion_t *s, uint32_t g)
     if (d != NULL && d->tipo != 0) r += cad_formato_texto(", cota %.2f, (%.2f, %.2f)", d->z, d->x, d->y);
     r += cuantos ? ": elementos " + elems : ": ningun elemento";
     return r;
+}
+
+FILE *gal_temporal(void)
+{
+    const char *dir = getenv("TMPDIR");
+    std::string plantilla = std::string(dir != NULL && *dir != '\0' ? dir : "/tmp") + "/galendXXXXXX";
+    const int fd = mkstemp(plantilla.data());
+    if (fd < 0) return NULL;
+    unlink(plantilla.c_str());
+    FILE *f = fdopen(fd, "w+b");
+    if (f == NULL) close(fd);
+    return f;
 }
 
 uint64_t gal_memoria_disponible(void)
@@ -2115,9 +2204,13 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     reloj.marca(&s->tiempos[4]);
     if (!bien) return FALSO;
     if (!recobra_sst(s, &apartado, error)) return FALSO;
-    if (op->elementos_al_grabar ? !relee_subestructuras(s, error) : !relee_elementos(s, error)) return FALSO;
+    // (the GALEND program's sub-structures read again one at a time as
+    // their uses' forces are written)
+    if (!op->elementos_al_grabar && !relee_elementos(s, error)) return FALSO;
     reloj.marca(&s->tiempos[0]);
-    if (!s->usos.empty() && !gal_sst_recupera(s, error)) return FALSO;
+    // the GALEND program's uses make their elements as the forces are
+    // written: held at once they were the result phase's largest part
+    if (!s->usos.empty() && !gal_sst_recupera(s, error, !op->elementos_al_grabar)) return FALSO;
 
     // ---- the sway of every floor part against its height
     for (uint16_t h = 0; h < F; h++)

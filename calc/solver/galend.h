@@ -145,6 +145,11 @@
 //     above is the test instead.
 //   - The stored positions are 32-bit: a result file past 2^31 - 1 bytes is
 //     refused before anything is written, never wrapped.
+//   - The unnamed temporary file of the sub-structures' condensed arrays
+//     was made by tmpfile(), which ignores TMPDIR: on a small /tmp its
+//     writes failed and the arrays stayed in memory.  It is made in TMPDIR
+//     when that is set (else /tmp) under a unique name and unlinked at once
+//     (gal_temporal).
 //
 // Sub-structures (PARAMETR.SST, ELEMENTO.SST, NODFIJOS.SST): each one is
 // assembled once on its own numbers, its first NumVarExternas DOFs are its
@@ -186,7 +191,11 @@
 // bearing strip (subgrade modulus not 0: zeros); the mass of shear-wall
 // grid points between floors written in the main structure, each such
 // point with mass being a dynamic part of its own rather than lumped to the
-// floors (a panel's sub-structure condenses it onto its floors).
+// floors (a panel's sub-structure condenses it onto its floors); a thread
+// of ours (reading or condensing the sub-structures, working the force
+// points) that runs out of memory ends the program instead of the step
+// with a message (no test provokes it: the sanitizers' allocator ends the
+// process on an allocation it cannot serve before any exception).
 //
 // The path (op->camino): cholmod, this machine's factorisation; mumps, the
 // assembled system solved over MPI ranks (galmumps.h); auto, this machine's
@@ -226,6 +235,18 @@
 // the sway check and the listing need of them is taken at the first
 // reading (s->puntos, s->numElementos).  The files are the same bytes
 // either way.
+// A sub-structure's own elements are held whole only while it is read and
+// condensed: what the uses and the result files' checks need of them (the
+// externals' descriptions, s->subestructuras[k].resumen) is kept and the
+// rest let go, so that the first reading never holds every sub-structure
+// at once (at a building's size their elements were the larger part of
+// the run's peak).  With op->elementos_al_grabar the uses' elements are
+// not made by gal_calcula either (s->usosAlGrabar): gal_graba_leyendo reads
+// the sub-structures again a few at a time (one a thread) once the
+// building's windows are written, makes their uses' elements in EHP's
+// order a few thousand at a time and lets each go once its values are
+// in EHP, keeping aside only the triangles of a cut, which EPG sums in the
+// uses' own order as before; so gal_graba_leyendo runs once a solution.
 //
 // Reading on s->hilos threads: ELEMENTO.DAT's records lying whole in the
 // block read are found by their frames alone (location vector, kind
@@ -233,8 +254,10 @@
 // threads, and kept in the file's order, each as a copy made by the
 // reading thread (the threads' own heaps keep what they last freed, so
 // only a window of records passes through them); ELEMENTO.SST's
-// sub-structures, their first records found the same way, are read a
-// sub-structure a thread.  The second reading takes each record where the
+// sub-structures, their first records found the same way (the file read a
+// block at a time), are read a sub-structure a thread by the threads that
+// condense them, as many condensing at once as their memory allows while
+// the others read.  The second reading takes each record where the
 // first found it (a record of another length now: the file "ha cambiado
 // durante el calculo").  The records, the gathered masses and the first
 // fault reported are those of one thread; while the records are listed
@@ -396,11 +419,30 @@ typedef struct {
     gal_caja_t<bahorzinc_t> barra;   // a horizontal bar: its record, without its section contour
 } gal_elemento_t;
 
+// What the result files' checks read of a sub-structure's own elements,
+// taken when they are first read (they are let go once it is condensed and
+// read again only as its uses' forces are written): the triangles whose
+// global value passes every one before it (element, value), in order; the
+// first element whose force points pass the sub-structure's values
+// (fuera: 1 + its index); whether their ranges lie apart.
+typedef struct {
+    std::vector<std::pair<uint32_t, uint32_t>> totales;
+    size_t fuera;
+    uint32_t fueraElemento;
+    int32_t fueraDesde;
+    BOOL enOrden;
+} gal_resumen_sst_t;
+
 // A sub-structure as condensed.
 typedef struct {
     uint32_t numVar, numExt, numElem, numEsf;   // from its PARAMETR.SST record
     uint16_t numUsos, numFijos;
-    std::vector<gal_elemento_t> elementos;      // its own numbers
+    std::vector<gal_elemento_t> elementos;      // its own numbers (let go once condensed, read again
+                                                // for the results)
+    std::vector<fr_desc_gdl_t> descExt;         // per external, the description the first of its
+                                                // elements that has it gives (own numbers, unmoved)
+    std::vector<char> conDesc;                  // per external: some element gives it
+    gal_resumen_sst_t resumen;                  // of its elements as first read
     uint32_t numInt;                            // interior free DOFs
     std::vector<int32_t> interior;              // per own DOF (index gdl - 1): interior row, or -1
     std::vector<double> Kc;                     // packed, numExt
@@ -496,6 +538,8 @@ typedef struct {
                                                        // temporary file), or NULL
     std::vector<gal_uso_t> usos;                       // ELEMENTO.DAT order
     std::vector<gal_elemento_t> elementosSST;          // every use's elements, on the building's numbers
+    BOOL usosAlGrabar;                                 // elementosSST left empty: each use's made while
+                                                       // the result files are written (gal_graba_leyendo)
     uint32_t numVarInt;                                // interior DOFs of every use, after NumVar
     std::vector<double> uInt;                          // numHipTotal x numVarInt
     uint64_t numEsfTotal;                              // EHP values of one hypothesis
@@ -532,6 +576,11 @@ typedef struct gal_ajustes_t {
 // FALSO with the key and its value named when a value is not one of its
 // own (the defaults are then in *a).
 BOOL gal_lee_ajustes(gal_ajustes_t *a, std::string *error);
+
+// A new temporary file open for reading and writing, in TMPDIR when it is
+// set and not empty, else in /tmp, already unlinked (it goes when closed);
+// NULL when it cannot be made there.
+FILE *gal_temporal(void);
 
 /* ---------------------------------------------------------------- threads and BLAS */
 
@@ -688,6 +737,11 @@ BOOL gal_graba_leyendo(gal_solucion_t *s, const char *des, const char *ehp, cons
 typedef std::function<BOOL(std::vector<gal_elemento_t> &, std::string *)> gal_tanda_t;
 struct fr_fin_t;
 BOOL gal_relee_elementos(gal_solucion_t *s, const gal_tanda_t &tanda, std::string *error, fr_fin_t *finRetenido = NULL);
+// The own elements of sub-structures ks (0-based, each from where the
+// first reading found it) read again, a thread each, without their masses:
+// FALSO naming the first in the order given that no longer gives the
+// elements it was condensed from.
+BOOL gal_relee_subestructuras(gal_solucion_t *s, const std::vector<size_t> &ks, std::string *error);
 // The condensed-matrix file at ruta; *posiciones (when given) the offset of
 // each sub-structure's block.  FALSO with the file named when it cannot be
 // written or would pass the readers' limit.

@@ -38,6 +38,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <fcntl.h>
+#include <malloc.h>
 #include <cstdarg>
 #include <cstring>
 #include <map>
@@ -1370,10 +1371,31 @@ BOOL comprueba_resultados(const gal_solucion_t *s, const char *des, const char *
         (epg != NULL && !gal_comprueba_tamanyo(epg, nEpg, error)) ||
         (dss != NULL && !gal_comprueba_tamanyo(dss, numDss, error)))
         return FALSO;
+    // every use's elements, held or (made as they are written) their
+    // sub-structure's, in the uses' order
+    auto totaliza_fuera = [&](const gal_elemento_t &e) {
+        if (!totalizado(e) || e.totalizado <= s->front.NumEsfGlobales / 6) return FALSO;
+        *error = cad_formato_texto("Subestructura, elemento %u: totaliza al esfuerzo global %u de los %u del modelo", e.ielem,
+                                   e.totalizado, s->front.NumEsfGlobales / 6);
+        return CIERTO;
+    };
     for (const gal_elemento_t &e : s->elementosSST)
-        if (totalizado(e) && e.totalizado > s->front.NumEsfGlobales / 6) {
-            *error = cad_formato_texto("Subestructura, elemento %u: totaliza al esfuerzo global %u de los %u del modelo", e.ielem,
-                         e.totalizado, s->front.NumEsfGlobales / 6);
+        if (totaliza_fuera(e)) return FALSO;
+    const BOOL alGrabar = s->usosAlGrabar && s->elementosSST.empty();
+    if (alGrabar)
+        for (const gal_uso_t &u : s->usos)
+            for (const auto &[ielem, registro] : s->subestructuras[u.sst].resumen.totales)
+                if (registro > s->front.NumEsfGlobales / 6) {
+                    *error = cad_formato_texto("Subestructura, elemento %u: totaliza al esfuerzo global %u de los %u del "
+                                               "modelo",
+                                               ielem, registro, s->front.NumEsfGlobales / 6);
+                    return FALSO;
+                }
+    for (const gal_subestructura_t &b : s->subestructuras)
+        if (alGrabar && b.resumen.fuera > 0) {
+            *error = cad_formato_texto("Subestructura, elemento %u: sus puntos de esfuerzos (desde %d) pasan de los %u valores "
+                                       "de la subestructura",
+                                       b.resumen.fueraElemento, b.resumen.fueraDesde, b.numEsf);
             return FALSO;
         }
     for (const gal_subestructura_t &b : s->subestructuras)
@@ -1514,6 +1536,103 @@ std::vector<const gal_elemento_t *> punteros(const std::vector<gal_elemento_t> &
     return p;
 }
 
+// The values of one hypothesis an element writes in EHP.
+uint64_t valores_ehp(const gal_elemento_t &e)
+{
+    const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
+    return e.num_puntos_esf > 0 && nv > 0 && nv <= 16 ? (uint64_t)nv * e.num_puntos_esf : 0;
+}
+
+// With the uses' elements made as they are written: their ranges of EHP
+// lie apart and in order when each sub-structure's own do (a use's block
+// is its sub-structure's values, after the blocks of the uses before it).
+BOOL usos_en_orden(const gal_solucion_t *s)
+{
+    std::vector<char> usada(s->subestructuras.size(), 0);
+    for (const gal_uso_t &u : s->usos) usada[u.sst] = 1;
+    for (size_t k = 0; k < s->subestructuras.size(); k++)
+        if (usada[k] && !s->subestructuras[k].resumen.enOrden) return FALSO;
+    return CIERTO;
+}
+
+// Every use's elements made a few at a time in EHP's order (sub-structure
+// by sub-structure, each one's uses by number), about a window of EHP's
+// values a time, and let go once their values are in it (valores, or
+// NULL); the triangles that add to a cut are kept aside and handed to
+// EPG's sums (suma, or NULL) in the uses' own order, so that every value
+// and every sum is the one the uses' elements held at once gave.  The
+// sub-structures' own elements are read again a few at a time (one a
+// thread) and let go once their uses' are made.  FALSO with the reason
+// when a range of EHP is out of its order or a sub-structure's elements
+// changed.
+BOOL usos_al_grabar(gal_solucion_t *s, ehp_en_curso_t *valores, epg_en_curso_t *suma, std::string *error)
+{
+    const size_t N = s->subestructuras.size();
+    std::vector<std::vector<size_t>> deSst(N);
+    for (size_t iu = 0; iu < s->usos.size(); iu++) deSst[s->usos[iu].sst].push_back(iu);
+    for (std::vector<size_t> &l : deSst)
+        std::stable_sort(l.begin(), l.end(), [&](size_t a, size_t b) { return s->usos[a].uso < s->usos[b].uso; });
+    const uint32_t registros = s->front.NumEsfGlobales / 6;
+    std::vector<std::vector<gal_elemento_t>> cortados(suma != NULL ? s->usos.size() : 0);
+    std::vector<gal_elemento_t> tanda;
+    std::vector<std::pair<size_t, size_t>> inicios;   // each use in tanda: its index, its first element
+    uint64_t enTanda = 0;
+    const uint64_t porTanda = valores != NULL ? valores->porVentana : 65536;
+    const size_t ELEMENTOS_TANDA = 8192;
+    auto vacia = [&]() {
+        if (valores != NULL && !valores->pon(punteros(tanda))) return FALSO;
+        for (size_t i = 0; suma != NULL && i < inicios.size(); i++) {
+            const size_t fin = i + 1 < inicios.size() ? inicios[i + 1].second : tanda.size();
+            for (size_t k = inicios[i].second; k < fin; k++) {
+                const gal_elemento_t &e = tanda[k];
+                if (!e.cortes.empty() || (totalizado(e) && e.totalizado <= registros))
+                    cortados[inicios[i].first].push_back(std::move(tanda[k]));
+            }
+        }
+        tanda.clear(), inicios.clear(), enTanda = 0;
+        return CIERTO;
+    };
+    const char *const desorden = "ELEMENTO.DAT ha cambiado durante el calculo";
+    std::vector<size_t> leidas;
+    for (size_t k0 = 0; k0 < N;) {
+        // the next sub-structures with uses, as many as threads
+        leidas.clear();
+        size_t k1 = k0;
+        for (; k1 < N && leidas.size() < (size_t)std::max(1, s->hilos); k1++)
+            if (!deSst[k1].empty()) leidas.push_back(k1);
+        if (!gal_relee_subestructuras(s, leidas, error)) return FALSO;
+        for (size_t k : leidas) {
+            for (size_t iu : deSst[k]) {
+                inicios.push_back({iu, tanda.size()});
+                const size_t antes = tanda.size();
+                gal_sst_elementos_uso(s, iu, &tanda);
+                for (size_t i = antes; i < tanda.size(); i++) enTanda += valores_ehp(tanda[i]);
+                // (elements without force points count for the memory alone)
+                if ((enTanda >= porTanda || tanda.size() >= ELEMENTOS_TANDA) && !vacia()) {
+                    *error = desorden;
+                    return FALSO;
+                }
+            }
+            std::vector<gal_elemento_t>().swap(s->subestructuras[k].elementos);
+        }
+        k0 = k1;
+    }
+    if (!vacia()) {
+        *error = desorden;
+        return FALSO;
+    }
+    malloc_trim(0);   // read on threads of their own, they went back to those threads' heaps
+    std::vector<gal_elemento_t>().swap(tanda);
+    // one pass over them all, in the uses' order (a pass a use set the
+    // threads to work for a few triangles each time)
+    std::vector<const gal_elemento_t *> enOrden;
+    for (const std::vector<gal_elemento_t> &c : cortados)
+        for (const gal_elemento_t &e : c) enOrden.push_back(&e);
+    if (suma != NULL) suma->pon(enOrden);
+    s->usosAlGrabar = FALSO;
+    return CIERTO;
+}
+
 }   // namespace
 
 BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
@@ -1545,15 +1664,29 @@ BOOL gal_graba_leyendo(gal_solucion_t *s, const char *des, const char *ehp, cons
 {
     // the sub-structures' uses after every main element, apart from each
     // other: else the elements are read whole and placed as ever
+    // (each use's made as they are written, when gal_calcula left them so)
+    const BOOL alGrabar = s->usosAlGrabar && s->elementosSST.empty();
     std::vector<const gal_elemento_t *> sst = punteros(s->elementosSST);
-    std::vector<tramo_ehp_t> tramos = tramos_ehp(sst);
-    std::stable_sort(tramos.begin(), tramos.end(),
-                     [](const tramo_ehp_t &a, const tramo_ehp_t &b) { return a.primero < b.primero; });
     BOOL enOrden = s->puntos.enOrden;
-    for (size_t i = 0; enOrden && i < tramos.size(); i++)
-        enOrden = tramos[i].primero >= (i == 0 ? s->puntos.necesarios : tramos[i - 1].fin);
+    if (alGrabar) {
+        enOrden = enOrden && usos_en_orden(s);
+    } else {
+        std::vector<tramo_ehp_t> tramos = tramos_ehp(sst);
+        std::stable_sort(tramos.begin(), tramos.end(),
+                         [](const tramo_ehp_t &a, const tramo_ehp_t &b) { return a.primero < b.primero; });
+        for (size_t i = 0; enOrden && i < tramos.size(); i++)
+            enOrden = tramos[i].primero >= (i == 0 ? s->puntos.necesarios : tramos[i - 1].fin);
+    }
     if (estab != NULL) gal_empieza_estab(s, estab);
     if (!enOrden) {
+        if (alGrabar) {   // every use's elements held, as gal_calcula would have left them
+            std::vector<size_t> todas;
+            for (size_t k = 0; k < s->subestructuras.size(); k++) todas.push_back(k);
+            if (!gal_relee_subestructuras(s, todas, error)) return FALSO;
+            for (size_t iu = 0; iu < s->usos.size(); iu++) gal_sst_elementos_uso(s, iu, &s->elementosSST);
+            for (gal_subestructura_t &b : s->subestructuras) gal_sst_recorta(&b);
+            s->usosAlGrabar = FALSO;
+        }
         if (!gal_relee_elementos(s, gal_tanda_t(), error)) return FALSO;
         if (estab != NULL)
             for (const gal_elemento_t &e : s->elementos) gal_suma_estab(s, e, estab);
@@ -1657,8 +1790,10 @@ BOOL gal_graba_leyendo(gal_solucion_t *s, const char *des, const char *ehp, cons
         *error = "ELEMENTO.DAT ha cambiado durante el calculo";
         bien = FALSO;
     }
+    if (bien && alGrabar && (ehp != NULL || epg != NULL))
+        bien = usos_al_grabar(s, ehp != NULL ? &valores : NULL, epg != NULL ? &suma : NULL, error);
     if (ehp != NULL) {
-        if (bien) bien = valores.pon(sst);
+        if (bien && !alGrabar) bien = valores.pon(sst);
         if (bien) valores.termina();
         valores.espera();
         std::string cierre;
@@ -1669,7 +1804,7 @@ BOOL gal_graba_leyendo(gal_solucion_t *s, const char *des, const char *ehp, cons
         return FALSO;
     }
     if (epg != NULL) {
-        suma.pon(sst);
+        if (!alGrabar) suma.pon(sst);
         if (!suma.graba(epg, error)) return FALSO;
     }
     return CIERTO;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstring>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include <cholmod.h>
 #include <malloc.h>
 
+#include "frelems.h"
 #include "frtipos.h"
 #include "velkstr.h"
 
@@ -60,25 +62,44 @@ void completa_cortes(std::vector<gal_elemento_t> *v, size_t desde)
 
 // Each external's description from the first element that has it, a
 // floor's numbers through locel (NULL: its own) and its point moved by off.
+// Each external's description as the first element that has it gives it
+// (kept once condensed, when the elements are let go).
+void toma_descripciones(gal_subestructura_t *s)
+{
+    const uint32_t NE = s->numExt;
+    s->descExt.assign(NE, fr_desc_gdl_t{});
+    s->conDesc.assign(NE, 0);
+    for (const gal_elemento_t &x : s->elementos)
+        for (uint16_t i = 0; i < x.nevab; i++) {
+            const uint32_t a = (uint32_t)x.locel[i] - 1;
+            if (a >= NE || s->conDesc[a] || i >= x.desc.size()) continue;
+            s->descExt[a] = x.desc[i];
+            s->conDesc[a] = 1;
+        }
+}
+
 void descripciones(const gal_subestructura_t *s, const std::vector<int32_t> *locel, const double off[3],
                    std::vector<fr_desc_gdl_t> *desc)
 {
     const uint32_t NE = s->numExt;
+    gal_subestructura_t propia;
+    if (s->conDesc.size() != NE) {   // not condensed: from its elements
+        propia.numExt = NE;
+        propia.elementos = s->elementos;
+        toma_descripciones(&propia);
+        s = &propia;
+    }
     desc->assign(NE, fr_desc_gdl_t{});
-    std::vector<char> visto(NE, 0);
     auto mapa = [&](int32_t g) {
         return g >= 1 && (uint32_t)g <= NE ? (locel != NULL ? (*locel)[(size_t)g - 1] : g) : -1;
     };
-    for (const gal_elemento_t &x : s->elementos)
-        for (uint16_t i = 0; i < x.nevab; i++) {
-            const uint32_t a = (uint32_t)x.locel[i] - 1;
-            if (a >= NE || visto[a] || i >= x.desc.size()) continue;
-            fr_desc_gdl_t d = x.desc[i];
-            if (d.tipo == 6) d.gdl_x = mapa(d.gdl_x), d.gdl_y = mapa(d.gdl_y);
-            if (d.tipo != 0) d.x += off[0], d.y += off[1], d.z += off[2];
-            (*desc)[a] = d;
-            visto[a] = 1;
-        }
+    for (uint32_t a = 0; a < NE; a++) {
+        if (!s->conDesc[a]) continue;
+        fr_desc_gdl_t d = s->descExt[a];
+        if (d.tipo == 6) d.gdl_x = mapa(d.gdl_x), d.gdl_y = mapa(d.gdl_y);
+        if (d.tipo != 0) d.x += off[0], d.y += off[1], d.z += off[2];
+        (*desc)[a] = d;
+    }
 }
 
 // X then Y of b at the end of f, under m (the condensations write from
@@ -129,12 +150,16 @@ void recortados(gal_subestructura_t *b)
 
 }   // namespace
 
-BOOL gal_sst_condensa_todas(gal_solucion_t *s, size_t hasta, BOOL masas, std::string *error)
+BOOL gal_sst_condensa_todas(gal_solucion_t *s, size_t hasta, BOOL masas, std::string *error, const gal_lee_sst_t &lee,
+                            size_t *leidoMal)
 {
-    hasta = std::min(hasta, s->subestructuras.size());
-    if (hasta == 0) return CIERTO;
-    if (!s->apartadoXY)
-        if (FILE *f = tmpfile()) s->apartadoXY = std::shared_ptr<FILE>(f, fclose);
+    const size_t N = s->subestructuras.size();
+    hasta = std::min(hasta, N);
+    const size_t cuantas = lee ? N : hasta;   // taken by the threads
+    if (leidoMal != NULL) *leidoMal = N;
+    if (cuantas == 0) return CIERTO;
+    if (!s->apartadoXY && hasta > 0)
+        if (FILE *f = gal_temporal()) s->apartadoXY = std::shared_ptr<FILE>(f, fclose);
     // Each sub-structure is factorised and solved with the BLAS on one
     // thread, the run's threads taking one sub-structure each: OpenBLAS
     // splits a call's sums by its thread count, so a condensation spread
@@ -142,37 +167,71 @@ BOOL gal_sst_condensa_todas(gal_solucion_t *s, size_t hasta, BOOL masas, std::st
     // the machine's load.  One thread a sub-structure gives the same bits
     // whatever the count, and is faster than every thread on one.
     gal_pon_hilos(1);
-    std::vector<std::string> errores(hasta);
-    std::vector<char> bien(hasta, 1);
-    std::atomic<size_t> siguiente{0}, primerFallo{hasta};
+    std::vector<std::string> errores(cuantas), erroresLectura(lee ? N : 0);
+    std::vector<char> bien(cuantas, 1);
+    std::atomic<size_t> siguiente{0}, primerFallo{hasta}, primeraLectura{N};
     std::mutex cerrojo;
+    // the condensations at once, within the memory (the readings beside
+    // them hold one sub-structure's elements each)
+    std::mutex mTurno;
+    std::condition_variable cvTurno;
+    size_t libres = 1;
+    auto rebaja = [](std::atomic<size_t> *a, size_t k) {
+        for (size_t f = a->load(); k < f && !a->compare_exchange_weak(f, k);) {
+        }
+    };
     auto trabaja = [&]() {
         gal_pon_hilos(1);   // this thread's OpenMP team too
-        for (size_t k; (k = siguiente++) < hasta;) {
-            if (k > primerFallo.load()) break;   // past a failure: nothing after it is needed
+        for (size_t k; (k = siguiente++) < cuantas;) {
+            if (k > primeraLectura.load()) break;   // past a failed reading: nothing after it is needed
+            if (!lee && k > primerFallo.load()) break;   // past a failure: nothing after it is needed
             gal_subestructura_t &b = s->subestructuras[k];
-            if (!gal_sst_condensa(&b, (uint16_t)k, s->F, masas, &errores[k])) {
-                bien[k] = 0;
-                for (size_t f = primerFallo.load(); k < f && !primerFallo.compare_exchange_weak(f, k);) {
-                }
+            if (lee && !lee(k, &erroresLectura[k])) {
+                rebaja(&primeraLectura, k);
+                std::vector<gal_elemento_t>().swap(b.elementos);
                 continue;
             }
-            aparta_xy(&b, s->apartadoXY.get(), &cerrojo);
+            // read only: past the last to condense, or past a failed condensation
+            if (k >= hasta || k > primerFallo.load()) {
+                std::vector<gal_elemento_t>().swap(b.elementos);
+                continue;
+            }
+            // its turn among those condensing at once
+            {
+                std::unique_lock<std::mutex> l(mTurno);
+                cvTurno.wait(l, [&] { return libres > 0; });
+                libres--;
+            }
+            const BOOL condensada = gal_sst_condensa(&b, (uint16_t)k, s->F, masas, &errores[k]);
+            if (condensada) aparta_xy(&b, s->apartadoXY.get(), &cerrojo);
+            {
+                std::lock_guard<std::mutex> l(mTurno);
+                libres++;
+            }
+            cvTurno.notify_one();
+            if (!condensada) {
+                bien[k] = 0;
+                std::vector<gal_elemento_t>().swap(b.elementos);
+                rebaja(&primerFallo, k);
+            }
         }
     };
     // as many at once as their work arrays fit in GAL_MEMORIA_CONDENSACION
     // (the largest sub-structure's: K_ie, the right-hand sides and their
     // solution, X, and with masses T and M T); the bits do not depend on it
     uint64_t mayor = 1;
-    for (size_t k = 0; k < hasta; k++) {
+    for (size_t k = 0; k < cuantas; k++) {
         const gal_subestructura_t &b = s->subestructuras[k];
         const uint64_t NI = b.numVar - b.numExt, NE = b.numExt;
         mayor = std::max<uint64_t>(mayor, 8 * (NI * (3 * (NE + s->F) + 2 * NE) + (uint64_t)b.numVar * NE));
     }
     std::vector<std::thread> hilos;
-    const size_t n = std::min<size_t>({(size_t)std::max(1, s->hilos), hasta,
+    const size_t n = std::min<size_t>({(size_t)std::max(1, s->hilos), cuantas,
                                        (size_t)std::max<uint64_t>(1, GAL_MEMORIA_CONDENSACION / mayor)});
-    for (size_t i = 1; i < n; i++) try {
+    libres = n;
+    // reading too: every thread of the run reads, n of them condense at once
+    const size_t conLectura = lee ? std::min<size_t>((size_t)std::max(1, s->hilos), cuantas) : n;
+    for (size_t i = 1; i < conLectura; i++) try {
             hilos.emplace_back(trabaja);
         } catch (const std::system_error &) {
             break;   // fewer threads: the others take their share
@@ -181,6 +240,12 @@ BOOL gal_sst_condensa_todas(gal_solucion_t *s, size_t hasta, BOOL masas, std::st
     for (std::thread &h : hilos) h.join();
     gal_pon_hilos(s->hilos);
     malloc_trim(0);   // the work arrays and the element figures freed inside the threads' heaps go back
+    if (primeraLectura.load() < N) {
+        const size_t k = primeraLectura.load();
+        if (leidoMal != NULL) *leidoMal = k;
+        *error = erroresLectura[k];
+        return FALSO;
+    }
     for (size_t k = 0; k < hasta; k++)
         if (!bien[k]) {
             *error = errores[k];
@@ -368,15 +433,11 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
             }
         }
     }
-    // condensed: of its elements only what the uses' descriptions read (their
-    // numbers and descriptions) serves until every element record is let go;
-    // the result phase reads them again whole
-    for (gal_elemento_t &e : s->elementos) {
-        gal_elemento_t r{};
-        r.ielem = e.ielem, r.tipo = e.tipo, r.nevab = e.nevab;
-        r.locel = std::move(e.locel), r.desc = std::move(e.desc);
-        e = std::move(r);
-    }
+    // condensed: of its elements only the externals' descriptions serve the
+    // uses; the result phase reads them again whole
+    toma_descripciones(s);
+    gal_sst_resume(s, &s->resumen);
+    std::vector<gal_elemento_t>().swap(s->elementos);
     return CIERTO;
 }
 
@@ -404,9 +465,61 @@ void gal_sst_descripciones(const gal_subestructura_t *s, std::vector<fr_desc_gdl
     descripciones(s, NULL, cero, desc);
 }
 
-BOOL gal_sst_recupera(gal_solucion_t *s, std::string *error)
+namespace {
+
+// The elements of use u of sub-structure b on the building's numbers,
+// appended to *v: an interior DOF after NumVar, a fixed one on a number
+// past every DOF (value 0); each hypothesis' loads times the use's
+// coefficient, points moved by its offset, the cuts its triangles add to
+// completed.
+void elementos_de_uso(const gal_solucion_t *s, const gal_subestructura_t &b, const gal_uso_t &u,
+                      std::vector<gal_elemento_t> *v)
 {
-    const uint32_t NV = s->front.NumVar;
+    const uint32_t NV = s->front.NumVar, NE = b.numExt;
+    const uint16_t F = s->F;
+    const uint32_t fuera = NV + s->numVarInt + 1;
+    const size_t desde = v->size();
+    for (const gal_elemento_t &x : b.elementos) {
+        gal_elemento_t e = x;
+        std::vector<double>().swap(e.emasa);   // condensed already: the copies need none
+        for (int32_t &g : e.locel) {
+            const uint32_t a = (uint32_t)g - 1;
+            g = a < NE ? u.locel[a] : b.interior[a] >= 0 ? (int32_t)(NV + u.baseInt + (uint32_t)b.interior[a] + 1)
+                                                           : (int32_t)fuera;
+        }
+        for (uint16_t h = 0; h < F; h++)
+            for (uint16_t i = 0; i < e.nevab; i++) e.eload[(size_t)h * e.nevab + i] *= u.coef[h];
+        if (e.num_puntos_esf > 0)
+            e.pos_primer_esf = (int32_t)(b.posEsf + (uint64_t)u.uso * b.numEsf + (uint64_t)x.pos_primer_esf);
+        if (e.nudos)
+            for (int k = 0; k < 6; k++)
+                for (int q = 0; q < 3; q++) e.nudos->p[3 * k + q] += u.off[q];
+        if (e.tri) {
+            for (int k = 0; k < 6; k++)
+                e.tri->nudo[k].x += u.off[0], e.tri->nudo[k].y += u.off[1], e.tri->nudo[k].z += u.off[2];
+            e.tri->cota += u.off[2], e.tri->x_ref += u.off[0], e.tri->y_ref += u.off[1];
+        }
+        for (int q = 0; q < 3; q++) e.org[q] += u.off[q], e.ext[q] += u.off[q];
+        e.cota += u.off[2], e.xRef += u.off[0], e.yRef += u.off[1];
+        for (fr_desc_gdl_t &d : e.desc)
+            if (d.tipo != 0) d.x += u.off[0], d.y += u.off[1], d.z += u.off[2];
+        v->push_back(std::move(e));
+    }
+    completa_cortes(v, desde);
+}
+
+}   // namespace
+
+void gal_sst_elementos_uso(const gal_solucion_t *s, size_t iu, std::vector<gal_elemento_t> *v)
+{
+    const gal_uso_t &u = s->usos[iu];
+    elementos_de_uso(s, s->subestructuras[u.sst], u, v);
+}
+
+void gal_sst_recorta(gal_subestructura_t *b) { recortados(b); }
+
+BOOL gal_sst_recupera(gal_solucion_t *s, std::string *error, BOOL elementos)
+{
     const uint16_t H = s->numHipTotal, F = s->F;
     s->uInt.assign((size_t)H * s->numVarInt, 0.0);
     s->elementosSST.clear();
@@ -435,43 +548,50 @@ BOOL gal_sst_recupera(gal_solucion_t *s, std::string *error)
                 ui[r] = v;
             }
         }
-        // its elements on the building's numbers: an interior DOF after
-        // NumVar, a fixed one on a number past every DOF (value 0)
-        const uint32_t fuera = NV + s->numVarInt + 1;
-        for (const gal_elemento_t &x : b.elementos) {
-            gal_elemento_t e = x;
-            std::vector<double>().swap(e.emasa);   // condensed already: the copies need none
-            for (int32_t &g : e.locel) {
-                const uint32_t a = (uint32_t)g - 1;
-                g = a < NE ? u.locel[a] : b.interior[a] >= 0 ? (int32_t)(NV + u.baseInt + (uint32_t)b.interior[a] + 1)
-                                                               : (int32_t)fuera;
-            }
-            for (uint16_t h = 0; h < F; h++)
-                for (uint16_t i = 0; i < e.nevab; i++) e.eload[(size_t)h * e.nevab + i] *= u.coef[h];
-            if (e.num_puntos_esf > 0)
-                e.pos_primer_esf = (int32_t)(b.posEsf + (uint64_t)u.uso * b.numEsf + (uint64_t)x.pos_primer_esf);
-            if (e.nudos)
-                for (int k = 0; k < 6; k++)
-                    for (int q = 0; q < 3; q++) e.nudos->p[3 * k + q] += u.off[q];
-            if (e.tri) {
-                for (int k = 0; k < 6; k++)
-                    e.tri->nudo[k].x += u.off[0], e.tri->nudo[k].y += u.off[1], e.tri->nudo[k].z += u.off[2];
-                e.tri->cota += u.off[2], e.tri->x_ref += u.off[0], e.tri->y_ref += u.off[1];
-            }
-            for (int q = 0; q < 3; q++) e.org[q] += u.off[q], e.ext[q] += u.off[q];
-            e.cota += u.off[2], e.xRef += u.off[0], e.yRef += u.off[1];
-            for (fr_desc_gdl_t &d : e.desc)
-                if (d.tipo != 0) d.x += u.off[0], d.y += u.off[1], d.z += u.off[2];
-            s->elementosSST.push_back(std::move(e));
+        if (elementos) {
+            elementos_de_uso(s, b, u, &s->elementosSST);
+            if (ultimo[u.sst] == iu) recortados(&b);
         }
-        completa_cortes(&s->elementosSST, s->elementosSST.size() - b.elementos.size());
-        if (ultimo[u.sst] == iu) recortados(&b);
         const BOOL sigue = iu + 1 < s->usos.size() && s->usos[iu + 1].sst == u.sst;
         if (ultimo[u.sst] == iu || (b.posXY1 > 0 && !sigue)) std::vector<double>().swap(b.X), std::vector<double>().swap(b.Y);
     }
     // every use recovered: nothing reads them again
     for (gal_subestructura_t &b : s->subestructuras) b.posXY1 = 0;
     s->apartadoXY.reset();
+    s->usosAlGrabar = !elementos && !s->usos.empty();
     malloc_trim(0);
     return CIERTO;
+}
+
+void gal_sst_resume(const gal_subestructura_t *s, gal_resumen_sst_t *r)
+{
+    *r = gal_resumen_sst_t{};
+    r->enOrden = CIERTO;
+    std::vector<std::pair<uint64_t, uint64_t>> tramos;
+    for (size_t i = 0; i < s->elementos.size(); i++) {
+        const gal_elemento_t &e = s->elementos[i];
+        if (e.tipo == FR_TRIANG6 && e.nevab == 36 && e.totalizado > 0 &&
+            (r->totales.empty() || e.totalizado > r->totales.back().second))
+            r->totales.push_back({e.ielem, e.totalizado});
+        const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
+        if (e.num_puntos_esf == 0 || nv == 0) continue;
+        const uint64_t hasta = (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf;
+        if (r->fuera == 0 && (e.pos_primer_esf < 0 || hasta > s->numEsf))
+            r->fuera = i + 1, r->fueraElemento = e.ielem, r->fueraDesde = e.pos_primer_esf;
+        if (nv <= 16) tramos.push_back({(uint64_t)e.pos_primer_esf, hasta});
+    }
+    std::stable_sort(tramos.begin(), tramos.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t i = 1; i < tramos.size() && r->enOrden; i++) r->enOrden = tramos[i].first >= tramos[i - 1].second;
+}
+
+BOOL gal_sst_releidos_iguales(const gal_subestructura_t *s)
+{
+    for (const gal_elemento_t &e : s->elementos)
+        for (int32_t g : e.locel)
+            if (g < 1 || (uint32_t)g > s->numVar) return FALSO;
+    gal_resumen_sst_t r;
+    gal_sst_resume(s, &r);
+    const gal_resumen_sst_t &a = s->resumen;
+    return r.totales == a.totales && r.fuera == a.fuera && r.fueraElemento == a.fueraElemento &&
+           r.fueraDesde == a.fueraDesde && r.enOrden == a.enOrden;
 }

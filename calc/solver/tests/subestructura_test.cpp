@@ -20,6 +20,9 @@ namespace {
 class Muro : public Modelo {
 protected:
     int plantas = 1, nx = 4, nz = 8;
+    // the uses' records from the top storey down, and the panel's bottom and
+    // top rows totalled to global values 1 and 2 however many storeys
+    bool usosAlReves = false, totalesEnCadaUso = false;
     double Lw = 2, h = 4, t = 0.2, P = 10, peso = 2.5;
     int gx() const { return 2 * nx + 1; }
     int gz() const { return 2 * nz + 1; }
@@ -111,7 +114,8 @@ protected:
         numVar = 0, numEsf = 0;
         dat = lc_fopen(ELEM_FICH_SST, "wb", "subestructura_test", __LINE__);
         PE = peso / coefPeso;
-        panel(0, [](uint32_t n) { return n; }, plantas == 1 ? 1 : 0, plantas == 1 ? 2 : 0);
+        const bool totales = plantas == 1 || totalesEnCadaUso;
+        panel(0, [](uint32_t n) { return n; }, totales ? 1 : 0, totales ? 2 : 0);
         PE = 0;
         lc_fclose(dat);
         dat = general;
@@ -120,7 +124,8 @@ protected:
         ASSERT_EQ(numVar, 3u * propios());
         numVar = vars, numEsf = esf, pos = posGeneral;
         // one use record a storey
-        for (int s = 0; s < plantas; s++) {
+        for (int q = 0; q < plantas; q++) {
+            const int s = usosAlReves ? plantas - 1 - q : q;
             vars_locel_t *v = locel_crea();
             for (uint32_t n = 1; n <= externos(); n++) fr_vars_anyade_nudo(v, (int32_t)edificio(s, n));
             datos_elem_t d{};
@@ -491,12 +496,15 @@ TEST_F(Muro, LaMasaCondensadaGuardaLaDelPanelYDaElPeriodoDeLaPlanta)
 // a time is the one written with every element held: the wall written out
 // (more triangles than a window, its cuts totalled into EPG) and as the
 // uses of its panel (DSS, each use's triangles after the main structure's
-// values), with modes too
+// values), with modes too; the uses' records in the opposite order to
+// their blocks of EHP and DSS, each use's triangles adding to the cuts
+// (EPG sums them in the records' order, EHP lays them in the blocks')
 struct caso_grabacion_t {
     const char *nombre;
     bool subestructura;
     int plantas, nx, nz;
     uint16_t modos;
+    bool alReves = false;
 };
 
 class GrabacionMuro : public Muro, public ::testing::WithParamInterface<caso_grabacion_t> {};
@@ -505,6 +513,7 @@ TEST_P(GrabacionMuro, LosMismosBytesQueConTodosLosElementos)
 {
     const caso_grabacion_t &c = GetParam();
     plantas = c.plantas, nx = c.nx, nz = c.nz;
+    usosAlReves = totalesEnCadaUso = c.alReves;
     numEsfGlobales = 12;
     if (c.modos > 0) masas = CIERTO, numVarDinam = 3;
     if (c.subestructura) escribe_subestructura(2.0);
@@ -516,7 +525,7 @@ TEST_P(GrabacionMuro, LosMismosBytesQueConTodosLosElementos)
         ASSERT_TRUE(calcula(&s, &error, 0, c.modos, 1)) << error;
         const std::vector<gal_elemento_t> &propios = s.subestructuras[0].elementos;
         ASSERT_GE(s.elementosSST.size(), propios.size());
-        for (size_t i = 0; i < propios.size(); i++) {
+        for (size_t i = 0; i < propios.size() && !c.alReves; i++) {
             const gal_elemento_t &a = propios[i], &b = s.elementosSST[i];
             EXPECT_EQ(b.cota, a.cota) << i;
             EXPECT_EQ(b.xRef, a.xRef) << i;
@@ -530,6 +539,15 @@ TEST_P(GrabacionMuro, LosMismosBytesQueConTodosLosElementos)
             if (nombre == "EST" || (nombre == "DSS" && !c.subestructura)) continue;
             EXPECT_FALSE(par.first.empty()) << nombre;
             EXPECT_TRUE(par.first == par.second) << nombre << " on " << hilos << " threads";
+            if (nombre == "EPG" && c.alReves) {
+                // the weight (hypothesis 1) each use's bottom and top rows
+                // carry, peso t Lw h = 4 a storey: the bottom cuts 4 (3 + 2 +
+                // 1), the top cuts 4 (2 + 1 + 0)
+                const std::vector<double> v = dobles(par.second);
+                ASSERT_GE(v.size(), 24u);
+                EXPECT_NEAR(v[6], 24.0, 1e-8);
+                EXPECT_NEAR(v[6 * 2 + 6], 12.0, 1e-8);
+            }
             if (nombre == "EPG" && c.plantas == 1) {
                 // the base's cut carries the top force P along X
                 const std::vector<double> v = dobles(par.second);
@@ -542,7 +560,8 @@ TEST_P(GrabacionMuro, LosMismosBytesQueConTodosLosElementos)
 INSTANTIATE_TEST_SUITE_P(Casos, GrabacionMuro,
                          ::testing::Values(caso_grabacion_t{"muro escrito", false, 1, 16, 40, 0},
                                            caso_grabacion_t{"un uso", true, 1, 4, 8, 0},
-                                           caso_grabacion_t{"tres usos con modos", true, 3, 4, 8, 3}),
+                                           caso_grabacion_t{"tres usos con modos", true, 3, 4, 8, 3},
+                                           caso_grabacion_t{"tres usos al reves con sus cortes", true, 3, 4, 8, 0, true}),
                          [](const auto &i) {
                              std::string n = i.param.nombre;
                              for (char &ch : n) ch = ch == ' ' ? '_' : ch;
@@ -584,3 +603,76 @@ TEST_F(Muro, LaCondensacionDaLosMismosBitsEnUnHiloYEnCuatro)
     // the math library may still split by its threads: written whole
     for (const auto &[ext, bytes] : ficheros[0]) EXPECT_FALSE(bytes.empty()) << ext;
 }
+
+namespace {
+
+// The name a file descriptor is open on.
+std::string camino_de(int fd)
+{
+    char b[4096];
+    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), b, sizeof b - 1);
+    return n > 0 ? std::string(b, (size_t)n) : std::string();
+}
+
+// The sub-structures' temporary file lies in TMPDIR (else /tmp), unlinked
+// from the start and readable back; where TMPDIR cannot take it the run
+// keeps the arrays in memory and writes the same files.
+TEST_F(Muro, ElTemporalDeLasSubestructurasVaEnTmpdir)
+{
+    const char *antes = getenv("TMPDIR");
+    const std::string guardado = antes != nullptr ? antes : "";
+    const std::filesystem::path propio = unidad.en("temporal");
+    std::filesystem::create_directories(propio);
+    struct caso_t {
+        const char *tmpdir;   // nullptr: unset
+        std::string dir;      // where the file lies ("": none made)
+    };
+    for (const caso_t &c : {caso_t{propio.c_str(), propio.string()}, caso_t{nullptr, "/tmp"}, caso_t{"", "/tmp"},
+                            caso_t{"/no/existe/velk", ""}}) {
+        SCOPED_TRACE(c.tmpdir != nullptr ? c.tmpdir : "(sin TMPDIR)");
+        if (c.tmpdir != nullptr) setenv("TMPDIR", c.tmpdir, 1);
+        else unsetenv("TMPDIR");
+        FILE *f = gal_temporal();
+        if (c.dir.empty()) {
+            EXPECT_EQ(f, nullptr);
+            continue;
+        }
+        ASSERT_NE(f, nullptr);
+        const std::string nombre = camino_de(fileno(f));
+        EXPECT_EQ(nombre.rfind(c.dir + "/galend", 0), 0u) << nombre;
+        EXPECT_NE(nombre.find("(deleted)"), std::string::npos) << nombre;
+        const double v[3] = {1.5, -2.25, 3e300};
+        double w[3] = {0, 0, 0};
+        ASSERT_EQ(fwrite(v, sizeof(double), 3, f), 3u);
+        ASSERT_EQ(fseek(f, 0, SEEK_SET), 0);
+        ASSERT_EQ(fread(w, sizeof(double), 3, f), 3u);
+        EXPECT_EQ(memcmp(v, w, sizeof v), 0);
+        fclose(f);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(propio));
+    // a wall of three storeys as the uses of its panel, written with the
+    // arrays apart in TMPDIR and kept in memory: the same bytes
+    plantas = 3;
+    numEsfGlobales = 12;
+    escribe_subestructura(2.0);
+    std::string ficheros[2][2];
+    for (int vez = 0; vez < 2; vez++) {
+        setenv("TMPDIR", vez == 0 ? propio.c_str() : "/no/existe/velk", 1);
+        gal_solucion_t s{};
+        std::string error;
+        ASSERT_TRUE(calcula(&s, &error)) << error;
+        ASSERT_TRUE(gal_graba_resultados_sst(&s, "\\usr\\VELK\\FRONT\\T.DES", "\\usr\\VELK\\FRONT\\T.EHP", nullptr,
+                                             "\\usr\\VELK\\FRONT\\T.DSS", &error))
+            << error;
+        ficheros[vez][0] = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/T.DES"));
+        ficheros[vez][1] = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/T.DSS"));
+        gal_libera(&s);
+    }
+    if (antes != nullptr) setenv("TMPDIR", guardado.c_str(), 1);
+    else unsetenv("TMPDIR");
+    EXPECT_FALSE(ficheros[0][0].empty());
+    EXPECT_TRUE(ficheros[0][0] == ficheros[1][0]);
+    EXPECT_TRUE(ficheros[0][1] == ficheros[1][1]);
+}
+
+}   // namespace
