@@ -115,17 +115,34 @@ inline replanteo_t prueba_replanteo()
 
 /* ---------------------------------------------------------------- sheets */
 
+// A setting-out sheet's outputs record: its options, and the note lines a
+// sheet with outputs hands back (freed by the caller, cad_libera_lineas).
+struct prueba_salidas_replanteo_t {
+    int32_t numLineas = 0;
+    char **lineas = nullptr;
+    sp_salidas_hoja_t salidas = {};
+    explicit prueba_salidas_replanteo_t(const replanteo_t *r)
+    {
+        salidas.replanteo = r;
+        salidas.numLineasArmBase = &numLineas;
+        salidas.lineasArmBase = &lineas;
+    }
+    prueba_salidas_replanteo_t(const prueba_salidas_replanteo_t &) = delete;
+    ~prueba_salidas_replanteo_t() { cad_libera_lineas(numLineas, lineas); }
+};
+
 // One floor-plan sheet of planta into the plot file ruta, as the plans
-// environment runs it: start, sheet, end.
+// environment runs it: start, sheet, end.  salidas: what the sheet is asked
+// (a setting-out sheet's options among them), NULL nothing.
 inline int16_t prueba_hoja_fpl(const char *ruta, planta_uni_t *planta, defplano_planta_t *plano, double divEscala,
-                               BYTE hipotesis = 0)
+                               BYTE hipotesis = 0, const sp_salidas_hoja_t *salidas = nullptr)
 {
     pln_plano_de_planta_inicio();
     BYTE plumas[PLV_NUM_ELEMENTOS] = {0}, colores[PLV_NUM_ELEMENTOS] = {0};
     vplan_salida_t *s = fpx_abre_fichero(ruta, colores, reinterpret_cast<int8_t *>(plumas));
     int16_t r = 0;
     if (s != nullptr) {
-        r = sp_dibuja_hoja(s, planta, &vdefObra, plano, divEscala, hipotesis, 0, plumas, colores);
+        r = sp_dibuja_hoja(s, planta, &vdefObra, plano, divEscala, hipotesis, 0, plumas, colores, salidas);
         fpx_cierra_plano(s);
     }
     pln_plano_de_planta_fin();
@@ -133,7 +150,8 @@ inline int16_t prueba_hoja_fpl(const char *ruta, planta_uni_t *planta, defplano_
 }
 
 // The same sheet on a DXF channel (drawing units, divisor 1 on the channel).
-inline int16_t prueba_hoja_dxf(const char *ruta, planta_uni_t *planta, defplano_planta_t *plano, double divEscala)
+inline int16_t prueba_hoja_dxf(const char *ruta, planta_uni_t *planta, defplano_planta_t *plano, double divEscala,
+                               const sp_salidas_hoja_t *salidas = nullptr)
 {
     pln_plano_de_planta_inicio();
     BYTE plumas[PLV_NUM_ELEMENTOS] = {0}, colores[PLV_NUM_ELEMENTOS] = {0};
@@ -141,7 +159,7 @@ inline int16_t prueba_hoja_dxf(const char *ruta, planta_uni_t *planta, defplano_
     int16_t r = 0;
     if (s != nullptr) {
         fpx_usa_salida(s, colores, reinterpret_cast<int8_t *>(plumas));
-        r = sp_dibuja_hoja(s, planta, &vdefObra, plano, divEscala, 0, 0, plumas, colores);
+        r = sp_dibuja_hoja(s, planta, &vdefObra, plano, divEscala, 0, 0, plumas, colores, salidas);
         fpx_cierra_plano(s);
         vplan_cierra_salida(s);
     }

@@ -428,7 +428,7 @@ int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obr
     const sp_salidas_hoja_t ninguna = {};
     const sp_salidas_hoja_t &o = salidas != NULL ? *salidas : ninguna;
     if (o.listaVigas != NULL) sp_libera_bordes(o.listaVigas);
-    const replanteo_t *rp = plano->pl_replanteo;
+    const replanteo_t *rp = o.replanteo;
     const BOOL soloContornos = rp != NULL && !rp->vigas && rp->contornos_y_huecos;
     const BOOL fichero = vplan_salida(salida) == SALIDA_FILE;   // blocks are kept by plot files only
     const uint16_t bloque = fichero ? vplan_comienza_bloque(salida) : 0;
@@ -438,7 +438,7 @@ int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obr
         *o.barrasMedi2 = NULL;
         sp_inicia_barras_medicion(o.modoMedicion);
     }
-    sp_plumas_plano(plumas, colores, plano, divEscala, plano->pl_replanteo);
+    sp_plumas_plano(plumas, colores, plano, divEscala, rp);
     for (int i = 0; i < PLV_NUM_ELEMENTOS; i++) {
         if (plvElementos[i].capa == NULL) continue;
         vplan_define_capa(salida, (BYTE)i, plvElementos[i].capa, (BYTE)(plumas[i] > 1 ? plumas[i] : 1), colores[i], 0,
@@ -469,7 +469,7 @@ int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obr
     sp_secciones_acota(o.secciones, planta);
     if (o.listaVigas != NULL) sp_bordes_vigas(planta, o.listaVigas);
     if (planta != NULL)
-        pu_dibuja_planta(salida, planta, plumas, plano, 1, plano->pl_replanteo, plano->desnivel_o_cota,
+        pu_dibuja_planta(salida, planta, plumas, plano, 1, rp, plano->desnivel_o_cota,
                          !plano->solo_ejes_reti, divEscala);
     if (planta != NULL && salidas != NULL && (plano->bordes_alveoplaca.con || plano->alv_barras.con)) {
         ASERTO_TEXTO(o.numLineasArmBase != NULL && o.lineasArmBase != NULL,

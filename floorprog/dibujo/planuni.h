@@ -54,7 +54,10 @@
 // exists, handed over in the order added.  The manufacturer's card gives
 // the three lines after the name as its texts and the fourth as its
 // telephone.  A contour vertex's column is its 1-based place in the floor's
-// column list (0 none).
+// column list (0 none).  The setting-out options of a setting-out sheet
+// travel in the same record: with them the sheet takes the setting-out
+// pens, column marks and beam numbering; without them (or without the
+// record) it is the definition's floor plan.
 //
 // The base reinforcement table lines of the notes come from the slab
 // results' service (sp_servicios_t.tabla_armado_base), after the
@@ -122,6 +125,7 @@ typedef struct sp_salidas_hoja_t {
     sp_lista_poligonales_t *secciones;
     sp_lista_bordes_t *listaVigas;
     struct mediRepl_t *medicion;         // setting-out sheets: the group's quantities (medivig.h)
+    const replanteo_t *replanteo;        // a setting-out sheet's options (NULL: a floor plan)
 } sp_salidas_hoja_t;
 
 void sp_libera_poligonales(sp_lista_poligonales_t *lista);   // emptied, the record kept

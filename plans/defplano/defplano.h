@@ -55,9 +55,10 @@
 //     never loses the definitions; a temporary file that cannot be
 //     flushed or renamed over the old one (the name taken by a folder, a
 //     full disc) ended the program (exit 4) with the job open: the writer
-//     answers FALSO, the temporary file removed and the old file kept;
-//   - pl_replanteo stays in the record (the floor sheet takes its
-//     setting-out options from it) until the production run hands them over.
+//     answers FALSO, the temporary file removed and the old file kept.
+//
+// A definition holds no setting-out options: a setting-out sheet hands its
+// plan's options to the floor sheet beside the definition (planuni.h).
 #pragma once
 
 #include <cstddef>
@@ -66,7 +67,6 @@
 #include "plat_base.h"
 
 struct tpl_error_t;
-struct replanteo_t;
 
 #define DEFPLANO_VERSION 14
 #define DEFPLANO_MAX_PLANOS 999
@@ -106,7 +106,6 @@ typedef struct defplano_planta_t {
     int16_t ot_cargas;
     plano_elemento_t cargas, cargas_puntuales, cargas_lineales, cargas_superficiales;
     int16_t desnivel_o_cota;                           // 1 level differences, 0 absolute levels
-    struct replanteo_t *pl_replanteo;                  // setting-out plan types only
     char *nombre;                                      // the name shown (owned by the list; NULL outside one)
     int16_t pa_tipo_graf_losas;                        // GRAF_ASPA, GRAF_CIRCULO
     int16_t ot_cuadro_de_cargas;                       // the loads table

@@ -61,7 +61,6 @@ void copia_plano(defplano_planta_t *a, const defplano_planta_t *de)
 {
     *a = *de;
     a->nombre = cad_duplica(de->nombre != nullptr ? de->nombre : "");
-    a->pl_replanteo = nullptr;   // setting-out options are no floor plan's
 }
 
 void copia_lista(lista_planos_planta_t *a, const lista_planos_planta_t *de)

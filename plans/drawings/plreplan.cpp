@@ -214,6 +214,7 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
             char **lineasLeyenda = NULL;
             sp_salidas_hoja_t salidas = {};
             salidas.medicion = conMedicion ? &medicion : NULL;
+            salidas.replanteo = conMedicion ? pl : NULL;
             salidas.numLineasArmBase = &numLineas;
             salidas.lineasArmBase = &lineasLeyenda;
             if (conListas && pl->contornos_y_huecos) salidas.contornos = &contornos;
@@ -221,12 +222,10 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
             if (conListas && pl->filos_vigas) salidas.listaVigas = &bordes;
             const BOOL conSalidas = conMedicion || salidas.contornos != NULL || salidas.secciones != NULL ||
                                     salidas.listaVigas != NULL;
-            // loads off while the floor is drawn; with the table the setting-out options are handed over (the
-            // floor program measures the group only for a setting-out sheet); both put back after
+            // loads off while the floor is drawn, put back after; with the table the setting-out options go
+            // with the outputs (the floor program measures the group only for a setting-out sheet)
             const int16_t cargas = defPlanos->ot_cargas;
-            replanteo_t *replanteoTipo = defPlanos->pl_replanteo;
             defPlanos->ot_cargas = 0;
-            if (conMedicion) defPlanos->pl_replanteo = pl;
             BOOL dibujado =
                 ruta[0] != '\0' &&
                 (conSalidas ? sv->con_salidas(nombre, obra, g, f, defPlanos, (double)pl->divEscala, dxf, con_cosmetica,
@@ -234,7 +233,6 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
                              : plano_de_planta(nombre, obra, g, f, defPlanos, (double)pl->divEscala, dxf, con_cosmetica,
                                                0)) != 0;
             defPlanos->ot_cargas = cargas;
-            defPlanos->pl_replanteo = replanteoTipo;
             if (dibujado && nombreFPLs != NULL) arr_AnyadirCADENA(nombreFPLs, ruta);
             vplan_contorno_t contorno;
             dibujado = dibujado && pln_contorno_dibujo(ruta, &contorno);

@@ -152,12 +152,12 @@ TEST_F(HojaSalidas, ContornoYHuecoAcotados)
 
     defplano_planta_t p = prueba_plano_planta();
     replanteo_t r = prueba_replanteo();
-    p.pl_replanteo = &r;
     sp_lista_poligonales_t contornos = {}, secciones = {};
     sp_lista_bordes_t bordes = {};
     bordes.bordes = static_cast<sp_bordes_viga_t *>(mem_calloc(1, sizeof(sp_bordes_viga_t)));
     bordes.num = 1;
     sp_salidas_hoja_t o = {};
+    o.replanteo = &r;
     o.contornos = &contornos;
     o.secciones = &secciones;
     o.listaVigas = &bordes;
@@ -191,7 +191,7 @@ TEST_F(HojaSalidas, MedicionesDeLaHojaDeReplanteo)
     ASSERT_EQ(hoja("/PLANOS/PLANTA.FPL", &p, &o), 1);
     EXPECT_EQ(m.calculado, 0);
     replanteo_t r = prueba_replanteo();
-    p.pl_replanteo = &r;
+    o.replanteo = &r;
     ASSERT_EQ(hoja("/PLANOS/REPL.FPL", &p, &o), 1);
     EXPECT_EQ(m.calculado, 1);
     EXPECT_EQ(m.numPlantasGrupo, 1);
@@ -282,14 +282,14 @@ TEST_F(HojaSalidas, SoloContornosEnLaCapaDeVigas)
     defplano_planta_t p = prueba_plano_planta();
     replanteo_t r = prueba_replanteo();
     r.vigas = 0;
-    p.pl_replanteo = &r;
+    prueba_salidas_replanteo_t o(&r);
     struct caso_t {
         int16_t contornos;
         int lineas;
     } casos[] = {{1, 8}, {0, 0}};
     for (const caso_t &c : casos) {
         r.contornos_y_huecos = c.contornos;
-        ASSERT_EQ(hoja("/PLANOS/CONT.FPL", &p, nullptr), 1);
+        ASSERT_EQ(hoja("/PLANOS/CONT.FPL", &p, &o.salidas), 1);
         prueba_fpl_t f = prueba_lee_fpl("/PLANOS/CONT.FPL");
         ASSERT_TRUE(f.completo);
         EXPECT_EQ(f.lineas_de(6), c.lineas) << c.contornos;

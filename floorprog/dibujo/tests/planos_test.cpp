@@ -936,8 +936,8 @@ TEST_F(Planos, HojaDeReplanteo)
     defplano_planta_t p = prueba_plano_planta();
     replanteo_t r = prueba_replanteo();
     r.dim_pilares = 1;
-    p.pl_replanteo = &r;
-    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/REPL.FPL", pl, &p, 50), 1);
+    prueba_salidas_replanteo_t o(&r);
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/REPL.FPL", pl, &p, 50, 0, &o.salidas), 1);
     prueba_fpl_t f = prueba_lee_fpl("/PLANOS/REPL.FPL");
     ASSERT_TRUE(f.completo);
     for (auto &[n, nombre] : f.capas)
@@ -948,6 +948,48 @@ TEST_F(Planos, HojaDeReplanteo)
     EXPECT_EQ(f.capas.count(17), 0u);
     EXPECT_EQ(f.lineas_de(1), 32);   // its four columns and the four of the floor above that end there
     EXPECT_EQ(f.lineas_de(3), 0);
+}
+
+// A floor-plan definition holds no setting-out options: its sheet is the
+// same, byte for byte, without an outputs record and with one that names
+// none, and drawing a setting-out sheet from the same definition leaves it
+// as it was, so the floor plan drawn after it has the same layers, pens and
+// entities again.
+TEST_F(Planos, DefinicionSinReplanteoDibujaSuPlanta)
+{
+    planta_uni_t *pl = grupo(1);
+    defplano_planta_t p = prueba_plano_planta();
+    const defplano_planta_t antes = p;
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/PLANTA1.FPL", pl, &p, 50), 1);
+    {
+        prueba_salidas_replanteo_t sin(nullptr);
+        ASSERT_EQ(prueba_hoja_fpl("/PLANOS/PLANTA2.FPL", pl, &p, 50, 0, &sin.salidas), 1);
+    }
+    replanteo_t r = prueba_replanteo();
+    r.dim_pilares = 1;
+    {
+        prueba_salidas_replanteo_t con(&r);
+        ASSERT_EQ(prueba_hoja_fpl("/PLANOS/REPL.FPL", pl, &p, 50, 0, &con.salidas), 1);
+    }
+    EXPECT_EQ(memcmp(&p, &antes, sizeof p), 0);
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/PLANTA3.FPL", pl, &p, 50), 1);
+
+    const std::vector<unsigned char> planta = lee_bytes("/PLANOS/PLANTA1.FPL");
+    ASSERT_FALSE(planta.empty());
+    EXPECT_EQ(lee_bytes("/PLANOS/PLANTA2.FPL"), planta);
+    const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/PLANTA1.FPL"), re = prueba_lee_fpl("/PLANOS/REPL.FPL"),
+                       despues = prueba_lee_fpl("/PLANOS/PLANTA3.FPL");
+    ASSERT_TRUE(f.completo && re.completo && despues.completo);
+    // the same layers, pens and entities (the column labels' places are the
+    // floor's own state, which the setting-out sheet moves)
+    EXPECT_EQ(despues.capas, f.capas);
+    EXPECT_EQ(despues.pluma_capa, f.pluma_capa);
+    EXPECT_EQ(despues.cuentas, f.cuentas);
+    EXPECT_EQ(despues.lineas, f.lineas);
+    EXPECT_EQ(f.capas.count(5), 0u);    // the column dimensions' layer is the setting-out sheet's alone
+    EXPECT_EQ(re.capas.count(5), 1u);
+    EXPECT_EQ(f.capas.count(6), 1u);    // beams, on both
+    EXPECT_EQ(re.lineas_de(1), 32);
 }
 
 struct cargas_t {
@@ -1110,10 +1152,10 @@ TEST_F(Planos, SeccionesDePilarEnHojasDeReplanteo)
         replanteo_t r = prueba_replanteo();
         r.por_grupo = c.por_grupo;
         r.dim_pilares = 1;
-        p.pl_replanteo = &r;
+        prueba_salidas_replanteo_t o(&r);
         prueba_fp_reinicia();
         vdef_asigna_posicion_planta_activa(c.planta);
-        ASSERT_EQ(prueba_hoja_fpl("/PLANOS/SECC.FPL", pl, &p, 50), 1);
+        ASSERT_EQ(prueba_hoja_fpl("/PLANOS/SECC.FPL", pl, &p, 50, 0, &o.salidas), 1);
         prueba_fpl_t f = prueba_lee_fpl("/PLANOS/SECC.FPL");
         ASSERT_TRUE(f.completo);
         // P1's label: the texts of layers 4 and 5 on the quarter of the plan round (0, 0)
@@ -1257,9 +1299,9 @@ TEST_F(Planos, HojaDeReplanteoEnDxf)
     defplano_planta_t p = prueba_plano_planta();
     replanteo_t r = prueba_replanteo();
     r.dim_pilares = 1;
-    p.pl_replanteo = &r;
-    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/REPL.FPL", pl, &p, 50), 1);
-    ASSERT_EQ(prueba_hoja_dxf("/PLANOS/REPL.DXF", pl, &p, 50), 1);
+    prueba_salidas_replanteo_t o(&r);
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/REPL.FPL", pl, &p, 50, 0, &o.salidas), 1);
+    ASSERT_EQ(prueba_hoja_dxf("/PLANOS/REPL.DXF", pl, &p, 50, &o.salidas), 1);
     const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/REPL.FPL");
     EXPECT_GT(f.lineas_de(1), 0);
     compara_dxf_con_fpl("/PLANOS/REPL.DXF", f, "Planos.HojaDeReplanteoEnDxf");
@@ -1301,10 +1343,10 @@ TEST_F(Planos, PantallaEnHojaDeReplanteo)
     m_altRefPilares = 0.2f;
     defplano_planta_t p = prueba_plano_planta();
     replanteo_t r = prueba_replanteo();
-    p.pl_replanteo = &r;
+    prueba_salidas_replanteo_t o(&r);
     p.rayado.con = 1;
     prueba_fp_reinicia();
-    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/MURO.FPL", pl, &p, 50), 1);
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/MURO.FPL", pl, &p, 50, 0, &o.salidas), 1);
     const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/MURO.FPL");
     ASSERT_TRUE(f.completo);
     auto en_muro = [](double y) { return std::fabs(y * 50 - 7.0) <= 0.15 + 1e-6; };
@@ -1335,7 +1377,7 @@ TEST_F(Planos, PantallaEnHojaDeReplanteo)
     }
     EXPECT_GE(rayas.back().at(45), 35);   // (4 + 0.3) / sqrt 2 / 0.08: the wall's hatch, once
     EXPECT_EQ(f.lineas_de(3), total);
-    ASSERT_EQ(prueba_hoja_dxf("/PLANOS/MURO.DXF", pl, &p, 50), 1);
+    ASSERT_EQ(prueba_hoja_dxf("/PLANOS/MURO.DXF", pl, &p, 50, &o.salidas), 1);
     compara_dxf_con_fpl("/PLANOS/MURO.DXF", f, "Planos.PantallaEnHojaDeReplanteo");
 }
 
@@ -1587,11 +1629,11 @@ TEST_F(Planos, PilaresDeLaPlantaSuperiorEnElReplanteo)
         replanteo_t r = prueba_replanteo();
         r.por_grupo = c.por_grupo;
         r.dim_pilares = 1;
-        p.pl_replanteo = &r;
+        prueba_salidas_replanteo_t o(&r);
         p.rayado.con = 1;
         prueba_fp_reinicia();
         vdef_asigna_posicion_planta_activa(c.por_grupo ? 0 : 1);
-        ASSERT_EQ(prueba_hoja_fpl("/PLANOS/REPL.FPL", pl, &p, 50), 1);
+        ASSERT_EQ(prueba_hoja_fpl("/PLANOS/REPL.FPL", pl, &p, 50, 0, &o.salidas), 1);
         EXPECT_EQ(vdef_posicion_planta_activa(), c.por_grupo ? 0 : 1);
         prueba_fpl_t f = prueba_lee_fpl("/PLANOS/REPL.FPL");
         ASSERT_TRUE(f.completo);

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -728,6 +730,98 @@ TEST_F(Selport, AlineacionQueYaNoEstaSeDejaFuera)
 }  // namespace
 
 namespace {
+
+// The bytes of the job's lists for one choice of each kind: envelopes with
+// the foundation left out, two beam lines of group 1 in picking order and
+// every beam line of group 2; labels per floor with a header.  A new list
+// holds the plan alone, kind 18 or 19, drawn with the cosmetics and without
+// a legend box.
+TEST_F(Selport, ListasGuardadasByteAByte)
+{
+    prueba_pv_registra();
+    uint16_t dos[] = {4, 2};
+    seleccion_en_grupo_t grupos[3] = {{0, SEL_GRUPO_NINGUNO, 0, nullptr},
+                                      {1, SEL_GRUPO_VARIOS, 2, dos},
+                                      {1, SEL_GRUPO_TODOS, 3, nullptr}};
+    plano_vigas_t env{};
+    env.tipo = PLANO_ENVOL_VIGAS;
+    env.envol.escala = 50;
+    env.envol.grupos = {3, grupos};
+    env.envol.tamanyoVertical = 180;
+    env.envol.dibujarMomentos = env.envol.dibujarTorsores = CIERTO;
+    env.envol.porcentajeMomentos = 60, env.envol.porcentajeCortantes = 0;
+    plano_vigas_t etq{};
+    etq.tipo = PLANO_ETIQ_VIGAS;
+    etq.etiq.escala = 75;
+    etq.etiq.grupos = {3, grupos};
+    etq.etiq.porPlanta = 1;
+    snprintf(etq.etiq.cabeceraEtiqueta, sizeof etq.etiq.cabeceraEtiqueta, "%s", "Viga tipo");
+    struct caso_t {
+        const plano_vigas_t *plano;
+        int16_t prog;
+        const char *bytes;
+    } casos[] = {
+        {&env, PRG_TRABEX_ENVOLVENTES,
+         "42\t; Version\r\n"
+         "1\t; Numero de planos\r\n"
+         "18, 0\t; Tipo de plano y Periferico\r\n"
+         "0\t; Numero de detalles\r\n"
+         "dibujar\r\n"
+         "sin_cuadro\r\n"
+         "con_cosmetica\r\n"
+         "50\t; Divisor de la escala horizontal\r\n"
+         "3\t\r\n"
+         "sin_seleccion\r\n"
+         "1\t0\t\r\n"
+         "con_seleccion\r\n"
+         "2\t2\t\r\n"
+         "4\t2\t\r\n"
+         "con_seleccion\r\n"
+         "0\t3\t\r\n"
+         "\r\n"
+         "180\t; Tama\xF1" "o vertical (mm.)\r\n"
+         "con_momentos\r\n"
+         "sin_cortantes\r\n"
+         "con_torsores\r\n"
+         "60, 0\t; Porcentaje de papel: momentos, cortantes, (resto para torsores)\r\n"
+         "1\t; Numero de Cajetines\r\n"
+         "0\t; Periferico\r\n"
+         "N\t; Sin cajetin\r\n"
+         "0\t; Numero de Campos en Cajetines\r\n"},
+        {&etq, PRG_TRABEX_ETIQUETAS,
+         "42\t; Version\r\n"
+         "1\t; Numero de planos\r\n"
+         "19, 0\t; Tipo de plano y Periferico\r\n"
+         "0\t; Numero de detalles\r\n"
+         "dibujar\r\n"
+         "sin_cuadro\r\n"
+         "con_cosmetica\r\n"
+         "75\t; Divisor de la escala horizontal\r\n"
+         "3\t\r\n"
+         "sin_seleccion\r\n"
+         "1\t0\t\r\n"
+         "con_seleccion\r\n"
+         "2\t2\t\r\n"
+         "4\t2\t\r\n"
+         "con_seleccion\r\n"
+         "0\t3\t\r\n"
+         "\r\n"
+         "por_plantas\r\n"
+         "Viga tipo\r\n"
+         "1\t; Numero de Cajetines\r\n"
+         "0\t; Periferico\r\n"
+         "N\t; Sin cajetin\r\n"
+         "0\t; Numero de Campos en Cajetines\r\n"},
+    };
+    for (const caso_t &c : casos) {
+        ASSERT_TRUE(prueba_pv_guarda(*c.plano, c.prog, &vdefObra)) << c.prog;
+        char sistema[VELK_MAX_PATH];
+        vdir_ruta_sistema(prueba_pv_ruta_lista(&vdefObra, c.prog).c_str(), sistema);
+        std::ifstream f(sistema, std::ios::binary);
+        const std::string leido((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(leido, c.bytes) << c.prog;
+    }
+}
 
 // With the plan-type file but without the composition run, an accepted
 // choice is still written; the run answers "not available" once.
