@@ -182,6 +182,7 @@ void RepartirUnaHojaDe30Dibujos(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["historico_rehecho"] = aviso.empty() ? 1 : 0;   // else the drawings stay where they were
+    if (!aviso.empty()) fprintf(stderr, "%s\n", aviso.c_str());
     state.counters["dibujos"] = cplano_num_dibujos(hoja);
     state.counters["movimientos"] = movidos;
     cplano_destruye(&hoja);
