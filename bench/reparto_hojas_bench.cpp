@@ -8,6 +8,9 @@
 //   - the grid of 60 A1 sheets;
 //   - writing and reading the composition file of the arrays of sheets (the
 //     sheets reported).
+// The spread also counts whether the sheet's history was rebuilt at the
+// new places (else the drawings stay where they were) and how many sheets
+// of the composition itself were left unspread.
 // Aims: the list under 2 s; the spread of a sheet of 30 drawings under 1 s;
 // the grid under 1 ms; writing and reading 60 sheets under 300 ms.
 #include <benchmark/benchmark.h>
@@ -44,6 +47,7 @@ struct Banco {
     lista_perifericos_t perif = {0, nullptr};
     std::vector<formarray_t *> entradas;
     superfam_perifericos_t por;
+    uint32_t sin_repartir = 0;   // sheets of the composition left unspread
     Banco()
     {
         u.copia_de_la_construida(VELK_UNIDAD_BUILD_DIR, {"BRALDEN", "PLANOS"});
@@ -72,6 +76,9 @@ struct Banco {
         fclose(f);
         lumbra_resultado_t r;
         lumbra_ejecuta("BANCO", nullptr, BATCH_COMPONER, DIR, nullptr, 1, nullptr, nullptr, nullptr, &r);
+        // The sheets the composition could not spread, as it reports them.
+        for (const char *t : {"las zonas libres no se pueden rehacer", "el reparto montaba unos dibujos"})
+            for (size_t p = r.avisos.find(t); p != std::string::npos; p = r.avisos.find(t, p + 1)) sin_repartir++;
         sis = u.en("usr/VELK/OBRAS/REPARTO").string();
         perif_lee_perifericos(&perif);
         lista_formatos_t *lf = fmtl_lee();
@@ -182,8 +189,10 @@ void RepartirUnaHojaDe30Dibujos(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["historico_rehecho"] = aviso.empty() ? 1 : 0;   // else the drawings stay where they were
+    if (!aviso.empty()) fprintf(stderr, "%s\n", aviso.c_str());
     state.counters["dibujos"] = cplano_num_dibujos(hoja);
     state.counters["movimientos"] = movidos;
+    state.counters["hojas_sin_repartir"] = b.sin_repartir;   // of the composition itself
     cplano_destruye(&hoja);
     idx_cierra_abierto(c);
 }

@@ -760,6 +760,72 @@ static bool linea_cruza(const caja_t &o, bool horizontal, double v)
     return horizontal ? (o.y0 < v - margen && o.y1 > v + margen) : (o.x0 < v - margen && o.x1 > v + margen);
 }
 
+// The part of zona beside poli's edge lado (0 below, 1 above, 2 left,
+// 3 right) as far as the zone's box, taken out of it as parts of their
+// own, appended with the rest to partes; false, nothing appended, when a
+// piece of dentro would not lie whole in one part or the cut loses area.
+static bool corta_franja(const array_t *zona, const caja_t &p, int lado, const std::vector<caja_t> &dentro,
+                         array_t *partes)
+{
+    const caja_t c = caja_de(zona);
+    const caja_t f = lado == 0   ? caja_t{p.x0, c.y0 - 1, p.x1, p.y0}
+                     : lado == 1 ? caja_t{p.x0, p.y1, p.x1, c.y1 + 1}
+                     : lado == 2 ? caja_t{c.x0 - 1, p.y0, p.x0, p.y1}
+                                 : caja_t{p.x1, p.y0, c.x1 + 1, p.y1};
+    const double margen = 1e-6;
+    for (const caja_t &o : dentro) {
+        const bool corta = o.x0 < f.x1 - margen && o.x1 > f.x0 + margen && o.y0 < f.y1 - margen && o.y1 > f.y0 + margen;
+        const bool entera = o.x0 >= f.x0 - margen && o.x1 <= f.x1 + margen && o.y0 >= f.y0 - margen && o.y1 <= f.y1 + margen;
+        if (corta && !entera) return false;
+    }
+    array_t *r = arr_Crear(0, elem_PUNTO2D, 0);
+    arr_AnyadirPunto2D(r, f.x0, f.y0);
+    arr_AnyadirPunto2D(r, f.x1, f.y0);
+    arr_AnyadirPunto2D(r, f.x1, f.y1);
+    arr_AnyadirPunto2D(r, f.x0, f.y1);
+    array_t *trozos = arr_Crear(0, elem_PUNTERO, 0);
+    poliar_interseca(trozos, zona, r);
+    arr_Destruir(r);
+    array_t *resto = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
+    arr_AnyadirPuntero(resto, arr_Copiar(zona));
+    arr_AnyadirCADENA(claves, "");
+    bool bien = arr_GetNumElementos(trozos) > 0;
+    for (uint32_t k = 0; bien && k < arr_GetNumElementos(trozos); k++) {
+        bien = poliarray_quita_poligono(resto, (const array_t *)arr_GetPuntero(trozos, k)) != FALSO;
+        if (bien) ordena_zonas(&resto, &claves);
+    }
+    double area = 0;
+    for (array_t *l : {trozos, resto})
+        for (uint32_t k = 0; bien && k < arr_GetNumElementos(l); k++)
+            area += std::fabs(polig_calcula_area((const array_t *)arr_GetPuntero(l, k)));
+    bien = bien && std::fabs(area - std::fabs(polig_calcula_area(zona))) <= CPLANO_AREA_MINIMA;
+    // Every piece to come whole in one part.
+    for (size_t o = 0; bien && o < dentro.size(); o++) {
+        array_t *caja = arr_Crear(0, elem_PUNTO2D, 0);
+        arr_AnyadirPunto2D(caja, dentro[o].x0, dentro[o].y0);
+        arr_AnyadirPunto2D(caja, dentro[o].x1, dentro[o].y0);
+        arr_AnyadirPunto2D(caja, dentro[o].x1, dentro[o].y1);
+        arr_AnyadirPunto2D(caja, dentro[o].x0, dentro[o].y1);
+        bool alguna = false;
+        for (array_t *l : {trozos, resto})
+            for (uint32_t k = 0; !alguna && k < arr_GetNumElementos(l); k++)
+                alguna = dentro_de((const array_t *)arr_GetPuntero(l, k), caja);
+        arr_Destruir(caja);
+        bien = alguna;
+    }
+    if (bien) {
+        for (array_t *l : {trozos, resto})
+            for (uint32_t k = 0; k < arr_GetNumElementos(l); k++) {
+                arr_AnyadirPuntero(partes, arr_GetPuntero(l, k));
+                arr_SetPuntero(l, k, NULL);
+            }
+    }
+    poliarray_destruye(&trozos);
+    poliarray_destruye(&resto);
+    arr_Destruir(claves);
+    return bien;
+}
+
 // Splits the zone that holds poli strictly inside so that poli touches the
 // edge of one part: along a line through one edge of poli's box (its
 // bottom, top, left or right, the first that crosses none of the pieces of
@@ -838,7 +904,25 @@ static bool parte_zona_en(array_t *zonas, array_t *claves, const array_t *poli, 
                     if (dentro_de((const array_t *)arr_GetPuntero(partes, k), poli)) actual = k;
                 if (actual == UINT32_MAX) hecho = false;
             }
-            if (!cortado || actual == UINT32_MAX) break;
+            if (actual == UINT32_MAX) break;
+            if (!cortado) {
+                // Pieces to come lie around poli every way: the strip between
+                // one of its edges and the zone's border is taken out instead.
+                for (int lado = 0; !hecho && lado < 4; lado++) {
+                    array_t *nuevas = arr_Crear(0, elem_PUNTERO, 0);
+                    if (corta_franja(zona, p, lado, dentro, nuevas)) {
+                        hecho = true;
+                        arr_Destruir((array_t *)arr_GetPuntero(partes, actual));
+                        arr_BorrarPuntero(partes, actual);
+                        for (uint32_t k = 0; k < arr_GetNumElementos(nuevas); k++) {
+                            arr_AnyadirPuntero(partes, arr_GetPuntero(nuevas, k));
+                            arr_SetPuntero(nuevas, k, NULL);
+                        }
+                    }
+                    arr_Destruir(nuevas);
+                }
+                break;
+            }
         }
         if (!hecho) {
             poliarray_destruye(&partes);

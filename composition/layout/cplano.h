@@ -82,7 +82,10 @@
 // rebuild was refused and crowded sheets were not spread at all: when
 // each of the four lines cuts one, the zone is first narrowed by lines
 // beside the piece along an edge of those drawings that cut none, and the
-// four lines are tried again in the part that holds the piece.  Fault
+// four lines are tried again in the part that holds the piece; when no
+// line serves, the strip between one edge of the piece and the zone's
+// border is taken out of the zone as parts of its own, provided every
+// drawing to come lies whole in one part.  Fault
 // mended: a piece that finds no zone (the size or the title block changed
 // under a stored sheet) was the assertion "cabe != ULONG_MAX", which lost
 // the sheet's drawings with the run: the call answers FALSO with the sheet
@@ -261,7 +264,8 @@ BOOL cplano_mete_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, con
 // nothing of the sheet changed, when one lies in no free zone.  A piece
 // inside a zone, touching none of its edges, splits it along an edge of its
 // box that crosses none of obstaculos lying in that zone, after narrowing
-// the zone beside the piece if it must (obstaculos may be NULL: the pieces
+// the zone beside the piece if it must, or else takes the strip beside one
+// of its edges out of the zone (obstaculos may be NULL: the pieces
 // still to come, elem_PUNTERO of outlines at their places).
 BOOL cplano_coloca_dibujo_fijo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, uint32_t *contador,
                                const char *directorio, const array_t *obstaculos = nullptr);

@@ -438,6 +438,55 @@ TEST_F(Reparto, ElHistoricoSeRehaceCuandoLosBordesDelPrimeroCruzanLosSiguientes)
     cplano_destruye(&p);
 }
 
+TEST_F(Reparto, ElHistoricoSeRehaceEnUnaHojaGrandeDe30DibujosRepartidos)
+{
+    // The boxes of a large job's A0 sheet of 30 drawings as spreading left
+    // them.  Around the seventh every line along its edges, and every line
+    // beside it, cuts one of the drawings still to come: the strip between
+    // one of its edges and the zone's border is taken out instead.
+    const double cajas[30][4] = {
+        {3.0912, 40.7199, 63.0912, 80.7199},    {8.5530, 32.4399, 16.6330, 40.4399},
+        {4.9430, 20.1379, 20.2430, 32.1379},    {22.2599, 31.4399, 43.8899, 40.4399},
+        {5.0420, 11.8360, 13.4420, 19.8360},    {66.0382, 67.0737, 81.9382, 79.0737},
+        {22.5749, 22.1379, 43.5749, 31.1379},   {5.1620, 3.4560, 13.3220, 11.4560},
+        {15.5573, 5.5690, 31.0073, 17.5690},    {63.1303, 56.0659, 84.9703, 65.0659},
+        {84.8852, 69.6190, 93.3652, 77.6190},   {45.9839, 31.8160, 53.9839, 39.8160},
+        {65.1555, 41.9665, 80.3055, 53.9665},   {33.1225, 12.8359, 54.5425, 21.8359},
+        {96.2417, 69.6190, 104.5617, 77.6190},  {56.0779, 27.1999, 71.8279, 39.1999},
+        {85.0262, 57.1703, 107.2862, 66.1703},  {45.9069, 22.8260, 53.9869, 30.8260},
+        {76.0932, 27.7958, 91.3932, 39.7958},   {34.8476, 3.4560, 56.4776, 12.4560},
+        {82.2927, 43.9665, 90.6927, 51.9665},   {56.7310, 13.7360, 71.7310, 25.7360},
+        {92.6798, 44.6541, 113.8898, 53.6541},  {107.4220, 69.2857, 115.6620, 77.2857},
+        {95.7541, 29.1379, 111.3541, 41.1379},  {73.9932, 16.5542, 96.0432, 25.5542},
+        {60.3929, 4.3680, 68.3929, 12.3680},    {98.3040, 13.0689, 113.4540, 25.0689},
+        {72.3864, 5.3126, 93.8064, 14.3126},    {107.3660, 57.5036, 115.6860, 65.5036},
+    };
+    formarray_t *a0 = formarray_crea_falso();
+    formarray_anyade_formato(a0, formato_crea("A0", 1189, 841));   // usable 115.9 x 83.1 from (2.5, 0.5)
+    cplano_t *p = cplano_crea(0, 7, NULL, a0, falsos, &contador, dir.c_str());
+    ASSERT_NE(p, nullptr);
+    double ocupada = 0;
+    for (int i = 0; i < 30; i++) {
+        const double *c = cajas[i];
+        cplano_anyade_dibujo(p, dibujo("G" + std::to_string(i) + ".FPL", c[2] - c[0], c[3] - c[1], c[0], c[1]));
+        ocupada += (c[2] - c[0]) * (c[3] - c[1]);
+    }
+    ASSERT_TRUE(cplano_rehace_historico(p, contornos, a0, falsos, &contador, dir.c_str()));
+    ASSERT_EQ(historico_num_estados(p->historico), 31u);
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
+    ASSERT_TRUE(historico_lee_estado(p->historico, 30, zonas, claves, nullptr, nullptr));
+    double libre = 0;
+    for (uint32_t z = 0; z < arr_GetNumElementos(zonas); z++) {
+        libre += std::fabs(polig_calcula_area((const array_t *)arr_GetPuntero(zonas, z)));
+        EXPECT_STRNE(arr_GetCADENA(claves, z), POLIARRAY_NO_USAR);
+    }
+    EXPECT_NEAR(libre, 115.9 * 83.1 - ocupada, 1e-3);
+    poliarray_destruye(&zonas);
+    arr_Destruir(claves);
+    cplano_destruye(&p);
+    formarray_destruye(&a0);
+}
+
 TEST_F(Reparto, SinNadaQueRepartirOConUnContornoQueFaltaNadaCambia)
 {
     // Only the border: nothing to do.

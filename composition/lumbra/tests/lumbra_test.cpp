@@ -74,7 +74,7 @@ protected:
         escribe_lista("VELK3D/PRUEBA");
     }
     void TearDown() override { Internacional.idioma = idioma; }
-    void escribe_lista(const std::string &obra, double crece = 0.0)
+    void escribe_lista(const std::string &obra, double crece = 0.0, double grande = 1.0)
     {
         prueba_distribucion_lst d;
         d.descripcion = "Fichero DXF";
@@ -86,8 +86,11 @@ protected:
             pf.caj_ancho = 10;
             pf.caj_alto = 4;
             for (const Dibujo &x : f)
-                pf.dibujos.push_back(prueba_dibujo_lst(x.nombre, x.ancho + (x.nombre == "P1" ? crece : 0.0), x.alto,
-                                                       clave++, "/usr/VELK/PLANOS/" + x.nombre + ".FPL"));
+                pf.dibujos.push_back(prueba_dibujo_lst(x.nombre,
+                                                       (x.ancho + (x.nombre == "P1" ? crece : 0.0)) *
+                                                           (x.nombre == "G1" ? grande : 1.0),
+                                                       x.alto * (x.nombre == "G1" ? grande : 1.0), clave++,
+                                                       "/usr/VELK/PLANOS/" + x.nombre + ".FPL"));
             d.familias.push_back(pf);
         }
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"), obra + "\n" + prueba_texto_lista({d}));
@@ -304,6 +307,44 @@ TEST_F(Composicion, UnContornoQueCreceRecolocaSuHojaEnLaComposicionConservada)
     }
     EXPECT_EQ(vistos.size(), 5u);
     EXPECT_FALSE(fs::exists(dir / "NEW_CONT.IDX"));
+}
+
+// A kept composition whose drawings all still fit stays as it was: the
+// 80 x 50 drawing on its sheet made to measure comes back at 32 x 20 and
+// keeps its sheet and its place, like every other drawing (only a sheet on
+// which something no longer fits is laid out again).
+TEST_F(Composicion, UnContornoQueMenguaDejaSuHojaYSuSitioEnLaComposicionConservada)
+{
+    ASSERT_TRUE(compone().compuesta);
+    std::vector<lumbra_distribucion_leida_t> antes, despues;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion(DIR, &antes, &error)) << error;
+    escribe_lista("VELK3D/PRUEBA", 0.0, 0.4);
+    const lumbra_resultado_t r = compone();
+    EXPECT_TRUE(r.conservada) << r.avisos;
+    ASSERT_TRUE(lumbra_lee_composicion(DIR, &despues, &error)) << error;
+    ASSERT_EQ(antes.size(), 1u);
+    ASSERT_EQ(despues.size(), 1u);
+    ASSERT_EQ(despues[0].hojas.size(), antes[0].hojas.size());
+    bool grande = false;
+    for (size_t i = 0; i < antes[0].hojas.size(); i++) {
+        const lumbra_hoja_leida_t &a = antes[0].hojas[i], &b = despues[0].hojas[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(b.formato, a.formato);
+        EXPECT_EQ(b.ancho, a.ancho);
+        EXPECT_EQ(b.alto, a.alto);
+        ASSERT_EQ(b.dibujos.size(), a.dibujos.size());
+        for (size_t j = 0; j < a.dibujos.size(); j++) {
+            EXPECT_EQ(b.dibujos[j].fichero, a.dibujos[j].fichero);
+            EXPECT_NEAR(b.dibujos[j].x, a.dibujos[j].x, 1e-9) << a.dibujos[j].fichero;
+            EXPECT_NEAR(b.dibujos[j].y, a.dibujos[j].y, 1e-9);
+            grande = grande || a.dibujos[j].fichero.find("G1") != std::string::npos;
+        }
+        if (a.formato < 0) {
+            EXPECT_GE(a.ancho, 80.0) << "the sheet made to measure";
+        }
+    }
+    EXPECT_TRUE(grande);
 }
 
 // A list with nothing to compose, and an empty job name: "#308#", the

@@ -148,7 +148,8 @@ TEST_P(TrabexCambioDeEscala, ElPlanoDePlantaAOtraEscalaVuelveAlaComposicion)
 // at 1:50, the plan rescaled to 1:200 leaves room; a pick on the drawing in
 // the middle of the view and a drop a little to its right and above;
 // closing asks whether to save (yes).  The saved composition holds the
-// drawing at its new place, still on its one sheet.
+// drawing at its new place, still on its one sheet, and the next run that
+// keeps the composition leaves it there.
 TEST_P(TrabexCambioDeEscala, MoverElDibujoDentroDeSuHoja)
 {
     VENTANAS_DE_SESION(GetParam());
@@ -179,6 +180,26 @@ TEST_P(TrabexCambioDeEscala, MoverElDibujoDentroDeSuHoja)
     EXPECT_EQ(b.fichero, a.fichero);
     EXPECT_GT(b.x, a.x) << r.ficheros[MENSAJES];
     EXPECT_GT(b.y, a.y);
+
+    // The next plans run draws the plot file again at the same size and
+    // keeps the composition: the drawing stays where the user put it.
+    GuionSesion otra;
+    otra.registro(en_menu(1)).menu(22, 53);
+    otra.clic_aceptar(D);
+    otra.clic_aceptar(-1);   // "#1762#": kept
+    otra.clic_cancelar(DLGCOMP_DIALOGO);
+    otra.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    r = corre(otra, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    std::vector<lumbra_distribucion_leida_t> luego;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &luego, &error)) << error;
+    ASSERT_EQ(luego.size(), 1u);
+    ASSERT_EQ(luego[0].hojas.size(), 1u);
+    ASSERT_EQ(luego[0].hojas[0].dibujos.size(), 1u);
+    const lumbra_dibujo_leido_t &c = luego[0].hojas[0].dibujos[0];
+    EXPECT_EQ(c.fichero, b.fichero);
+    EXPECT_NEAR(c.x, b.x, 1e-6) << r.ficheros[MENSAJES];
+    EXPECT_NEAR(c.y, b.y, 1e-6);
 }
 
 // The sheet menu's centring from the program: the entry asks all or some
