@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -253,4 +254,23 @@ void cargcim_dibuja_arranque(vplan_salida_t *salida, const obra_t *obra, uint16_
     vplan_linea(salida, x, y - g, x, y + g);
     vplan_linea(salida, x - d, y - d, x + d, y + d);
     vplan_linea(salida, x - d, y + d, x + d, y - d);
+}
+
+void cargcim_texto_cota(const obra_t *obra, uint16_t pil, int32_t unidades, uint16_t decimales, char *texto, size_t tam)
+{
+    ASERTO_PUNTERO(texto);
+    if (texto == NULL || tam == 0) return;
+    texto[0] = '\0';
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return;
+    ASERTO_TEXTO(pil < obra->numPilares, "pil_o_pant < obra->numPilares");
+    if (pil >= obra->numPilares || obra->pilar == NULL) return;
+    const pilar_t &p = obra->pilar[pil];
+    const double z = obra_cota_planta(obra, p.primeraPlanta) + p.cota_sup_apoyo_gpi;
+    if (z == 0.0 && p.gpi == 0) return;
+    ASERTO(unidades >= 0 && unidades <= 2);
+    const double factor = unidades == 1 ? 100.0 : unidades == 2 ? 1000.0 : 1.0;
+    const double escala = pow(10.0, decimales);
+    const double v = floor(z * factor * escala + 0.5) / escala;
+    snprintf(texto, tam, " (z:%g)", v == 0.0 ? 0.0 : v);
 }

@@ -28,8 +28,8 @@
 // - a job without structure holds no sheet records: counts other than 0
 //   asked of it (an assertion) change nothing.
 //
-// The labels' pieces built here: the printed start loads of a hypothesis
-// and the start marker.
+// The labels' pieces built here: the printed start loads of a hypothesis,
+// the start marker and the level text of a column's reference.
 //
 // Not built yet: the sheet itself in the plans table (slot 13) and the
 // label dialog there (slot 12): the labels' sizes and drawings, their load
@@ -41,6 +41,7 @@
 // (plcarcim_entorno.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include "plat_base.h"
 
@@ -76,3 +77,10 @@ void cargcim_cargas_hipotesis(BOOL es_pilar, double alfa, const double q[6], int
 // diagonals of half-extent g x 0.70710678.  The divisor is E, or 1 on the
 // screen channel (model units).
 void cargcim_dibuja_arranque(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t punto, int32_t E);
+// The level text of column pil's reference: z = level of its first floor
+// plus the relative top of what supports it, in the printed unit (0 m, 1
+// cm, 2 mm) rounded half up to the printed decimals, as " (z:%g)"; empty
+// when z is exactly 0 on the foundation (gpi 0) or pil is not a column of
+// the job.
+void cargcim_texto_cota(const struct obra_t *obra, uint16_t pil, int32_t unidades, uint16_t decimales, char *texto,
+                        size_t tam);

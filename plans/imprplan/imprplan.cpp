@@ -392,6 +392,7 @@ BOOL dibuja(corrida_t &c, int32_t indice, FILE *lista, int32_t periferico, BOOL 
     case PLANO_VIGAS:
         // a beam plan left here when the hand-over to the beam-drawing
         // program was refused: said below like any plan without its builder
+        // (so are foundation-load and wall plans while their builders are missing)
         if (f->fncPlantas != NULL && f->fncPlantas->pln_plano_vigas != NULL) {
             f->fncPlantas->pln_plano_vigas(c.dirBase, c.nombreObra, c.obra, c.numGrupos, c.numPlantasGrupo, numPlano,
                                            lista, c.nombreGrupo, c.nombrePlanta, &p.u.pl_vigas, cajetin, &detalles,
@@ -422,7 +423,7 @@ BOOL dibuja(corrida_t &c, int32_t indice, FILE *lista, int32_t periferico, BOOL 
     case CARGAS_CIMENTACION: {
         const lineasReplanteo_t *lineas =
             p.u.pl_cargas_cim.con_posicion || p.u.pl_cargas_cim.con_punto_fijo ? lineas_de_cota(c) : NULL;
-        if (FNCPLANO_SLOT(f, fncPilares, pil_cargcim_cargas_a_cimentacion)) {
+        if (f->fncPilares != NULL && f->fncPilares->pil_cargcim_cargas_a_cimentacion != NULL) {
             f->fncPilares->pil_cargcim_cargas_a_cimentacion(c.obra, (uint16_t)numPlano, lista, 0, &p.u.pl_cargas_cim,
                                                             cajetin, &detalles, lineas, 0, FALSO, c.nombreFPLs);
             llamado = CIERTO;
@@ -462,7 +463,7 @@ BOOL dibuja(corrida_t &c, int32_t indice, FILE *lista, int32_t periferico, BOOL 
         }
         break;
     case PLANO_ALZADO_MUROS:
-        if (FNCPLANO_SLOT(f, fncPlantas, pln_plano_alzado_muros)) {
+        if (f->fncPlantas != NULL && f->fncPlantas->pln_plano_alzado_muros != NULL) {
             f->fncPlantas->pln_plano_alzado_muros(c.obra, numPlano, lista, periferico, &p.u.pl_alzado_muros, tablasV,
                                                   registro, indiceTabla, porGrupo, p.con_cuadro, cajetin, &detalles,
                                                   c.nombreFPLs);

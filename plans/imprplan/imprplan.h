@@ -39,8 +39,9 @@
 //   families that never came and the composition refused the whole list:
 //   only entries whose slot (and floor plan definition) is there are counted.
 // - A beam plan whose builder is missing (its hand-over to the beam-drawing
-//   program refused) was an assertion that ended the run: it is left out
-//   and said like any other plan without its builder.
+//   program refused), and a foundation-load or wall elevation plan whose
+//   builder is missing, were an assertion that ended the run: each is left
+//   out and said like any other plan without its builder.
 // - The module state is one record set before the launch and cleared after
 //   it, so that a callback after the composition finds no table.
 //

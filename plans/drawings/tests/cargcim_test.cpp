@@ -287,4 +287,40 @@ TEST_F(DesplazamientosCargasCimentacion, LaMarcaDeArranque)
     }
 }
 
+// The level text of a column's reference.  The job's foundation level is
+// 0 and its floors 3 m high: P1 stands on the foundation, P2 is made to
+// start on floor 1 (level 3) over a support whose top is 0.5 m below it.
+TEST_F(DesplazamientosCargasCimentacion, ElTextoDeCotaDeUnPilar)
+{
+    ASSERT_GE(obra_.numPlantas, 1u);
+    obra_.cotaCim = 0.0;
+    obra_.planta[0].altura = 3.0;
+    struct caso_t {
+        uint16_t pil, gpi, primeraPlanta;
+        double apoyo;
+        int32_t unidades;
+        uint16_t decimales;
+        const char *texto;
+    };
+    const caso_t casos[] = {
+        {0, 0, 0, 0.0, 1, 0, ""},            // level exactly 0 on the foundation
+        {0, 0, 0, -0.8, 0, 2, " (z:-0.8)"},   // below the foundation level, in m
+        {1, 1, 1, -0.5, 0, 2, " (z:2.5)"},    // 3 - 0.5
+        {1, 1, 1, -0.5, 1, 0, " (z:250)"},    // in cm
+        {1, 1, 1, -0.5, 2, 0, " (z:2500)"},   // in mm
+        {1, 1, 1, -0.4567, 0, 2, " (z:2.54)"},   // 2.5433 half up to 2.54
+        {1, 1, 1, -0.4550, 0, 2, " (z:2.55)"},   // 2.545 up to 2.55
+        {1, 1, 1, -3.0, 0, 2, " (z:0)"},      // 0 off the foundation still shows
+    };
+    for (const caso_t &k : casos) {
+        pilar_t &p = obra_.pilar[k.pil];
+        p.gpi = k.gpi;
+        p.primeraPlanta = k.primeraPlanta;
+        p.cota_sup_apoyo_gpi = k.apoyo;
+        char t[32];
+        cargcim_texto_cota(&obra_, k.pil, k.unidades, k.decimales, t, sizeof t);
+        EXPECT_STREQ(t, k.texto) << (int)(&k - casos);
+    }
+}
+
 }   // namespace

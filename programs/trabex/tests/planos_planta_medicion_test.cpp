@@ -210,4 +210,29 @@ TEST_F(TrabexPlantaConMedicion, LasBarrasDeLaPlantaEnLaTablaDeMedicion)
         EXPECT_EQ(ficheros.count(n), 1u) << n << ::testing::PrintToString(ficheros);
 }
 
+// A foundation-load plan and a wall elevation plan in a batch run of the
+// calculated example: their builders are not in this program yet, so each
+// is left out and said, and the run ends normally.
+TEST_F(TrabexPlantaConMedicion, UnPlanoSinSuConstructorSeDejaFuera)
+{
+    calcula_la_obra();
+    prueba_instala_perifericos(unidad);
+    for (int32_t tipo : {(int32_t)CARGAS_CIMENTACION, (int32_t)PLANO_ALZADO_MUROS}) {
+        SCOPED_TRACE(tipo);
+        plano_t p = {};
+        p.tipo = tipo;
+        tpl_plano_por_defecto(&p, 1);
+        p.periferico = 2;
+        p.dibujar = CIERTO;
+        ASSERT_TRUE(prueba_graba_un_plano(p));
+        ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+        EXPECT_EQ(r.ficheros[ERRORES].find("!= NULL"), std::string::npos) << r.ficheros[ERRORES];
+        if (tipo == CARGAS_CIMENTACION) {   // the example has results; it has no walls, said before the run
+            EXPECT_NE(r.ficheros[MENSAJES].find("no tiene la funci\xA2n que lo dibuja"), std::string::npos)
+                << r.ficheros[MENSAJES];
+        }
+    }
+}
+
 }   // namespace
