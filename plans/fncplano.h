@@ -27,10 +27,11 @@
 // against its kind, is reported once (fncplano_slot) and not called; the
 // plan it belonged to counts as not drawn and the run goes on.
 //
-// Settled types: the installation program's option slots 4 to 7 carry what
+// Settled types: the installation program's option slots 4 to 8 carry what
 // both the table and the selection dialog use: slots 4 to 6 take the plan's
 // flag array (an owned BOOL array_t) and slot 4 also the nodes flag; slot 7
-// gives the combination texts with their count.
+// gives the combination texts with their count; slot 8 the installation's
+// width and height.
 //
 // Departures:
 // - a NULL slot found before a call is reported there and the call then goes
@@ -243,7 +244,8 @@ typedef struct fncInstalaciones_t {
     // the load combinations' names, *numero of them: the caller frees the
     // array (mem_free), never the texts
     const char **(*inab_obtiene_textos_combinaciones)(int32_t *numero);
-    void *(*inab_obtiene_dimensiones_de_instalacion)(void);
+    // the installation's width and height (metres)
+    void (*inab_obtiene_dimensiones_de_instalacion)(double *ancho, double *alto);
     int16_t (*inab_hay_longitudinales)(void);
     // the profiles the plan's option valor selects: their number
     int32_t (*inab_registra_longitudinales)(double valor);

@@ -461,6 +461,37 @@ void pon_combinaciones(uint32_t *numero)
     *numero = visto >= 0 ? (uint32_t)visto : 0u;
 }
 
+// The divisor of an installation plan: the installation's size on the
+// default sheet of its device's format (less the margins), rounded up to
+// the next ten, stored in the plan (at most 9999, what the divisor item
+// takes).  Without the slot, the device or its format the plan keeps its
+// divisor.
+void escala_instalacion(plano_t *p)
+{
+    if (p == nullptr || p->tipo != PLANO_MELDRA) return;
+    const fncInstalaciones_t *f = instalaciones();
+    if (f == nullptr || f->inab_obtiene_dimensiones_de_instalacion == nullptr) return;
+    if (p->periferico < 0 || p->periferico >= s->perifericos.numero || s->perifericos.lista == nullptr) return;
+    double w = 0, h = 0;
+    f->inab_obtiene_dimensiones_de_instalacion(&w, &h);
+    lista_formatos_t l = {};
+    perif_lee_formatos(&l);
+    const int32_t k = s->perifericos.lista[p->periferico].formato;
+    if (k < l.numFormatos && l.formato != nullptr) {
+        const formato_t &fm = l.formato[k];
+        if (fm.numDefecto >= 0 && fm.numDefecto < fm.numPlanos && fm.dimPlano != nullptr) {
+            const dim_plano_t &d = fm.dimPlano[fm.numDefecto];
+            const double W = (d.dimx - fm.margenIzq - fm.margenDer) / 1000.0;
+            const double H = (d.dimy - fm.margenSup - fm.margenInf) / 1000.0;
+            if (W > 0 && H > 0 && std::isfinite(w) && std::isfinite(h) && w >= 0 && h >= 0) {
+                const double dv = std::max(10 * std::trunc(w / (10 * W)) + 10, 10 * std::trunc(h / (10 * H)) + 10);
+                p->u.pl_meldra.divEscala = (int32_t)std::min(dv, 9999.0);
+            }
+        }
+    }
+    perif_libera_formatos(&l);
+}
+
 // The installation plans' buttons, enabled only with their slots.
 void habilita_instalaciones(int32_t tipo)
 {
@@ -1398,14 +1429,20 @@ void edita_celda(int16_t lin, int16_t col)
     case 2: {
         const int16_t r = elige_en_celda(s->nombresTipos, (int16_t)posicion_tipo(p.tipo));
         if (r >= 0 && (size_t)r < s->tiposOfrecidos.size()) {
+            const int32_t antes = p.tipo;
             cambia_tipo(&p, s->tiposOfrecidos[(size_t)r]);
+            if (p.tipo != antes) escala_instalacion(&p);
             dlgselpl_muestra_plano(&p);
         }
         break;
     }
     case 4: {
         const int16_t r = elige_en_celda(s->nombresPerif, (int16_t)std::max<int32_t>(p.periferico, 0));
-        if (r >= 0 && r < s->perifericos.numero) p.periferico = r;
+        if (r >= 0 && r < s->perifericos.numero && r != p.periferico) {
+            p.periferico = r;
+            escala_instalacion(&p);
+            if (p.tipo == PLANO_MELDRA) dlgselpl_muestra_plano(&p);
+        }
         break;
     }
     default: ERROR_INTERNO(); break;
@@ -1450,6 +1487,7 @@ void anyade(BOOL copia)
         inicia_plano(&nuevo, tipo);
         nuevo.dibujar = nuevo.con_cuadro = nuevo.con_cosmetica = 1;
     }
+    if (!copia) escala_instalacion(&nuevo);
     h2_AnyadeElemento((void **)&s->lista.lista, s->lista.numero, sizeof(plano_t));
     s->lista.lista[s->lista.numero++] = nuevo;
     muestra(DLGSELPL_CAJETINES, CIERTO);

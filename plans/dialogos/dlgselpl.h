@@ -73,7 +73,10 @@
 //   thickness, the double line 201 with the pipe line, the size 203, the
 //   value 211 (an angle, 0 to 90 degrees in the user's units, none of
 //   decimals) and the buttons 204 and 205.  The buttons call the
-//   installation program's slots on the plan's flag arrays.
+//   installation program's slots on the plan's flag arrays.  An added
+//   installation plan, a plan given that kind and one given another device
+//   get the divisor that fits the installation on the default sheet of the
+//   device's format (at most 9999, the most the item takes).
 // - A missing slot of the installation program was a failed assertion when
 //   its button was pressed or the plan shown: the button (or the
 //   combination pop-up) is shown disabled and no slot is called; with no

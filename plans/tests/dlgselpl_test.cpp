@@ -34,6 +34,7 @@
 #include "prueba_perifericos.h"
 #include "prueba_unidad.h"
 #include "tipopl.h"
+#include "velkperi.h"
 #include "tplopc.h"
 #include "velkconf.h"
 #include "velkspy.h"
@@ -1670,6 +1671,58 @@ TEST_F(DialogoSeleccion, OpcionesDeLosPerfilesLongitudinales)
     EXPECT_EQ(s_llamadas_inst[1].slot, "calculo");
     EXPECT_EQ(s_llamadas_inst[1].flags, o.flags1);
     EXPECT_EQ(s_llamadas_inst[1].nudos, 0);
+}
+
+}   // namespace
+
+namespace {
+
+double s_ancho_instalacion = 0;
+void dimensiones_instalacion(double *ancho, double *alto)
+{
+    *ancho = s_ancho_instalacion;
+    *alto = 0.1;
+}
+
+// An installation plan added: its divisor fits the installation on the
+// default sheet of its device's format less the margins, rounded up to the
+// next ten (an installation 7.5 times ten usable widths wide: 80); without
+// the installation's size the plan keeps its divisor (50).
+TEST_F(DialogoSeleccion, LaEscalaDeUnPlanoDeInstalacionNuevo)
+{
+    for (int k = 0; k < NUM_TIPOS_PLANO; k++) visibles[k] = k == PLANO_MELDRA;
+    lista_perifericos_t perif = {};
+    lista_formatos_t formatos = {};
+    ASSERT_TRUE(perif_lee_formatos(&formatos));
+    ASSERT_TRUE(perif_lee_perifericos(&perif));
+    ASSERT_GT(perif.numero, 0);
+    const formato_t &f = formatos.formato[perif.lista[0].formato];
+    const dim_plano_t &hoja = f.dimPlano[f.numDefecto];
+    const double W = (hoja.dimx - f.margenIzq - f.margenDer) / 1000.0;
+    s_ancho_instalacion = 10 * W * 7.5;
+    perif_libera_perifericos(&perif);
+    perif_libera_formatos(&formatos);
+    fncInstalaciones_t ins = {};
+    ins.inab_obtiene_dimensiones_de_instalacion = dimensiones_instalacion;
+    fncInstalaciones_t sin = {};
+    for (fncInstalaciones_t *fi : {&ins, &sin}) {
+        SCOPED_TRACE(fi == &ins ? "con el tamaño" : "sin él");
+        de_nuevo();
+        fncPlanos tabla{};
+        tabla.tipo = PRG_MELDRA;
+        tabla.fncInstalaciones = fi;
+        pon({});
+        std::string visto;
+        boton(DLGSELPL_MAS);
+        paso([&] { visto = dlg_GetTextoItem(I(DLGSELPL_INST_ESCALA)); });
+        termina(1);
+        ASSERT_EQ(ejecuta(BATCH_NO, &tabla), 1);
+        ASSERT_EQ(lista.numero, 1);
+        const int32_t esperado = fi == &ins ? 80 : 50;
+        EXPECT_EQ(lista.lista[0].u.pl_meldra.divEscala, esperado);
+        EXPECT_EQ(visto, std::to_string(esperado));
+        std::filesystem::remove(fichero());
+    }
 }
 
 }   // namespace
