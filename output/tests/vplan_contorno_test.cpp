@@ -81,12 +81,14 @@ TEST_F(ContornoDePlano, FicherosQueNoContorneanNada)
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);   // nothing drawn
     vplan_cierra_salida(s);
     EXPECT_FALSE(vplan_inserta_plano(PLANO, -1, 1, NULL, NULL, &c, VPLAN_CONTORNO_RECTANGULO, 0, NULL));
-    s = vplan_crea_salida_fpl(PLANO);   // a single line: a box, but no polygon
+    s = vplan_crea_salida_fpl(PLANO);   // a single line: its polygon is the rectangle of its limits
     vplan_linea(s, 0, 0, 1, 0);
     vplan_cierra_salida(s);
-    EXPECT_FALSE(vplan_inserta_plano(PLANO, -1, 1, NULL, NULL, &c, VPLAN_CONTORNO_POLIGONO, 0, NULL));
-    EXPECT_EQ(c.numVertices, 0);
-    EXPECT_EQ(c.xmin, INT32_MAX);   // left empty
+    EXPECT_TRUE(vplan_inserta_plano(PLANO, -1, 1, NULL, NULL, &c, VPLAN_CONTORNO_POLIGONO, 0, NULL));
+    EXPECT_EQ(c.numVertices, 4);
+    EXPECT_EQ(caja(c), std::vector<int32_t>({0, -1, 10000, 1}));   // one unit each side where it has no width
+    vplan_libera_contorno(&c);
+    vplan_inicia_contorno(&c);
     EXPECT_TRUE(vplan_inserta_plano(PLANO, -1, 1, NULL, NULL, &c, VPLAN_CONTORNO_RECTANGULO, 0, NULL));
     EXPECT_EQ(caja(c), std::vector<int32_t>({0, 0, 10000, 0}));
 }
