@@ -395,6 +395,10 @@ int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *ob
                 dibujos.push_back(d);
                 continue;
             }
+            // a drawing its builder refused, or that holds nothing, leaves no
+            // plot file behind that could pass for it (a redraw at a new
+            // scale then keeps the old drawing)
+            if (d.ruta[0] != '\0' && vdir_existe_fichero(d.ruta)) vdir_borra_fichero(d.ruta);
             libera_salidas(d);
             if (numDibujos > 1 && !callado)   // one of several drawings without data: said, the rest kept
                 aviso_interno("#311#", CIERTO, tipo, (int)g, grupo);

@@ -384,7 +384,7 @@ TEST_F(ProduccionPlanos, PlanosQueNoSeDibujan)
     for (const auto &t : c) todas += t + "\n";
     for (const char *t : {"Plano 1 de la lista (tipo 2) no dibujado", "Plano 2 de la lista (tipo 1) no dibujado",
                           "Plano 3 de la lista (tipo 22) no dibujado", "Plano 5 de la lista (tipo 15) no dibujado",
-                          "pln_plano_vigas"})
+                          "el programa no tiene la funci"})
         EXPECT_NE(todas.find(t), std::string::npos) << t << "\n" << todas;
     EXPECT_EQ(todas.find("Plano 4 de la lista"), std::string::npos) << todas;
 }

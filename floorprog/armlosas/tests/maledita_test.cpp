@@ -195,14 +195,17 @@ TEST_F(EdicionMalla, RotuloAAlineacionConDosBarras)
     fal_t *l = lee(2);
     ASSERT_TRUE(mal_aplica_texto_agrupacion(l, 2, &entorno_));
     fal_libera_barras(l);
-    // the file as it was but the label bytes of the records that changed
+    EXPECT_EQ(barras(0)[0].texto, 0);
+    EXPECT_EQ(barras(1)[0].texto, 0);
+    for (const auto &b : barras(2)) EXPECT_EQ(b.texto, 1);
+    // the changes reach the file when it is closed: the file as it was but
+    // the label bytes of the records that changed
+    EXPECT_EQ(bytes(), antes);
+    fal_cierra_fichero();
     ASSERT_EQ(pos.size(), 4u);
     std::string esperado = antes;
     esperado[pos[0] + 3] = 0, esperado[pos[2] + 3] = 1, esperado[pos[3] + 3] = 1;
     EXPECT_EQ(diferencias(bytes(), esperado), std::vector<size_t>{});
-    EXPECT_EQ(barras(0)[0].texto, 0);
-    EXPECT_EQ(barras(1)[0].texto, 0);
-    for (const auto &b : barras(2)) EXPECT_EQ(b.texto, 1);
 }
 
 // The bar limits of an alignment as the slab results give them: its ends
