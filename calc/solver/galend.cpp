@@ -1943,27 +1943,57 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     suelta_elementos(s);
     apartado_sst_t apartado;
     aparta_sst(s, &apartado);
-    // each triplet array let go as soon as it is copied: the copy and the
-    // arrays are never all held at once
-    cholmod_triplet *T = cholmod_l_allocate_triplet(n, n, tx.size(), 1, CHOLMOD_REAL, &c);
-    if (T == NULL) {
-        *error = "Sin memoria para la matriz de rigidez";
-        cholmod_l_finish(&c);
-        return FALSO;
-    }
-    T->nnz = tx.size();
-    memcpy(T->i, ti.data(), ti.size() * sizeof(int64_t));
-    std::vector<int64_t>().swap(ti);
-    memcpy(T->j, tj.data(), tj.size() * sizeof(int64_t));
-    std::vector<int64_t>().swap(tj);
-    memcpy(T->x, tx.data(), tx.size() * sizeof(double));
-    std::vector<double>().swap(tx);
-    cholmod_sparse *K = cholmod_l_triplet_to_sparse(T, 0, &c);
-    cholmod_l_free_triplet(&T, &c);
+    // the compressed columns built from the triplets here: each duplicate
+    // summed into its first in the triplets' order, as the library's own
+    // conversion sums them, the rows of a column sorted, so the same matrix
+    // to the bit; the conversion held a copy of the triplets and a row form
+    // of the matrix beside it, the largest part of a large model's peak
+    const size_t nt = tx.size();
+    cholmod_sparse *K = cholmod_l_allocate_sparse(n, n, std::max<size_t>(nt, 1), 1, 1, 1, CHOLMOD_REAL, &c);
     if (K == NULL) {
         *error = "Sin memoria para la matriz de rigidez";
         cholmod_l_finish(&c);
         return FALSO;
+    }
+    {
+        int64_t *Kp = (int64_t *)K->p, *Ki = (int64_t *)K->i;
+        double *Kx = (double *)K->x;
+        std::vector<int64_t> siguiente(n + 1, 0);   // a column's next free place
+        for (size_t k = 0; k < nt; k++) siguiente[(size_t)tj[k] + 1]++;
+        for (size_t j = 0; j < n; j++) siguiente[j + 1] += siguiente[j];
+        std::vector<int64_t> inicio(siguiente.begin(), siguiente.end());
+        for (size_t k = 0; k < nt; k++) {
+            const int64_t q = siguiente[(size_t)tj[k]]++;
+            Ki[q] = ti[k], Kx[q] = tx[k];
+        }
+        std::vector<int64_t>().swap(ti);
+        std::vector<int64_t>().swap(tj);
+        std::vector<double>().swap(tx);
+        std::vector<int64_t>().swap(siguiente);
+        std::vector<int64_t> donde(n, -1);   // a row's place in the column at hand
+        std::vector<std::pair<int64_t, double>> columna;
+        int64_t q = 0;
+        for (size_t j = 0; j < n; j++) {
+            const int64_t q0 = q;
+            for (int64_t p = inicio[j]; p < inicio[j + 1]; p++) {
+                const int64_t i = Ki[p];
+                if (donde[(size_t)i] >= q0) {
+                    Kx[donde[(size_t)i]] += Kx[p];
+                } else {
+                    donde[(size_t)i] = q;
+                    Ki[q] = i, Kx[q] = Kx[p];
+                    q++;
+                }
+            }
+            columna.assign(q - q0, {0, 0.0});
+            for (int64_t p = q0; p < q; p++) columna[(size_t)(p - q0)] = {Ki[p], Kx[p]};
+            std::sort(columna.begin(), columna.end(),
+                      [](const std::pair<int64_t, double> &a, const std::pair<int64_t, double> &b) { return a.first < b.first; });
+            for (int64_t p = q0; p < q; p++) Ki[p] = columna[(size_t)(p - q0)].first, Kx[p] = columna[(size_t)(p - q0)].second;
+            Kp[j] = q0;
+        }
+        Kp[n] = q;
+        cholmod_l_reallocate_sparse(std::max<size_t>((size_t)q, 1), K, &c);
     }
     s->nnzK = (size_t)cholmod_l_nnz(K, &c);
 

@@ -213,7 +213,9 @@
 //
 // Memory: the element records, the building's (s->elementos) and the
 // sub-structures' own, are let go once the system is assembled, before its
-// triplets are copied to CHOLMOD (each triplet array freed once copied),
+// compressed columns are built from the triplets (here, not by CHOLMOD's
+// conversion, which held a copy of the triplets and a row form beside the
+// matrix; duplicates summed in the triplets' order as it sums them),
 // and read again from ELEMENTO.DAT and ELEMENTO.SST once the factor is
 // freed, each use's element made again from its condensed sub-structure;
 // so the factorisation never holds them beside it (nor does a mechanism
