@@ -257,6 +257,11 @@ protected:
     {
         PruebaCajas::SetUp();
         prueba_escribe_catalogo_entorno(unidad, num_textos_, propios_);
+        // The message module keeps every catalog it read for the program's
+        // life; one an earlier test of the binary read from its own drive
+        // would stand for this one's.  Let go of them (a change of language
+        // does), so the next lookup reads this test's catalog.
+        msg_selecciona_catalogo(MSG_CATALOGO_ENTORNO, -1);
     }
 
 private:
