@@ -743,6 +743,9 @@ BOOL arr_SonIgualesUShort(const array_t *array1, const array_t *array2)
 
 void arr_RellenarULong(array_t *array, uint32_t valor) { arr_RellenarTipo(array, &valor, elem_U_LONG); }
 void arr_BorrarULong(array_t *array, uint32_t i) { arr_BorrarTipo(array, i, elem_U_LONG); }
+void arr_BorrarLong(array_t *array, uint32_t i) { arr_BorrarTipo(array, i, elem_LONG); }
+void arr_AnyadirShort(array_t *array, int16_t valor) { arr_AnyadirTipo(array, &valor, elem_SHORT); }
+void arr_RellenarTipo3(array_t *array, unsigned char valor) { arr_RellenarTipo(array, &valor, elem_U_CHAR); }
 
 void arr_IncrementarULong(array_t *array, uint32_t i, int32_t incremento)
 {
@@ -866,6 +869,18 @@ static void destruye_con(array_t *array, uint32_t tipo, arr_operacion_t destruct
 void arr_DestruirPunteros(array_t *array, arr_operacion_t destructor)
 {
     destruye_con(array, elem_PUNTERO, destructor);
+}
+
+void arr_DestruirArraysPunteros(array_t *array, arr_operacion_t destructor)
+{
+    if (!ENTRADA(array) || array->tipo_elem != elem_PUNTERO)
+        return;
+    for (uint32_t i = 0; i < array->num_elems; i++) {
+        array_t *interior = (array_t *)arr_GetPuntero(array, i);
+        if (interior != NULL)
+            arr_DestruirPunteros(interior, destructor);
+    }
+    arr_DestruirPunteros(array, NULL);   // the outer array, its pointers already freed
 }
 
 void arr_DestruirPunto2DX(array_t *array, arr_operacion_t destructor)

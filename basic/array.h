@@ -176,6 +176,9 @@ inline unsigned char arr_GetUChar(const array_t *array, uint32_t i);
 inline void arr_SetUChar(array_t *array, uint32_t i, unsigned char valor);
 inline int16_t arr_GetShort(const array_t *array, uint32_t i);
 inline void arr_SetShort(array_t *array, uint32_t i, int16_t valor);
+void arr_AnyadirShort(array_t *array, int16_t valor);
+// Every element of an array of element type 3 (elem_U_CHAR) set to valor.
+void arr_RellenarTipo3(array_t *array, unsigned char valor);
 
 // --- elem_CHAR ---
 void arr_RellenarChar(array_t *array, char valor);
@@ -214,6 +217,7 @@ void arr_BorrarULong(array_t *array, uint32_t i);
 // The sum must stay in 0 .. 4294967294.
 void arr_IncrementarULong(array_t *array, uint32_t i, int32_t incremento);
 void arr_RellenarLong(array_t *array, int32_t valor);
+void arr_BorrarLong(array_t *array, uint32_t i);
 inline int32_t arr_GetLong(const array_t *array, uint32_t i);
 inline void arr_SetLong(array_t *array, uint32_t i, int32_t valor);
 inline void arr_AnyadirLong(array_t *array, int32_t valor);
@@ -250,6 +254,9 @@ void arr_OrdenarPuntero(array_t *array, arr_compara_puntero_t compara);   // com
 // --- pointer arrays and their records ---
 // destructor(element) for every element (when given), then the array is freed.
 void arr_DestruirPunteros(array_t *array, arr_operacion_t destructor);
+// Each inner pointer array (NULL ones skipped) freed with
+// arr_DestruirPunteros(inner, destructor), then the outer array.
+void arr_DestruirArraysPunteros(array_t *array, arr_operacion_t destructor);
 // Element i of the copy is copia(element i), or the same pointer without copia.
 array_t *arr_CopiarPunteros(const array_t *array, arr_copia_t copia);
 void arr_AnyadirPunteros(array_t *dest, array_t *org, arr_copia_t copia);

@@ -627,6 +627,8 @@ void arr_LeerPunto3D(array_t *array, FILE *fichero) { arr_LeerBinTipo(array, fic
 
 void arr_LeerTxtBOOL(array_t *array, FILE *fichero) { arr_LeerTxtTipo(array, fichero, elem_BOOL); }
 void arr_GrabarTxtBOOL(array_t *array, FILE *fichero) { arr_GrabarTxtTipo(array, fichero, elem_BOOL); }
+void arr_LeerTxtUShort(array_t *array, FILE *fichero) { arr_LeerTxtTipo(array, fichero, elem_U_SHORT); }
+void arr_GrabarTxtUShort(array_t *array, FILE *fichero) { arr_GrabarTxtTipo(array, fichero, elem_U_SHORT); }
 void arr_LeerTxtCADENA(array_t *array, FILE *fichero) { arr_LeerTxtTipo(array, fichero, elem_CADENA); }
 void arr_GrabarTxtCADENA(array_t *array, FILE *fichero) { arr_GrabarTxtTipo(array, fichero, elem_CADENA); }
 void arr_LeerTxtPunto2D(array_t *array, FILE *fichero) { arr_LeerTxtTipo(array, fichero, elem_PUNTO2D); }

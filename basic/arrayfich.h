@@ -91,6 +91,8 @@ void arr_LeerPunto3D(array_t *array, FILE *fichero);
 // --- typed members, text ---
 void arr_LeerTxtBOOL(array_t *array, FILE *fichero);
 void arr_GrabarTxtBOOL(array_t *array, FILE *fichero);
+void arr_LeerTxtUShort(array_t *array, FILE *fichero);
+void arr_GrabarTxtUShort(array_t *array, FILE *fichero);
 void arr_LeerTxtCADENA(array_t *array, FILE *fichero);
 void arr_GrabarTxtCADENA(array_t *array, FILE *fichero);
 void arr_LeerTxtPunto2D(array_t *array, FILE *fichero);

@@ -488,3 +488,13 @@ void vdir_cambia_extension_ficheros(const char *dirBase, const char *oldExt, con
         cad_libera(nuevo);
     }
 }
+
+BOOL vdir_hay_ficheros(const char *patron)
+{
+    if (patron == NULL) return FALSO;
+    vdir_lista_ficheros_t ficheros = {};
+    vdir_lista_patron(patron, &ficheros);   // files only
+    const BOOL hay = ficheros.numero > 0 ? CIERTO : FALSO;
+    vdir_libera_lista(&ficheros);
+    return hay;
+}

@@ -55,6 +55,8 @@ BOOL vdir_extension_coincide(const char *nombre, const char *ext);
 // filtrar_directorios) and files that pass the extension filter.
 void vdir_busca_ficheros(const char *patron, const char *ext, vdir_lista_ficheros_t *ficheros,
                          vdir_lista_ficheros_t *directorios, BOOL filtrar_directorios);
+// Whether at least one file (directories do not count) matches the pattern.
+BOOL vdir_hay_ficheros(const char *patron);
 // Names nombre.ext of unidad + dir, directories filtered by ext too; sets
 // directorio of both lists.
 void vdir_lista_ficheros_en(const char *unidad, const char *dir, const char *ext,

@@ -1328,6 +1328,10 @@ void idx_crea_fichero(const char *nombre, uint16_t tamClave)
     pon_entero(s, 0, 4);   // keys
     pon_entero(s, 0, 4);   // free blocks
     pon_entero(s, 0, 4);   // log entries
+    // backups left by an earlier file of this name would be taken as an
+    // interrupted save of the new one
+    for (const char *ext : {EXT_COPIA_INDICE, EXT_COPIA_DATOS})
+        if (vdir_existe_fichero(ruta(nombre, ext).c_str())) vdir_borra_fichero(ruta(nombre, ext).c_str());
     std::string ridx = ruta(nombre, EXT_INDICE);
     char *temporal = NULL;
     FILE *t = fich_abre_temporal(ridx.c_str(), "wb", &temporal);
@@ -1561,4 +1565,9 @@ void idx_pon_gancho_guardado(idx_gancho_guardado_t gancho_nuevo)
 BOOL idx_compara_punteros(void *a, void *b)
 {
     return a == b ? CIERTO : FALSO;
+}
+
+void idx_libera_clave(char *clave)
+{
+    if (clave != NULL) mem_free(clave);
 }

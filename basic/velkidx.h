@@ -188,6 +188,7 @@ idx_datos_t *idx_lee_datos(idx_fichero_t *fichero, const char *clave);
 void idx_graba_datos(idx_fichero_t *fichero, const char *clave, idx_datos_t *datos);
 // New key: texto (at most tamClave characters) padded with blanks.
 char *idx_clave_rellena(const idx_fichero_t *fichero, const char *texto);
+void idx_libera_clave(char *clave);   // a key made by idx_clave_rellena
 
 // ---- for tests
 // Steps of a save, in order, reported to the hook as they are reached.

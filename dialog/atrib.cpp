@@ -122,6 +122,7 @@ void ginicializa(void)
 }
 void greaplica(void) { gaplica(&s_g); }
 int16_t gcolor_actual(void) { return s_g.color; }
+int16_t gmodo_actual(void) { return s_g.modo; }
 int16_t gfondo_actual(void) { return s_g.fondo; }
 uint16_t glinea_actual(void) { return s_g.linea; }
 const uint8_t *gtrama_actual(void) { return s_g.trama; }

@@ -55,6 +55,7 @@ void gtrama(const uint8_t *patron);
 void ginicializa(void);
 void greaplica(void);                // applies the current record again
 int16_t gcolor_actual(void);
+int16_t gmodo_actual(void);   // 0 copy, 1 OR, 2 AND, 3 exclusive or
 int16_t gfondo_actual(void);
 uint16_t glinea_actual(void);
 const uint8_t *gtrama_actual(void);

@@ -3,6 +3,7 @@
 
 #include "escalas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -670,4 +671,15 @@ void esc_Reinicia(void)
     s_salida = e0_PANTALLA;
     s_gancho = NULL;
     s_salida_esq = -1;
+}
+
+BOOL rect_Solapan(const rect_metros_t *a, const rect_metros_t *b)
+{
+    if (a == NULL || b == NULL) return FALSO;
+    const double tol = 0.00001;
+    const double ax0 = std::min(a->left, a->right), ax1 = std::max(a->left, a->right);
+    const double ay0 = std::min(a->top, a->bottom), ay1 = std::max(a->top, a->bottom);
+    const double bx0 = std::min(b->left, b->right), bx1 = std::max(b->left, b->right);
+    const double by0 = std::min(b->top, b->bottom), by1 = std::max(b->top, b->bottom);
+    return ax0 <= bx1 + tol && bx0 <= ax1 + tol && ay0 <= by1 + tol && by0 <= ay1 + tol ? CIERTO : FALSO;
 }

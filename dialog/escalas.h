@@ -32,6 +32,10 @@ typedef struct {
     int16_t left, top, right, bottom;
 } rect_pixels_t;
 
+// Whether two rectangles, each by two opposite corners in any order,
+// overlap in x and in y; touching, or apart by up to 0.00001, counts.
+BOOL rect_Solapan(const rect_metros_t *a, const rect_metros_t *b);
+
 /* ---------------------------------------------------------------- screen and map scales */
 
 void esc_Inicializa(void);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include "array.h"
 #include "plat_base.h"
 
@@ -31,3 +32,20 @@ void matrsime_libera(matrsime_t *matr);
 void matrsime_inicia(matrsime_t *matr, uint16_t dim, char diagonal);
 void matrsime_pon(matrsime_t *matr, uint16_t i, uint16_t j, BOOL valor);   // nothing below order 2
 char matrsime_valor(const matrsime_t *matr, uint16_t i, uint16_t j);      // 0, 1, or the diagonal
+
+// --- whole matrices ---
+uint16_t matrsime_dimension(const matrsime_t *matr);
+// 1 when both have the same diagonal, dimension, pair count and bits.
+int16_t matrsime_iguales(const matrsime_t *a, const matrsime_t *b);
+// destino's bits freed, then origen's bits, diagonal and dimension copied.
+void matrsime_copia(matrsime_t *destino, const matrsime_t *origen);
+
+// --- text form ---
+//     n                      a line of its own (written here; the reader's
+//                            caller reads it)
+//     n - 1 lines: line i holds, for j = i + 1 .. n - 1, "1" or "0"
+// Sets the dimension to n (every pair 0, diagonal '1') and reads the n - 1
+// lines; FALSO, the matrix empty (dimension 0), when a line is missing, of
+// another length or holds another character.
+BOOL matrsime_lee_txt(matrsime_t *matr, uint16_t n, FILE *fichero);
+void matrsime_graba_txt(const matrsime_t *matr, FILE *fichero);

@@ -948,3 +948,13 @@ void vplan_limites_texto(double x, double y, BYTE justificacion, double alto, do
     vplan_limites_anyade_punto(cx + px + rx, cy + py + ry, pol, modo, xc, yc, coseno, seno, divEscala);
     vplan_limites_anyade_punto(cx - px + rx, cy - py + ry, pol, modo, xc, yc, coseno, seno, divEscala);
 }
+
+void vplan_libera_totales(totales_t *totales)
+{
+    if (totales == NULL) return;
+    ASERTO_TEXTO(totales->numTotales == 0 || totales->totales != NULL, "totales->total != NULL");
+    ASERTO_TEXTO(totales->numTotales > 0 || totales->totales == NULL, "totales->total == NULL");
+    if (totales->totales != NULL) mem_free(totales->totales);
+    totales->totales = NULL;
+    totales->numTotales = 0;
+}

@@ -57,6 +57,11 @@ typedef struct texto_var_t {
     indice_texto_t *indiceTexto;
 } texto_var_t;
 
+// Frees a totals record's list and sets its count to 0 (a count without a
+// list, or a list without a count, is reported and the record emptied).
+struct totales_t;
+void vplan_libera_totales(struct totales_t *totales);
+
 typedef struct totales_t {
     uint16_t numTotales;
     double *totales;           // numTotales values (mem_ memory)

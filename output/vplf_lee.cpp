@@ -1086,3 +1086,8 @@ int vplfile_parchea(const char *ruta, int32_t posicion, double x, double y, int3
     if (cambio != NULL) *cambio = (int32_t)delta;
     return VPLF_PARCHE_HECHO;
 }
+
+int vplan_parchea_fpl(double x, double y, int32_t posicion, const char *nombre)
+{
+    return vplfile_parchea(nombre, posicion, x, y);
+}

@@ -114,6 +114,8 @@ BOOL vplf_cambia_titulo(const char *ruta, const char *titulo);
 // file moved (0 unless VPLF_PARCHE_HECHO).
 enum { VPLF_PARCHE_RECHAZADO = -1, VPLF_PARCHE_IGUAL = 0, VPLF_PARCHE_HECHO = 1 };
 int vplfile_parchea(const char *ruta, int32_t posicion, double x, double y, int32_t *cambio = nullptr);
+// The same for the plot file nombre, with the pair first.
+int vplan_parchea_fpl(double x, double y, int32_t posicion, const char *nombre);
 
 // Adds to nuevos (grown with mem_realloc) the variable names of the file's
 // texts that are neither known nor there yet.

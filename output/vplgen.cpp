@@ -330,3 +330,17 @@ void vplgen_deja_colores_transformados(vplgen_t *salida)
     ASERTO(salida->usar_colores_transformados == CIERTO);
     salida->usar_colores_transformados = FALSO;
 }
+
+void vplgen_notifica1(vplgen_t *salida)
+{
+    ASERTO_PUNTERO(salida);
+    if (salida != NULL && salida->funciones.guarda_atributos != NULL)
+        salida->funciones.guarda_atributos(salida->datosDispositivo);
+}
+
+void vplgen_notifica2(vplgen_t *salida)
+{
+    ASERTO_PUNTERO(salida);
+    if (salida != NULL && salida->funciones.repone_atributos != NULL)
+        salida->funciones.repone_atributos(salida->datosDispositivo);
+}

@@ -107,6 +107,9 @@ typedef struct vplgen_t {
 vplgen_t *vplgen_crea(void *datos, escal_t *escala, const vplgen_funciones_t *funciones,
                       vplgen_destruye_t OnDestruyeDatosGraf);
 void vplgen_destruye(vplgen_t **cgen);   // *cgen becomes NULL
+// Call slot 9, respectively 10, with the device data; nothing when empty.
+void vplgen_notifica1(vplgen_t *salida);
+void vplgen_notifica2(vplgen_t *salida);
 void *vplgen_datos_dispositivo(const vplgen_t *cplgen_salida);
 // A device whose pixel size the channel does not keep (the screen's is the
 // display engine's) tells its standard text height through this measure.

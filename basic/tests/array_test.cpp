@@ -1114,3 +1114,45 @@ TEST_F(Arrays, CallersPointersAreFreedOnlyThroughTheirDestructors)
 }
 
 }  // namespace
+
+namespace {
+
+// The members of the typed families the composition uses: appending a
+// short, removing a long, filling bytes, and freeing an array of pointer
+// arrays with each inner element's destructor once.
+TEST(ArraysDeLaComposicion, CortosLargosBytesYArraysDePunteros)
+{
+    array_t *s = arr_Crear(0, elem_SHORT, 0);
+    arr_AnyadirShort(s, -32768);
+    arr_AnyadirShort(s, 5);
+    ASSERT_EQ(arr_GetNumElementos(s), 2u);
+    EXPECT_EQ(arr_GetShort(s, 0), -32768);
+    EXPECT_EQ(arr_GetShort(s, 1), 5);
+    arr_Destruir(s);
+
+    array_t *l = arr_Crear(0, elem_LONG, 0);
+    for (int32_t v : {10, -20, 30}) arr_AnyadirLong(l, v);
+    arr_BorrarLong(l, 1);
+    ASSERT_EQ(arr_GetNumElementos(l), 2u);
+    EXPECT_EQ(arr_GetLong(l, 0), 10);
+    EXPECT_EQ(arr_GetLong(l, 1), 30);
+    arr_Destruir(l);
+
+    array_t *b = arr_Crear(700, elem_U_CHAR, 0);   // more than one row
+    arr_RellenarTipo3(b, 0xA5);
+    for (uint32_t i : {0u, 511u, 512u, 699u}) EXPECT_EQ(arr_GetUChar(b, i), 0xA5) << i;
+    arr_Destruir(b);
+
+    array_t *fuera = arr_Crear(0, elem_PUNTERO, 0);
+    for (int k = 0; k < 3; k++) {
+        array_t *dentro = arr_Crear(0, elem_PUNTERO, 0);
+        for (int j = 0; j <= k; j++) arr_AnyadirPuntero(dentro, new int(j));
+        arr_AnyadirPuntero(fuera, dentro);
+    }
+    arr_AnyadirPuntero(fuera, NULL);   // skipped
+    s_destruidos = 0;
+    arr_DestruirArraysPunteros(fuera, destruye_entero);
+    EXPECT_EQ(s_destruidos, 6);   // 1 + 2 + 3, nothing leaked (the sanitizer build)
+}
+
+}   // namespace

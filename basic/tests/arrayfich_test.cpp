@@ -387,6 +387,17 @@ TEST_F(FormasArray, TypedTextMembers)
     EXPECT_EQ(x, 1.0);
     EXPECT_EQ(y, 2.0);
 
+    array_t *u = arr_Crear(0, elem_U_SHORT, 0);
+    arr_AnyadirUShort(u, 65535);
+    arr_AnyadirUShort(u, 7);
+    escrito = Graba([&](FILE *f) { arr_GrabarTxtUShort(u, f); });
+    EXPECT_EQ(escrito, "2\t\r\n65535\t\r\n7\t\r\n");
+    Lee(escrito, [&](FILE *f) { arr_LeerTxtUShort(u, f); });   // appended
+    ASSERT_EQ(arr_GetNumElementos(u), 4u);
+    EXPECT_EQ(arr_GetUShort(u, 2), 65535);
+    EXPECT_EQ(arr_GetUShort(u, 3), 7);
+    arr_Destruir(u);
+
     array_t *b = arr_Crear(0, elem_BOOL, 0);
     Lee("2\t\r\nFALSO\r\ncierto\r\n", [&](FILE *f) { arr_LeerTxtBOOL(b, f); });
     ASSERT_EQ(arr_GetNumElementos(b), 2u);

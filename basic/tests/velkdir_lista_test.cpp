@@ -108,6 +108,17 @@ TEST_F(Listas, DirectorioPorExtension)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
+// Whether a pattern matches a file: directories that match do not count.
+TEST_F(Listas, HayFicherosSoloCuandoUnFicheroCoincide)
+{
+    fichero("DATOS/B.DAT");
+    carpeta("DATOS/Z.FPL");
+    EXPECT_TRUE(vdir_hay_ficheros("\\DATOS\\*.DAT"));
+    EXPECT_FALSE(vdir_hay_ficheros("\\DATOS\\*.FPL"));   // only a folder
+    EXPECT_FALSE(vdir_hay_ficheros("\\NOHAY\\*.*"));
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+}
+
 TEST_F(Listas, NombresLargosYNombresConAlmohadilla)
 {
     fichero("DATOS/informe de obra.datos");

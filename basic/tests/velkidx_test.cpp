@@ -269,6 +269,25 @@ TEST_F(Indexado, BytesDeUnFicheroPequenyo)
     EXPECT_TRUE(idx_cierra_abierto(f));
 }
 
+// Backups left by an earlier file of the name would pass for an
+// interrupted save of the new one: a new file removes them.  A key made by
+// idx_clave_rellena is freed by its own call.
+TEST_F(Indexado, UnFicheroNuevoBorraLasCopiasDeUnoAnterior)
+{
+    escribe(".ID$", "viejo indice");
+    escribe(".DA$", "viejos datos");
+    idx_crea_fichero(N, 4);
+    EXPECT_THAT(ficheros(), ElementsAre("PRUEBA.IDX"));
+    idx_fichero_t *f = idx_abre_exigiendo(N, IDX_FICH_ESCRITURA, FALSO);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(contenido(f), Contenido{});
+    char *clave = idx_clave_rellena(f, "AB");
+    EXPECT_STREQ(clave, "AB  ");
+    idx_libera_clave(clave);
+    idx_libera_clave(NULL);
+    EXPECT_TRUE(idx_cierra_abierto(f));
+}
+
 // ---------------------------------------------------------------- blocks
 
 TEST_F(Indexado, AltasSustitucionesYHuecos)

@@ -106,4 +106,59 @@ TEST_F(Relaciones, ComprobacionesDeIndices)
     matrsime_libera(m);
 }
 
+// The text form: order 3 with pairs (0, 2) and (1, 2) written as "3",
+// "01", "1"; read back equal, and a copy equal too; order 1 writes its
+// line alone.  Damaged lines are refused with the matrix left empty.
+TEST_F(Relaciones, FormaDeTextoIdaYVueltaCopiaYLineasDanyadas)
+{
+    matrsime_t *m = matrsime_crea();
+    matrsime_inicia(m, 3, '1');
+    matrsime_pon(m, 0, 2, CIERTO);
+    matrsime_pon(m, 1, 2, CIERTO);
+    auto graba = [](const matrsime_t *x) {
+        FILE *f = tmpfile();
+        matrsime_graba_txt(x, f);
+        std::string s((size_t)ftell(f), '\0');
+        rewind(f);
+        EXPECT_EQ(fread(s.data(), 1, s.size(), f), s.size());
+        fclose(f);
+        return s;
+    };
+    auto lee = [](matrsime_t *x, uint16_t n, const std::string &lineas) {
+        FILE *f = tmpfile();
+        fwrite(lineas.data(), 1, lineas.size(), f);
+        rewind(f);
+        const BOOL ok = matrsime_lee_txt(x, n, f);
+        fclose(f);
+        return ok;
+    };
+    const std::string texto = graba(m);
+    EXPECT_EQ(texto, "3\r\n01\r\n1\r\n");
+    matrsime_t *r = matrsime_crea();
+    ASSERT_TRUE(lee(r, 3, texto.substr(texto.find('\n') + 1)));   // the caller read n
+    EXPECT_EQ(matrsime_dimension(r), 3);
+    EXPECT_EQ(matrsime_iguales(m, r), 1);
+    matrsime_pon(r, 0, 1, CIERTO);
+    EXPECT_EQ(matrsime_iguales(m, r), 0);
+    matrsime_copia(r, m);
+    EXPECT_EQ(matrsime_iguales(m, r), 1);
+    EXPECT_EQ(matrsime_valor(r, 2, 0), 1);
+
+    matrsime_t *uno = matrsime_crea();
+    matrsime_inicia(uno, 1, '1');
+    EXPECT_EQ(graba(uno), "1\r\n");
+    EXPECT_TRUE(lee(r, 1, ""));
+    EXPECT_EQ(matrsime_iguales(uno, r), 1);
+
+    for (const char *mal : {"01\n", "01\n10\n", "0x\n1\n", "011\n1\n", ""}) {
+        EXPECT_FALSE(lee(r, 3, mal)) << mal;
+        EXPECT_EQ(matrsime_dimension(r), 0) << mal;
+    }
+    EXPECT_TRUE(lee(r, 3, "10\r\n0"));   // CR LF, and a last line without its end
+    EXPECT_EQ(matrsime_valor(r, 0, 1), 1);
+    matrsime_libera(m);
+    matrsime_libera(r);
+    matrsime_libera(uno);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "vplan_atributos.h"
 #include "vplan_primitivas.h"
 #include "vplf_lee.h"
+#include "vplgen.h"
 #include "vplrect.h"
 
 using ::testing::ElementsAre;
@@ -291,6 +292,42 @@ TEST_F(PlanosEnCanales, VariablesDeTexto)
     vplan_cierra_salida(p);
     vplan_libera_textos_variables(&tv);
     EXPECT_EQ(tv.texto, nullptr);
+}
+
+// A totals record freed: its list and count gone; an empty one stays
+// empty.  The generic device's slots 9 and 10 are called with its data,
+// and nothing happens when they are empty.
+int s_notificadas[2];
+void notifica1(void *d) { s_notificadas[0] += *static_cast<int *>(d); }
+void notifica2(void *d) { s_notificadas[1] += *static_cast<int *>(d); }
+void no_destruye(void **) {}
+
+TEST(Totales, SeLiberanYLasNotificacionesLleganASuRanura)
+{
+    totales_t t = {3, static_cast<double *>(mem_malloc(3 * sizeof(double)))};
+    vplan_libera_totales(&t);
+    EXPECT_EQ(t.numTotales, 0);
+    EXPECT_EQ(t.totales, nullptr);
+    vplan_libera_totales(&t);
+    EXPECT_EQ(t.numTotales, 0);
+
+    int dato = 7;
+    vplgen_funciones_t f = {};
+    f.guarda_atributos = notifica1;
+    f.repone_atributos = notifica2;
+    vplgen_t *g = vplgen_crea(&dato, NULL, &f, no_destruye);
+    ASSERT_NE(g, nullptr);
+    s_notificadas[0] = s_notificadas[1] = 0;
+    vplgen_notifica1(g);
+    vplgen_notifica2(g);
+    vplgen_notifica2(g);
+    EXPECT_EQ(s_notificadas[0], 7);
+    EXPECT_EQ(s_notificadas[1], 14);
+    vplgen_destruye(&g);
+    vplgen_t *vacio = vplgen_crea(&dato, NULL, NULL, no_destruye);
+    vplgen_notifica1(vacio);   // no slots: nothing
+    EXPECT_EQ(s_notificadas[0], 7);
+    vplgen_destruye(&vacio);
 }
 
 }  // namespace

@@ -155,6 +155,11 @@ TEST_F(ParcheTexto, ElDesplazamientoDeUnTextoConClave)
     const std::string ahora = lee(PLANO_LINUX);
     EXPECT_EQ(vplfile_parchea(PLANO, pos, 1.5, 2), VPLF_PARCHE_IGUAL);
     EXPECT_EQ(lee(PLANO_LINUX), ahora);
+    // the channel-level entry, the pair first
+    EXPECT_EQ(vplan_parchea_fpl(1.5, 2, pos, PLANO), VPLF_PARCHE_IGUAL);
+    EXPECT_EQ(vplan_parchea_fpl(2.5, 2, pos, PLANO), VPLF_PARCHE_HECHO);
+    ASSERT_TRUE(lee_todo(&r));
+    EXPECT_DOUBLE_EQ(r.dx, 2.5);
 }
 
 TEST_F(ParcheTexto, LoQueNoEsElParDeUnTextoSeRechazaSinTocarNada)

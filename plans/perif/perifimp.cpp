@@ -428,3 +428,13 @@ BOOL perif_hoja_prueba(lista_perifericos_t *perif, uint16_t indice_perif)
     cur_PonCursor(CUR_FLECHA);
     return pagina;
 }
+
+BOOL perif_pixels_por_pulgada(const plat_imp_t *dc, int32_t *x_ppp, int32_t *y_ppp)
+{
+    if (x_ppp == nullptr || y_ppp == nullptr) return FALSO;
+    *x_ppp = dc != nullptr ? plat_imp_capacidad(dc, PLAT_CAP_LOGPIXELSX) : 0;
+    *y_ppp = dc != nullptr ? plat_imp_capacidad(dc, PLAT_CAP_LOGPIXELSY) : 0;
+    if (*x_ppp > 0 && *y_ppp > 0) return CIERTO;
+    *x_ppp = *y_ppp = 0;
+    return FALSO;
+}

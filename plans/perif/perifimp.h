@@ -57,6 +57,9 @@ plat_imp_t *perif_inicia_listado(struct lista_perifericos_t *perif, uint16_t ind
 // 1 when the page started (the pen and font of the job selected), 0 refused.
 int16_t perif_inicia_pagina(plat_imp_t *dc);
 void perif_fin_pagina(plat_imp_t *dc);
+// The device's pixels an inch across and down; FALSO (both 0) without a
+// context or with a value that is not positive.
+BOOL perif_pixels_por_pulgada(const plat_imp_t *dc, int32_t *x_ppp, int32_t *y_ppp);
 // Ends the document and frees the context, the pen and the font.
 void perif_fin_listado(plat_imp_t *dc);
 // One character turned by orientacion (tenths of a degree clockwise, 0 to

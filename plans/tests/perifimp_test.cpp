@@ -76,6 +76,12 @@ TEST_F(Impresion, MedidasDeLaHoja)
     plat_imp_t *dc = perif_crea_dc(&perif.lista[0].impwin);
     ASSERT_NE(dc, nullptr);
     const int w = plat_imp_capacidad(dc, PLAT_CAP_HORZRES), h = plat_imp_capacidad(dc, PLAT_CAP_VERTRES);
+    int32_t ppx = 0, ppy = 0;
+    EXPECT_TRUE(perif_pixels_por_pulgada(dc, &ppx, &ppy));   // the profile's 300 dpi
+    EXPECT_EQ(ppx, 300);
+    EXPECT_EQ(ppy, 300);
+    EXPECT_FALSE(perif_pixels_por_pulgada(nullptr, &ppx, &ppy));
+    EXPECT_EQ(ppx, 0);
     plat_imp_borra_dc(dc);
     int16_t an, al, iz, de, ar, ab;
     ASSERT_TRUE(perif_area_imprimible(&perif.lista[0].impwin, &an, &al, &iz, &de, &ar, &ab));
