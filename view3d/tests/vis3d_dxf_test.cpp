@@ -9,7 +9,12 @@
 // for the independent audit (output/tests/audita_dxf.py).
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -302,6 +307,43 @@ TEST_F(Vista3D_Dxf, UnaParadaOUnaCarpetaSinSitioDejanElFicheroViejo)
     EXPECT_NE(caja.find("msg2465"), std::string::npos) << caja;
     EXPECT_EQ(lee("usr/VELK/PLANOS/OBRA/NOCARP"), "X");
     // and then it writes
+    EXPECT_TRUE(vis3d_exporta_a(d, DXF, FALSO));
+    EXPECT_EQ(entidades(lee(DXF_LINUX)).size(), 6u);
+    vis3d_destruye(&d);
+    elemento_cierra_ficheros();
+}
+
+// A disk that fills while the file is written: the process may write no
+// more than 2 KB into any file (the kernel refuses the rest, as a full disk
+// does; the probe of the folder still fits), so the export's file cannot be
+// whole.  The export says so with the file and the reason, removes its
+// temporary, keeps the old file and returns; with room again it writes.
+TEST_F(Vista3D_Dxf, UnDiscoQueSeLlenaDejaElFicheroViejoYElProgramaSigue)
+{
+    dlgvis3d_t *d = abre_portico(unidad);
+    ASSERT_NE(d, nullptr);
+    escribe(DXF_LINUX, "VIEJO");
+    struct rlimit antes {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    void (*senyal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    BOOL hecho = CIERTO;
+    const std::string caja = prueba_mensajes_test(unidad, [&] {
+        struct rlimit lleno = antes;
+        lleno.rlim_cur = 2048;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lleno), 0);
+        hecho = vis3d_exporta_a(d, DXF, FALSO);
+        setrlimit(RLIMIT_FSIZE, &antes);
+    });
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senyal);
+    EXPECT_FALSE(hecho);
+    EXPECT_NE(caja.find("msg2465"), std::string::npos) << caja;
+    EXPECT_EQ(lee(DXF_LINUX), "VIEJO");
+    EXPECT_EQ(d->exportando, 0);
+    std::vector<std::string> ficheros;
+    for (const auto &f : std::filesystem::directory_iterator(unidad.en("usr/VELK/PLANOS/OBRA")))
+        ficheros.push_back(f.path().filename().string());
+    EXPECT_EQ(ficheros, std::vector<std::string>{"V3D.DXF"});   // no temporary beside it
     EXPECT_TRUE(vis3d_exporta_a(d, DXF, FALSO));
     EXPECT_EQ(entidades(lee(DXF_LINUX)).size(), 6u);
     vis3d_destruye(&d);
