@@ -2,7 +2,8 @@
 // element files written by the element writers, and read back: one layer
 // a kind in the line modes, projected (2D) or of the model (3D), the
 // hidden-surface picture on its own layer, the old file kept whole when the
-// export stops or its folder cannot take a file; the names the export's
+// export stops, its folder cannot take a file or the disk fills while it
+// is written; the names the export's
 // dialog takes, and the end of a test run's pass in SOLIDO with its export.
 // With PRUEBA_AUDITORIA_DXF naming a folder, each file written is left
 // there with what a reader must find in it (its entity counts and layers),
