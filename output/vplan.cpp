@@ -194,6 +194,20 @@ void vplan_cierra_salida(vplan_salida_t *salida)
     vplan_destruye_salida(salida);
 }
 
+BOOL vplan_cierra_salida_dxf_comprobando(vplan_salida_t *salida, int *error)
+{
+    if (error != NULL) *error = 0;
+    ASERTO_TEXTO(salida != NULL, "salida");
+    if (salida == NULL) return FALSO;
+    if ((salida->m_salida != SALIDA_DXF_2D && salida->m_salida != SALIDA_DXF_3D) || salida->dxf == NULL) {
+        vplan_cierra_salida(salida);
+        return CIERTO;
+    }
+    const BOOL bien = vpldxf_cierra_comprobando(salida->dxf, error);
+    vplan_destruye_salida(salida);
+    return bien;
+}
+
 void vplan_destruye_salida(vplan_salida_t *salida)
 {
     ASERTO_TEXTO(salida != NULL, "salida");

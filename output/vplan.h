@@ -89,6 +89,11 @@ vplan_salida_t *vplan_crea_salida_generica(int32_t tipo_salida, void *datos, esc
 void vplan_pon_origen(vplan_salida_t *salida, double dx, double dy);
 // Finishes the device's file (plot-file trailer, DXF file) and destroys the channel.
 void vplan_cierra_salida(vplan_salida_t *salida);
+// A DXF channel ended as vplan_cierra_salida does, for a caller that goes
+// on when its file cannot be written: FALSO with the reason's errno in
+// *error, the old file kept (vpldxf_cierra_comprobando); the channel is
+// freed either way.  Another kind of channel is closed as usual.
+BOOL vplan_cierra_salida_dxf_comprobando(vplan_salida_t *salida, int *error);
 // Takes the channel off the stack and frees it, writing nothing.
 void vplan_destruye_salida(vplan_salida_t *salida);
 void *vplan_datos_genericos(const vplan_salida_t *salida);   // the generic device's data

@@ -3,6 +3,7 @@
 
 #include "vpldxf.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cstdarg>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "plat_fichero.h"
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkfile.h"
@@ -481,16 +483,18 @@ static void escribe_lineas(const array_t *lineas, FILE *f, std::string &bufer)
     }
 }
 
-void vpldxf_cierra(vpldxf_t *salida)
+// The layer table, the sections' ends and the extents, once the drawing is
+// over; false (nothing to write) for a state that was never opened.
+static bool completa(vpldxf_t *salida)
 {
     ASERTO_TEXTO(salida != NULL, "salida");
-    if (salida == NULL) return;
+    if (salida == NULL) return false;
     ASERTO(salida->ArrayCapasDxf != NULL);
     ASERTO(salida->TodasLasCapasDefinidas != NULL);
     ASERTO(salida->AtributosActuales != NULL);
     if (salida->ArrayCapasDxf == NULL || salida->TodasLasCapasDefinidas == NULL ||
         salida->AtributosActuales == NULL || salida->cabecera == NULL || salida->nombre == NULL)
-        return;
+        return false;
     if (salida->modo_polilinea) {   // an open polyline never reaches the file half made
         ASERTO_TEXTO(!salida->modo_polilinea, "!salida->modo_polilinea");
         salida->modo_polilinea = FALSO;
@@ -520,6 +524,12 @@ void vpldxf_cierra(vpldxf_t *salida)
     vpldxf_grupo_cadena(salida->entidades, 0, "EOF");
     escribe_extensiones(salida);
 
+    return true;
+}
+
+void vpldxf_cierra(vpldxf_t *salida)
+{
+    if (!completa(salida)) return;
     // The file takes its name only once it is whole.
     char *temporal = NULL;
     FILE *f = fich_abre_temporal(salida->nombre, "wb", &temporal);
@@ -532,4 +542,53 @@ void vpldxf_cierra(vpldxf_t *salida)
     fich_cierra_sustituyendo(f, temporal, salida->nombre);
     cad_libera(temporal);
     vacia(salida);
+}
+
+// Each line with its CR LF through the buffer; false at the first short write.
+static bool escribe_lineas_comprobando(const array_t *lineas, FILE *f, std::string &bufer)
+{
+    const uint32_t n = arr_GetNumElementos(lineas);
+    for (uint32_t i = 0; i < n; i++) {
+        const char *l = arr_GetCADENA(lineas, i);
+        if (l != NULL) bufer += l;
+        bufer += "\r\n";
+        if (bufer.size() >= (1u << 20)) {
+            if (std::fwrite(bufer.data(), 1, bufer.size(), f) != bufer.size()) return false;
+            bufer.clear();
+        }
+    }
+    return true;
+}
+
+BOOL vpldxf_cierra_comprobando(vpldxf_t *salida, int *error)
+{
+    int e = 0;
+    if (error != NULL) *error = 0;
+    if (!completa(salida)) {
+        if (error != NULL) *error = EINVAL;
+        return FALSO;
+    }
+    // The file takes its name only once it is whole; a temporary beside it
+    // that a failed write leaves is removed.
+    const std::string temporal = std::string(salida->nombre) + "$";
+    if (vdir_existe_fichero(temporal.c_str())) vdir_remove(temporal.c_str());
+    FILE *f = lc_fopen_sin_control(temporal.c_str(), "wb");
+    bool bien = f != NULL;
+    if (!bien) e = errno;
+    if (bien) {
+        std::string bufer;
+        bufer.reserve(1u << 20 | 4096);
+        bien = escribe_lineas_comprobando(salida->cabecera, f, bufer) &&
+               escribe_lineas_comprobando(salida->capas, f, bufer) &&
+               escribe_lineas_comprobando(salida->entidades, f, bufer) &&
+               (bufer.empty() || std::fwrite(bufer.data(), 1, bufer.size(), f) == bufer.size());
+        if (bien && plat_sincroniza(f) != 0) bien = false;
+        if (!bien) e = errno;
+        if (std::fclose(f) != 0 && bien) bien = false, e = errno;
+    }
+    if (bien && vdir_rename(temporal.c_str(), salida->nombre) != 0) bien = false, e = errno;
+    if (!bien && vdir_existe_fichero(temporal.c_str())) vdir_remove(temporal.c_str());
+    vacia(salida);
+    if (!bien && error != NULL) *error = e != 0 ? e : EIO;
+    return bien ? CIERTO : FALSO;
 }

@@ -101,6 +101,10 @@ BOOL vpldxf_abre(vpldxf_t *salida, const char *path, int32_t divEscala, const ch
                  const char *tipoLetra, BOOL paraAutocad, BOOL paraWindows, int32_t s_salida);
 // Completes the lines and writes the file (crash-safe); the state is emptied.
 void vpldxf_cierra(vpldxf_t *salida);
+// The same for a caller that goes on when the file cannot be written (a
+// full disk, a folder gone): FALSO with the reason's errno in *error, the
+// old file as it was and no temporary left; the state is emptied either way.
+BOOL vpldxf_cierra_comprobando(vpldxf_t *salida, int *error);
 void vpldxf_destruye(vpldxf_t *salida);
 
 // --- group lines and tables ---

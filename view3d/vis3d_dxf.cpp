@@ -190,12 +190,18 @@ BOOL vis3d_exporta_a(dlgvis3d_t *d, const char *ruta, BOOL dxf3D)
     else
         dibuja_lineas(d, salida, dxf3D, formato, &parado);
     parado = parado || !d->exportando;
+    int error = 0;
+    bool escrito = false;
     if (parado)
         vplan_destruye_salida(salida);   // nothing written: the old file stays
-    else
-        vplan_cierra_salida(salida);     // written under a temporary name, then renamed
+    else                                 // written under a temporary name, then renamed
+        escrito = vplan_cierra_salida_dxf_comprobando(salida, &error) != FALSO;
     d->exportando = 0;
     vis3d_termina_actividad(d);
+    if (!parado && !escrito) {   // a full disk: the old file stays, the reason is said
+        di_DlogInfoEntorno("#2465#", ruta, std::strerror(error != 0 ? error : EIO));
+        return FALSO;
+    }
     if (parado && d->dialogo != NULL) {
         char *t = msg_expande_entorno("#2464#");
         dlg_SetTextoItem(d->dialogo, dlg_GetItem(d->dialogo, VIS3D_PROGRESO), t != NULL ? t : "");

@@ -15,7 +15,10 @@
 //   when closed; a folder where no file can be made is found before the
 //   export starts and reported with the file and the reason (ENTORNO
 //   2465), where the old file was deleted first and a failed write ended
-//   the program.  The old file goes only when the new one is whole.
+//   the program.  The old file goes only when the new one is whole.  A
+//   write that fails while the file is written (a disk that fills) is
+//   reported the same way with its reason: the temporary is removed, the
+//   old file stays and the program goes on (vplan_cierra_salida_dxf_comprobando).
 // - A stopped export writes nothing (the channel is destroyed, the old file
 //   stays) and item 21 says so (ENTORNO 2464), where a closed partial file
 //   took the chosen name as if complete.
@@ -28,9 +31,6 @@
 // - Under VELKTEST the export writes the test file without asking, unless
 //   the session being replayed has an event of the export's dialog (187,
 //   dlgdxf3d) next: then it asks, as outside a test run.
-//
-// Not built (issue 193): a refusing form of the output layer's DXF writer,
-// without which a disk that fills during the write still ends the program.
 #pragma once
 
 #include <cstddef>

@@ -2,14 +2,20 @@
 // element files written by the element writers, and read back: one layer
 // a kind in the line modes, projected (2D) or of the model (3D), the
 // hidden-surface picture on its own layer, the old file kept whole when the
-// export stops or its folder cannot take a file; the names the export's
+// export stops, its folder cannot take a file or the disk fills while it
+// is written; the names the export's
 // dialog takes, and the end of a test run's pass in SOLIDO with its export.
 // With PRUEBA_AUDITORIA_DXF naming a folder, each file written is left
 // there with what a reader must find in it (its entity counts and layers),
 // for the independent audit (output/tests/audita_dxf.py).
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -302,6 +308,43 @@ TEST_F(Vista3D_Dxf, UnaParadaOUnaCarpetaSinSitioDejanElFicheroViejo)
     EXPECT_NE(caja.find("msg2465"), std::string::npos) << caja;
     EXPECT_EQ(lee("usr/VELK/PLANOS/OBRA/NOCARP"), "X");
     // and then it writes
+    EXPECT_TRUE(vis3d_exporta_a(d, DXF, FALSO));
+    EXPECT_EQ(entidades(lee(DXF_LINUX)).size(), 6u);
+    vis3d_destruye(&d);
+    elemento_cierra_ficheros();
+}
+
+// A disk that fills while the file is written: the process may write no
+// more than 2 KB into any file (the kernel refuses the rest, as a full disk
+// does; the probe of the folder still fits), so the export's file cannot be
+// whole.  The export says so with the file and the reason, removes its
+// temporary, keeps the old file and returns; with room again it writes.
+TEST_F(Vista3D_Dxf, UnDiscoQueSeLlenaDejaElFicheroViejoYElProgramaSigue)
+{
+    dlgvis3d_t *d = abre_portico(unidad);
+    ASSERT_NE(d, nullptr);
+    escribe(DXF_LINUX, "VIEJO");
+    struct rlimit antes {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    void (*senyal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    BOOL hecho = CIERTO;
+    const std::string caja = prueba_mensajes_test(unidad, [&] {
+        struct rlimit lleno = antes;
+        lleno.rlim_cur = 2048;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lleno), 0);
+        hecho = vis3d_exporta_a(d, DXF, FALSO);
+        setrlimit(RLIMIT_FSIZE, &antes);
+    });
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senyal);
+    EXPECT_FALSE(hecho);
+    EXPECT_NE(caja.find("msg2465"), std::string::npos) << caja;
+    EXPECT_EQ(lee(DXF_LINUX), "VIEJO");
+    EXPECT_EQ(d->exportando, 0);
+    std::vector<std::string> ficheros;
+    for (const auto &f : std::filesystem::directory_iterator(unidad.en("usr/VELK/PLANOS/OBRA")))
+        ficheros.push_back(f.path().filename().string());
+    EXPECT_EQ(ficheros, std::vector<std::string>{"V3D.DXF"});   // no temporary beside it
     EXPECT_TRUE(vis3d_exporta_a(d, DXF, FALSO));
     EXPECT_EQ(entidades(lee(DXF_LINUX)).size(), 6u);
     vis3d_destruye(&d);

@@ -827,6 +827,231 @@ TEST_P(Vista3DCalculada, LaExportacionPideElFicheroYSuClase)
     para_la_auditoria(dxf, nombre_de_la_prueba(), tipos, capas);
 }
 
+// The whole path in one session on the calculated example: the x-z view's
+// frame dragged down to below the first floor (the ground floor selected),
+// 20 turns, the pointer resting on a column (highlighted: the line mode
+// is the one that highlights), SOLIDO, SOMBREADO, a click on the column,
+// which shows the box of the column highlighted before, and the SOMBREADO
+// picture exported through the file dialog to a new plane DXF.  Two short
+// sessions first find where to drag (the frame of the first pass) and
+// where a column stands once selected and turned (its lone vertical axis).
+// Each step shows in the pictures in turn; the click's box names the
+// column; the file is read back here and left for the independent audit.
+TEST_P(Vista3DCalculada, DelMarcoALaAuditoriaEnUnaSesion)
+{
+    calcula();
+    if (HasFatalFailure()) return;
+    const unsigned TINTA = 0x000000, BLANCO = 0xFFFFFF, GRIS = 0x808080;
+    auto cuenta = [](const fotos_dialogo::Foto &f) {
+        unsigned long k = 0, n = 0;
+        const auto t = f.textos.find(VIS3D_PROGRESO);
+        if (t == f.textos.end() || std::sscanf(t->second.second.c_str(), "%lu / %lu", &k, &n) != 2) return std::make_pair(0ul, 0ul);
+        return std::make_pair(k, n);
+    };
+    auto lee = [&] { return fotos_dialogo::lee_fotos(UnidadPrueba::lee(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D))); };
+    // the main view below its button row: pixels by colour
+    auto colores = [](const fotos_dialogo::Foto &f) {
+        std::map<unsigned, int> p;
+        if (!f.dibujos.count(1)) return p;
+        const fotos_dialogo::Dibujo &d = f.dibujos.at(1);
+        for (int y = 26; y < d.alto; y++)
+            for (int x = 0; x < d.ancho; x++) {
+                const char c = d.filas[y][x];
+                if (c != '.') p[d.colores.count(c) ? d.colores.at(c) : 0xFFFFFFFFu]++;
+            }
+        return p;
+    };
+
+    // where the frame is and where the first floor's band of ink starts
+    ASSERT_EQ(corre(abre_vista()).codigo, 0);
+    const auto antes = lee();
+    ASSERT_FALSE(antes.empty());
+    ASSERT_TRUE(antes.back().dibujos.count(VIS3D_X_Z));
+    const fotos_dialogo::Dibujo xz = antes.back().dibujos.at(VIS3D_X_Z);
+    const Marco m0 = marco_amarillo(xz);
+    ASSERT_GT(m0.abj - m0.arr, 20) << fotos_dialogo::muestra(xz);
+    const unsigned long n0 = cuenta(antes.back()).second;
+    ASSERT_GT(n0, 0ul);
+    int piso = -1;
+    for (int y = m0.arr + 1; y < m0.abj; y++) {
+        int tinta = 0;
+        for (int x = m0.izq + 1; x < m0.der; x++) tinta += xz.filas[y][x] != '.';
+        if (2 * tinta > m0.der - m0.izq) piso = y;
+    }
+    ASSERT_GT(piso, m0.arr + 4) << fotos_dialogo::muestra(xz);
+    int primero = piso;
+    while (primero - 1 > m0.arr) {
+        int tinta = 0;
+        for (int x = m0.izq + 1; x < m0.der; x++) tinta += xz.filas[primero - 1][x] != '.';
+        if (2 * tinta <= m0.der - m0.izq) break;
+        primero--;
+    }
+    const int destino = primero - 2, medio = (m0.izq + m0.der) / 2;
+    auto arrastra_y_gira = [&](GuionSesion &g) {
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(28, 1596);
+        for (int k = 0; k < 10; k++) g.puntero_en_item(VIS3D_DIALOGO, VIS3D_X_Z, medio, m0.arr, xz.ancho, xz.alto);
+        g.clic_en_item(VIS3D_DIALOGO, VIS3D_X_Z, medio, m0.arr, xz.ancho, xz.alto);
+        for (int y = m0.arr + 1; y < destino; y += 3) g.puntero_en_item(VIS3D_DIALOGO, VIS3D_X_Z, medio, y, xz.ancho, xz.alto);
+        g.clic_en_item(VIS3D_DIALOGO, VIS3D_X_Z, medio, destino, xz.ancho, xz.alto);
+        for (int k = 0; k < 4; k++) g.puntero_en_item(VIS3D_DIALOGO, VIS3D_X_Z, medio, destino, xz.ancho, xz.alto);
+        for (int k = 0; k < 20; k++) g.tecla_item(VIS3D_DIALOGO, VIS3D_BARRA_Z, PLAT_VK_RIGHT);
+    };
+    auto cierra = [](GuionSesion &g) {
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    };
+
+    // the selection turned: the longest lone vertical line is a column's axis
+    GuionSesion previa;
+    arrastra_y_gira(previa);
+    cierra(previa);
+    ASSERT_EQ(corre(previa).codigo, 0);
+    const auto giradas = lee();
+    ASSERT_FALSE(giradas.empty());
+    ASSERT_TRUE(giradas.back().dibujos.count(1));
+    const fotos_dialogo::Dibujo d = giradas.back().dibujos.at(1);
+    auto suelta = [&](int x, int y) {
+        auto tinta = [&](int u) { return u >= 0 && u < d.ancho && d.filas[y][u] != '.'; };
+        return tinta(x) && !tinta(x - 2) && !tinta(x + 2);
+    };
+    int px = -1, py0 = 0, largo = 0;
+    for (int x = 0; x < d.ancho; x++)
+        for (int y = 26; y < d.alto;) {
+            if (!suelta(x, y)) {
+                y++;
+                continue;
+            }
+            int z = y;
+            while (z < d.alto && suelta(x, z)) z++;
+            if (z - y > largo) px = x, py0 = y, largo = z - y;
+            y = z;
+        }
+    ASSERT_GT(largo, 10) << fotos_dialogo::muestra(d);
+    const int py = py0 + largo / 2;
+
+    // the session itself
+    const std::string NUEVO = "\\cad\\dxf\\cadena3d.dxf";
+    GuionSesion g;
+    arrastra_y_gira(g);
+    for (int k = 0; k < 8; k++) g.puntero_en_item(VIS3D_DIALOGO, 1, px, py, d.ancho, d.alto);
+    g.elige_popup(VIS3D_DIALOGO, VIS3D_POPUP, SOLIDO - 1);
+    g.elige_popup(VIS3D_DIALOGO, VIS3D_POPUP, SOMBREADO - 1);
+    for (int k = 0; k < 8; k++) g.puntero_en_item(VIS3D_DIALOGO, 1, px, py, d.ancho, d.alto);
+    g.clic_en_item(VIS3D_DIALOGO, 1, px, py, d.ancho, d.alto);
+    g.clic_item(VIS3D_DIALOGO, VIS3D_EXPORTAR);
+    escribe_campo(g, DLGDXF3D_DIALOGO, DLGDXF3D_NOMBRE, NUEVO);
+    g.clic_aceptar(DLGDXF3D_DIALOGO);
+    cierra(g);
+    std::filesystem::path dxf;
+    auto busca = [&] {
+        dxf.clear();
+        for (const auto &f : std::filesystem::recursive_directory_iterator(unidad.en(""))) {
+            std::string n = f.path().filename().string();
+            for (char &c : n) c = (char)std::toupper((unsigned char)c);
+            if (n == "CADENA3D.DXF") dxf = f.path();
+        }
+    };
+    busca();
+    ASSERT_TRUE(dxf.empty()) << "the file is new";
+    std::filesystem::remove(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D));   // this session's pictures alone
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    const auto fotos = lee();
+    ASSERT_GE(fotos.size(), 3u);
+
+    // the steps in the pictures' order: the whole model drawn in ink; the
+    // frame's upper side down on the first floor and the ground floor
+    // selected; each turn another line picture of the selection; the column
+    // under the pointer highlighted in another colour; SOLIDO's
+    // visible outlines in ink, another picture than the last turn's lines
+    // (the hidden ones gone), with the count's line cleared by the
+    // preparation; then the surfaces filled in white and grey
+    std::vector<std::string> pasos;
+    unsigned long elegidos = 0;
+    std::vector<std::vector<std::string>> lineas;   // the distinct line pictures of the selection
+    std::vector<std::string> solido;
+    for (const auto &f : fotos) {
+        const auto [k, n] = cuenta(f);
+        const std::map<unsigned, int> p = colores(f);
+        const bool tinta_sola = p.size() == 1 && p.count(TINTA);
+        const bool sombreado = p.count(BLANCO) && p.count(GRIS) && p.at(BLANCO) > 1000 && p.at(GRIS) > 1000;
+        std::vector<std::string> filas;
+        if (f.dibujos.count(1)) filas.assign(f.dibujos.at(1).filas.begin() + 26, f.dibujos.at(1).filas.end());
+        std::string paso = "?";
+        if (n == n0 && k == n0 && tinta_sola)
+            paso = "modelo";
+        else if (n == n0 && k < n0 && tinta_sola)
+            paso = "seleccion";
+        else if (n == n0 && k < n0 && p.count(TINTA) && p.size() > 1 && !sombreado)
+            paso = "resaltado";   // the column under the pointer in the highlight's colour
+        else if (n == 0 && tinta_sola)
+            paso = "solido";
+        else if (n == 0 && sombreado)
+            paso = "sombreado";
+        if (paso == "seleccion") {
+            elegidos = k;
+            if (lineas.empty() || lineas.back() != filas) lineas.push_back(filas);
+        }
+        if (paso == "solido") solido = filas;
+        if (pasos.empty() || pasos.back() != paso) pasos.push_back(paso);
+    }
+    EXPECT_EQ(pasos, (std::vector<std::string>{"modelo", "seleccion", "resaltado", "solido", "sombreado"}))
+        << ::testing::PrintToString(pasos);
+    EXPECT_GE(elegidos, 12ul);   // at least the ground floor's columns
+    EXPECT_LT(elegidos, n0 / 2);
+    EXPECT_GE(lineas.size(), 21u);   // the frame's picture and each of the 20 turns
+    ASSERT_FALSE(lineas.empty());
+    EXPECT_NE(solido, lineas.back());
+    ASSERT_TRUE(fotos.back().dibujos.count(VIS3D_X_Z));
+    const Marco m1 = marco_amarillo(fotos.back().dibujos.at(VIS3D_X_Z));
+    EXPECT_NEAR(m1.arr, destino, 1) << fotos_dialogo::muestra(fotos.back().dibujos.at(VIS3D_X_Z));
+    EXPECT_EQ(m1.abj, m0.abj);
+
+    // the click's box: a column, its section and its angle
+    const std::string m = prueba_sin_errores_de_armado(r.ficheros[MENSAJES]);
+    const size_t caja = m.find("Pilar");
+    ASSERT_NE(caja, std::string::npos) << m;
+    EXPECT_NE(m.find("rectangular", caja), std::string::npos) << m.substr(caja);
+    EXPECT_NE(m.find("grados", caja), std::string::npos) << m.substr(caja);
+
+    // the new file: the SOMBREADO picture's pieces, flat, on the
+    // hidden-surface layer alone
+    busca();
+    ASSERT_FALSE(dxf.empty()) << r.ficheros[MENSAJES];
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("CAD/DXF/FRONTEST/TESTOCUL.DXF")));
+    std::istringstream in(UnidadPrueba::lee(dxf));
+    std::string c, v;
+    bool dentro = false, fin = false;
+    int entidades = 0;
+    std::set<std::string> capas;
+    std::map<std::string, int> tipos;
+    double z = 0.0;
+    while (std::getline(in, c) && std::getline(in, v)) {
+        if (!c.empty() && c.back() == '\r') c.pop_back();
+        if (!v.empty() && v.back() == '\r') v.pop_back();
+        const int codigo = std::stoi(c);
+        if (codigo == 2 && v == "ENTITIES") dentro = true;
+        if (!dentro) continue;
+        if (codigo == 0 && v == "ENDSEC") {
+            fin = true;
+            break;
+        }
+        if (codigo == 0 && v != "VERTEX" && v != "SEQEND") tipos[v]++;
+        if (codigo == 0) entidades += v != "VERTEX" && v != "SEQEND";
+        if (codigo == 8) capas.insert(v);
+        if (codigo == 30 || codigo == 31) z = std::max(z, std::fabs(std::stod(v)));
+    }
+    EXPECT_TRUE(fin);
+    EXPECT_GT(entidades, 20);
+    EXPECT_GT(tipos.count("SOLID") ? tipos.at("SOLID") : 0, 20) << ::testing::PrintToString(tipos);   // the shaded pieces filled
+    EXPECT_EQ(capas, (std::set<std::string>{VIS3D_CAPA_VOLUMENES}));
+    EXPECT_EQ(z, 0.0);
+    para_la_auditoria(dxf, nombre_de_la_prueba(), tipos, capas);
+}
+
 // The calculated model's beams are the job's.  Each beam of each group's
 // floor (the floor-group file's alignments, read as the floor program reads
 // them) is covered at every floor of its group by the model's horizontal
