@@ -12,7 +12,7 @@
 // Not built: the patch loop and the solver on its output.  They need the
 // frame model of the pre-processor for the building (its solver files,
 // node changes and beam bars), which the benchmark building does not have;
-// issue 173 keeps them open.
+// those aims stay unmeasured.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

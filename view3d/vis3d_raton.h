@@ -32,8 +32,8 @@
 // - A letter outside its list shows "?" (after its internal-error report)
 //   in place of an undefined text.
 //
-// Not built (issue 193): the frame drag of the selection box, which clears
-// the candidate while it runs (the selection box is not built yet).
+// Not built: the candidate cleared while a frame drag of the selection
+// box (vis3d_seleccion) runs.
 #pragma once
 
 #include <cstdint>

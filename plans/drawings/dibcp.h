@@ -34,7 +34,7 @@
 // slot 15 (the frames of a group) too; slots 10 and 11 (the foundation-load
 // sheets' label offsets) are cargcim's.
 //
-// Not built (issue 208): slots 3 and 7 of the floor sub-table (beam group
+// Not built: slots 3 and 7 of the floor sub-table (beam group
 // sheets, wall elevations), the column sub-table's foundation-load sheet and
 // label dialog (13, 12).
 #pragma once

@@ -47,7 +47,7 @@
 // The shear-wall stirrups of the list (dibcpu_anyade_estribo_pantalla,
 // dibcpu_estribo_igual_barra) are dibcpupan's.
 //
-// Not built yet (issues 206, 207): the tie shape annotations.  The quantities go into dibcpu_metros_t until the plans'
+// Not built yet: the tie shape annotations.  The quantities go into dibcpu_metros_t until the plans'
 // quantity record (mediAceros) is in the tree.
 #pragma once
 

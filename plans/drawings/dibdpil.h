@@ -76,7 +76,7 @@
 // (dibcpumed: the spans between two slabs with equal ties, each with its
 // head and foot zones); its stirrup block carries its own legend.
 //
-// Not built yet (issue 207): the layout of the section, stirrup, table, elevation and names blocks in a frame (until
+// Not built yet: the layout of the section, stirrup, table, elevation and names blocks in a frame (until
 // those blocks are there a detail lays its pieces out left to right, the
 // bar table at their right, the names and the tie legend under them).  The
 // column schedule (slot 9) is dibcuadp's.

@@ -23,9 +23,8 @@
 // job holds it and produce it.  The run's scale-change record (slot 0 of
 // the table's fncCambiaEscala, when the table has it) goes to the
 // composition and is freed (slot 1) once the composition has returned,
-// before the run's records are freed.  The floor plan definitions dialog is not
-// built (issue 199): a drive without definitions is said ("#494#") and
-// nothing is produced.
+// before the run's records are freed.  A drive on which no floor plan
+// definitions can be had is said ("#494#") and nothing is produced.
 #pragma once
 
 #include <cstdint>

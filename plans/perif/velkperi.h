@@ -126,7 +126,7 @@
 //
 // Not built: the printing half of the module (device contexts, print jobs
 // and the device test page) and the devices dialog that says a moved format
-// (the plans entries and device dialogs, issue 19-7).
+// (with the plans entries and the device dialogs).
 #pragma once
 
 #include <cstdint>

@@ -48,8 +48,7 @@
 // element library's checks in strict mode.
 //
 // Not built: the driver does not call these readers yet; the matching of
-// slab nodes with TAKRA's (issue 171) and the patches (issues 172, 173)
-// will.
+// slab nodes with TAKRA's and the patches will.
 #pragma once
 
 #include <cstdint>

@@ -68,7 +68,7 @@
 // of a mesh turned in plan, is a free edge like a side of the box.
 // A piece that ends on a free edge is carried from its last cut on to the
 // edge with that cut's values.
-// Not built (what is left of issues 180 and 181): the perimeter outside a
+// Not built: the perimeter outside a
 // drop panel, in the slab round it, is not checked (the surfaces stop at
 // the panel's nodes);
 // ACI's bo is the length of each contour or piece.

@@ -38,7 +38,7 @@
 //   - rib stirrups at 0.85 d: the spacings of 44.2.3.4.1;
 //   - the acting shear taken as it came (beta 1 at every support): Fsd,ef =
 //     beta Fsd by the support's place.
-// Not built: code 3's table of the checks (issue 181).
+// Not built: code 3's table of the checks.
 #pragma once
 
 #define LP_INTERIOR 0

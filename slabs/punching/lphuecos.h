@@ -27,7 +27,7 @@
 // material is re-tagged, one whose midpoint lies on or inside no hole
 // contour of the set.  Not built: the shadow of a hole (the perimeter
 // between the tangents from the support's centroid) that the codes also
-// leave out, which comes with the widening and cutting stages (issue 180).
+// leave out, which comes with the widening and cutting stages.
 //
 // EoC 'E' removes what breaks the rule; 'C' does the same and says each
 // case.  Answers the contours removed (0: nothing changed).
