@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "copiatrab.h"
 #include "obrapath.h"
 #include "veassert.h"
 #include "velkdir.h"
@@ -21,7 +22,7 @@
 #define CLAVE_POR_NUMERO (-10)   // key 1 of a grouping made by number
 
 static FILE *fArmL = NULL;
-static BOOL s_en_copia = FALSO;   // fArmL is the working copy (ruta_temporal), not the file
+static BOOL s_en_copia = FALSO;   // fArmL is the working copy (copiatrab_ruta), not the file
 static BOOL s_fallo = FALSO;      // a write failed: the copy never replaces the file
 static std::string s_ruta;
 static int s_version = FAL_VERSION;
@@ -80,15 +81,6 @@ static BOOL lee_en(uint32_t pos, void *buf, uint32_t n)
     return CIERTO;
 }
 
-// The path of the working copy every change goes to: the file's last
-// character made '$' (MA001.ALO -> MA001.AL$).
-static std::string ruta_temporal(const std::string &ruta)
-{
-    std::string t = ruta;
-    if (!t.empty()) t.back() = '$';
-    return t;
-}
-
 // The first change of a file opened to be read and changed: the stream moves
 // to a working copy of it, so that the file itself keeps its bars until the
 // copy replaces it whole on closing (a stop half way loses the changes of
@@ -96,20 +88,8 @@ static std::string ruta_temporal(const std::string &ruta)
 static BOOL pasa_a_copia(void)
 {
     if (s_en_copia) return CIERTO;
-    const std::string tmp = ruta_temporal(s_ruta);
-    FILE *c = lc_fopen_sin_control(tmp.c_str(), "w+b");
-    BOOL bien = c != NULL && fseek(fArmL, 0, SEEK_SET) == 0;
-    uint8_t b[8192];
-    uint32_t hechos = 0;
-    while (bien && hechos < s_longitud) {
-        const size_t n = fread(b, 1, sizeof b, fArmL);
-        bien = n > 0 && fwrite(b, 1, n, c) == n;
-        hechos += (uint32_t)n;
-    }
-    bien = bien && fflush(c) == 0;
-    if (!bien) {
-        if (c != NULL) fclose(c);
-        vdir_borra_fichero(tmp.c_str());
+    FILE *c = copiatrab_crea(fArmL, s_longitud, s_ruta);
+    if (c == NULL) {
         aviso_interno("No se puede hacer la copia de trabajo del fichero de armado de losas %s", FALSO,
                       s_ruta.c_str());
         return FALSO;
@@ -358,7 +338,7 @@ BOOL fal_abre_ruta(const char *ruta, char modo, int *nLosas, int *nAlinH, int *n
         if (*nLosas < 0 || *nAlinH < 0 || *nAlinV < 0 || *nLosas > 0xFFFF || *nAlinH > 0xFFFF || *nAlinV > 0xFFFF)
             return FALSO;
         // a new file is made as its working copy: the one it replaces stays until it is closed
-        fArmL = lc_fopen_sin_control(ruta_temporal(s_ruta).c_str(), "w+b");
+        fArmL = lc_fopen_sin_control(copiatrab_ruta(s_ruta).c_str(), "w+b");
         if (fArmL == NULL) return FALSO;
         s_en_copia = CIERTO;
         s_version = FAL_VERSION, s_nLosas = *nLosas, s_nAlinH = *nAlinH, s_nAlinV = *nAlinV, s_longitud = 0;
@@ -445,14 +425,7 @@ void fal_cierra_fichero(void)
 {
     if (fArmL && s_en_copia) {
         // the working copy replaces the file whole, or the file stays as it was
-        const BOOL escrita = fflush(fArmL) == 0;
-        fclose(fArmL);
-        const std::string tmp = ruta_temporal(s_ruta);
-        char origen[VELK_MAX_PATH], destino[VELK_MAX_PATH];
-        vdir_ruta_sistema(tmp.c_str(), origen);
-        vdir_ruta_sistema(s_ruta.c_str(), destino);
-        if (s_fallo || !escrita || rename(origen, destino) != 0) {
-            remove(origen);
+        if (!copiatrab_cierra(fArmL, s_ruta, s_fallo)) {
             if (!s_fallo)   // a failed write was said already
                 aviso_interno("No se puede reemplazar el fichero de armado de losas %s: queda como estaba", FALSO,
                               s_ruta.c_str());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "velkstr.h"
+#include "copiatrab.h"
 #include "obrapath.h"
 #include "veassert.h"
 #include "velkdir.h"
@@ -21,7 +22,7 @@
 #define TAM_LOSA 6
 
 static FILE *fPunz = NULL;
-static BOOL s_en_copia = FALSO;   // fPunz is the working copy (ruta_temporal), not the file
+static BOOL s_en_copia = FALSO;   // fPunz is the working copy (copiatrab_ruta), not the file
 static BOOL s_fallo = FALSO;      // a write failed: the copy never replaces the file
 static std::string s_ruta;
 static uint32_t s_longitud = 0;   // bytes of the open file
@@ -61,34 +62,13 @@ static BOOL lee_en(uint32_t pos, void *buf, uint32_t n)
     return CIERTO;
 }
 
-// The path of the working copy every change goes to: the file's last
-// character made '$' (OBRA.PUL -> OBRA.PU$).
-static std::string ruta_temporal(const std::string &ruta)
-{
-    std::string t = ruta;
-    if (!t.empty()) t.back() = '$';
-    return t;
-}
-
 // The first change of a file opened to be read and changed: the stream moves
 // to a working copy of it, which replaces the file whole on closing.
 static BOOL pasa_a_copia(void)
 {
     if (s_en_copia) return CIERTO;
-    const std::string tmp = ruta_temporal(s_ruta);
-    FILE *c = lc_fopen_sin_control(tmp.c_str(), "w+b");
-    BOOL bien = c != NULL && fseek(fPunz, 0, SEEK_SET) == 0;
-    uint8_t b[8192];
-    uint32_t hechos = 0;
-    while (bien && hechos < s_longitud) {
-        const size_t n = fread(b, 1, sizeof b, fPunz);
-        bien = n > 0 && fwrite(b, 1, n, c) == n;
-        hechos += (uint32_t)n;
-    }
-    bien = bien && fflush(c) == 0;
-    if (!bien) {
-        if (c != NULL) fclose(c);
-        vdir_borra_fichero(tmp.c_str());
+    FILE *c = copiatrab_crea(fPunz, s_longitud, s_ruta);
+    if (c == NULL) {
         aviso_interno("No se puede hacer la copia de trabajo del fichero de punzonamiento %s", FALSO, s_ruta.c_str());
         return FALSO;
     }
@@ -269,7 +249,7 @@ BOOL fpunz_abre_ruta(const char *ruta, int *nLosas, char modo)
         ASERTO_TEXTO(nLosas != NULL, "nLosas != NULL");
         if (nLosas == NULL || *nLosas < 0 || *nLosas > 0xFFFF) return FALSO;
         // a new file is made as its working copy: the one it replaces stays until it is closed
-        fPunz = lc_fopen_sin_control(ruta_temporal(s_ruta).c_str(), "w+b");
+        fPunz = lc_fopen_sin_control(copiatrab_ruta(s_ruta).c_str(), "w+b");
         s_en_copia = fPunz != NULL;
         if (fPunz == NULL) {
             aviso_interno("No se puede crear el fichero de punzonamiento %s", FALSO, ruta);
@@ -313,14 +293,7 @@ void fpunz_cierra_fichero(void)
 {
     if (fPunz != NULL && s_en_copia) {
         // the working copy replaces the file whole, or the file stays as it was
-        const BOOL escrita = fflush(fPunz) == 0;
-        fclose(fPunz);
-        const std::string tmp = ruta_temporal(s_ruta);
-        char origen[VELK_MAX_PATH], destino[VELK_MAX_PATH];
-        vdir_ruta_sistema(tmp.c_str(), origen);
-        vdir_ruta_sistema(s_ruta.c_str(), destino);
-        if (s_fallo || !escrita || rename(origen, destino) != 0) {
-            remove(origen);
+        if (!copiatrab_cierra(fPunz, s_ruta, s_fallo)) {
             if (!s_fallo)   // a failed write was said already
                 aviso_interno("No se puede reemplazar el fichero de punzonamiento %s: queda como estaba", FALSO,
                               s_ruta.c_str());
