@@ -4,7 +4,14 @@
 // and tables in turn, families in pairs sharing sheets.
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include "banco_unidad.h"
+#include "velkspy.h"
+#include "velkconf.h"
+#include "velkperi.h"
 
 #include "prueba_dibujos_lst.h"
 
@@ -42,3 +49,33 @@ inline std::string banco_lista_dibujos()
     return s;
 }
 
+// The benchmark's drive for a composition: the installation's catalogs and
+// plans folders, two DXF devices (A0 and A1), the job's folder (carpeta,
+// relative to the drive) and the large list as the run's DIBUJOS.LST.
+inline void banco_prepara_composicion(BancoUnidad &u, const char *carpeta)
+{
+    u.copia_de_la_construida(VELK_UNIDAD_BUILD_DIR, {"BRALDEN", "PLANOS"});
+    Internacional.idioma = 1;
+    perif_formatos_defecto();
+    lista_perifericos_t l = {};
+    l.numero = 2;
+    l.lista = static_cast<periferico_t *>(mem_calloc(2, sizeof(periferico_t)));
+    for (uint16_t i = 0; i < 2; i++) {
+        periferico_t &d = l.lista[i];
+        snprintf(d.nombre, sizeof d.nombre, "DXF %u", (unsigned)i);
+        d.tipo = PT_DXF;
+        d.formato = i;   // A0, A1
+        snprintf(d.dxf.directorio, sizeof d.dxf.directorio, "%s", "\\CAD");
+        d.dxf.divEscala = 100;
+        snprintf(d.dxf.phi, sizeof d.dxf.phi, "%s", "%%c");
+        snprintf(d.dxf.tipoLetra, sizeof d.dxf.tipoLetra, "%s", "monotxt");
+    }
+    perif_graba_perifericos(&l);
+    perif_libera_perifericos(&l);
+    std::filesystem::create_directories(u.en(carpeta));
+    std::filesystem::create_directories(u.en("usr/VELK/TEMPORAL"));
+    FILE *f = fopen(u.en("usr/VELK/TEMPORAL/DIBUJOS.LST").c_str(), "wb");
+    const std::string t = banco_lista_dibujos();
+    fwrite(t.data(), 1, t.size(), f);
+    fclose(f);
+}
