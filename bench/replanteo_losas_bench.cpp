@@ -4,7 +4,8 @@
 // the nearest calculation node of the slab results, asked at 2000 points
 // over the four meshes of a group of 20 floors (each a 60 x 40 grid of
 // 0.5 m, three hypotheses), the results written by the test writer (aim:
-// under 1 ms a query).
+// under 1 ms a query).  Last, the node force listing of those 20 floors per
+// hypothesis, written into its listing file (aim: under 10 s).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "velkconf.h"
 #include "velkmsg.h"
 #include "ldib.h"
+#include "llist.h"
+#include "velklist.h"
 #include "prueba_ldib.h"
 
 int main()
@@ -59,12 +62,12 @@ int main()
     // the slab results of four meshes side by side, every one on the 20 floors
     const char *const OBRA = "\\OBRAS\\BANCO";
     prueba_ldib_t d;
-    d.plantas = {(uint16_t)PLANTAS};
-    d.mallas.resize(1);
+    d.plantas = {1, (uint16_t)PLANTAS};   // the foundation, then the group
+    d.mallas.resize(2);
     for (int m = 0; m < 4; m++) {
         prueba_ldib_malla_t g;
         g.baseX = m * 31.0, g.nx = 60, g.ny = 40, g.corte = 30;
-        d.mallas[0].push_back(g);
+        d.mallas[1].push_back(g);
     }
     prueba_ldib_graba(OBRA, d);
     if (ldib_abre_ficheros(OBRA, CIERTO, NULL) != 1) {
@@ -86,10 +89,28 @@ int main()
             }
         }
     });
+    datosCalc_t datos = *ldib_datos_calculo();
     ldib_cierra_ficheros();
     printf("nearest slab node of %d points (%d found) over 4 meshes of %d floors: best %.4f ms, mean %.4f ms a query "
            "(aim < 1 ms)\n",
            PREGUNTAS, halladas, PLANTAS, c.mejor / PREGUNTAS, c.suma / 5 / PREGUNTAS);
+
+    // the force listing of the group's floors, the files opened by the listing
+    if (vdefObra.nombre != NULL) cad_libera(vdefObra.nombre);
+    vdefObra.nombre = cad_duplica(OBRA);
+    bool escrito = true;
+    const banco_tiempos_t e = banco_mide(3, [&] {
+        listado_t *l = vlist_abre_listado("\\OBRAS\\ESFUERZOS.LST", VELKLIST_COMPRIMIDO_SEGUN_ANCHO);
+        if (l == NULL) std::abort();
+        escrito = escrito && llist_escribe(l, &vdefObra, &datos, LLIST_ESFUERZOS, 1, (uint16_t)PLANTAS, CIERTO);
+        vlist_cierra_listado(l);
+    });
+    const auto largo = std::filesystem::file_size(unidad.en("OBRAS/ESFUERZOS.LST"));
+    printf("node force listing of %d floors per hypothesis (%ju bytes): best %.1f ms, mean %.1f ms (aim < 10 s)\n",
+           PLANTAS, (uintmax_t)largo, e.mejor, e.suma / 3);
+    std::filesystem::remove(unidad.en("OBRAS/ESFUERZOS.LST"));
+    cad_libera(vdefObra.nombre);   // the bench's job has no file of its own
+    vdefObra.nombre = NULL;
     obra_libera(&vdefObra);
-    return halladas > 0 ? 0 : 1;
+    return halladas > 0 && escrito ? 0 : 1;
 }
