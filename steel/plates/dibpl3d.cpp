@@ -258,11 +258,71 @@ static void linea(void *usuario, double x1, double y1, double x2, double y2)
     vplan_linea(static_cast<vplan_salida_t *>(usuario), x1, y1, x2, y2);
 }
 
+// The model's units per metre for the hiding.
+static const double MM_POR_M = 1000.0;
+
+// Every point of a pointer array of point arrays (2D or 3D) times f.
+static void escala_poligonos(array_t *poligonos, double f)
+{
+    for (uint32_t k = 0; k < arr_GetNumElementos(poligonos); k++) {
+        array_t *p = (array_t *)arr_GetPuntero(poligonos, k);
+        if (p == NULL) continue;
+        const bool en_3d = arr_GetTipoElemento(p) == elem_PUNTO3D;
+        for (uint32_t m = 0; m < arr_GetNumElementos(p); m++) {
+            if (en_3d) {
+                double x, y, z;
+                arr_GetPunto3D(p, m, &x, &y, &z);
+                arr_SetPunto3D(p, m, x * f, y * f, z * f);
+            } else {
+                double x, y;
+                arr_GetPunto2D(p, m, &x, &y);
+                arr_SetPunto2D(p, m, x * f, y * f);
+            }
+        }
+    }
+}
+
+BOOL dibpl3d_oculta_modelo(const array_t *modelo, array_t *resultado, int16_t tipo_vista, int en_2D)
+{
+    if (modelo == NULL || resultado == NULL || arr_GetTipoElemento(modelo) != elem_PUNTERO ||
+        arr_GetTipoElemento(resultado) != elem_PUNTERO)
+        return FALSO;
+    // A copy in millimetres; a group that is not a face's goes as an empty
+    // one, which the hiding leaves out as it would the original.
+    array_t *mm = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint32_t i = 0; i < arr_GetNumElementos(modelo); i++) {
+        const array_t *g = (const array_t *)arr_GetPuntero(modelo, i);
+        array_t *copia = arr_Crear(0, elem_PUNTERO, 0);
+        const bool grupo = g != NULL && arr_GetTipoElemento(g) == elem_PUNTERO;
+        for (uint32_t k = 0; grupo && k < arr_GetNumElementos(g); k++) {
+            const array_t *p = (const array_t *)arr_GetPuntero(g, k);
+            array_t *q = arr_Crear(0, elem_PUNTO3D, 0);
+            for (uint32_t m = 0; p != NULL && arr_GetTipoElemento(p) == elem_PUNTO3D && m < arr_GetNumElementos(p); m++) {
+                double x, y, z;
+                arr_GetPunto3D(p, m, &x, &y, &z);
+                arr_AnyadirPunto3D(q, x * MM_POR_M, y * MM_POR_M, z * MM_POR_M);
+            }
+            arr_AnyadirPuntero(copia, q);
+        }
+        arr_AnyadirPuntero(mm, copia);
+    }
+    const uint32_t antes = arr_GetNumElementos(resultado);
+    const BOOL ok = ocu_oculta_poligonos(mm, resultado, tipo_vista, en_2D);
+    for (uint32_t s = antes; s < arr_GetNumElementos(resultado); s++)
+        escala_poligonos((array_t *)arr_GetPuntero(resultado, s), 1.0 / MM_POR_M);
+    arr_DestruirPunteros(mm, destruye_cara);
+    return ok;
+}
+
 void dibpl3d_dibuja_modelo(vplan_salida_t *salida, double x0, double y0, uint16_t divisor, const array_t *modelo)
 {
     if (salida == NULL || modelo == NULL || divisor == 0) return;
-    if (vplan_salida(salida) == SALIDA_LIMITES)
+    if (vplan_salida(salida) == SALIDA_LIMITES) {
         ocu_dibuja_poligonos(salida, modelo, 5, x0, y0, divisor, linea);
-    else
-        ocu_dibuja_ocultando(salida, modelo, 5, x0, y0, divisor, linea);
+        return;
+    }
+    array_t *visibles = arr_Crear(0, elem_PUNTERO, 0);
+    if (dibpl3d_oculta_modelo(modelo, visibles, 5, 1)) ocu_dibuja_poligonos_2D(salida, visibles, x0, y0, divisor, linea);
+    ocu_libera_resultado(visibles);
+    arr_Destruir(visibles);
 }

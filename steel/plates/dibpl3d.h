@@ -28,6 +28,10 @@
 //   0.00001 (it reaches beyond the reference rectangle at neither end) is a
 //   box of its initial height, where it failed an assertion; the two
 //   tolerances of that test are one, 0.00001.
+// - Hidden lines are removed on the model in millimetres and the result
+//   brought back to metres (dibpl3d_oculta_modelo), where the model in
+//   metres went to the hiding as it stands: the slivers along the joints
+//   were dropped as too small and the hidden edges behind them were drawn.
 #pragma once
 
 #include <cstdint>
@@ -74,7 +78,14 @@ BOOL dibpl3d_rigidizador(array_t *modelo, BOOL a_lo_largo_x, double a, double b,
 double dibpl3d_altura_perfil(double ancho_x, double ancho_y, double espesor, uint16_t rig_paralelos_x,
                              uint16_t rig_paralelos_y, double altura_inicial_rigidizadores);
 
+// The visible surfaces of a model, as ocu_oculta_poligonos gives them, in
+// the model's metres.  The hiding itself runs on the model in millimetres:
+// the pieces it drops as too small are areas in its own units, and in
+// metres the slivers where a stiffener meets the plate or the stub fell
+// under them, so that hidden edges showed through the gaps they left.
+BOOL dibpl3d_oculta_modelo(const array_t *modelo, array_t *resultado, int16_t tipo_vista, int en_2D);
+
 // Draws a model in the isometric view (kind 5) at (x0, y0) with the scale
 // divisor: outlines on an extents channel, hidden lines removed on any
-// other.
+// other (through dibpl3d_oculta_modelo).
 void dibpl3d_dibuja_modelo(vplan_salida_t *salida, double x0, double y0, uint16_t divisor, const array_t *modelo);

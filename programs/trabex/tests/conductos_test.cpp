@@ -30,6 +30,7 @@
 #include "acciones.h"
 #include "obragrup.h"
 #include "prueba_sesion.h"
+#include "prueba_zbuffer.h"
 #include "servidor_x_prueba.h"
 #include "sesion_conductos.h"
 #include "sesion_ejemplo.h"
@@ -77,6 +78,67 @@ protected:
         obra_seccion_horz_defecto(h);
         ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, &o.puntos->SegAsoc[1]),
                   USHRT_MAX);
+        obra_graba(&o);
+        obra_graba_ultima_obra(ruta_.c_str(), FALSO, CIERTO);
+        obra_libera(&o);
+    }
+
+    // A duct job of one floor with a tree of two branches: a fan of 1000
+    // m3/h at the foot of a 0.3 m duct up to level 1, where a 0.4 x 0.4 run
+    // goes east from (0, 0) to a diffuser at (4, 0), split at (2, 0), where
+    // a branch turns north to (2, 0.6) and runs east to a second diffuser
+    // at (6, 0.6).  In the oblique view (x + y, z + y/2) the branch's east
+    // run lies 0.6 to the right and 0.3 up from the main run, behind it.
+    void escribe_obra_dos_ramas()
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        o.titulo_1 = cad_duplica("Conductos");
+        planta_t p{};
+        p.altura = 3.0;
+        p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;
+        p.horm_adicional = o.horm_adicional;
+        p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
+        p.anchoVientoX = p.anchoVientoY = -1.0;
+        datsismo_t *sismo = o.sismo != NULL ? o.sismo : datsismo_crea();
+        p.sismo = datsismo_crea_planta(sismo);
+        obra_inserta_planta(&o, 0, &p);
+        datsismo_libera_planta(&p.sismo);
+        grupo_t g{};
+        g.numPlantas = 1;
+        g.sismo = datsismo_crea_grupo(sismo);
+        obra_inserta_grupo(&o, 0, &g);
+        datsismo_libera_grupo(&g.sismo);
+        if (sismo != o.sismo) datsismo_libera(&sismo);
+        const uint16_t a = punto(&o, 0, 0), m = punto(&o, 2, 0), b = punto(&o, 4, 0), c = punto(&o, 2, 0.6),
+                       d = punto(&o, 6, 0.6);
+        conductoVert_t v;
+        obra_conducto_defecto(&o, &v);
+        v.planta[0].tipo = COND_CIRCULAR;
+        v.planta[0].dim[0] = 0.3;
+        valor_tipado_t *f = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
+        f->real[0] = 1000.0;
+        f->entero[0] = 1;
+        v.planta[0].valor[0] = {1, f};
+        obra_inserta_conducto(&o, &v, a);
+        mem_free(v.planta);
+        cota_segs_t *sg = &o.puntos->SegAsoc[1];
+        auto tramo = [&](uint16_t de, uint16_t a_, double difusor) {
+            cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+            obra_seccion_horz_defecto(h);
+            h->dim[0] = h->dim[1] = 0.4;
+            if (difusor > 0) {
+                valor_tipado_t *e = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
+                e->real[0] = difusor;
+                h->valor[1] = {2, e};
+            }
+            return cota_anyade_seg(cota_ref(de, CIERTO), cota_ref(a_, CIERTO), h, FALSO, NULL, sg);
+        };
+        ASSERT_NE(tramo(a, m, 0), USHRT_MAX);
+        ASSERT_NE(tramo(m, b, 500), USHRT_MAX);
+        ASSERT_NE(tramo(m, c, 0), USHRT_MAX);
+        ASSERT_NE(tramo(c, d, 500), USHRT_MAX);
         obra_graba(&o);
         obra_graba_ultima_obra(ruta_.c_str(), FALSO, CIERTO);
         obra_libera(&o);
@@ -836,6 +898,109 @@ TEST_F(TrabexConductos, SuperficiesEnTresDimensionesEnX11)
     size_t n = 0;
     for (size_t p = t.find(" vertices\n"); p != std::string::npos; p = t.find(" vertices\n", p + 1)) n++;
     EXPECT_EQ(n, 20u) << t;
+}
+
+// The contours of a 3D trace (SUP3D.TXT, OCULTA3D.TXT): each "N vertices"
+// line and its N points.
+std::vector<prueba_zbuffer::Cara> contornos_de_traza(const std::string &t)
+{
+    std::vector<prueba_zbuffer::Cara> v;
+    std::istringstream in(t);
+    std::string linea;
+    while (std::getline(in, linea)) {
+        unsigned n = 0;
+        prueba_zbuffer::P3 q;
+        double px, py;
+        if (sscanf(linea.c_str(), "%u vertices", &n) == 1 && linea.find('(') == std::string::npos)
+            v.emplace_back();
+        else if (!v.empty() && sscanf(linea.c_str(), "(%lf, %lf, %lf) - (%lf, %lf)", &q.x, &q.y, &q.z, &px, &py) == 5)
+            v.back().push_back(q);
+    }
+    return v;
+}
+
+// The hidden pieces the program traced, handed to the z-buffer check as
+// the result of a removal (one surface of one contour each).
+std::vector<prueba_zbuffer::Cara> s_piezas;
+BOOL piezas_trazadas(const array_t *, array_t *resultado, int16_t, int)
+{
+    for (const prueba_zbuffer::Cara &c : s_piezas) {
+        array_t *sup = arr_Crear(0, elem_PUNTERO, 0);
+        array_t *p = arr_Crear(0, elem_PUNTO3D, 0);
+        for (const prueba_zbuffer::P3 &q : c) arr_AnyadirPunto3D(p, q.x, q.y, q.z);
+        arr_AnyadirPuntero(sup, p);
+        arr_AnyadirPuntero(resultado, sup);
+    }
+    return CIERTO;
+}
+
+// Row 19 on a job whose tree has two branches, one passing in front of
+// the other in the oblique view, on both backends: the walls traced, and
+// the pieces the hidden-line pass leaves checked pixel by pixel against a
+// z-buffer of those walls: every pixel off the edges shows the nearest
+// wall, none is covered twice, the front branch is whole and the one
+// behind is cut where the front one covers it.
+TEST_F(TrabexConductos, DosRamasUnaDelanteDeLaOtraSoloLoVisible)
+{
+    for (const char *ventanas : {"headless", "x11"}) {
+        SCOPED_TRACE(ventanas);
+        ServidorX x;
+        std::unique_ptr<EntornoPrueba> pantalla;
+        if (std::string(ventanas) == "x11") {
+            if (!x.arranca()) continue;
+            pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+        }
+        escribe_obra_dos_ramas();
+        for (const char *f : {"SUP3D.TXT", "OCULTA3D.TXT"})
+            for (const auto &e : std::filesystem::recursive_directory_iterator(unidad.en("")))
+                if (e.is_regular_file() && e.path().filename() == f) std::filesystem::remove(e.path());
+        ResultadoSesion r = corre(superficies_3d(), ventanas, true);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        const std::vector<prueba_zbuffer::Cara> paredes = contornos_de_traza(en_carpeta("SUP3D.TXT"));
+        ASSERT_GT(paredes.size(), 16u);
+        s_piezas = contornos_de_traza(en_carpeta("OCULTA3D.TXT"));
+        ASSERT_FALSE(s_piezas.empty());
+        std::vector<std::vector<prueba_zbuffer::Cara>> caras;
+        for (const prueba_zbuffer::Cara &c : paredes) caras.push_back({c});
+        const prueba_zbuffer::Comparacion c = prueba_zbuffer::compara(caras, 0, 1024, piezas_trazadas);
+        EXPECT_EQ(c.dobles, 0);
+        EXPECT_GE(c.acuerdo, 0.999);
+        // Across x = 3 the branch's near wall (y = 0.4, z 2.6 to 3.0)
+        // shows only above the front run's far top edge (y = 0.2, z = 3.0,
+        // v = 3.1): from z = 3.1 - 0.4 / 2 = 2.9 up to its own top.
+        double z_min = 1e9, z_max = -1e9;
+        for (const prueba_zbuffer::Cara &p : s_piezas) {
+            bool en_pared = true;
+            for (const prueba_zbuffer::P3 &q : p) en_pared = en_pared && std::fabs(q.y - 0.4) < 1e-5;
+            for (size_t k = 0; en_pared && k < p.size(); k++) {
+                const prueba_zbuffer::P3 &a = p[k], &b = p[(k + 1) % p.size()];
+                if ((a.x - 3.0) * (b.x - 3.0) > 0 || a.x == b.x) continue;
+                const double z = a.z + (3.0 - a.x) * (b.z - a.z) / (b.x - a.x);
+                z_min = std::min(z_min, z), z_max = std::max(z_max, z);
+            }
+        }
+        EXPECT_NEAR(z_min, 2.9, 1e-5);
+        EXPECT_NEAR(z_max, 3.0, 1e-5);
+        // the main run's near walls (y = -0.2, in front of all) are whole:
+        // the pieces on that plane cover the walls' area in (x, z)
+        auto area_xz = [](const prueba_zbuffer::Cara &p) {
+            double a = 0;
+            for (size_t k = 0; k < p.size(); k++)
+                a += p[k].x * p[(k + 1) % p.size()].z - p[(k + 1) % p.size()].x * p[k].z;
+            return std::fabs(a) / 2;
+        };
+        auto en_plano = [](const prueba_zbuffer::Cara &p) {
+            for (const prueba_zbuffer::P3 &q : p)
+                if (std::fabs(q.y + 0.2) > 1e-5) return false;
+            return true;
+        };
+        double muros = 0, vistos = 0;
+        for (const prueba_zbuffer::Cara &p : paredes) muros += en_plano(p) ? area_xz(p) : 0.0;
+        for (const prueba_zbuffer::Cara &p : s_piezas) vistos += en_plano(p) ? area_xz(p) : 0.0;
+        EXPECT_GT(muros, 0.5);
+        EXPECT_NEAR(vistos, muros, 1e-4);
+        s_piezas.clear();
+    }
 }
 
 // A new horizontal duct entered with the pointer moving between its two

@@ -2,20 +2,24 @@
 // face against their corners worked here, the model without stiffeners
 // (slab and stub up to the plate's smaller width), a plate with stiffeners
 // of one height (boxes) and tapered ones, the edge stiffener, refused data
-// (an empty model, one report), and the drawing's extents the same on the
-// extents channel and with hidden lines removed.
+// (an empty model, one report), the drawing's extents the same on the
+// extents channel and with hidden lines removed, and the hiding of models
+// in metres against a z-buffer in every view kind.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "array.h"
 #include "cont2d.h"
 #include "dibpl3d.h"
+#include "ocultar.h"
 #include "placas_prueba.h"
 #include "prueba_informes.h"
+#include "prueba_zbuffer.h"
 #include "vplan.h"
 #include "vplgen.h"
 #include "vplrect.h"
@@ -264,6 +268,145 @@ TEST_F(Dibpl3dPlaca, ElDibujoDaLaMismaExtensionEnLimitesYOcultando)
     EXPECT_NEAR(l.x1, (x1 + 2.0) / 10, 1e-9);
     EXPECT_NEAR(l.y0, (y0 + 3.0) / 10, 1e-9);
     EXPECT_NEAR(l.y1, (y1 + 3.0) / 10, 1e-9);
+    dibpl3d_libera(&m);
+}
+
+// A model's faces as the z-buffer takes its scenes.
+std::vector<std::vector<prueba_zbuffer::Cara>> caras_de(const array_t *m)
+{
+    std::vector<std::vector<prueba_zbuffer::Cara>> caras;
+    for (uint32_t i = 0; i < arr_GetNumElementos(m); i++) {
+        const array_t *g = (const array_t *)arr_GetPuntero(m, i);
+        caras.emplace_back();
+        for (uint32_t k = 0; k < arr_GetNumElementos(g); k++) {
+            const array_t *p = (const array_t *)arr_GetPuntero(g, k);
+            prueba_zbuffer::Cara c;
+            for (uint32_t n = 0; n < arr_GetNumElementos(p); n++) {
+                prueba_zbuffer::P3 q;
+                arr_GetPunto3D(p, n, &q.x, &q.y, &q.z);
+                c.push_back(q);
+            }
+            caras.back().push_back(c);
+        }
+    }
+    return caras;
+}
+
+// Plates in metres, hidden as the drawing hides them: in every view kind no
+// pixel off the edges is covered by two visible pieces (in metres the
+// slivers along the joints fell under the pieces the hiding drops, and the
+// faces behind them showed through), and the nearest face is the one seen.
+TEST_F(Dibpl3dPlaca, OcultandoEnMetrosNingunPixelCubiertoDosVeces)
+{
+    struct Escena {
+        const char *nombre;
+        std::vector<std::vector<prueba_zbuffer::Cara>> caras;
+    };
+    std::vector<Escena> escenas(2);
+    escenas[0].nombre = "placa de anclaje en metros";
+    prueba_zbuffer::placa_base(&escenas[0].caras, 0.001);
+    array_t *m = modelo(2, 2, 0.15, 0.05, 0.01, 0.04);
+    ASSERT_GT(arr_GetNumElementos(m), 12u);
+    escenas[1].nombre = "modelo con rigidizadores ahusados y de borde";
+    escenas[1].caras = caras_de(m);
+    dibpl3d_libera(&m);
+    for (const Escena &e : escenas)
+        for (int16_t tipo = 0; tipo <= 5; tipo++) {
+            SCOPED_TRACE(std::string(e.nombre) + ", vista " + std::to_string(tipo));
+            const prueba_zbuffer::Comparacion c = prueba_zbuffer::compara(e.caras, tipo, 512, dibpl3d_oculta_modelo);
+            EXPECT_EQ(c.dobles, 0);
+            EXPECT_GE(c.acuerdo, 0.999);
+        }
+}
+
+// The pixels a 2D hiding result covers (by its rings, even-odd) on a grid.
+std::vector<char> cubiertos(const array_t *res, prueba_zbuffer::Rejilla *rj)
+{
+    std::vector<char> c(rj->n * rj->n, 0);
+    for (uint32_t s = 0; s < arr_GetNumElementos(res); s++) {
+        const array_t *sup = (const array_t *)arr_GetPuntero(res, s);
+        std::vector<prueba_zbuffer::Anillo2> anillos;
+        for (uint32_t k = 0; k < arr_GetNumElementos(sup); k++) {
+            const array_t *p = (const array_t *)arr_GetPuntero(sup, k);
+            prueba_zbuffer::Anillo2 r;
+            for (uint32_t n = 0; n < arr_GetNumElementos(p); n++) {
+                double u, v;
+                arr_GetPunto2D(p, n, &u, &v);
+                r.push_back({u, v});
+            }
+            anillos.push_back(r);
+        }
+        rj->marca_bordes(anillos);
+        rj->rellena(anillos, [&](int i, int j) { c[j * rj->n + i] = 1; });
+    }
+    return c;
+}
+
+// What must not change in the plate sheet's drawing: the visible outline.
+// Off the edges, every pixel the visible surfaces covered when the model
+// was hidden as it stands in metres is still covered, the whole covered is
+// the model's silhouette (the gaps the dropped slivers left are filled, no
+// more), and the lines drawn reach the same extents.
+TEST_F(Dibpl3dPlaca, ElContornoVisibleDelDibujoNoCambia)
+{
+    array_t *m = modelo(2, 2, 0.15, 0.05, 0.01, 0.04);
+    ASSERT_GT(arr_GetNumElementos(m), 12u);
+    array_t *antes = arr_Crear(0, elem_PUNTERO, 0), *ahora = arr_Crear(0, elem_PUNTERO, 0);
+    ASSERT_EQ(ocu_oculta_poligonos(m, antes, 5, 1), CIERTO);
+    ASSERT_EQ(dibpl3d_oculta_modelo(m, ahora, 5, 1), CIERTO);
+    double a0 = DBL_MAX, b0 = DBL_MAX, a1 = -DBL_MAX, b1 = -DBL_MAX;
+    for (const array_t *res : {antes, ahora})
+        for (uint32_t s = 0; s < arr_GetNumElementos(res); s++) {
+            const array_t *sup = (const array_t *)arr_GetPuntero(res, s);
+            const array_t *p = (const array_t *)arr_GetPuntero(sup, 0);
+            for (uint32_t n = 0; n < arr_GetNumElementos(p); n++) {
+                double u, v;
+                arr_GetPunto2D(p, n, &u, &v);
+                a0 = std::min(a0, u), b0 = std::min(b0, v), a1 = std::max(a1, u), b1 = std::max(b1, v);
+            }
+        }
+    prueba_zbuffer::Rejilla rj(1024, a0, b0, a1, b1);
+    const std::vector<char> ca = cubiertos(antes, &rj), cn = cubiertos(ahora, &rj);
+    // the silhouette: every face of the model projected
+    const prueba_zbuffer::Vista vi(5);
+    std::vector<char> silueta(ca.size(), 0);
+    for (const auto &g : caras_de(m))
+        for (const prueba_zbuffer::Cara &c : g) {
+            prueba_zbuffer::Anillo2 r;
+            for (const prueba_zbuffer::P3 &q : c) {
+                double u, v;
+                vi.proyecta(q, &u, &v);
+                r.push_back({u, v});
+            }
+            rj.marca_bordes({r});
+            rj.rellena({r}, [&](int i, int j) { silueta[j * rj.n + i] = 1; });
+        }
+    long dentro = 0, perdidos = 0, fuera = 0;
+    for (size_t k = 0; k < ca.size(); k++) {
+        if (rj.borde[k]) continue;
+        dentro += cn[k];
+        perdidos += ca[k] && !cn[k];
+        fuera += silueta[k] != cn[k];
+    }
+    EXPECT_GT(dentro, 100000);
+    EXPECT_EQ(perdidos, 0);
+    EXPECT_EQ(fuera, 0);
+    ocu_libera_resultado(antes);
+    ocu_libera_resultado(ahora);
+    arr_Destruir(antes);
+    arr_Destruir(ahora);
+    Lineas la, ln;
+    ocu_dibuja_ocultando(&la, m, 5, 2.0, 3.0, 10, lineas_linea);
+    vplgen_funciones_t f = {};
+    f.linea = lineas_linea;
+    vplan_salida_t *pantalla = vplan_crea_salida_generica(SALIDA_PANTALLA, &ln, nullptr, &f, lineas_destruye);
+    dibpl3d_dibuja_modelo(pantalla, 2.0, 3.0, 10, m);
+    vplan_destruye_salida(pantalla);
+    ASSERT_GT(ln.n, 0);
+    EXPECT_NEAR(ln.x0, la.x0, 1e-9);
+    EXPECT_NEAR(ln.x1, la.x1, 1e-9);
+    EXPECT_NEAR(ln.y0, la.y0, 1e-9);
+    EXPECT_NEAR(ln.y1, la.y1, 1e-9);
     dibpl3d_libera(&m);
 }
 
