@@ -403,7 +403,8 @@ void superficies_rama(cond_arbol_t *a, const obra_t *obra)
 void arbobra_construye_superficies(obra_t *obra, cond_instalacion_t *inst)
 {
     for (uint16_t i = 0; i < inst->numArboles; i++) {
-        ASERTO(inst->arbol[i]->rama.seccion.elem_origen.tipo == ELEM_VENTILADOR);
+        // a tree is drawn from its runs whatever feeds it: a duct entered
+        // before its fan has its surfaces too (no run reads the fan)
         // children before their parent
         std::vector<cond_arbol_t *> pila{inst->arbol[i]}, orden;
         while (!pila.empty()) {

@@ -32,6 +32,10 @@
 // warns when the horizontal duct carries it).  A circular section, or a
 // duct turned neither way, is a joint left open with its warning.
 //
+// Departure: a tree whose origin is no fan (a duct entered before its fan)
+// was an assertion that ended the program; its surfaces are built from its
+// runs like any other tree's.
+//
 // The hidden-surface removal itself is the 3D viewer's.
 #pragma once
 

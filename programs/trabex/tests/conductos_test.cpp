@@ -1003,6 +1003,19 @@ TEST_F(TrabexConductos, DosRamasUnaDelanteDeLaOtraSoloLoVisible)
     }
 }
 
+// A bare horizontal duct, fed by no fan (the user has not placed one yet):
+// its 3D surfaces are still drawn from its runs, and the program goes on.
+TEST_F(TrabexConductos, UnConductoSinVentiladorSeDibujaEnTresDimensiones)
+{
+    escribe_obra_tres_plantas();
+    ResultadoSesion r = corre(superficies_3d(), "headless", true);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_TRUE(r.ficheros[ERRORES].empty()) << r.ficheros[ERRORES];
+    // three trees (the duct at each floor), four walls of 4 m each
+    const std::vector<prueba_zbuffer::Cara> paredes = contornos_de_traza(en_carpeta("SUP3D.TXT"));
+    EXPECT_GE(paredes.size(), 12u);
+}
+
 // A new horizontal duct entered with the pointer moving between its two
 // clicks, as a user's does (the rubber line following it from the first
 // point is put out at every move and at the second click): the duct runs
