@@ -102,7 +102,7 @@ lineasReplanteo_t *lineas_de_cota(const char *, obra_t *, int16_t)
     return static_cast<lineasReplanteo_t *>(mem_calloc(1, sizeof(lineasReplanteo_t)));
 }
 void borra_planos(obra_t *) {}
-int16_t cambio_nombre(obra_t *, int32_t, double, double) { return 1; }
+int16_t cambio_nombre(obra_t *, const char *, double, double) { return 1; }
 // The quantities' slots: no quantities, so no table is built.
 void *medicion_vigas(obra_t *, int16_t) { return NULL; }
 const void *diametro(obra_t *, const void *) { return NULL; }
