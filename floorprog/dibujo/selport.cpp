@@ -70,7 +70,7 @@ uint16_t selport_num_alineaciones(uint16_t grupo)
     return n;
 }
 
-// The alignment counts of groups 0..numGruposSel-1, with one pass over the groups.
+// The alignment counts of groups 0..nGrupos-1, with one pass over the groups.
 static uint16_t *cuentas(uint16_t nGrupos)
 {
     uint16_t *n = static_cast<uint16_t *>(mem_calloc(nGrupos > 0 ? nGrupos : 1, sizeof(uint16_t)));
