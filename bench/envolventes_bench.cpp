@@ -154,12 +154,12 @@ int main()
             }
             vdir_crea_directorios_de_fichero("/PLANOS/ENVOL.FPL");
             vplan_salida_t *plot = vplan_crea_salida_fpl("/PLANOS/ENVOL.FPL");   // the current channel now
-            selport_envol_t plano{};
-            plano.escala = SELPORT_ESCALA_ENVOLVENTES;
+            pl_envol_vigas_t plano{};
+            plano.divEscala = SELPORT_ESCALA_ENVOLVENTES;
             plano.tamanyoVertical = SELPORT_ALTO_ENVOLVENTES;
             plano.dibujarMomentos = plano.dibujarCortantes = plano.dibujarTorsores = CIERTO;
             plano.porcentajeMomentos = SELPORT_PCT_MOMENTOS, plano.porcentajeCortantes = SELPORT_PCT_CORTANTES;
-            array_t *elementos = dibelpla_crea_elementos(plot, PLANO_ENVOL_VIGAS, NULL, plano.escala);
+            array_t *elementos = dibelpla_crea_elementos(plot, PLANO_ENVOL_VIGAS, NULL, plano.divEscala);
             printf("  sheet of an alignment of %u spans\n", (unsigned)alvi_num_vigas(diez));
             tiempos_t t;
             int ancho = 0;

@@ -42,14 +42,14 @@ inline int prueba_pv_lecturas = 0, prueba_pv_escrituras = 0;
 namespace prueba_pv {
 
 // The real list slots, called through counting ones.
-inline BOOL (*s_lee_real)(tipopl_t *, const char *, const char *, int32_t, int32_t) = nullptr;
-inline BOOL (*s_graba_real)(const tipopl_t *, const char *, const char *) = nullptr;
-inline BOOL lee_tipo(tipopl_t *t, const char *fichero, const char *carpeta, int32_t nGrupos, int32_t nPlantas)
+inline BOOL (*s_lee_real)(tipo_plano_t *, const char *, const char *, int32_t, int32_t) = nullptr;
+inline BOOL (*s_graba_real)(const tipo_plano_t *, const char *, const char *) = nullptr;
+inline BOOL lee_tipo(tipo_plano_t *t, const char *fichero, const char *carpeta, int32_t nGrupos, int32_t nPlantas)
 {
     prueba_pv_lecturas++;
     return s_lee_real(t, fichero, carpeta, nGrupos, nPlantas);
 }
-inline BOOL graba_tipo(const tipopl_t *t, const char *fichero, const char *carpeta)
+inline BOOL graba_tipo(const tipo_plano_t *t, const char *fichero, const char *carpeta)
 {
     prueba_pv_escrituras++;
     return s_graba_real(t, fichero, carpeta);
@@ -79,11 +79,11 @@ inline void cierra_dibujo(vplan_salida_t *s)
 
 inline int16_t plano_envolventes(void *plano, const selport_fnc_t *fnc)
 {
-    selport_envol_t *p = static_cast<selport_envol_t *>(plano);
+    pl_envol_vigas_t *p = static_cast<pl_envol_vigas_t *>(plano);
     int total = 0, hecho = 0;
-    for (uint16_t g = 0; g < p->grupos.nGrupos; g++) total += p->grupos.grupo[g].nElementos;
-    for (uint16_t g = 0; g < p->grupos.nGrupos; g++)
-        for (uint16_t i = 0; i < p->grupos.grupo[g].nElementos; i++) {
+    for (uint16_t g = 0; g < p->grupos.numGruposSel; g++) total += p->grupos.seleccion_en_grupo[g].nElementos;
+    for (uint16_t g = 0; g < p->grupos.numGruposSel; g++)
+        for (uint16_t i = 0; i < p->grupos.seleccion_en_grupo[g].nElementos; i++) {
             vplan_salida_t *sal = abre_dibujo();
             fnc->dibuja_envolventes(p, (int16_t)g, (int16_t)i, hecho == 0, hecho + 1 == total);
             hecho++;
@@ -94,15 +94,15 @@ inline int16_t plano_envolventes(void *plano, const selport_fnc_t *fnc)
 
 inline int16_t plano_etiquetas(void *plano, const selport_fnc_t *fnc)
 {
-    selport_etiq_t *p = static_cast<selport_etiq_t *>(plano);
+    pl_etiq_vigas_t *p = static_cast<pl_etiq_vigas_t *>(plano);
     int32_t total = 0, hecho = 0;
-    for (uint16_t g = 0; g < p->grupos.nGrupos; g++) total += fnc->numero_vigas_grupo(p, (int16_t)g, p->porPlanta);
+    for (uint16_t g = 0; g < p->grupos.numGruposSel; g++) total += fnc->numero_vigas_grupo(p, (int16_t)g, p->por_plantas);
     prueba_pv_registro.push_back("dibujos " + std::to_string(total));
     defplano_etiquetas_t o{};
-    for (uint16_t g = 0; g < p->grupos.nGrupos; g++) {
+    for (uint16_t g = 0; g < p->grupos.numGruposSel; g++) {
         int16_t desde = 0, hasta = 0;
-        fnc->desde_hasta_pl(&desde, &hasta, (int16_t)g, p->porPlanta);
-        const seleccion_en_grupo_t *s = &p->grupos.grupo[g];
+        fnc->desde_hasta_pl(&desde, &hasta, (int16_t)g, p->por_plantas);
+        const seleccion_grupo_t *s = &p->grupos.seleccion_en_grupo[g];
         for (int16_t u = desde; u <= hasta; u++)
             for (uint16_t i = 0; i < s->nElementos; i++) {
                 const int16_t n = fnc->numero_vigas_portico_grupo(s, (int16_t)i, (int16_t)g);
@@ -181,12 +181,14 @@ inline std::string prueba_pv_ruta_lista(obra_t *obra, int16_t prog)
 
 // Stores plan as the view's choice in the job's list through the real
 // writer (the counters left as they were); FALSO when it was not written.
-inline BOOL prueba_pv_guarda(const plano_vigas_t &plano, int16_t prog, obra_t *obra)
+inline BOOL prueba_pv_guarda(const plano_t &plano, int16_t prog, obra_t *obra)
 {
     const int antes = prueba_pv_escrituras;
     if (prueba_pv::s_graba_real == nullptr) prueba_pv_registra();
-    plano_vigas_t copia = plano;
-    tipopl_t t = {1, &copia};
+    plano_t copia = plano;
+    tipo_plano_t t{};
+    t.numero = 1;
+    t.lista = &copia;
     const BOOL r = selport_graba(&t, prog, obra);
     prueba_pv_escrituras = antes;
     return r;

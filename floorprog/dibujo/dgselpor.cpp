@@ -19,7 +19,7 @@
 
 #define DGSELPOR_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
 
-static grupos_seleccion_t *s_grupos = NULL;
+static grupos_sel_t *s_grupos = NULL;
 static obra_t *s_obra = NULL;
 static uint16_t *s_grupoSelec = NULL;
 static int16_t s_pedido = -1;
@@ -34,16 +34,16 @@ static const char *texto_unidir(uint16_t n)
 // Line l shows group G - l, G the highest group.
 static int16_t grupo_de_linea(int16_t lin)
 {
-    if (s_grupos == NULL || s_grupos->nGrupos == 0) return -1;
-    const int32_t g = (int32_t)s_grupos->nGrupos - 1 - lin;
-    return g >= 0 && g < s_grupos->nGrupos ? (int16_t)g : -1;
+    if (s_grupos == NULL || s_grupos->numGruposSel == 0) return -1;
+    const int32_t g = (int32_t)s_grupos->numGruposSel - 1 - lin;
+    return g >= 0 && g < s_grupos->numGruposSel ? (int16_t)g : -1;
 }
 
 static BOOL alguno_elegido(void)
 {
     if (s_grupos == NULL) return FALSO;
-    for (uint16_t g = 0; g < s_grupos->nGrupos; g++)
-        if (s_grupos->grupo[g].tipo_seleccion != SEL_GRUPO_NINGUNO) return CIERTO;
+    for (uint16_t g = 0; g < s_grupos->numGruposSel; g++)
+        if (s_grupos->seleccion_en_grupo[g].tipo_seleccion != SEL_GRUPO_NINGUNO) return CIERTO;
     return FALSO;
 }
 
@@ -54,7 +54,7 @@ static void estado_aceptar(qdlog dlg)
     if (it != NULL) dlg_HabilitaItem(it, alguno_elegido());
 }
 
-char *dgselpor_texto_lista(const seleccion_en_grupo_t *s)
+char *dgselpor_texto_lista(const seleccion_grupo_t *s)
 {
     if (s == NULL || s->tipo_seleccion != SEL_GRUPO_VARIOS || s->elementos == NULL || s->nElementos == 0)
         return cad_duplica("");
@@ -80,7 +80,7 @@ const char *dgselpor_celda(int16_t lin, int16_t col)
     s_celda[0] = '\0';
     const int16_t g = grupo_de_linea(lin);
     if (g < 0) return s_celda;
-    const seleccion_en_grupo_t *s = &s_grupos->grupo[g];
+    const seleccion_grupo_t *s = &s_grupos->seleccion_en_grupo[g];
     switch (col) {
     case 0: {
         char *n = s_obra != NULL ? obra_nombre_grupo_o_cimentacion(s_obra, (uint16_t)g) : NULL;
@@ -116,7 +116,7 @@ void dgselpor_doble_clic(qdlog dlg, qitem it, int16_t lin, int16_t col)
 {
     const int16_t g = grupo_de_linea(lin);
     if (g < 0) return;
-    seleccion_en_grupo_t *s = &s_grupos->grupo[g];
+    seleccion_grupo_t *s = &s_grupos->seleccion_en_grupo[g];
     if (!s->esPosibleSeleccionar) return;
     switch (col) {
     case 0:
@@ -143,8 +143,8 @@ void dgselpor_doble_clic(qdlog dlg, qitem it, int16_t lin, int16_t col)
 int16_t dgselpor_pulsa_columna(qdlog dlg, qitem, int16_t col)
 {
     if (s_grupos == NULL || (col != 1 && col != 2)) return 0;
-    for (uint16_t g = 0; g < s_grupos->nGrupos; g++) {
-        seleccion_en_grupo_t *s = &s_grupos->grupo[g];
+    for (uint16_t g = 0; g < s_grupos->numGruposSel; g++) {
+        seleccion_grupo_t *s = &s_grupos->seleccion_en_grupo[g];
         if (col == 2) selport_ninguno(s);
         else if (s->esPosibleSeleccionar) selport_todos(s, selport_num_alineaciones(g));
     }
@@ -154,7 +154,7 @@ int16_t dgselpor_pulsa_columna(qdlog dlg, qitem, int16_t col)
 
 int16_t dgselpor_resultado_pedido(void) { return s_pedido; }
 
-qdlog dgselpor_prepara(obra_t *obra, grupos_seleccion_t *grupos, uint16_t *grupoSelec)
+qdlog dgselpor_prepara(obra_t *obra, grupos_sel_t *grupos, uint16_t *grupoSelec)
 {
     ASERTO_PUNTERO(grupos);
     if (grupos == NULL) return NULL;
@@ -169,7 +169,7 @@ qdlog dgselpor_prepara(obra_t *obra, grupos_seleccion_t *grupos, uint16_t *grupo
         return NULL;
     }
     qitem l = dlg_GetItem(dlg, LI_SELECCION_GRUPOS);
-    li_DefineLineas(l, (int16_t)grupos->nGrupos, dato_celda, cambio_celda);
+    li_DefineLineas(l, (int16_t)grupos->numGruposSel, dato_celda, cambio_celda);
     li_SetFuncDobleClic(l, dgselpor_doble_clic);
     li_SetFuncPulsaColumna(l, dgselpor_pulsa_columna);
     estado_aceptar(dlg);
@@ -184,7 +184,7 @@ void dgselpor_termina(qdlog dlg)
     s_grupoSelec = NULL;
 }
 
-int16_t dgselpor_dialogo(obra_t *obra, grupos_seleccion_t *grupos, uint16_t *grupoSelec)
+int16_t dgselpor_dialogo(obra_t *obra, grupos_sel_t *grupos, uint16_t *grupoSelec)
 {
     qdlog dlg = dgselpor_prepara(obra, grupos, grupoSelec);
     if (dlg == NULL) return 0;

@@ -25,12 +25,12 @@ struct obra_t;
 #define DGSELPOR_MAX_CELDA 100
 
 // 0 cancelled, 1 accepted, 2 pick the beam lines of *grupoSelec on the plan.
-int16_t dgselpor_dialogo(struct obra_t *obra, grupos_seleccion_t *grupos, uint16_t *grupoSelec);
+int16_t dgselpor_dialogo(struct obra_t *obra, grupos_sel_t *grupos, uint16_t *grupoSelec);
 
 // The dialog loaded and made ready without running it (NULL when it cannot
 // be read); the scripted callers drive it through these and free it with
 // dgselpor_termina.
-qdlog dgselpor_prepara(struct obra_t *obra, grupos_seleccion_t *grupos, uint16_t *grupoSelec);
+qdlog dgselpor_prepara(struct obra_t *obra, grupos_sel_t *grupos, uint16_t *grupoSelec);
 void dgselpor_doble_clic(qdlog dlg, qitem it, int16_t lin, int16_t col);
 int16_t dgselpor_pulsa_columna(qdlog dlg, qitem it, int16_t col);
 void dgselpor_termina(qdlog dlg);
@@ -38,7 +38,7 @@ void dgselpor_termina(qdlog dlg);
 // the next call.
 const char *dgselpor_celda(int16_t lin, int16_t col);
 // The text of column 3 for a choice (new string, cad_libera).
-char *dgselpor_texto_lista(const seleccion_en_grupo_t *seleccion);
+char *dgselpor_texto_lista(const seleccion_grupo_t *seleccion);
 // The result the dialog ends with after a double click in column 3 (2),
 // else -1 while it goes on.
 int16_t dgselpor_resultado_pedido(void);

@@ -18,20 +18,20 @@ static void libera_elementos(array_t *e)
     if (e != NULL) arr_DestruirPunteros(e, mem_free);
 }
 
-void envplano_dibuja_envolventes_portico(selport_envol_t *plano, int16_t grupo, int16_t indPortico, BOOL primero,
+void envplano_dibuja_envolventes_portico(pl_envol_vigas_t *plano, int16_t grupo, int16_t indPortico, BOOL primero,
                                          BOOL ultimo)
 {
     ASERTO_PUNTERO(plano);
-    if (plano == NULL || plano->grupos.grupo == NULL) return;
-    ASERTO_TEXTO(grupo >= 0 && grupo < plano->grupos.nGrupos, "grupo <= datos->obra->numGrupos");
-    if (grupo < 0 || grupo >= plano->grupos.nGrupos) return;
+    if (plano == NULL || plano->grupos.seleccion_en_grupo == NULL) return;
+    ASERTO_TEXTO(grupo >= 0 && grupo < plano->grupos.numGruposSel, "grupo <= datos->obra->numGrupos");
+    if (grupo < 0 || grupo >= plano->grupos.numGruposSel) return;
     const sp_servicios_t *sp = sp_servicios();
     vplan_salida_t *salida = vplan_salida_actual();
     capas_t *capas = sp->lee_capas_usuario != NULL ? sp->lee_capas_usuario(PLANO_ENVOL_VIGAS) : NULL;
-    array_t *elementos = dibelpla_crea_elementos(salida, PLANO_ENVOL_VIGAS, capas, plano->escala);
+    array_t *elementos = dibelpla_crea_elementos(salida, PLANO_ENVOL_VIGAS, capas, plano->divEscala);
     if (primero) fpe_abre(&vdefObra, "rb", FALSO, FALSO);
 
-    const uint16_t numero = selport_numero_alineacion(&plano->grupos.grupo[grupo], indPortico);
+    const uint16_t numero = selport_numero_alineacion(&plano->grupos.seleccion_en_grupo[grupo], indPortico);
     planta_uni_t *planta = NULL;
     aliviga_t *alvi = numero > 0 ? selport_alineacion(grupo, numero, &planta) : NULL;
     if (alvi != NULL) {

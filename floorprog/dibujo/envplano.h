@@ -12,5 +12,5 @@
 #include <cstdint>
 #include "selport.h"
 
-void envplano_dibuja_envolventes_portico(selport_envol_t *plano, int16_t grupo, int16_t indPortico, BOOL primero,
+void envplano_dibuja_envolventes_portico(pl_envol_vigas_t *plano, int16_t grupo, int16_t indPortico, BOOL primero,
                                          BOOL ultimo);

@@ -21,7 +21,7 @@
 
 static BOOL basico(void) { return getenv("SI_BASIC") != NULL; }
 
-int16_t etiplano_numero_vigas_portico_grupo(const seleccion_en_grupo_t *s, int16_t indPortico, int16_t grupo)
+int16_t etiplano_numero_vigas_portico_grupo(const seleccion_grupo_t *s, int16_t indPortico, int16_t grupo)
 {
     ASERTO_PUNTERO(s);
     if (s == NULL) return 0;
@@ -34,13 +34,13 @@ int16_t etiplano_numero_vigas_portico_grupo(const seleccion_en_grupo_t *s, int16
     return (int16_t)alvi_num_vigas(alvi);
 }
 
-int32_t etiplano_numero_vigas_grupo(const selport_etiq_t *plano, int16_t grupo, int16_t porPlanta)
+int32_t etiplano_numero_vigas_grupo(const pl_etiq_vigas_t *plano, int16_t grupo, int16_t porPlanta)
 {
     ASERTO_PUNTERO(plano);
-    if (plano == NULL || plano->grupos.grupo == NULL) return 0;
-    ASERTO_TEXTO(grupo >= 0 && grupo < plano->grupos.nGrupos, "grupo <= datos->obra->numGrupos");
-    if (grupo < 0 || grupo >= plano->grupos.nGrupos) return 0;
-    const seleccion_en_grupo_t *s = &plano->grupos.grupo[grupo];
+    if (plano == NULL || plano->grupos.seleccion_en_grupo == NULL) return 0;
+    ASERTO_TEXTO(grupo >= 0 && grupo < plano->grupos.numGruposSel, "grupo <= datos->obra->numGrupos");
+    if (grupo < 0 || grupo >= plano->grupos.numGruposSel) return 0;
+    const seleccion_grupo_t *s = &plano->grupos.seleccion_en_grupo[grupo];
     if (s->tipo_seleccion == SEL_GRUPO_NINGUNO) {
         ASERTO_TEXTO(s->nElementos == 0, "seleccion_en_grupo->nElementos == 0");
         return 0;
@@ -94,26 +94,26 @@ static void ajustes_de(const defplano_etiquetas_t *o, detv_ajustes_t *a)
     if (o != NULL) a->cota_total = o->acotarLuzACarasExteriores ? CIERTO : FALSO;   // the overall length
 }
 
-void etiplano_dibuja_etiquetas_viga_portico(selport_etiq_t *plano, const defplano_etiquetas_t *opciones,
+void etiplano_dibuja_etiquetas_viga_portico(pl_etiq_vigas_t *plano, const defplano_etiquetas_t *opciones,
                                             int16_t grupo, int16_t planta, int16_t desde, int16_t hasta,
                                             int16_t indPortico, int16_t viga, BOOL primero, BOOL ultimo)
 {
     ASERTO_PUNTERO(plano);
-    if (plano == NULL || plano->grupos.grupo == NULL) return;
-    ASERTO_TEXTO(grupo >= 0 && grupo < plano->grupos.nGrupos, "grupo <= datos->obra->numGrupos");
-    if (grupo < 0 || grupo >= plano->grupos.nGrupos) return;
+    if (plano == NULL || plano->grupos.seleccion_en_grupo == NULL) return;
+    ASERTO_TEXTO(grupo >= 0 && grupo < plano->grupos.numGruposSel, "grupo <= datos->obra->numGrupos");
+    if (grupo < 0 || grupo >= plano->grupos.numGruposSel) return;
     if (primero && !abre_fichero()) selport_no_disponible();
     const sp_servicios_t *sp = sp_servicios();
     vplan_salida_t *salida = vplan_salida_actual();
     capas_t *capas = sp->lee_capas_usuario != NULL ? sp->lee_capas_usuario(PLANO_ETIQ_VIGAS) : NULL;
-    array_t *elementos = dibelpla_crea_elementos(salida, PLANO_ETIQ_VIGAS, capas, plano->escala);
+    array_t *elementos = dibelpla_crea_elementos(salida, PLANO_ETIQ_VIGAS, capas, plano->divEscala);
 
-    const uint16_t numero = selport_numero_alineacion(&plano->grupos.grupo[grupo], indPortico);
+    const uint16_t numero = selport_numero_alineacion(&plano->grupos.seleccion_en_grupo[grupo], indPortico);
     if (numero > 0 && selport_alineacion(grupo, numero, NULL) != NULL) {
         detv_ajustes_t a;
         ajustes_de(opciones, &a);
-        detv_dibuja_etiqueta_viga(salida, viga, (int16_t)numero, grupo, planta, desde, hasta, plano->porPlanta, &a,
-                                  elementos, plano->cabeceraEtiqueta, plano->escala);
+        detv_dibuja_etiqueta_viga(salida, viga, (int16_t)numero, grupo, planta, desde, hasta, plano->por_plantas, &a,
+                                  elementos, plano->cabeceraEtiqueta, plano->divEscala);
     }
 
     if (elementos != NULL) arr_DestruirPunteros(elementos, mem_free);

@@ -15,11 +15,11 @@
 
 // Labels (beams) of a chosen beam line; 0 when its first beam is a wall beam
 // over a strip footing.
-int16_t etiplano_numero_vigas_portico_grupo(const seleccion_en_grupo_t *seleccion, int16_t indPortico,
+int16_t etiplano_numero_vigas_portico_grupo(const seleccion_grupo_t *seleccion, int16_t indPortico,
                                             int16_t grupo);
 // Label drawings of a group (times its floors with porPlanta).
-int32_t etiplano_numero_vigas_grupo(const selport_etiq_t *plano, int16_t grupo, int16_t porPlanta);
+int32_t etiplano_numero_vigas_grupo(const pl_etiq_vigas_t *plano, int16_t grupo, int16_t porPlanta);
 void etiplano_desde_hasta_pl(int16_t *desde, int16_t *hasta, int16_t grupo, int16_t porPlanta);
-void etiplano_dibuja_etiquetas_viga_portico(selport_etiq_t *plano, const defplano_etiquetas_t *opciones,
+void etiplano_dibuja_etiquetas_viga_portico(pl_etiq_vigas_t *plano, const defplano_etiquetas_t *opciones,
                                             int16_t grupo, int16_t planta, int16_t desde, int16_t hasta,
                                             int16_t indPortico, int16_t viga, BOOL primero, BOOL ultimo);

@@ -27,7 +27,7 @@
 #define SELPORT_NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
 static selport_servicios_t s_servicios = {};
-static tipopl_t *s_tipopl = NULL;
+static tipo_plano_t *s_tipopl = NULL;
 static int16_t s_resultado = 0;
 static uint16_t s_grupoSelec = 0;
 static array_t *s_alisSelec = NULL;
@@ -90,7 +90,7 @@ static uint16_t *cuentas(uint16_t nGrupos)
     return n;
 }
 
-void selport_todos(seleccion_en_grupo_t *s, uint16_t nAlineaciones)
+void selport_todos(seleccion_grupo_t *s, uint16_t nAlineaciones)
 {
     ASERTO_PUNTERO(s);
     if (s == NULL) return;
@@ -100,7 +100,7 @@ void selport_todos(seleccion_en_grupo_t *s, uint16_t nAlineaciones)
     s->nElementos = nAlineaciones;
 }
 
-void selport_ninguno(seleccion_en_grupo_t *s)
+void selport_ninguno(seleccion_grupo_t *s)
 {
     ASERTO_PUNTERO(s);
     if (s == NULL) return;
@@ -110,21 +110,21 @@ void selport_ninguno(seleccion_en_grupo_t *s)
     s->nElementos = 0;
 }
 
-static void inicia_con_cuentas(grupos_seleccion_t *grupos, uint16_t nGrupos, const uint16_t *n)
+static void inicia_con_cuentas(grupos_sel_t *grupos, uint16_t nGrupos, const uint16_t *n)
 {
     selport_libera_grupos(grupos);
-    grupos->nGrupos = nGrupos;
-    grupos->grupo =
-        static_cast<seleccion_en_grupo_t *>(mem_calloc(nGrupos > 0 ? nGrupos : 1, sizeof(seleccion_en_grupo_t)));
+    grupos->numGruposSel = nGrupos;
+    grupos->seleccion_en_grupo =
+        static_cast<seleccion_grupo_t *>(mem_calloc(nGrupos > 0 ? nGrupos : 1, sizeof(seleccion_grupo_t)));
     for (uint16_t g = 0; g < nGrupos; g++) {
-        seleccion_en_grupo_t *s = &grupos->grupo[g];
+        seleccion_grupo_t *s = &grupos->seleccion_en_grupo[g];
         s->esPosibleSeleccionar = n[g] > 0 ? 1 : 0;
         if (n[g] > 0) selport_todos(s, n[g]);
         else selport_ninguno(s);
     }
 }
 
-void selport_inicia_grupos(grupos_seleccion_t *grupos, uint16_t nGrupos)
+void selport_inicia_grupos(grupos_sel_t *grupos, uint16_t nGrupos)
 {
     ASERTO_PUNTERO(grupos);
     if (grupos == NULL) return;
@@ -133,79 +133,68 @@ void selport_inicia_grupos(grupos_seleccion_t *grupos, uint16_t nGrupos)
     mem_free(n);
 }
 
-void selport_libera_grupos(grupos_seleccion_t *grupos)
+void selport_libera_grupos(grupos_sel_t *grupos)
 {
     if (grupos == NULL) return;
-    if (grupos->grupo != NULL) {
-        for (uint16_t g = 0; g < grupos->nGrupos; g++)
-            if (grupos->grupo[g].elementos != NULL) mem_free(grupos->grupo[g].elementos);
-        mem_free(grupos->grupo);
+    if (grupos->seleccion_en_grupo != NULL) {
+        for (uint16_t g = 0; g < grupos->numGruposSel; g++)
+            if (grupos->seleccion_en_grupo[g].elementos != NULL) mem_free(grupos->seleccion_en_grupo[g].elementos);
+        mem_free(grupos->seleccion_en_grupo);
     }
-    grupos->grupo = NULL;
-    grupos->nGrupos = 0;
+    grupos->seleccion_en_grupo = NULL;
+    grupos->numGruposSel = 0;
 }
 
-grupos_seleccion_t *selport_grupos_de(plano_vigas_t *plano)
+grupos_sel_t *selport_grupos_de(plano_t *plano)
 {
     if (plano == NULL) return NULL;
-    return plano->tipo == PLANO_ETIQ_VIGAS ? &plano->etiq.grupos : &plano->envol.grupos;
+    return plano->tipo == PLANO_ETIQ_VIGAS ? &plano->u.pl_etiq_vigas.grupos : &plano->u.pl_envol_vigas.grupos;
 }
 
-static void libera_planos(tipopl_t *tipopl)
-{
-    if (tipopl->plano != NULL) {
-        for (int16_t i = 0; i < tipopl->nPlanos; i++) {
-            selport_libera_grupos(&tipopl->plano[i].envol.grupos);
-            selport_libera_grupos(&tipopl->plano[i].etiq.grupos);
-        }
-        mem_free(tipopl->plano);
-    }
-    tipopl->plano = NULL;
-    tipopl->nPlanos = 0;
-}
-
-void selport_libera_tipo_plano(tipopl_t *tipopl)
+void selport_libera_tipo_plano(tipo_plano_t *tipopl)
 {
     if (tipopl == NULL) return;
-    libera_planos(tipopl);
+    tpl_libera_tipo_plano(tipopl);
 }
 
 static int16_t tipo_de(int16_t prog) { return prog == PRG_TRABEX_ETIQUETAS ? PLANO_ETIQ_VIGAS : PLANO_ENVOL_VIGAS; }
 
-static void inicia_plano(tipopl_t *tipopl, int16_t prog, int32_t escala)
+static void inicia_plano(tipo_plano_t *tipopl, int16_t prog, int32_t escala)
 {
-    libera_planos(tipopl);
-    tipopl->nPlanos = 1;
-    tipopl->plano = static_cast<plano_vigas_t *>(mem_calloc(1, sizeof(plano_vigas_t)));
-    plano_vigas_t *p = tipopl->plano;
+    tpl_libera_tipo_plano(tipopl);
+    tipopl->numero = 1;
+    tipopl->lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
+    plano_t *p = tipopl->lista;
     p->tipo = tipo_de(prog);
-    p->envol.escala = SELPORT_ESCALA_ENVOLVENTES;
-    p->envol.tamanyoVertical = SELPORT_ALTO_ENVOLVENTES;
-    p->envol.dibujarMomentos = p->envol.dibujarCortantes = p->envol.dibujarTorsores = CIERTO;
-    p->envol.porcentajeMomentos = SELPORT_PCT_MOMENTOS;
-    p->envol.porcentajeCortantes = SELPORT_PCT_CORTANTES;
-    p->etiq.escala = SELPORT_ESCALA_ETIQUETAS;
-    if (escala > 0) {
-        if (p->tipo == PLANO_ETIQ_VIGAS) p->etiq.escala = escala;
-        else p->envol.escala = escala;
+    if (p->tipo == PLANO_ETIQ_VIGAS) {
+        pl_etiq_vigas_t &e = p->u.pl_etiq_vigas;
+        e.divEscala = escala > 0 ? escala : SELPORT_ESCALA_ETIQUETAS;
+        e.cabeceraEtiqueta = cad_duplica("");
+    } else {
+        pl_envol_vigas_t &e = p->u.pl_envol_vigas;
+        e.divEscala = escala > 0 ? escala : SELPORT_ESCALA_ENVOLVENTES;
+        e.tamanyoVertical = SELPORT_ALTO_ENVOLVENTES;
+        e.dibujarMomentos = e.dibujarCortantes = e.dibujarTorsores = CIERTO;
+        e.porcentajeMomentos = SELPORT_PCT_MOMENTOS;
+        e.porcentajeCortantes = SELPORT_PCT_CORTANTES;
     }
 }
 
-void selport_inicia(tipopl_t *tipopl, int16_t prog, uint16_t nGrupos, int32_t escala)
+void selport_inicia(tipo_plano_t *tipopl, int16_t prog, uint16_t nGrupos, int32_t escala)
 {
     ASERTO_PUNTERO(tipopl);
     ASERTO_TEXTO(prog == PRG_TRABEX_ENVOLVENTES || prog == PRG_TRABEX_ETIQUETAS,
                  "prog == PRG_TRABEX_ENVOLVENTES || prog == PRG_TRABEX_ETIQUETAS");
     if (tipopl == NULL) return;
     inicia_plano(tipopl, prog, escala);
-    selport_inicia_grupos(selport_grupos_de(tipopl->plano), nGrupos);
+    selport_inicia_grupos(selport_grupos_de(tipopl->lista), nGrupos);
 }
 
-BOOL selport_grupo_valido(const seleccion_en_grupo_t *s, uint16_t n)
+BOOL selport_grupo_valido(const seleccion_grupo_t *s, uint16_t n)
 {
     ASERTO_PUNTERO(s);
     if (s == NULL) return FALSO;
-    if (s->esPosibleSeleccionar > 1 || s->tipo_seleccion < SEL_GRUPO_TODOS || s->tipo_seleccion > SEL_GRUPO_VARIOS)
+    if ((s->esPosibleSeleccionar != 0 && s->esPosibleSeleccionar != 1) || s->tipo_seleccion < SEL_GRUPO_TODOS || s->tipo_seleccion > SEL_GRUPO_VARIOS)
         return FALSO;
     if (s->esPosibleSeleccionar) {
         if (n == 0) return FALSO;
@@ -228,16 +217,16 @@ BOOL selport_grupo_valido(const seleccion_en_grupo_t *s, uint16_t n)
     return s->tipo_seleccion == SEL_GRUPO_NINGUNO && s->nElementos == 0 && s->elementos == NULL && n == 0;
 }
 
-static BOOL valido_con_cuentas(plano_vigas_t *plano, uint16_t nGrupos, const uint16_t *n)
+static BOOL valido_con_cuentas(plano_t *plano, uint16_t nGrupos, const uint16_t *n)
 {
-    grupos_seleccion_t *g = selport_grupos_de(plano);
-    if (g->nGrupos != nGrupos || g->grupo == NULL) return FALSO;
+    grupos_sel_t *g = selport_grupos_de(plano);
+    if (g->numGruposSel != nGrupos || g->seleccion_en_grupo == NULL) return FALSO;
     for (uint16_t i = 0; i < nGrupos; i++)
-        if (!selport_grupo_valido(&g->grupo[i], n[i])) return FALSO;
+        if (!selport_grupo_valido(&g->seleccion_en_grupo[i], n[i])) return FALSO;
     return CIERTO;
 }
 
-BOOL selport_plano_valido(plano_vigas_t *plano, uint16_t nGrupos)
+BOOL selport_plano_valido(plano_t *plano, uint16_t nGrupos)
 {
     ASERTO_PUNTERO(plano);
     if (plano == NULL) return FALSO;
@@ -251,17 +240,17 @@ BOOL selport_plano_valido(plano_vigas_t *plano, uint16_t nGrupos)
     return r;
 }
 
-BOOL selport_valida(tipopl_t *tipopl, int16_t prog, uint16_t nGrupos, int32_t escala)
+BOOL selport_valida(tipo_plano_t *tipopl, int16_t prog, uint16_t nGrupos, int32_t escala)
 {
     ASERTO_PUNTERO(tipopl);
     if (tipopl == NULL) return FALSO;
-    const BOOL del_tipo = tipopl->nPlanos == 1 && tipopl->plano != NULL && tipopl->plano->tipo == tipo_de(prog);
-    if (del_tipo && selport_plano_valido(tipopl->plano, nGrupos)) return CIERTO;
+    const BOOL del_tipo = tipopl->numero == 1 && tipopl->lista != NULL && tipopl->lista->tipo == tipo_de(prog);
+    if (del_tipo && selport_plano_valido(tipopl->lista, nGrupos)) return CIERTO;
     selport_inicia(tipopl, prog, nGrupos, escala);
     return FALSO;
 }
 
-uint16_t selport_numero_alineacion(const seleccion_en_grupo_t *s, int16_t indPortico)
+uint16_t selport_numero_alineacion(const seleccion_grupo_t *s, int16_t indPortico)
 {
     ASERTO_PUNTERO(s);
     if (s == NULL) return 0;
@@ -297,7 +286,7 @@ static char *carpeta_datos(obra_t *obra)
     return opath_fichero_dat(nombre, NULL);
 }
 
-BOOL selport_lee(tipopl_t *tipopl, int16_t prog, obra_t *obra)
+BOOL selport_lee(tipo_plano_t *tipopl, int16_t prog, obra_t *obra)
 {
     ASERTO_PUNTERO(tipopl);
     if (tipopl == NULL || obra == NULL) return FALSO;
@@ -313,14 +302,14 @@ BOOL selport_lee(tipopl_t *tipopl, int16_t prog, obra_t *obra)
         if (fichero != NULL) cad_libera(fichero);
         if (carpeta != NULL) cad_libera(carpeta);
     }
-    if (!leido || tipopl->nPlanos == 0) {
+    if (!leido || tipopl->numero == 0) {
         selport_inicia(tipopl, prog, nGrupos, escala);
         return FALSO;
     }
     return selport_valida(tipopl, prog, nGrupos, escala);
 }
 
-BOOL selport_graba(const tipopl_t *tipopl, int16_t prog, obra_t *obra)
+BOOL selport_graba(const tipo_plano_t *tipopl, int16_t prog, obra_t *obra)
 {
     ASERTO_PUNTERO(tipopl);
     if (tipopl == NULL) return FALSO;
@@ -369,13 +358,13 @@ static uint16_t posicion(array_t *a, const void *alvi)
     return 0;
 }
 
-int16_t selport_elige_porticos(int16_t tecla, grupos_seleccion_t *grupos, uint16_t grupoSelec)
+int16_t selport_elige_porticos(int16_t tecla, grupos_sel_t *grupos, uint16_t grupoSelec)
 {
     ASERTO_PUNTERO(grupos);
     if (grupos == NULL) return 2;
-    ASERTO_TEXTO(grupoSelec < grupos->nGrupos, "ngrupoSelec <= grupos->nGrupos");
-    if (grupoSelec >= grupos->nGrupos) return 2;
-    seleccion_en_grupo_t *s = &grupos->grupo[grupoSelec];
+    ASERTO_TEXTO(grupoSelec < grupos->numGruposSel, "ngrupoSelec <= grupos->numGruposSel");
+    if (grupoSelec >= grupos->numGruposSel) return 2;
+    seleccion_grupo_t *s = &grupos->seleccion_en_grupo[grupoSelec];
     ASERTO_TEXTO(s->esPosibleSeleccionar, "seleccion_en_grupo->esPosibleSeleccionar");
     if (!s->esPosibleSeleccionar) return 2;
     if (s_servicios.alvi_elige_alineaciones == NULL) {
@@ -435,7 +424,7 @@ int16_t selport_elige_porticos(int16_t tecla, grupos_seleccion_t *grupos, uint16
 
 /* ---------------------------------------------------------------- the command */
 
-tipopl_t *selport_tipo_plano(void) { return s_tipopl; }
+tipo_plano_t *selport_tipo_plano(void) { return s_tipopl; }
 
 void selport_termina(void)
 {
@@ -462,7 +451,7 @@ static BOOL hay_composicion(int16_t prog)
 
 // The composition of the plan of tipopl through the plans environment, with
 // the callback table it builds for the program kind; FALSO when it gave none.
-static BOOL compone(tipopl_t *tipopl, int16_t prog)
+static BOOL compone(tipo_plano_t *tipopl, int16_t prog)
 {
     const selport_servicios_t &sv = s_servicios;
     selport_fnc_t *fnc = NULL;
@@ -479,8 +468,8 @@ static BOOL compone(tipopl_t *tipopl, int16_t prog)
     const char *obra = vdefObra.nombre != NULL ? vdefObra.nombre : uni_nombreObra;
     char *carpetaDatos = opath_fichero_dat(obra, NULL);
     char *carpetaObra = opath_fichero_q8p(obra, NULL);
-    plano_vigas_t *p = tipopl->plano;
-    void *parte = prog == PRG_TRABEX_ETIQUETAS ? static_cast<void *>(&p->etiq) : static_cast<void *>(&p->envol);
+    plano_t *p = tipopl->lista;
+    void *parte = prog == PRG_TRABEX_ETIQUETAS ? static_cast<void *>(&p->u.pl_etiq_vigas) : static_cast<void *>(&p->u.pl_envol_vigas);
     sv.impr_lanza_planos(prog == PRG_TRABEX_ETIQUETAS ? "ETIQ" : "ENVOL", prog, carpetaDatos != NULL ? carpetaDatos : "",
                          carpetaObra != NULL ? carpetaObra : "", fnc, parte);
     sv.fnc_libera(fnc);
@@ -504,7 +493,7 @@ BOOL selport_compone_todas(int16_t prog)
     ASERTO_TEXTO(prog == PRG_TRABEX_ENVOLVENTES || prog == PRG_TRABEX_ETIQUETAS,
                  "prog == PRG_TRABEX_ENVOLVENTES || prog == PRG_TRABEX_ETIQUETAS");
     if ((prog != PRG_TRABEX_ENVOLVENTES && prog != PRG_TRABEX_ETIQUETAS) || !hay_composicion(prog)) return FALSO;
-    tipopl_t t{};
+    tipo_plano_t t{};
     selport_inicia(&t, prog, (uint16_t)(vdefObra.numGrupos + 1), 0);
     s_enLote = CIERTO;
     const BOOL hecho = compone(&t, prog);
@@ -522,11 +511,11 @@ int16_t selport_opcion(int16_t tecla, int16_t evento, int16_t prog)
         return -1;
     }
     if (s_tipopl == NULL) {
-        s_tipopl = static_cast<tipopl_t *>(mem_calloc(1, sizeof(tipopl_t)));
+        s_tipopl = static_cast<tipo_plano_t *>(mem_calloc(1, sizeof(tipo_plano_t)));
         selport_lee(s_tipopl, prog, &vdefObra);
     }
     if (s_conDialogo) {
-        s_resultado = dgselpor_dialogo(&vdefObra, selport_grupos_de(s_tipopl->plano), &s_grupoSelec);
+        s_resultado = dgselpor_dialogo(&vdefObra, selport_grupos_de(s_tipopl->lista), &s_grupoSelec);
         s_conDialogo = FALSO;
     }
     switch (s_resultado) {
@@ -538,7 +527,7 @@ int16_t selport_opcion(int16_t tecla, int16_t evento, int16_t prog)
         selport_termina();
         return -1;
     case 2:
-        return selport_elige_porticos(tecla, selport_grupos_de(s_tipopl->plano), s_grupoSelec);
+        return selport_elige_porticos(tecla, selport_grupos_de(s_tipopl->lista), s_grupoSelec);
     default:
         ASERTO_TEXTO(FALSO, "resultado del dialogo");
         selport_termina();

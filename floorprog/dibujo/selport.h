@@ -4,19 +4,21 @@
 // plan type, edited in a dialog (dgselpor.h) and by picking beam lines on
 // the floor plan, stored with the job, and the composition launched.
 //
-// Records:
-//   seleccion_en_grupo_t  the choice of one group: stored as u16, i32, u16
-//                         and, for SEL_GRUPO_VARIOS, nElementos u16 numbers
-//                         (1-based positions in the group's alignment list,
-//                         in picking order); the array is owned, NULL for
-//                         the other kinds; a group without alignments is
-//                         SEL_GRUPO_NINGUNO with 0 elements.
-//   grupos_seleccion_t    nGrupos (the job's groups plus the foundation 0)
-//                         and one choice each, index = group number; owns
+// Records (the plans' own, tipopl.h and tplopc.h):
+//   seleccion_grupo_t     the choice of one group: esPosibleSeleccionar,
+//                         tipo_seleccion and, for SEL_GRUPO_VARIOS,
+//                         nElementos numbers (1-based positions in the
+//                         group's alignment list, in picking order); the
+//                         array is owned, NULL for the other kinds; a group
+//                         without alignments is SEL_GRUPO_NINGUNO with 0
+//                         elements.
+//   grupos_sel_t          numGruposSel (the job's groups plus the foundation
+//                         0) and one choice each, index = group number; owns
 //                         the array.
-//   selport_envol_t, selport_etiq_t   the view's parts of plan kinds 18 and 19
-//                         (copied to and from the job's plan list, tipopl.h).
-//   tipopl_t              a plan type holding one plan record (or none).
+//   pl_envol_vigas_t, pl_etiq_vigas_t   the options of plan kinds 18 and 19.
+//   tipo_plano_t          the view's plan type: the one plan_t of its kind
+//                         (numero 1) or none; no title blocks of its own (the
+//                         job's list keeps them, selport_lista.h).
 //   selport_fnc_t         the callback table of a program kind, built and
 //                         freed by the plans environment (fnc_crea_envolventes,
 //                         fnc_crea_etiquetas, fnc_libera) from this module's
@@ -51,6 +53,7 @@
 #include <cstdint>
 #include "plat_base.h"
 #include "servplan.h"
+#include "tipopl.h"
 
 struct obra_t;
 struct planta_uni_t;
@@ -60,48 +63,9 @@ struct aliviga_t;
 
 #define SELPORT_ESCALA_ENVOLVENTES 100
 #define SELPORT_ESCALA_ETIQUETAS 75
-#define SELPORT_MAX_CABECERA 80
 #define SELPORT_ALTO_ENVOLVENTES 200      // a new envelope plan: 200 mm, 45 and 35 per cent
 #define SELPORT_PCT_MOMENTOS 45
 #define SELPORT_PCT_CORTANTES 35
-
-typedef struct seleccion_en_grupo_t {
-    uint16_t esPosibleSeleccionar;
-    int32_t tipo_seleccion;
-    uint16_t nElementos;
-    uint16_t *elementos;
-} seleccion_en_grupo_t;
-
-typedef struct grupos_seleccion_t {
-    uint16_t nGrupos;
-    seleccion_en_grupo_t *grupo;
-} grupos_seleccion_t;
-
-typedef struct selport_envol_t {
-    int32_t escala;
-    grupos_seleccion_t grupos;
-    uint16_t tamanyoVertical;                                    // height of a sheet, mm of paper
-    int16_t dibujarMomentos, dibujarCortantes, dibujarTorsores;   // the diagrams drawn
-    uint8_t porcentajeMomentos, porcentajeCortantes;             // per cent of the height; torsion the rest
-} selport_envol_t;
-
-typedef struct selport_etiq_t {
-    int32_t escala;
-    grupos_seleccion_t grupos;
-    int16_t porPlanta;
-    char cabeceraEtiqueta[SELPORT_MAX_CABECERA + 1];
-} selport_etiq_t;
-
-typedef struct plano_vigas_t {
-    int16_t tipo;                      // PLANO_ENVOL_VIGAS or PLANO_ETIQ_VIGAS
-    selport_envol_t envol;
-    selport_etiq_t etiq;
-} plano_vigas_t;
-
-typedef struct tipopl_t {
-    int16_t nPlanos;                   // 0 or 1
-    plano_vigas_t *plano;
-} tipopl_t;
 
 /* ---------------------------------------------------------------- callbacks of a run */
 
@@ -113,12 +77,12 @@ typedef int16_t (*selport_plano_slot_t)(void *plano, const selport_fnc_t *fnc);
 struct selport_fnc_t {
     int16_t prog;
     selport_plano_slot_t plano;
-    void (*dibuja_envolventes)(selport_envol_t *plano, int16_t grupo, int16_t indPortico, BOOL primero,
+    void (*dibuja_envolventes)(pl_envol_vigas_t *plano, int16_t grupo, int16_t indPortico, BOOL primero,
                                BOOL ultimo);
-    int16_t (*numero_vigas_portico_grupo)(const seleccion_en_grupo_t *seleccion, int16_t indPortico, int16_t grupo);
-    int32_t (*numero_vigas_grupo)(const selport_etiq_t *plano, int16_t grupo, int16_t porPlanta);
+    int16_t (*numero_vigas_portico_grupo)(const seleccion_grupo_t *seleccion, int16_t indPortico, int16_t grupo);
+    int32_t (*numero_vigas_grupo)(const pl_etiq_vigas_t *plano, int16_t grupo, int16_t porPlanta);
     void (*desde_hasta_pl)(int16_t *desde, int16_t *hasta, int16_t grupo, int16_t porPlanta);
-    void (*dibuja_etiquetas_viga_portico)(selport_etiq_t *plano, const defplano_etiquetas_t *opciones, int16_t grupo,
+    void (*dibuja_etiquetas_viga_portico)(pl_etiq_vigas_t *plano, const defplano_etiquetas_t *opciones, int16_t grupo,
                                           int16_t planta, int16_t desde, int16_t hasta, int16_t indPortico,
                                           int16_t viga, BOOL primero, BOOL ultimo);
 };
@@ -126,13 +90,13 @@ struct selport_fnc_t {
 // The drawing slot of envelope sheets, and the four drawing slots of label
 // sheets (the plans environment's table of them is shared with the scale
 // change's).
-typedef void (*selport_dibuja_envolventes_t)(selport_envol_t *plano, int16_t grupo, int16_t indPortico,
+typedef void (*selport_dibuja_envolventes_t)(pl_envol_vigas_t *plano, int16_t grupo, int16_t indPortico,
                                              BOOL primero, BOOL ultimo);
 typedef struct selport_dibuja_etiquetas_t {
-    int16_t (*numero_vigas_portico_grupo)(const seleccion_en_grupo_t *seleccion, int16_t indPortico, int16_t grupo);
-    int32_t (*numero_vigas_grupo)(const selport_etiq_t *plano, int16_t grupo, int16_t porPlanta);
+    int16_t (*numero_vigas_portico_grupo)(const seleccion_grupo_t *seleccion, int16_t indPortico, int16_t grupo);
+    int32_t (*numero_vigas_grupo)(const pl_etiq_vigas_t *plano, int16_t grupo, int16_t porPlanta);
     void (*desde_hasta_pl)(int16_t *desde, int16_t *hasta, int16_t grupo, int16_t porPlanta);
-    void (*dibuja_etiquetas_viga_portico)(selport_etiq_t *plano, const defplano_etiquetas_t *opciones, int16_t grupo,
+    void (*dibuja_etiquetas_viga_portico)(pl_etiq_vigas_t *plano, const defplano_etiquetas_t *opciones, int16_t grupo,
                                           int16_t planta, int16_t desde, int16_t hasta, int16_t indPortico,
                                           int16_t viga, BOOL primero, BOOL ultimo);
 } selport_dibuja_etiquetas_t;
@@ -148,11 +112,11 @@ typedef struct selport_servicios_t {
     selport_fnc_t *(*fnc_crea_etiquetas)(selport_plano_slot_t plano, const selport_dibuja_etiquetas_t *dibuja);
     void (*fnc_libera)(selport_fnc_t *fnc);
     // plans environment: the plan-type file of a program kind (new string),
-    // its reading (CIERTO when read; nPlanos 0 when there is none) and writing
+    // its reading (CIERTO when read; numero 0 when there is none) and writing
     char *(*tpl_nombre_fichero)(int16_t prog);
-    BOOL (*tpl_lee_tipo_plano)(tipopl_t *tipopl, const char *fichero, const char *carpeta, int32_t nGrupos,
+    BOOL (*tpl_lee_tipo_plano)(tipo_plano_t *tipopl, const char *fichero, const char *carpeta, int32_t nGrupos,
                                int32_t nPlantas);
-    BOOL (*tpl_graba_tipo_plano)(const tipopl_t *tipopl, const char *fichero, const char *carpeta);
+    BOOL (*tpl_graba_tipo_plano)(const tipo_plano_t *tipopl, const char *fichero, const char *carpeta);
     // plans environment: the composition of the plans of a program kind
     int16_t (*impr_lanza_planos)(const char *nombre, int16_t prog, const char *carpetaDatos,
                                  const char *carpetaObra, const selport_fnc_t *fnc, void *plano);
@@ -165,7 +129,7 @@ typedef struct selport_servicios_t {
     void (*alvi_marca_alineacion)(struct aliviga_t *alvi, struct planta_uni_t *planta);
     int16_t (*alvi_elige_alineaciones)(int16_t tecla, struct array_t *lista, struct planta_uni_t *planta);
     int (*dibenv_dibuja_envolvente)(struct aliviga_t *alvi, int16_t numero, struct array_t *elementos,
-                                    const selport_envol_t *plano, struct planta_uni_t *planta);
+                                    const pl_envol_vigas_t *plano, struct planta_uni_t *planta);
 } selport_servicios_t;
 
 void selport_registra_servicios(const selport_servicios_t *servicios);   // copied; NULL empties every slot
@@ -183,30 +147,30 @@ struct aliviga_t *selport_alineacion(int16_t grupo, uint16_t numero, struct plan
 // The number of beam alignments of group g (the group is made current and
 // the one current before made current again).
 uint16_t selport_num_alineaciones(uint16_t grupo);
-void selport_inicia_grupos(grupos_seleccion_t *grupos, uint16_t nGrupos);
-void selport_libera_grupos(grupos_seleccion_t *grupos);
-void selport_inicia(tipopl_t *tipopl, int16_t prog, uint16_t nGrupos, int32_t escala);
-void selport_libera_tipo_plano(tipopl_t *tipopl);
-grupos_seleccion_t *selport_grupos_de(plano_vigas_t *plano);
-BOOL selport_grupo_valido(const seleccion_en_grupo_t *seleccion, uint16_t nAlineaciones);
-BOOL selport_plano_valido(plano_vigas_t *plano, uint16_t nGrupos);
+void selport_inicia_grupos(grupos_sel_t *grupos, uint16_t nGrupos);
+void selport_libera_grupos(grupos_sel_t *grupos);
+void selport_inicia(tipo_plano_t *tipopl, int16_t prog, uint16_t nGrupos, int32_t escala);
+void selport_libera_tipo_plano(tipo_plano_t *tipopl);
+grupos_sel_t *selport_grupos_de(plano_t *plano);
+BOOL selport_grupo_valido(const seleccion_grupo_t *seleccion, uint16_t nAlineaciones);
+BOOL selport_plano_valido(plano_t *plano, uint16_t nGrupos);
 // A misfit stored choice replaced by a fresh one (CIERTO when it was kept).
-BOOL selport_valida(tipopl_t *tipopl, int16_t prog, uint16_t nGrupos, int32_t escala);
+BOOL selport_valida(tipo_plano_t *tipopl, int16_t prog, uint16_t nGrupos, int32_t escala);
 // 1-based alignment number of the indPortico-th chosen beam line; 0 when none.
-uint16_t selport_numero_alineacion(const seleccion_en_grupo_t *seleccion, int16_t indPortico);
+uint16_t selport_numero_alineacion(const seleccion_grupo_t *seleccion, int16_t indPortico);
 // Every beam line / none of a group.
-void selport_todos(seleccion_en_grupo_t *seleccion, uint16_t nAlineaciones);
-void selport_ninguno(seleccion_en_grupo_t *seleccion);
+void selport_todos(seleccion_grupo_t *seleccion, uint16_t nAlineaciones);
+void selport_ninguno(seleccion_grupo_t *seleccion);
 
-BOOL selport_lee(tipopl_t *tipopl, int16_t prog, struct obra_t *obra);
-BOOL selport_graba(const tipopl_t *tipopl, int16_t prog, struct obra_t *obra);
+BOOL selport_lee(tipo_plano_t *tipopl, int16_t prog, struct obra_t *obra);
+BOOL selport_graba(const tipo_plano_t *tipopl, int16_t prog, struct obra_t *obra);
 
 /* ---------------------------------------------------------------- the command */
 
 // -1 when the command has finished, 0 while a picking goes on, 2 when a
 // picking has just ended (the next call shows the dialog again).
 int16_t selport_opcion(int16_t tecla, int16_t evento, int16_t prog);
-int16_t selport_elige_porticos(int16_t tecla, grupos_seleccion_t *grupos, uint16_t grupoSelec);
+int16_t selport_elige_porticos(int16_t tecla, grupos_sel_t *grupos, uint16_t grupoSelec);
 void selport_marca_seleccion(struct vplan_salida_t *salida, struct planta_uni_t *planta);
 void selport_termina(void);
 // The sheets of every beam line of every group composed in one go (the
@@ -217,4 +181,4 @@ BOOL selport_compone_todas(int16_t prog);
 // and stores nothing).
 BOOL selport_en_lote(void);
 // The plan type of the command under way (NULL outside it).
-tipopl_t *selport_tipo_plano(void);
+tipo_plano_t *selport_tipo_plano(void);

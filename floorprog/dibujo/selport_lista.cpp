@@ -41,33 +41,15 @@ static int32_t plan_de_tipo(const tipo_plano_t *t, int32_t tipo)
     return -1;
 }
 
-static void a_grupos_vista(const grupos_sel_t *o, grupos_seleccion_t *d)
-{
-    d->nGrupos = o->numGruposSel;
-    d->grupo = static_cast<seleccion_en_grupo_t *>(
-        mem_calloc(o->numGruposSel > 0 ? o->numGruposSel : 1, sizeof(seleccion_en_grupo_t)));
-    for (uint16_t g = 0; g < o->numGruposSel && o->seleccion_en_grupo != NULL; g++) {
-        const seleccion_grupo_t &x = o->seleccion_en_grupo[g];
-        seleccion_en_grupo_t &y = d->grupo[g];
-        y.esPosibleSeleccionar = (uint16_t)(x.esPosibleSeleccionar ? 1 : 0);
-        y.tipo_seleccion = x.tipo_seleccion;
-        y.nElementos = x.nElementos;
-        if (x.elementos != NULL && x.nElementos > 0) {
-            y.elementos = static_cast<uint16_t *>(mem_calloc(x.nElementos, sizeof(uint16_t)));
-            memcpy(y.elementos, x.elementos, x.nElementos * sizeof(uint16_t));
-        }
-    }
-}
-
-static void a_grupos_lista(const grupos_seleccion_t *o, grupos_sel_t *d)
+static void a_grupos_lista(const grupos_sel_t *o, grupos_sel_t *d)
 {
     tpl_libera_grupos(d);
-    if (o->nGrupos == 0 || o->grupo == NULL)
+    if (o->numGruposSel == 0 || o->seleccion_en_grupo == NULL)
         return;
-    d->numGruposSel = o->nGrupos;
-    d->seleccion_en_grupo = static_cast<seleccion_grupo_t *>(mem_calloc(o->nGrupos, sizeof(seleccion_grupo_t)));
-    for (uint16_t g = 0; g < o->nGrupos; g++) {
-        const seleccion_en_grupo_t &x = o->grupo[g];
+    d->numGruposSel = o->numGruposSel;
+    d->seleccion_en_grupo = static_cast<seleccion_grupo_t *>(mem_calloc(o->numGruposSel, sizeof(seleccion_grupo_t)));
+    for (uint16_t g = 0; g < o->numGruposSel; g++) {
+        const seleccion_grupo_t &x = o->seleccion_en_grupo[g];
         seleccion_grupo_t &y = d->seleccion_en_grupo[g];
         y.esPosibleSeleccionar = (int16_t)(x.esPosibleSeleccionar ? CIERTO : FALSO);
         y.tipo_seleccion = x.tipo_seleccion;
@@ -93,45 +75,27 @@ static BOOL lee_lista_vista(const char *fichero, const char *carpeta, tipo_plano
     return FALSO;
 }
 
-static BOOL selport_lee_lista(tipopl_t *tipopl, const char *fichero, const char *carpeta, int32_t, int32_t)
+static BOOL selport_lee_lista(tipo_plano_t *tipopl, const char *fichero, const char *carpeta, int32_t, int32_t)
 {
-    tipopl->nPlanos = 0;
-    tipopl->plano = NULL;
+    tipopl->numero = 0;
+    tipopl->lista = NULL;
     tipo_plano_t t;
     char ext[8];
     if (!lee_lista_vista(fichero, carpeta, &t, ext, sizeof ext))
         return FALSO;
+    // the view keeps the one plan of its kind; the others stay in the file
     const int32_t tipo = tipo_lista(ext), i = plan_de_tipo(&t, tipo);
     if (i >= 0) {
-        tipopl->nPlanos = 1;
-        tipopl->plano = static_cast<plano_vigas_t *>(mem_calloc(1, sizeof(plano_vigas_t)));
-        plano_vigas_t *p = tipopl->plano;
-        p->tipo = (int16_t)tipo;
-        p->envol.escala = SELPORT_ESCALA_ENVOLVENTES;
-        p->etiq.escala = SELPORT_ESCALA_ETIQUETAS;
-        const opciones_plano_t &u = t.lista[i].u;
-        if (tipo == PLANO_ENVOL_VIGAS) {
-            p->envol.escala = u.pl_envol_vigas.divEscala;
-            a_grupos_vista(&u.pl_envol_vigas.grupos, &p->envol.grupos);
-            p->envol.tamanyoVertical = u.pl_envol_vigas.tamanyoVertical;
-            p->envol.dibujarMomentos = u.pl_envol_vigas.dibujarMomentos;
-            p->envol.dibujarCortantes = u.pl_envol_vigas.dibujarCortantes;
-            p->envol.dibujarTorsores = u.pl_envol_vigas.dibujarTorsores;
-            p->envol.porcentajeMomentos = u.pl_envol_vigas.porcentajeMomentos;
-            p->envol.porcentajeCortantes = u.pl_envol_vigas.porcentajeCortantes;
-        } else {
-            p->etiq.escala = u.pl_etiq_vigas.divEscala;
-            a_grupos_vista(&u.pl_etiq_vigas.grupos, &p->etiq.grupos);
-            p->etiq.porPlanta = u.pl_etiq_vigas.por_plantas;
-            snprintf(p->etiq.cabeceraEtiqueta, sizeof p->etiq.cabeceraEtiqueta, "%s",
-                     u.pl_etiq_vigas.cabeceraEtiqueta != NULL ? u.pl_etiq_vigas.cabeceraEtiqueta : "");
-        }
+        tipopl->numero = 1;
+        tipopl->lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
+        tipopl->lista->tipo = tipo;
+        tpl_copia_opciones(tipo, &t.lista[i].u, &tipopl->lista->u);
     }
     tpl_libera_tipo_plano(&t);
     return CIERTO;
 }
 
-static BOOL selport_graba_lista(const tipopl_t *tipopl, const char *fichero, const char *carpeta)
+static BOOL selport_graba_lista(const tipo_plano_t *tipopl, const char *fichero, const char *carpeta)
 {
     tipo_plano_t t;
     char ext[8], nombre[VELK_MAX_PATH];
@@ -140,7 +104,7 @@ static BOOL selport_graba_lista(const tipopl_t *tipopl, const char *fichero, con
     if (!lee_lista_vista(fichero, carpeta, &t, ext, sizeof ext))
         memset(&t, 0, sizeof t);   // a damaged list is replaced by the view's choice
     const int32_t tipo = tipo_lista(ext);
-    if (tipopl->nPlanos > 0 && tipopl->plano != NULL && tipopl->plano->tipo == tipo) {
+    if (tipopl->numero > 0 && tipopl->lista != NULL && tipopl->lista->tipo == tipo) {
         int32_t i = plan_de_tipo(&t, tipo);
         if (i < 0) {
             t.lista = static_cast<plano_t *>(mem_realloc(t.lista, (size_t)(t.numero + 1) * sizeof(plano_t)));
@@ -151,23 +115,24 @@ static BOOL selport_graba_lista(const tipopl_t *tipopl, const char *fichero, con
             t.lista[i].con_cuadro = FALSO;   // the beam sheets have no legend box
             tpl_plano_por_defecto(&t.lista[i], Internacional.norma);
         }
-        const plano_vigas_t *p = tipopl->plano;
+        const plano_t *p = tipopl->lista;
         opciones_plano_t &u = t.lista[i].u;
         if (tipo == PLANO_ENVOL_VIGAS) {
-            u.pl_envol_vigas.divEscala = p->envol.escala;
-            a_grupos_lista(&p->envol.grupos, &u.pl_envol_vigas.grupos);
-            u.pl_envol_vigas.tamanyoVertical = p->envol.tamanyoVertical;
-            u.pl_envol_vigas.dibujarMomentos = p->envol.dibujarMomentos;
-            u.pl_envol_vigas.dibujarCortantes = p->envol.dibujarCortantes;
-            u.pl_envol_vigas.dibujarTorsores = p->envol.dibujarTorsores;
-            u.pl_envol_vigas.porcentajeMomentos = p->envol.porcentajeMomentos;
-            u.pl_envol_vigas.porcentajeCortantes = p->envol.porcentajeCortantes;
+            u.pl_envol_vigas.divEscala = p->u.pl_envol_vigas.divEscala;
+            a_grupos_lista(&p->u.pl_envol_vigas.grupos, &u.pl_envol_vigas.grupos);
+            u.pl_envol_vigas.tamanyoVertical = p->u.pl_envol_vigas.tamanyoVertical;
+            u.pl_envol_vigas.dibujarMomentos = p->u.pl_envol_vigas.dibujarMomentos;
+            u.pl_envol_vigas.dibujarCortantes = p->u.pl_envol_vigas.dibujarCortantes;
+            u.pl_envol_vigas.dibujarTorsores = p->u.pl_envol_vigas.dibujarTorsores;
+            u.pl_envol_vigas.porcentajeMomentos = p->u.pl_envol_vigas.porcentajeMomentos;
+            u.pl_envol_vigas.porcentajeCortantes = p->u.pl_envol_vigas.porcentajeCortantes;
         } else {
-            u.pl_etiq_vigas.divEscala = p->etiq.escala;
-            a_grupos_lista(&p->etiq.grupos, &u.pl_etiq_vigas.grupos);
-            u.pl_etiq_vigas.por_plantas = p->etiq.porPlanta;
+            u.pl_etiq_vigas.divEscala = p->u.pl_etiq_vigas.divEscala;
+            a_grupos_lista(&p->u.pl_etiq_vigas.grupos, &u.pl_etiq_vigas.grupos);
+            u.pl_etiq_vigas.por_plantas = p->u.pl_etiq_vigas.por_plantas;
             cad_libera(u.pl_etiq_vigas.cabeceraEtiqueta);
-            u.pl_etiq_vigas.cabeceraEtiqueta = cad_duplica(p->etiq.cabeceraEtiqueta);
+            u.pl_etiq_vigas.cabeceraEtiqueta =
+                cad_duplica(p->u.pl_etiq_vigas.cabeceraEtiqueta != NULL ? p->u.pl_etiq_vigas.cabeceraEtiqueta : "");
         }
     }
     const BOOL r = tpl_graba_tipo_plano(nombre, carpeta, ext, &t);

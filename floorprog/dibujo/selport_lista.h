@@ -2,8 +2,8 @@
 // real plan lists: kind 12's <job>.LPN and kind 13's <job>.LPQ in the job's
 // data folder, holding the view's plan as a plan of kind 18 or 19 (tipopl.h).
 //
-// The view's record (tipopl_t of selport.h, one plan) is copied into the
-// list's options and back; the rest of the list (title blocks, field texts,
+// The view's plan type (a tipo_plano_t holding the one plan of its kind) is
+// copied into the list's options and back; the rest of the list (title blocks, field texts,
 // other plans) is kept as the user left it.  A damaged list is reported with
 // its file, line and reason and not read (the view starts from its
 // defaults); the file stays until the user accepts a new choice, which

@@ -26,63 +26,16 @@ static pln_plano_etiq_vigas_t s_etiquetas = NULL;
 static const selport_fnc_t *s_fnc = NULL;   // the table of the running launch
 static const char *s_nombre = NULL, *s_carpetaDatos = NULL, *s_carpetaObra = NULL;
 
-/* ---------------------------------------------------------------- records of the list as the view's */
-
-static seleccion_en_grupo_t entrada_vista(const seleccion_grupo_t &e)
-{
-    seleccion_en_grupo_t s = {};
-    s.esPosibleSeleccionar = (uint16_t)(e.esPosibleSeleccionar ? 1 : 0);
-    s.tipo_seleccion = e.tipo_seleccion;
-    s.nElementos = e.nElementos;
-    s.elementos = e.elementos;
-    return s;
-}
-
-// The view's choice of the list's groups, sharing their element arrays.
-static std::vector<seleccion_en_grupo_t> grupos_vista(const grupos_sel_t &g)
-{
-    std::vector<seleccion_en_grupo_t> v(g.numGruposSel > 0 ? g.numGruposSel : 1);
-    for (uint16_t i = 0; i < g.numGruposSel && g.seleccion_en_grupo != NULL; i++) v[i] = entrada_vista(g.seleccion_en_grupo[i]);
-    return v;
-}
-
-static selport_envol_t envol_vista(const pl_envol_vigas_t *p, std::vector<seleccion_en_grupo_t> &g)
-{
-    selport_envol_t v = {};
-    g = grupos_vista(p->grupos);
-    v.escala = p->divEscala;
-    v.grupos.nGrupos = p->grupos.numGruposSel;
-    v.grupos.grupo = g.data();
-    v.tamanyoVertical = p->tamanyoVertical;
-    v.dibujarMomentos = p->dibujarMomentos;
-    v.dibujarCortantes = p->dibujarCortantes;
-    v.dibujarTorsores = p->dibujarTorsores;
-    v.porcentajeMomentos = p->porcentajeMomentos;
-    v.porcentajeCortantes = p->porcentajeCortantes;
-    return v;
-}
-
-static selport_etiq_t etiq_vista(const pl_etiq_vigas_t *p, std::vector<seleccion_en_grupo_t> &g)
-{
-    selport_etiq_t v = {};
-    g = grupos_vista(p->grupos);
-    v.escala = p->divEscala;
-    v.grupos.nGrupos = p->grupos.numGruposSel;
-    v.grupos.grupo = g.data();
-    v.porPlanta = p->por_plantas;
-    snprintf(v.cabeceraEtiqueta, sizeof v.cabeceraEtiqueta, "%s",
-             p->cabeceraEtiqueta != NULL ? p->cabeceraEtiqueta : "");
-    return v;
-}
+/* ---------------------------------------------------------------- copies of the view's groups */
 
 // The list's groups from the view's (owned copies, freed with the list).
-static void grupos_lista(const grupos_seleccion_t &o, grupos_sel_t *d)
+static void grupos_lista(const grupos_sel_t &o, grupos_sel_t *d)
 {
-    d->numGruposSel = o.nGrupos;
+    d->numGruposSel = o.numGruposSel;
     d->seleccion_en_grupo =
-        static_cast<seleccion_grupo_t *>(mem_calloc(o.nGrupos > 0 ? o.nGrupos : 1, sizeof(seleccion_grupo_t)));
-    for (uint16_t i = 0; i < o.nGrupos && o.grupo != NULL; i++) {
-        const seleccion_en_grupo_t &x = o.grupo[i];
+        static_cast<seleccion_grupo_t *>(mem_calloc(o.numGruposSel > 0 ? o.numGruposSel : 1, sizeof(seleccion_grupo_t)));
+    for (uint16_t i = 0; i < o.numGruposSel && o.seleccion_en_grupo != NULL; i++) {
+        const seleccion_grupo_t &x = o.seleccion_en_grupo[i];
         seleccion_grupo_t &y = d->seleccion_en_grupo[i];
         y.esPosibleSeleccionar = (int16_t)(x.esPosibleSeleccionar ? CIERTO : FALSO);
         y.tipo_seleccion = x.tipo_seleccion;
@@ -99,24 +52,19 @@ static void grupos_lista(const grupos_seleccion_t &o, grupos_sel_t *d)
 static void dibuja_envolventes(pl_envol_vigas_t *sel, int16_t grupo, int16_t indPortico, BOOL primero, BOOL ultimo)
 {
     if (s_fnc == NULL || s_fnc->dibuja_envolventes == NULL || sel == NULL) return;
-    std::vector<seleccion_en_grupo_t> g;
-    selport_envol_t v = envol_vista(sel, g);
-    s_fnc->dibuja_envolventes(&v, grupo, indPortico, primero, ultimo);
+    s_fnc->dibuja_envolventes(sel, grupo, indPortico, primero, ultimo);
 }
 
 static int16_t vigas_portico(const seleccion_grupo_t *e, int16_t indPortico, int16_t grupo)
 {
     if (s_fnc == NULL || s_fnc->numero_vigas_portico_grupo == NULL || e == NULL) return 0;
-    const seleccion_en_grupo_t s = entrada_vista(*e);
-    return s_fnc->numero_vigas_portico_grupo(&s, indPortico, grupo);
+    return s_fnc->numero_vigas_portico_grupo(e, indPortico, grupo);
 }
 
 static int32_t vigas_grupo(const pl_etiq_vigas_t *sel, int16_t grupo, int16_t porPlanta)
 {
     if (s_fnc == NULL || s_fnc->numero_vigas_grupo == NULL || sel == NULL) return 0;
-    std::vector<seleccion_en_grupo_t> g;
-    const selport_etiq_t v = etiq_vista(sel, g);
-    return s_fnc->numero_vigas_grupo(&v, grupo, porPlanta);
+    return s_fnc->numero_vigas_grupo(sel, grupo, porPlanta);
 }
 
 static void desde_hasta(int16_t *desde, int16_t *hasta, int16_t grupo, int16_t porPlanta)
@@ -130,9 +78,7 @@ static void dibuja_etiquetas(pl_etiq_vigas_t *sel, const defplano_etiquetas_t *t
                              BOOL primero, BOOL ultimo)
 {
     if (s_fnc == NULL || s_fnc->dibuja_etiquetas_viga_portico == NULL || sel == NULL) return;
-    std::vector<seleccion_en_grupo_t> g;
-    selport_etiq_t v = etiq_vista(sel, g);
-    s_fnc->dibuja_etiquetas_viga_portico(&v, tamanyos, grupo, planta, desde, hasta, indPortico, viga, primero,
+    s_fnc->dibuja_etiquetas_viga_portico(sel, tamanyos, grupo, planta, desde, hasta, indPortico, viga, primero,
                                          ultimo);
 }
 
@@ -154,19 +100,19 @@ static void lista_del_plano(tipo_plano_t *t, int16_t prog, const void *plano, ui
     p.dibujar = CIERTO;
     tpl_plano_por_defecto(&p, 0);
     if (prog == PRG_TRABEX_ETIQUETAS) {
-        const selport_etiq_t *v = static_cast<const selport_etiq_t *>(plano);
+        const pl_etiq_vigas_t *v = static_cast<const pl_etiq_vigas_t *>(plano);
         pl_etiq_vigas_t &u = p.u.pl_etiq_vigas;
         tpl_libera_grupos(&u.grupos);
-        if (v->escala > 0) u.divEscala = v->escala;   // else the kind's default
+        if (v->divEscala > 0) u.divEscala = v->divEscala;   // else the kind's default
         grupos_lista(v->grupos, &u.grupos);
-        u.por_plantas = v->porPlanta;
+        u.por_plantas = v->por_plantas;
         if (u.cabeceraEtiqueta != NULL) cad_libera(u.cabeceraEtiqueta);
-        u.cabeceraEtiqueta = cad_duplica(v->cabeceraEtiqueta);
+        u.cabeceraEtiqueta = cad_duplica(v->cabeceraEtiqueta != NULL ? v->cabeceraEtiqueta : "");
     } else {
-        const selport_envol_t *v = static_cast<const selport_envol_t *>(plano);
+        const pl_envol_vigas_t *v = static_cast<const pl_envol_vigas_t *>(plano);
         pl_envol_vigas_t &u = p.u.pl_envol_vigas;
         tpl_libera_grupos(&u.grupos);
-        if (v->escala > 0) u.divEscala = v->escala;
+        if (v->divEscala > 0) u.divEscala = v->divEscala;
         grupos_lista(v->grupos, &u.grupos);
         u.tamanyoVertical = v->tamanyoVertical;
         u.dibujarMomentos = v->dibujarMomentos;

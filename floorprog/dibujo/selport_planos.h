@@ -5,9 +5,8 @@
 // construction drawings' sheet builders the program gives.
 //
 // The plans environment hands its plan-list records (pl_envol_vigas_t,
-// pl_etiq_vigas_t) to the drawing callbacks; this module turns each into the
-// view's record (selport_envol_t, selport_etiq_t, sharing the element
-// arrays, built afresh each call) for the floor program's drawing slots.
+// pl_etiq_vigas_t) to the drawing callbacks, which pass them on as they are
+// to the floor program's drawing slots (the view keeps the same records).
 //
 // A command run (the view's choice just written to the job's list) goes
 // through the plans entry: the sheet options, the production and the

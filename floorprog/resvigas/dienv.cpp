@@ -364,7 +364,7 @@ const dienv_rotulo_t *dienv_rotulo(int i)
     return &r;
 }
 
-int dienv_dibuja_aliviga(aliviga_t *alvi, int16_t numero, array_t *elementos, const selport_envol_t *o,
+int dienv_dibuja_aliviga(aliviga_t *alvi, int16_t numero, array_t *elementos, const pl_envol_vigas_t *o,
                          planta_uni_t *planta)
 {
     s_rotulos.clear();
@@ -375,7 +375,7 @@ int dienv_dibuja_aliviga(aliviga_t *alvi, int16_t numero, array_t *elementos, co
         return 0;
     }
     const denv_estaciones_t &e = *denv_estaciones();
-    hoja_t h = {elementos, (double)(o->escala > 0 ? o->escala : SELPORT_ESCALA_ENVOLVENTES), 0, 0, 1, 0, 0, 0};
+    hoja_t h = {elementos, (double)(o->divEscala > 0 ? o->divEscala : SELPORT_ESCALA_ENVOLVENTES), 0, 0, 1, 0, 0, 0};
     punto_t *org = NULL, *ext = NULL;
     alvi_origen_extremo(&org, &ext, alvi);
     h.x0 = org->x;

@@ -36,7 +36,7 @@
 struct aliviga_t;
 struct array_t;
 struct planta_uni_t;
-struct selport_envol_t;
+struct pl_envol_vigas_t;
 
 // Draws the sheet of one alignment (numero its 1-based number, for the
 // title) on the current output channel with the options of the envelope
@@ -44,7 +44,7 @@ struct selport_envol_t;
 // mm of paper, 0 for an alignment without calculated data.  The force files
 // must be open.  Fills the plans' slot (selport_servicios_t).
 int dienv_dibuja_aliviga(struct aliviga_t *alvi, int16_t numero, struct array_t *elementos,
-                         const struct selport_envol_t *plano, struct planta_uni_t *planta);
+                         const struct pl_envol_vigas_t *plano, struct planta_uni_t *planta);
 void dienv_registra(void);
 
 // The support labels of the sheet, after its stations: x1 and x2 the

@@ -74,7 +74,7 @@ int16_t elige(int16_t, array_t *lista, planta_uni_t *planta)
     return 0;
 }
 
-int envolvente(aliviga_t *a, int16_t numero, array_t *elementos, const selport_envol_t *, planta_uni_t *)
+int envolvente(aliviga_t *a, int16_t numero, array_t *elementos, const pl_envol_vigas_t *, planta_uni_t *)
 {
     s_log.push_back("envolvente " + std::to_string(numero) + " portico " + std::to_string(a->numero_portico) +
                     " elementos " + std::to_string(arr_GetNumElementos(elementos)));
@@ -155,9 +155,9 @@ protected:
     static void acepta() { GuionPrueba::clic_id(DGSELPOR_ACEPTAR); }
 };
 
-seleccion_en_grupo_t varios(std::vector<uint16_t> &v)
+seleccion_grupo_t varios(std::vector<uint16_t> &v)
 {
-    return seleccion_en_grupo_t{1, SEL_GRUPO_VARIOS, (uint16_t)v.size(), v.data()};
+    return seleccion_grupo_t{1, SEL_GRUPO_VARIOS, (uint16_t)v.size(), v.data()};
 }
 
 // A group's choice against its current number of alignments.
@@ -166,7 +166,7 @@ TEST(SelportGrupo, ValidezDeUnaEleccion)
     std::vector<uint16_t> bien = {3, 1}, siete = {7}, cero = {0, 2}, doble = {2, 2}, vacia;
     struct caso {
         const char *nombre;
-        seleccion_en_grupo_t s;
+        seleccion_grupo_t s;
         uint16_t n;
         bool valida;
     } casos[] = {
@@ -191,11 +191,11 @@ TEST(SelportGrupo, ValidezDeUnaEleccion)
 // without alignments chooses nothing.
 TEST_F(Selport, EleccionNuevaPorGrupo)
 {
-    grupos_seleccion_t g{};
+    grupos_sel_t g{};
     selport_inicia_grupos(&g, grupos());
-    for (uint16_t i = 0; i < g.nGrupos; i++) {
-        EXPECT_EQ(g.grupo[i].tipo_seleccion, SEL_GRUPO_NINGUNO);
-        EXPECT_EQ(g.grupo[i].esPosibleSeleccionar, 0);
+    for (uint16_t i = 0; i < g.numGruposSel; i++) {
+        EXPECT_EQ(g.seleccion_en_grupo[i].tipo_seleccion, SEL_GRUPO_NINGUNO);
+        EXPECT_EQ(g.seleccion_en_grupo[i].esPosibleSeleccionar, 0);
     }
     alineaciones(1, 3);
     alineaciones(2, 2);
@@ -203,11 +203,11 @@ TEST_F(Selport, EleccionNuevaPorGrupo)
     EXPECT_EQ(selport_num_alineaciones(1), 3);
     EXPECT_EQ(selport_num_alineaciones(2), 2);
     selport_inicia_grupos(&g, grupos());
-    EXPECT_EQ(g.grupo[0].tipo_seleccion, SEL_GRUPO_NINGUNO);
-    EXPECT_EQ(g.grupo[1].tipo_seleccion, SEL_GRUPO_TODOS);
-    EXPECT_EQ(g.grupo[1].nElementos, 3);
-    EXPECT_EQ(g.grupo[2].nElementos, 2);
-    EXPECT_EQ(g.grupo[2].elementos, nullptr);
+    EXPECT_EQ(g.seleccion_en_grupo[0].tipo_seleccion, SEL_GRUPO_NINGUNO);
+    EXPECT_EQ(g.seleccion_en_grupo[1].tipo_seleccion, SEL_GRUPO_TODOS);
+    EXPECT_EQ(g.seleccion_en_grupo[1].nElementos, 3);
+    EXPECT_EQ(g.seleccion_en_grupo[2].nElementos, 2);
+    EXPECT_EQ(g.seleccion_en_grupo[2].elementos, nullptr);
     uint16_t actual = 99;
     ope_grupo_actual(&actual);
     EXPECT_EQ(actual, 1) << "the group current before is current again";
@@ -240,45 +240,45 @@ TEST_F(Selport, EleccionesGuardadasYDesajustes)
     for (const caso &c : casos) {
         std::vector<uint16_t> numeros = c.lista;
         numeros.resize(std::max<size_t>(numeros.size(), c.nElementos), 0);   // a count past the list reads zeros
-        std::vector<seleccion_en_grupo_t> grupos(c.nGrupos, seleccion_en_grupo_t{0, SEL_GRUPO_NINGUNO, 0, nullptr});
+        std::vector<seleccion_grupo_t> grupos(c.nGrupos, seleccion_grupo_t{0, SEL_GRUPO_NINGUNO, 0, nullptr});
         grupos[2].esPosibleSeleccionar = 1;
-        grupos[1] = seleccion_en_grupo_t{c.marca, c.tipo, c.nElementos, numeros.data()};
-        plano_vigas_t p{};
+        grupos[1] = seleccion_grupo_t{(int16_t)c.marca, c.tipo, c.nElementos, numeros.data()};
+        plano_t p{};
         p.tipo = PLANO_ENVOL_VIGAS;
-        p.envol.escala = 50;
-        p.envol.grupos = {c.nGrupos, grupos.data()};
-        p.envol.tamanyoVertical = 180;
-        p.envol.dibujarMomentos = p.envol.dibujarCortantes = p.envol.dibujarTorsores = CIERTO;
-        p.envol.porcentajeMomentos = 40, p.envol.porcentajeCortantes = 30;
+        p.u.pl_envol_vigas.divEscala = 50;
+        p.u.pl_envol_vigas.grupos = {c.nGrupos, grupos.data()};
+        p.u.pl_envol_vigas.tamanyoVertical = 180;
+        p.u.pl_envol_vigas.dibujarMomentos = p.u.pl_envol_vigas.dibujarCortantes = p.u.pl_envol_vigas.dibujarTorsores = CIERTO;
+        p.u.pl_envol_vigas.porcentajeMomentos = 40, p.u.pl_envol_vigas.porcentajeCortantes = 30;
         std::vector<std::string> cajas;
         cajas = prueba_informes([&] { prueba_pv_guarda(p, PRG_TRABEX_ENVOLVENTES, &vdefObra); });
-        tipopl_t t{};
+        tipo_plano_t t{};
         BOOL r = FALSO;
         cajas = prueba_informes([&] { r = selport_lee(&t, PRG_TRABEX_ENVOLVENTES, &vdefObra); });
         EXPECT_EQ(r != FALSO, c.guardada) << c.nombre;
-        ASSERT_EQ(t.nPlanos, 1) << c.nombre;
-        const grupos_seleccion_t &g = t.plano->envol.grupos;
-        ASSERT_EQ(g.nGrupos, 3) << c.nombre;
+        ASSERT_EQ(t.numero, 1) << c.nombre;
+        const grupos_sel_t &g = t.lista->u.pl_envol_vigas.grupos;
+        ASSERT_EQ(g.numGruposSel, 3) << c.nombre;
         if (c.guardada) {
-            EXPECT_EQ(t.plano->envol.escala, 50);
-            EXPECT_EQ(t.plano->envol.tamanyoVertical, 180);
-            EXPECT_EQ(t.plano->envol.porcentajeMomentos, 40);
-            EXPECT_EQ(g.grupo[1].tipo_seleccion, SEL_GRUPO_VARIOS);
-            EXPECT_EQ(g.grupo[1].elementos[0], 4);
-            EXPECT_EQ(g.grupo[2].tipo_seleccion, SEL_GRUPO_NINGUNO);
+            EXPECT_EQ(t.lista->u.pl_envol_vigas.divEscala, 50);
+            EXPECT_EQ(t.lista->u.pl_envol_vigas.tamanyoVertical, 180);
+            EXPECT_EQ(t.lista->u.pl_envol_vigas.porcentajeMomentos, 40);
+            EXPECT_EQ(g.seleccion_en_grupo[1].tipo_seleccion, SEL_GRUPO_VARIOS);
+            EXPECT_EQ(g.seleccion_en_grupo[1].elementos[0], 4);
+            EXPECT_EQ(g.seleccion_en_grupo[2].tipo_seleccion, SEL_GRUPO_NINGUNO);
         } else {
-            EXPECT_EQ(t.plano->envol.escala, SELPORT_ESCALA_ENVOLVENTES) << c.nombre;
+            EXPECT_EQ(t.lista->u.pl_envol_vigas.divEscala, SELPORT_ESCALA_ENVOLVENTES) << c.nombre;
             // a new plan: 200 mm, every diagram, 45 and 35 per cent
-            EXPECT_EQ(t.plano->envol.tamanyoVertical, 200) << c.nombre;
-            EXPECT_TRUE(t.plano->envol.dibujarMomentos && t.plano->envol.dibujarCortantes &&
-                        t.plano->envol.dibujarTorsores)
+            EXPECT_EQ(t.lista->u.pl_envol_vigas.tamanyoVertical, 200) << c.nombre;
+            EXPECT_TRUE(t.lista->u.pl_envol_vigas.dibujarMomentos && t.lista->u.pl_envol_vigas.dibujarCortantes &&
+                        t.lista->u.pl_envol_vigas.dibujarTorsores)
                 << c.nombre;
-            EXPECT_EQ(t.plano->envol.porcentajeMomentos, 45) << c.nombre;
-            EXPECT_EQ(t.plano->envol.porcentajeCortantes, 35) << c.nombre;
-            EXPECT_EQ(g.grupo[1].tipo_seleccion, SEL_GRUPO_TODOS) << c.nombre;
-            EXPECT_EQ(g.grupo[1].nElementos, 5) << c.nombre;
-            EXPECT_EQ(g.grupo[2].tipo_seleccion, SEL_GRUPO_TODOS) << c.nombre;
-            EXPECT_EQ(g.grupo[0].tipo_seleccion, SEL_GRUPO_NINGUNO) << c.nombre;
+            EXPECT_EQ(t.lista->u.pl_envol_vigas.porcentajeMomentos, 45) << c.nombre;
+            EXPECT_EQ(t.lista->u.pl_envol_vigas.porcentajeCortantes, 35) << c.nombre;
+            EXPECT_EQ(g.seleccion_en_grupo[1].tipo_seleccion, SEL_GRUPO_TODOS) << c.nombre;
+            EXPECT_EQ(g.seleccion_en_grupo[1].nElementos, 5) << c.nombre;
+            EXPECT_EQ(g.seleccion_en_grupo[2].tipo_seleccion, SEL_GRUPO_TODOS) << c.nombre;
+            EXPECT_EQ(g.seleccion_en_grupo[0].tipo_seleccion, SEL_GRUPO_NINGUNO) << c.nombre;
         }
         selport_libera_tipo_plano(&t);
     }
@@ -290,15 +290,17 @@ TEST_F(Selport, EleccionesGuardadasYDesajustes)
     for (int vez = 0; vez < 3; vez++) {
         if (vez == 1) {
             std::filesystem::remove(sistema);
-            plano_vigas_t p{};
+            plano_t p{};
             p.tipo = PLANO_ETIQ_VIGAS;
-            tipopl_t e = {1, &p};
+            tipo_plano_t e{};
+    e.numero = 1;
+    e.lista = &p;
             // the other kind's plan written into the envelopes' list file
             ASSERT_TRUE(selport_servicios()->tpl_graba_tipo_plano(&e, (std::string(uni_nombreObra) + ".LPN").c_str(),
                                                                   std::filesystem::path(ruta).parent_path().c_str()));
         }
         if (vez == 2) std::filesystem::remove(sistema);
-        tipopl_t t{};
+        tipo_plano_t t{};
         std::vector<std::string> cajas = prueba_informes([&] {
             EXPECT_FALSE(selport_lee(&t, PRG_TRABEX_ENVOLVENTES, &vdefObra)) << vez;
         });
@@ -306,9 +308,9 @@ TEST_F(Selport, EleccionesGuardadasYDesajustes)
         if (vez == 0 && !cajas.empty()) {
             EXPECT_NE(cajas[0].find(".LPN"), std::string::npos) << cajas[0];
         }
-        ASSERT_EQ(t.nPlanos, 1);
-        EXPECT_EQ(t.plano->tipo, PLANO_ENVOL_VIGAS);
-        EXPECT_EQ(t.plano->envol.grupos.grupo[1].tipo_seleccion, SEL_GRUPO_TODOS);
+        ASSERT_EQ(t.numero, 1);
+        EXPECT_EQ(t.lista->tipo, PLANO_ENVOL_VIGAS);
+        EXPECT_EQ(t.lista->u.pl_envol_vigas.grupos.seleccion_en_grupo[1].tipo_seleccion, SEL_GRUPO_TODOS);
         selport_libera_tipo_plano(&t);
     }
 }
@@ -323,7 +325,7 @@ TEST_F(Selport, TextoDeLaLista)
         const char *texto;
     } casos[] = {{&dos, "3 y 12"}, {&veinte, "1, 2, 3, 4, 5, 6 y 7"}, {&largo, "10, 11, 12, 13, 14.."}};
     for (const caso &c : casos) {
-        seleccion_en_grupo_t s = varios(*c.v);
+        seleccion_grupo_t s = varios(*c.v);
         char *t = dgselpor_texto_lista(&s);
         EXPECT_STREQ(t, c.texto);
         cad_libera(t);
@@ -337,7 +339,7 @@ TEST_F(Selport, DialogoPorEventos)
 {
     alineaciones(1, 3);
     alineaciones(2, 2);
-    grupos_seleccion_t g{};
+    grupos_sel_t g{};
     selport_inicia_grupos(&g, grupos());
     uint16_t pedido = 99;
     qdlog d = dgselpor_prepara(&vdefObra, &g, &pedido);
@@ -354,30 +356,30 @@ TEST_F(Selport, DialogoPorEventos)
     EXPECT_TRUE(dlg_ItemHabilitado(aceptar));
 
     dgselpor_doble_clic(d, lista, 0, 2);   // group 2: none
-    EXPECT_EQ(g.grupo[2].tipo_seleccion, SEL_GRUPO_NINGUNO);
+    EXPECT_EQ(g.seleccion_en_grupo[2].tipo_seleccion, SEL_GRUPO_NINGUNO);
     EXPECT_EQ(dgselpor_celda(0, 2), ninguno);
     EXPECT_EQ(std::string(dgselpor_celda(0, 1)), "");
     dgselpor_doble_clic(d, lista, 1, 2);   // group 1: none, so nothing is chosen
     EXPECT_FALSE(dlg_ItemHabilitado(aceptar));
     dgselpor_doble_clic(d, lista, 2, 1);   // the foundation cannot be chosen
-    EXPECT_EQ(g.grupo[0].tipo_seleccion, SEL_GRUPO_NINGUNO);
+    EXPECT_EQ(g.seleccion_en_grupo[0].tipo_seleccion, SEL_GRUPO_NINGUNO);
     EXPECT_FALSE(dlg_ItemHabilitado(aceptar));
     dgselpor_doble_clic(d, lista, 1, 0);   // column 0 does nothing
-    EXPECT_EQ(g.grupo[1].tipo_seleccion, SEL_GRUPO_NINGUNO);
+    EXPECT_EQ(g.seleccion_en_grupo[1].tipo_seleccion, SEL_GRUPO_NINGUNO);
     dgselpor_doble_clic(d, lista, 1, 1);   // group 1: all
-    EXPECT_EQ(g.grupo[1].tipo_seleccion, SEL_GRUPO_TODOS);
-    EXPECT_EQ(g.grupo[1].nElementos, 3);
+    EXPECT_EQ(g.seleccion_en_grupo[1].tipo_seleccion, SEL_GRUPO_TODOS);
+    EXPECT_EQ(g.seleccion_en_grupo[1].nElementos, 3);
     EXPECT_TRUE(dlg_ItemHabilitado(aceptar));
 
     dgselpor_pulsa_columna(d, lista, 2);   // heading "none": every group
-    for (uint16_t i = 0; i < g.nGrupos; i++) EXPECT_EQ(g.grupo[i].tipo_seleccion, SEL_GRUPO_NINGUNO);
+    for (uint16_t i = 0; i < g.numGruposSel; i++) EXPECT_EQ(g.seleccion_en_grupo[i].tipo_seleccion, SEL_GRUPO_NINGUNO);
     EXPECT_FALSE(dlg_ItemHabilitado(aceptar));
     dgselpor_pulsa_columna(d, lista, 0);   // other headings do nothing
     EXPECT_FALSE(dlg_ItemHabilitado(aceptar));
     dgselpor_pulsa_columna(d, lista, 1);   // heading "all": the choosable groups
-    EXPECT_EQ(g.grupo[0].tipo_seleccion, SEL_GRUPO_NINGUNO);
-    EXPECT_EQ(g.grupo[1].nElementos, 3);
-    EXPECT_EQ(g.grupo[2].nElementos, 2);
+    EXPECT_EQ(g.seleccion_en_grupo[0].tipo_seleccion, SEL_GRUPO_NINGUNO);
+    EXPECT_EQ(g.seleccion_en_grupo[1].nElementos, 3);
+    EXPECT_EQ(g.seleccion_en_grupo[2].nElementos, 2);
     EXPECT_TRUE(dlg_ItemHabilitado(aceptar));
 
     EXPECT_EQ(dgselpor_resultado_pedido(), -1);
@@ -391,7 +393,7 @@ TEST_F(Selport, DialogoPorEventos)
 // A job with no alignments: every line shows "none" and accept stays off.
 TEST_F(Selport, DialogoSinAlineaciones)
 {
-    grupos_seleccion_t g{};
+    grupos_sel_t g{};
     selport_inicia_grupos(&g, grupos());
     uint16_t pedido = 0;
     qdlog d = dgselpor_prepara(&vdefObra, &g, &pedido);
@@ -414,7 +416,7 @@ TEST_F(Selport, EleccionEnElPlano)
     selport_registra();
     selport_servicios_t s = resultados();
     selport_registra_servicios(&s);
-    grupos_seleccion_t g{};
+    grupos_sel_t g{};
     selport_inicia_grupos(&g, grupos());
     struct caso {
         std::vector<uint16_t> picks;
@@ -438,10 +440,10 @@ TEST_F(Selport, EleccionEnElPlano)
             }
         }
         EXPECT_EQ(r, 2);
-        EXPECT_EQ(g.grupo[2].tipo_seleccion, c.tipo);
+        EXPECT_EQ(g.seleccion_en_grupo[2].tipo_seleccion, c.tipo);
         const std::vector<uint16_t> e =
-            g.grupo[2].elementos != nullptr
-                ? std::vector<uint16_t>(g.grupo[2].elementos, g.grupo[2].elementos + g.grupo[2].nElementos)
+            g.seleccion_en_grupo[2].elementos != nullptr
+                ? std::vector<uint16_t>(g.seleccion_en_grupo[2].elementos, g.seleccion_en_grupo[2].elementos + g.seleccion_en_grupo[2].nElementos)
                 : std::vector<uint16_t>{};
         EXPECT_EQ(e, c.elementos);
         // the highlights of the start and of the end cancel out
@@ -460,13 +462,13 @@ TEST_F(Selport, EleccionEnElPlano)
 TEST_F(Selport, EleccionSinServicio)
 {
     alineaciones(2, 3);
-    grupos_seleccion_t g{};
+    grupos_sel_t g{};
     selport_inicia_grupos(&g, grupos());
     int16_t r = 0;
     const std::string t = mensajes([&] { r = selport_elige_porticos(0, &g, 2); });
     EXPECT_EQ(r, 2);
     EXPECT_NE(t.find("no disponible"), std::string::npos) << t;
-    EXPECT_EQ(g.grupo[2].tipo_seleccion, SEL_GRUPO_TODOS);
+    EXPECT_EQ(g.seleccion_en_grupo[2].tipo_seleccion, SEL_GRUPO_TODOS);
     selport_libera_grupos(&g);
 }
 
@@ -483,15 +485,15 @@ TEST_F(Selport, EnvolventesDeDosGrupos)
     fpe_abre(&vdefObra, "wb", FALSO, CIERTO);   // the job's envelope files, empty
     fpe_cierra(FALSO);
     // group 2 stored as lines 3 and 1
-    tipopl_t t{};
+    tipo_plano_t t{};
     selport_inicia(&t, PRG_TRABEX_ENVOLVENTES, grupos(), 0);
-    seleccion_en_grupo_t &g2 = t.plano->envol.grupos.grupo[2];
+    seleccion_grupo_t &g2 = t.lista->u.pl_envol_vigas.grupos.seleccion_en_grupo[2];
     g2.tipo_seleccion = SEL_GRUPO_VARIOS;
     g2.nElementos = 2;
     g2.elementos = static_cast<uint16_t *>(mem_calloc(2, sizeof(uint16_t)));
     g2.elementos[0] = 3;
     g2.elementos[1] = 1;
-    ASSERT_TRUE(prueba_pv_guarda(*t.plano, PRG_TRABEX_ENVOLVENTES, &vdefObra));
+    ASSERT_TRUE(prueba_pv_guarda(*t.lista, PRG_TRABEX_ENVOLVENTES, &vdefObra));
     selport_libera_tipo_plano(&t);
 
     EXPECT_EQ(con_dialogo({acepta}, PRG_TRABEX_ENVOLVENTES), -1);
@@ -572,10 +574,10 @@ TEST_F(Selport, EtiquetasPorGrupoYPorPlanta)
         prueba_pv_reinicia();
         prueba_pv_registra(resultados());
         s_log.clear();
-        tipopl_t t{};
+        tipo_plano_t t{};
         selport_inicia(&t, PRG_TRABEX_ETIQUETAS, grupos(), 0);
-        t.plano->etiq.porPlanta = porPlanta;
-        ASSERT_TRUE(prueba_pv_guarda(*t.plano, PRG_TRABEX_ETIQUETAS, &vdefObra));
+        t.lista->u.pl_etiq_vigas.por_plantas = porPlanta;
+        ASSERT_TRUE(prueba_pv_guarda(*t.lista, PRG_TRABEX_ETIQUETAS, &vdefObra));
         selport_libera_tipo_plano(&t);
         EXPECT_EQ(con_dialogo({acepta}, PRG_TRABEX_ETIQUETAS), -1);
         const int dibujos = 6 * (porPlanta ? nPlantas : 1);
@@ -613,11 +615,11 @@ TEST_F(Selport, SinServiciosNoDisponible)
     ASSERT_NE(p, std::string::npos) << t;
     EXPECT_EQ(t.find("no disponible", p + 1), std::string::npos) << t;
     // the drawing slots without the beam results or the frame file
-    selport_envol_t env{};
+    pl_envol_vigas_t env{};
     selport_inicia_grupos(&env.grupos, grupos());
     fpe_abre(&vdefObra, "wb", FALSO, CIERTO);
     fpe_cierra(FALSO);
-    env.escala = SELPORT_ESCALA_ENVOLVENTES;
+    env.divEscala = SELPORT_ESCALA_ENVOLVENTES;
     const std::string t2 = mensajes([&] {
         for (int16_t i = 0; i < 2; i++) {
             vplan_salida_t *sal = prueba_pv::abre_dibujo();
@@ -706,15 +708,15 @@ TEST_F(Selport, AlineacionQueYaNoEstaSeDejaFuera)
     selport_registra_servicios(&s);
     fpe_abre(&vdefObra, "wb", FALSO, CIERTO);
     fpe_cierra(FALSO);
-    selport_envol_t env{};
-    env.escala = SELPORT_ESCALA_ENVOLVENTES;
+    pl_envol_vigas_t env{};
+    env.divEscala = SELPORT_ESCALA_ENVOLVENTES;
     selport_inicia_grupos(&env.grupos, grupos());
     std::vector<uint16_t> lista = {2, 5};   // 5: not in the group any more
-    selport_ninguno(&env.grupos.grupo[1]);
-    env.grupos.grupo[1].tipo_seleccion = SEL_GRUPO_VARIOS;
-    env.grupos.grupo[1].nElementos = 2;
-    env.grupos.grupo[1].elementos = static_cast<uint16_t *>(mem_calloc(2, sizeof(uint16_t)));
-    memcpy(env.grupos.grupo[1].elementos, lista.data(), 2 * sizeof(uint16_t));
+    selport_ninguno(&env.grupos.seleccion_en_grupo[1]);
+    env.grupos.seleccion_en_grupo[1].tipo_seleccion = SEL_GRUPO_VARIOS;
+    env.grupos.seleccion_en_grupo[1].nElementos = 2;
+    env.grupos.seleccion_en_grupo[1].elementos = static_cast<uint16_t *>(mem_calloc(2, sizeof(uint16_t)));
+    memcpy(env.grupos.seleccion_en_grupo[1].elementos, lista.data(), 2 * sizeof(uint16_t));
     const auto informes = prueba_informes([&] {
         for (int16_t i = 0; i < 2; i++) {
             vplan_salida_t *sal = prueba_pv::abre_dibujo();
@@ -740,24 +742,25 @@ TEST_F(Selport, ListasGuardadasByteAByte)
 {
     prueba_pv_registra();
     uint16_t dos[] = {4, 2};
-    seleccion_en_grupo_t grupos[3] = {{0, SEL_GRUPO_NINGUNO, 0, nullptr},
+    seleccion_grupo_t grupos[3] = {{0, SEL_GRUPO_NINGUNO, 0, nullptr},
                                       {1, SEL_GRUPO_VARIOS, 2, dos},
                                       {1, SEL_GRUPO_TODOS, 3, nullptr}};
-    plano_vigas_t env{};
+    plano_t env{};
     env.tipo = PLANO_ENVOL_VIGAS;
-    env.envol.escala = 50;
-    env.envol.grupos = {3, grupos};
-    env.envol.tamanyoVertical = 180;
-    env.envol.dibujarMomentos = env.envol.dibujarTorsores = CIERTO;
-    env.envol.porcentajeMomentos = 60, env.envol.porcentajeCortantes = 0;
-    plano_vigas_t etq{};
+    env.u.pl_envol_vigas.divEscala = 50;
+    env.u.pl_envol_vigas.grupos = {3, grupos};
+    env.u.pl_envol_vigas.tamanyoVertical = 180;
+    env.u.pl_envol_vigas.dibujarMomentos = env.u.pl_envol_vigas.dibujarTorsores = CIERTO;
+    env.u.pl_envol_vigas.porcentajeMomentos = 60, env.u.pl_envol_vigas.porcentajeCortantes = 0;
+    plano_t etq{};
     etq.tipo = PLANO_ETIQ_VIGAS;
-    etq.etiq.escala = 75;
-    etq.etiq.grupos = {3, grupos};
-    etq.etiq.porPlanta = 1;
-    snprintf(etq.etiq.cabeceraEtiqueta, sizeof etq.etiq.cabeceraEtiqueta, "%s", "Viga tipo");
+    etq.u.pl_etiq_vigas.divEscala = 75;
+    etq.u.pl_etiq_vigas.grupos = {3, grupos};
+    etq.u.pl_etiq_vigas.por_plantas = 1;
+    char cabecera[] = "Viga tipo";
+    etq.u.pl_etiq_vigas.cabeceraEtiqueta = cabecera;
     struct caso_t {
-        const plano_vigas_t *plano;
+        const plano_t *plano;
         int16_t prog;
         const char *bytes;
     } casos[] = {
@@ -848,10 +851,10 @@ TEST_F(Selport, SinComposicionLaEleccionSeGuarda)
     EXPECT_NE(p, std::string::npos) << t;
     EXPECT_EQ(t.find("no disponible", p + 1), std::string::npos) << t;
     // read back as written: group 2 every beam line
-    tipopl_t leido{};
+    tipo_plano_t leido{};
     EXPECT_TRUE(selport_lee(&leido, PRG_TRABEX_ENVOLVENTES, &vdefObra));
-    EXPECT_EQ(leido.plano->envol.grupos.grupo[2].tipo_seleccion, SEL_GRUPO_TODOS);
-    EXPECT_EQ(leido.plano->envol.grupos.grupo[2].nElementos, 3);
+    EXPECT_EQ(leido.lista->u.pl_envol_vigas.grupos.seleccion_en_grupo[2].tipo_seleccion, SEL_GRUPO_TODOS);
+    EXPECT_EQ(leido.lista->u.pl_envol_vigas.grupos.seleccion_en_grupo[2].nElementos, 3);
     selport_libera_tipo_plano(&leido);
 }
 

@@ -98,16 +98,16 @@ protected:
     DispositivoPrueba d_;
     vplan_salida_t *s_ = nullptr;
     array_t *elementos_ = nullptr;
-    static selport_envol_t plano(uint16_t alto, int16_t m, int16_t q, int16_t t, uint8_t pm, uint8_t pq)
+    static pl_envol_vigas_t plano(uint16_t alto, int16_t m, int16_t q, int16_t t, uint8_t pm, uint8_t pq)
     {
-        selport_envol_t p{};
-        p.escala = 50;
+        pl_envol_vigas_t p{};
+        p.divEscala = 50;
         p.tamanyoVertical = alto;
         p.dibujarMomentos = m, p.dibujarCortantes = q, p.dibujarTorsores = t;
         p.porcentajeMomentos = pm, p.porcentajeCortantes = pq;
         return p;
     }
-    selport_envol_t o_{};
+    pl_envol_vigas_t o_{};
 };
 
 TEST_F(HojaEnvolventes, TextosDeLaHoja)
@@ -131,7 +131,7 @@ TEST_F(HojaEnvolventes, SinAlturaSoloLosTitulos)
 {
     struct caso {
         const char *nombre;
-        selport_envol_t o;
+        pl_envol_vigas_t o;
     };
     // 30 mm less 16 of margins and two gaps of 10; moments and shears drawn
     // with no share; only torsion drawn while the other two take it all
@@ -159,7 +159,7 @@ TEST_F(HojaEnvolventes, AlturasDeLosDiagramas)
 {
     struct caso {
         const char *nombre;
-        selport_envol_t o;
+        pl_envol_vigas_t o;
         std::vector<double> ejes;   // mm, moments then shears then torsion
     } casos[] = {
         {"the three at 45, 35, 20", plano(180, 1, 1, 1, 45, 35), {65, 50, 29}},   // H 144

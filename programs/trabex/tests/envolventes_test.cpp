@@ -242,9 +242,9 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     static std::vector<std::string> hojas;
     hojas.clear();
     selport_servicios_t s = *selport_servicios();
-    static int (*dibuja)(aliviga_t *, int16_t, array_t *, const selport_envol_t *, planta_uni_t *);
+    static int (*dibuja)(aliviga_t *, int16_t, array_t *, const pl_envol_vigas_t *, planta_uni_t *);
     dibuja = s.dibenv_dibuja_envolvente;
-    s.dibenv_dibuja_envolvente = [](aliviga_t *a, int16_t n, array_t *e, const selport_envol_t *p, planta_uni_t *pl) {
+    s.dibenv_dibuja_envolvente = [](aliviga_t *a, int16_t n, array_t *e, const pl_envol_vigas_t *p, planta_uni_t *pl) {
         const int ancho = dibuja(a, n, e, p, pl);
         std::string h = std::to_string(pl_nGrupo_planta(pl)) + ":" + std::to_string(ancho);
         for (int i = 0; i < dienv_num_rotulos(); i++) h += std::string(" ") + dienv_rotulo(i)->ref;
@@ -381,12 +381,12 @@ TEST_F(TrabexEnvolventes, LasEtiquetasDeUnGrupoPlantaAPlanta)
     porPlanta.clear();
     s.impr_lanza_planos = [](const char *n, int16_t prog, const char *d, const char *o, const selport_fnc_t *f,
                              void *plano) -> int16_t {
-        selport_etiq_t *e = static_cast<selport_etiq_t *>(plano);
-        e->porPlanta = 1;
-        for (uint16_t g = 0; g < e->grupos.nGrupos; g++)
-            if (g != 2) selport_ninguno(&e->grupos.grupo[g]);
-        for (uint16_t j = 0; j < e->grupos.grupo[2].nElementos; j++)
-            porPlanta.push_back(f->numero_vigas_portico_grupo(&e->grupos.grupo[2], (int16_t)j, 2));
+        pl_etiq_vigas_t *e = static_cast<pl_etiq_vigas_t *>(plano);
+        e->por_plantas = 1;
+        for (uint16_t g = 0; g < e->grupos.numGruposSel; g++)
+            if (g != 2) selport_ninguno(&e->grupos.seleccion_en_grupo[g]);
+        for (uint16_t j = 0; j < e->grupos.seleccion_en_grupo[2].nElementos; j++)
+            porPlanta.push_back(f->numero_vigas_portico_grupo(&e->grupos.seleccion_en_grupo[2], (int16_t)j, 2));
         return lanza(n, prog, d, o, f, plano);
     };
     selport_registra_servicios(&s);

@@ -107,22 +107,22 @@ TEST_F(ListaDibujosTrabex, LasVistasDeVigasGuardanSuEleccionEnLaListaDePlanos)
 
     char *fichero = s->tpl_nombre_fichero(PRG_TRABEX_ENVOLVENTES);
     EXPECT_STREQ(fichero, "OBRA1.LPN");
-    tipopl_t tp = {};
-    tp.nPlanos = 1;
-    tp.plano = static_cast<plano_vigas_t *>(mem_calloc(1, sizeof(plano_vigas_t)));
-    plano_vigas_t &p = *tp.plano;
+    tipo_plano_t tp = {};
+    tp.numero = 1;
+    tp.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
+    plano_t &p = *tp.lista;
     p.tipo = PLANO_ENVOL_VIGAS;
-    p.envol.escala = 100;
-    p.envol.tamanyoVertical = 250;
-    p.envol.dibujarMomentos = p.envol.dibujarCortantes = CIERTO;
-    p.envol.porcentajeMomentos = 60;
-    p.envol.porcentajeCortantes = 40;
-    p.envol.grupos.nGrupos = 2;
-    p.envol.grupos.grupo = static_cast<seleccion_en_grupo_t *>(mem_calloc(2, sizeof(seleccion_en_grupo_t)));
-    p.envol.grupos.grupo[0] = {0, SEL_GRUPO_NINGUNO, 0, NULL};
-    p.envol.grupos.grupo[1] = {1, SEL_GRUPO_VARIOS, 2, static_cast<uint16_t *>(mem_calloc(2, sizeof(uint16_t)))};
-    p.envol.grupos.grupo[1].elementos[0] = 3;
-    p.envol.grupos.grupo[1].elementos[1] = 1;
+    p.u.pl_envol_vigas.divEscala = 100;
+    p.u.pl_envol_vigas.tamanyoVertical = 250;
+    p.u.pl_envol_vigas.dibujarMomentos = p.u.pl_envol_vigas.dibujarCortantes = CIERTO;
+    p.u.pl_envol_vigas.porcentajeMomentos = 60;
+    p.u.pl_envol_vigas.porcentajeCortantes = 40;
+    p.u.pl_envol_vigas.grupos.numGruposSel = 2;
+    p.u.pl_envol_vigas.grupos.seleccion_en_grupo = static_cast<seleccion_grupo_t *>(mem_calloc(2, sizeof(seleccion_grupo_t)));
+    p.u.pl_envol_vigas.grupos.seleccion_en_grupo[0] = {0, SEL_GRUPO_NINGUNO, 0, NULL};
+    p.u.pl_envol_vigas.grupos.seleccion_en_grupo[1] = {1, SEL_GRUPO_VARIOS, 2, static_cast<uint16_t *>(mem_calloc(2, sizeof(uint16_t)))};
+    p.u.pl_envol_vigas.grupos.seleccion_en_grupo[1].elementos[0] = 3;
+    p.u.pl_envol_vigas.grupos.seleccion_en_grupo[1].elementos[1] = 1;
     ASSERT_TRUE(s->tpl_graba_tipo_plano(&tp, fichero, carpeta));
     const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/OBRAS/OBRA1/OBRA1.LPN"));
     EXPECT_EQ(texto.rfind("42\t; Version\r\n1\t; Numero de planos\r\n18, 0\t; Tipo de plano y Periferico\r\n", 0), 0u)
@@ -135,33 +135,33 @@ TEST_F(ListaDibujosTrabex, LasVistasDeVigasGuardanSuEleccionEnLaListaDePlanos)
     EXPECT_NE(texto.find("V\t; Cajetin vacio\r\n0.2, 0.1\t"), std::string::npos);   // kept
     EXPECT_NE(texto.find("@OBRA\r\nViviendas\r\n"), std::string::npos);
     // Read back, the view gets its choice.
-    tipopl_t leido = {};
+    tipo_plano_t leido = {};
     ASSERT_TRUE(s->tpl_lee_tipo_plano(&leido, fichero, carpeta, 2, 5));
-    ASSERT_EQ(leido.nPlanos, 1);
-    EXPECT_EQ(leido.plano->tipo, PLANO_ENVOL_VIGAS);
-    EXPECT_EQ(leido.plano->envol.tamanyoVertical, 250);
-    EXPECT_EQ(leido.plano->envol.porcentajeMomentos, 60);
-    ASSERT_EQ(leido.plano->envol.grupos.nGrupos, 2);
-    EXPECT_EQ(leido.plano->envol.grupos.grupo[0].tipo_seleccion, SEL_GRUPO_NINGUNO);
-    ASSERT_EQ(leido.plano->envol.grupos.grupo[1].nElementos, 2);
-    EXPECT_EQ(leido.plano->envol.grupos.grupo[1].elementos[0], 3);
+    ASSERT_EQ(leido.numero, 1);
+    EXPECT_EQ(leido.lista->tipo, PLANO_ENVOL_VIGAS);
+    EXPECT_EQ(leido.lista->u.pl_envol_vigas.tamanyoVertical, 250);
+    EXPECT_EQ(leido.lista->u.pl_envol_vigas.porcentajeMomentos, 60);
+    ASSERT_EQ(leido.lista->u.pl_envol_vigas.grupos.numGruposSel, 2);
+    EXPECT_EQ(leido.lista->u.pl_envol_vigas.grupos.seleccion_en_grupo[0].tipo_seleccion, SEL_GRUPO_NINGUNO);
+    ASSERT_EQ(leido.lista->u.pl_envol_vigas.grupos.seleccion_en_grupo[1].nElementos, 2);
+    EXPECT_EQ(leido.lista->u.pl_envol_vigas.grupos.seleccion_en_grupo[1].elementos[0], 3);
     selport_libera_tipo_plano(&leido);
     selport_libera_tipo_plano(&tp);
     cad_libera(fichero);
     // The labels' list: its header text.
     fichero = s->tpl_nombre_fichero(PRG_TRABEX_ETIQUETAS);
     EXPECT_STREQ(fichero, "OBRA1.LPQ");
-    tp.nPlanos = 1;
-    tp.plano = static_cast<plano_vigas_t *>(mem_calloc(1, sizeof(plano_vigas_t)));
-    tp.plano->tipo = PLANO_ETIQ_VIGAS;
-    tp.plano->etiq.escala = 75;
-    tp.plano->etiq.porPlanta = CIERTO;
-    strcpy(tp.plano->etiq.cabeceraEtiqueta, "Vigas de la planta");
+    tp.numero = 1;
+    tp.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
+    tp.lista->tipo = PLANO_ETIQ_VIGAS;
+    tp.lista->u.pl_etiq_vigas.divEscala = 75;
+    tp.lista->u.pl_etiq_vigas.por_plantas = CIERTO;
+    tp.lista->u.pl_etiq_vigas.cabeceraEtiqueta = cad_duplica("Vigas de la planta");
     ASSERT_TRUE(s->tpl_graba_tipo_plano(&tp, fichero, carpeta));
     ASSERT_TRUE(s->tpl_lee_tipo_plano(&leido, fichero, carpeta, 1, 5));
-    ASSERT_EQ(leido.nPlanos, 1);
-    EXPECT_STREQ(leido.plano->etiq.cabeceraEtiqueta, "Vigas de la planta");
-    EXPECT_TRUE(leido.plano->etiq.porPlanta);
+    ASSERT_EQ(leido.numero, 1);
+    EXPECT_STREQ(leido.lista->u.pl_etiq_vigas.cabeceraEtiqueta, "Vigas de la planta");
+    EXPECT_TRUE(leido.lista->u.pl_etiq_vigas.por_plantas);
     selport_libera_tipo_plano(&leido);
     selport_libera_tipo_plano(&tp);
     // A damaged list is reported and not read; the file stays.
@@ -169,7 +169,7 @@ TEST_F(ListaDibujosTrabex, LasVistasDeVigasGuardanSuEleccionEnLaListaDePlanos)
     BOOL r = CIERTO;
     auto cajas = prueba_informes([&] { r = s->tpl_lee_tipo_plano(&leido, fichero, carpeta, 1, 5); });
     EXPECT_FALSE(r);
-    EXPECT_EQ(leido.nPlanos, 0);
+    EXPECT_EQ(leido.numero, 0);
     ASSERT_FALSE(cajas.empty());
     EXPECT_NE(cajas.back().find("OBRA1.LPQ"), std::string::npos);
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/OBRAS/OBRA1/OBRA1.LPQ")), "42\r\n1\r\n19, 0\r\nX\r\n");
