@@ -7,10 +7,13 @@
 // (its plot file drawn again by the program at that scale).  The drawing
 // menu's move and edit entries from the program: the drawing moved within
 // its sheet and saved; the edit dialog opened on the drawing and closed;
-// and the sheet menu's centring of all the sheets.
+// and the sheet menu's centring of all the sheets.  On three sheets (the
+// floor plans of three groups), a drawing moved to another sheet, and the
+// same move cancelled, which leaves the composition file as it was.
 // Headless and on X11.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,12 +59,12 @@ protected:
     }
     // A floor plan of group 1 on the DXF device composed; the dialog closed
     // with nothing changed.
-    static GuionSesion compone()
+    static GuionSesion compone(const char *ultimo = "1")
     {
         GuionSesion g;
         g.registro(en_menu(1)).menu(22, 53);
         g.clic_item(D, DLGSELPL_MAS);
-        teclea(g, D, DLGSELPL_GRUPO_FINAL, "1");
+        teclea(g, D, DLGSELPL_GRUPO_FINAL, ultimo);
         teclea(g, D, DLGSELPL_GRUPO_INICIAL, "1");
         g.clic_celdas(D, DLGSELPL_LISTA, 78, 3, 100, 100).clic_celdas(D, DLGSELPL_LISTA, 78, 3, 100, 100);
         g.elige_popup(D, DLGSELPL_POPUP_CELDA, 2);
@@ -73,14 +76,14 @@ protected:
     // The list as saved; the kept composition; the drawing menu's scale
     // entry, a pick in the middle of the view (the one sheet, its drawing),
     // the divisor typed in the scale dialog; closed, saved.
-    static GuionSesion reescala(const char *divisor)
+    static GuionSesion reescala(const char *divisor, int x = 50)
     {
         GuionSesion g;
         g.registro(en_menu(1)).menu(22, 53);
         g.clic_aceptar(D);
         g.clic_aceptar(-1);   // "#1762#": the composition of the first run is kept
         g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 2);
-        g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 50, 50, 100, 100);
+        g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, x, 50, 100, 100);
         teclea(g, DGCAMBES_DIALOGO, 7, divisor);
         g.clic_aceptar(DGCAMBES_DIALOGO);
         g.clic_cancelar(DLGCOMP_DIALOGO);
@@ -261,6 +264,140 @@ TEST_P(TrabexCambioDeEscala, EditarElDibujoAbreSuDialogo)
     ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &leida, &error)) << error;
     EXPECT_EQ(leida.size(), 1u);
 }
+
+// Three sheets: the floor plans of groups 1 to 3 (one entry of the job's
+// list) composed at 1:50, one sheet made to measure each; their scale
+// changed to 1:200 (the one entry, so all three); the next run keeps the
+// composition and places the smaller drawings again, one a sheet of the
+// device's smallest size (A3).  The view lays the three sheets two to a
+// row: the first two on top, the third below the first.
+class TrabexMoverEntreHojas : public TrabexCambioDeEscala {
+protected:
+    static constexpr int X_IZQ = 27, X_DER = 73, Y_ARRIBA = 28, Y_ABAJO = 72;   // sheet centres, % of the view
+
+    void tres_hojas(std::vector<lumbra_distribucion_leida_t> *leida)
+    {
+        ResultadoSesion r = corre(compone("3"), GetParam());
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+        r = corre(reescala("200", 17), GetParam());
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+        r = corre(abre_y_cierra(), GetParam());
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+        std::string error;
+        ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, leida, &error)) << error;
+        ASSERT_EQ(leida->size(), 1u);
+        const std::vector<lumbra_hoja_leida_t> &h = (*leida)[0].hojas;
+        ASSERT_EQ(h.size(), 3u);
+        for (size_t k = 0; k < 3; k++) {
+            SCOPED_TRACE(k);
+            ASSERT_EQ(h[k].dibujos.size(), 1u);
+            EXPECT_EQ(h[k].formato, 0);
+            EXPECT_EQ(h[k].nombre_formato, "A3");
+            EXPECT_NE(h[k].dibujos[0].fichero.find("GR0" + std::to_string(k + 1)), std::string::npos);
+        }
+    }
+    static GuionSesion abre_y_cierra()
+    {
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(22, 53);
+        g.clic_aceptar(D);
+        g.clic_aceptar(-1);   // "#1762#": kept
+        g.clic_cancelar(DLGCOMP_DIALOGO);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+    // The move entry; the second sheet's drawing picked; a drop on the
+    // third sheet, which holds a drawing of another family: "#682#" asked,
+    // answered si.  With si the drawing goes and closing saves; without,
+    // the drop is refused, the drawing still held, and closing the dialog
+    // ends the move, which puts it back (nothing changed: nothing asked).
+    static GuionSesion mueve(bool si)
+    {
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(22, 53);
+        g.clic_aceptar(D);
+        g.clic_aceptar(-1);   // "#1762#": kept
+        g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 0);
+        g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, X_DER, Y_ARRIBA, 100, 100);
+        g.puntero_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 50, 50, 100, 100);
+        g.puntero_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, X_IZQ, Y_ABAJO, 100, 100);
+        g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, X_IZQ, Y_ABAJO, 100, 100);
+        if (si) {
+            g.clic_aceptar(-1);   // "#682#": yes
+            g.clic_cancelar(DLGCOMP_DIALOGO);
+            g.clic_aceptar(-1);   // "#2565#": save the changes? yes
+        } else {
+            g.clic_cancelar(-1);   // "#682#": no
+            g.clic_cancelar(DLGCOMP_DIALOGO);
+        }
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+};
+
+// The drawing dropped on the other sheet enters it whole; the sheet it
+// left, empty, is not saved (a composition is saved without its empty
+// sheets); the sheet that was not touched keeps its drawing where it was.
+TEST_P(TrabexMoverEntreHojas, UnDibujoLlevadoAOtraHojaEntraEnElla)
+{
+    VENTANAS_DE_SESION(GetParam());
+    std::vector<lumbra_distribucion_leida_t> antes, despues;
+    tres_hojas(&antes);
+    if (HasFatalFailure()) return;
+    ResultadoSesion r = corre(mueve(true), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &despues, &error)) << error;
+    ASSERT_EQ(despues.size(), 1u);
+    const std::vector<lumbra_hoja_leida_t> &h = despues[0].hojas;
+    ASSERT_EQ(h.size(), 2u) << r.ficheros[MENSAJES];
+    // the first sheet as it was
+    ASSERT_EQ(h[0].dibujos.size(), 1u);
+    EXPECT_EQ(h[0].dibujos[0].fichero, antes[0].hojas[0].dibujos[0].fichero);
+    EXPECT_NEAR(h[0].dibujos[0].x, antes[0].hojas[0].dibujos[0].x, 1e-6);
+    EXPECT_NEAR(h[0].dibujos[0].y, antes[0].hojas[0].dibujos[0].y, 1e-6);
+    EXPECT_EQ(h[0].formato, 0);
+    // the third sheet now holds its own drawing and the second sheet's,
+    // at a standard size no smaller than it was, both inside it
+    ASSERT_EQ(h[1].dibujos.size(), 2u);
+    std::vector<std::string> ficheros;
+    for (const lumbra_dibujo_leido_t &b : h[1].dibujos) {
+        ficheros.push_back(b.fichero);
+        EXPECT_GE(b.x, 0.0);
+        EXPECT_GE(b.y, 0.0);
+        EXPECT_LT(b.x, h[1].ancho);
+        EXPECT_LT(b.y, h[1].alto);
+    }
+    std::sort(ficheros.begin(), ficheros.end());
+    EXPECT_EQ(ficheros, (std::vector<std::string>{antes[0].hojas[1].dibujos[0].fichero,
+                                                   antes[0].hojas[2].dibujos[0].fichero}));
+    EXPECT_GE(h[1].formato, 0);
+    EXPECT_GE(h[1].ancho * h[1].alto, antes[0].hojas[2].ancho * antes[0].hojas[2].alto);
+}
+
+// "#682#" answered no refuses the drop and the drawing stays held; closing
+// the dialog then ends the move and puts it back: closing asks nothing
+// (a question would stall the replay) and the composition file is byte for
+// byte the one saved before the pick.
+TEST_P(TrabexMoverEntreHojas, CancelarElMovimientoDejaLaComposicionIgual)
+{
+    VENTANAS_DE_SESION(GetParam());
+    std::vector<lumbra_distribucion_leida_t> antes;
+    tres_hojas(&antes);
+    if (HasFatalFailure()) return;
+    const fs::path edi = unidad.en("usr/VELK/Q8W/DATOS/LUMBRA.EDI");
+    const std::string bytes = UnidadPrueba::lee(edi);
+    ASSERT_FALSE(bytes.empty());
+    ResultadoSesion r = corre(mueve(false), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_EQ(UnidadPrueba::lee(edi), bytes);
+    // and the same picks answered yes do move it: the picks reach the drawings
+    r = corre(mueve(true), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_NE(UnidadPrueba::lee(edi), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexMoverEntreHojas, ::testing::Values("headless", "x11"));
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexCambioDeEscala, ::testing::Values("headless", "x11"));
 
