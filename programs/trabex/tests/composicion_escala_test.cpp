@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "cambesc.h"
 #include "dlgcomp.h"
 #include "dlgedit.h"
+#include "dlgficmu.h"
 #include "dlgselec.h"
 #include "dlgselpl.h"
 #include "lumbra.h"
@@ -102,10 +104,15 @@ protected:
         ASSERT_EQ(leida[0].hojas.size(), 1u);
         ASSERT_EQ(leida[0].hojas[0].dibujos.size(), 1u);
         *fichero = leida[0].hojas[0].dibujos[0].fichero;
+        contorno(*fichero, ancho, alto);
+    }
+    // The width and height of a drawing's outline in the contour file (cm).
+    static void contorno(const std::string &fichero, double *ancho, double *alto)
+    {
         idx_fichero_t *c = idx_abre((std::string(COMPOSICION) + "/CONTORNO").c_str(), IDX_FICH_LECTURA, FALSO);
         ASSERT_NE(c, nullptr);
         ASSERT_TRUE(idx_abre_nivel_lectura(c));
-        std::string clave = *fichero;
+        std::string clave = fichero;
         if (clave.size() >= 2 && clave[1] == ':') clave = clave.substr(2);
         char *rellena = idx_clave_rellena(c, clave.c_str());
         array_t *poli = nullptr;
@@ -296,6 +303,39 @@ protected:
             EXPECT_NE(h[k].dibujos[0].fichero.find("GR0" + std::to_string(k + 1)), std::string::npos);
         }
     }
+    // The kept composition opened and every sheet sent to the DXF device,
+    // one file a sheet numbered from 0 by place; the drawing entities of
+    // each file (every layer but the sheet's own), -1 for a file ezdxf
+    // cannot read or whose audit finds errors.
+    std::vector<int> dxf_de_las_hojas(size_t hojas)
+    {
+        const fs::path cad = unidad.en("CAD/VELK3D/EJEMPLO");
+        fs::remove_all(cad);   // no file to replace: no question
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(22, 53);
+        g.clic_aceptar(D);
+        g.clic_aceptar(-1);   // "#1762#": kept
+        g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_SALIDA_FICHEROS).clic_aceptar(DLGSELEC_DIALOGO);
+        g.clic_aceptar(DLGFICMU_DIALOGO);   // FILE, from 0
+        g.clic_cancelar(DLGCOMP_DIALOGO);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = corre(g, GetParam());
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+        std::vector<int> n;
+        for (size_t k = 0; k < hojas; k++) {
+            const fs::path f = cad / ("FILE" + std::to_string(k) + ".DXF");
+            const fs::path salida = unidad.en("entidades.txt");
+            fs::remove(salida);
+            const std::string orden =
+                "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+                "n = len([e for e in d.modelspace() if e.dxf.layer not in ('0', 'DEFECTO')]); "
+                "open(sys.argv[2], 'w').write(str(-1 if d.audit().has_errors else n))\" '" +
+                f.string() + "' '" + salida.string() + "'";
+            n.push_back(std::system(orden.c_str()) == 0 ? std::atoi(UnidadPrueba::lee(salida).c_str()) : -1);
+        }
+        EXPECT_FALSE(fs::exists(cad / ("FILE" + std::to_string(hojas) + ".DXF")));
+        return n;
+    }
     static GuionSesion abre_y_cierra()
     {
         GuionSesion g;
@@ -338,12 +378,17 @@ protected:
 // The drawing dropped on the other sheet enters it whole; the sheet it
 // left, empty, is not saved (a composition is saved without its empty
 // sheets); the sheet that was not touched keeps its drawing where it was.
+// Each sheet's DXF file before and after: the moved drawing's entities are
+// in the destination's file, beside its own.
 TEST_P(TrabexMoverEntreHojas, UnDibujoLlevadoAOtraHojaEntraEnElla)
 {
     VENTANAS_DE_SESION(GetParam());
     std::vector<lumbra_distribucion_leida_t> antes, despues;
     tres_hojas(&antes);
     if (HasFatalFailure()) return;
+    const std::vector<int> dxf_antes = dxf_de_las_hojas(3);
+    ASSERT_EQ(dxf_antes.size(), 3u);
+    for (int n : dxf_antes) ASSERT_GT(n, 0);
     ResultadoSesion r = corre(mueve(true), GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
     std::string error;
@@ -363,16 +408,21 @@ TEST_P(TrabexMoverEntreHojas, UnDibujoLlevadoAOtraHojaEntraEnElla)
     std::vector<std::string> ficheros;
     for (const lumbra_dibujo_leido_t &b : h[1].dibujos) {
         ficheros.push_back(b.fichero);
+        double ancho = 0, alto = 0;
+        contorno(b.fichero, &ancho, &alto);
+        ASSERT_GT(ancho, 0);
         EXPECT_GE(b.x, 0.0);
         EXPECT_GE(b.y, 0.0);
-        EXPECT_LT(b.x, h[1].ancho);
-        EXPECT_LT(b.y, h[1].alto);
+        EXPECT_LE(b.x + ancho, h[1].ancho);
+        EXPECT_LE(b.y + alto, h[1].alto);
     }
     std::sort(ficheros.begin(), ficheros.end());
     EXPECT_EQ(ficheros, (std::vector<std::string>{antes[0].hojas[1].dibujos[0].fichero,
                                                    antes[0].hojas[2].dibujos[0].fichero}));
     EXPECT_GE(h[1].formato, 0);
     EXPECT_GE(h[1].ancho * h[1].alto, antes[0].hojas[2].ancho * antes[0].hojas[2].alto);
+    const std::vector<int> dxf_despues = dxf_de_las_hojas(2);
+    EXPECT_EQ(dxf_despues, (std::vector<int>{dxf_antes[0], dxf_antes[1] + dxf_antes[2]}));
 }
 
 // "#682#" answered no refuses the drop and the drawing stays held; closing
