@@ -280,7 +280,8 @@ TEST_P(TrabexCambioDeEscala, EditarElDibujoAbreSuDialogo)
 // row: the first two on top, the third below the first.
 class TrabexMoverEntreHojas : public TrabexCambioDeEscala {
 protected:
-    static constexpr int X_IZQ = 27, X_DER = 73, Y_ARRIBA = 28, Y_ABAJO = 72;   // on the sheets' drawings, % of the view
+    // points on the sheets' drawings, in % of the view
+    static constexpr int X_IZQ = 27, X_DER = 73, Y_ARRIBA = 28, Y_ABAJO = 72;
 
     void tres_hojas(std::vector<lumbra_distribucion_leida_t> *leida)
     {
