@@ -276,8 +276,7 @@ TEST_P(TrabexCambioDeEscala, EditarElDibujoAbreSuDialogo)
 // list) composed at 1:50, one sheet made to measure each; their scale
 // changed to 1:200 (the one entry, so all three); the next run keeps the
 // composition and places the smaller drawings again, one a sheet of the
-// device's smallest size (A3).  The view lays the three sheets two to a
-// row: the first two on top, the third below the first.
+// device's smallest size (A3).
 class TrabexMoverEntreHojas : public TrabexCambioDeEscala {
 protected:
     // points on the sheets' drawings, in % of the view
@@ -347,9 +346,9 @@ protected:
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
         return g;
     }
-    // The move entry; the second sheet's drawing picked; a drop on the
-    // third sheet, which holds a drawing of another family: "#682#" asked,
-    // answered si.  With si the drawing goes and closing saves; without,
+    // The move entry; the drawing of the second group picked; a drop on
+    // the third group's sheet, which holds a drawing of another family:
+    // "#682#" asked, answered si.  With si the drawing goes and closing saves; without,
     // the drop is refused, the drawing still held, and closing the dialog
     // ends the move, which puts it back (nothing changed: nothing asked).
     static GuionSesion mueve(bool si)
@@ -403,7 +402,7 @@ TEST_P(TrabexMoverEntreHojas, UnDibujoLlevadoAOtraHojaEntraEnElla)
     EXPECT_NEAR(h[0].dibujos[0].x, antes[0].hojas[0].dibujos[0].x, 1e-6);
     EXPECT_NEAR(h[0].dibujos[0].y, antes[0].hojas[0].dibujos[0].y, 1e-6);
     EXPECT_EQ(h[0].formato, 0);
-    // the third sheet now holds its own drawing and the second sheet's,
+    // the third group's sheet now holds its drawing and the second group's,
     // at a standard size no smaller than it was, both inside it
     ASSERT_EQ(h[1].dibujos.size(), 2u);
     std::vector<std::string> ficheros;
