@@ -52,27 +52,7 @@ protected:
     void escribe_obra_tres_plantas()
     {
         obra_t o;
-        obra_crea(&o, FALSO, CIERTO);
-        o.nombre = cad_duplica(ruta_.c_str());
-        o.titulo_1 = cad_duplica("Conductos");
-        datsismo_t *sismo = o.sismo != NULL ? o.sismo : datsismo_crea();
-        for (uint16_t k = 0; k < 3; k++) {
-            planta_t p{};
-            p.altura = 3.0;
-            p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;
-            p.horm_adicional = o.horm_adicional;
-            p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
-            p.anchoVientoX = p.anchoVientoY = -1.0;
-            p.sismo = datsismo_crea_planta(sismo);
-            obra_inserta_planta(&o, k, &p);
-            datsismo_libera_planta(&p.sismo);
-        }
-        grupo_t g{};
-        g.numPlantas = 3;
-        g.sismo = datsismo_crea_grupo(sismo);
-        obra_inserta_grupo(&o, 0, &g);
-        datsismo_libera_grupo(&g.sismo);
-        if (sismo != o.sismo) datsismo_libera(&sismo);
+        crea_obra(o, 3);
         const uint16_t a = punto(&o, 0, 0), b = punto(&o, 4, 0);
         cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
         obra_seccion_horz_defecto(h);
@@ -92,37 +72,10 @@ protected:
     void escribe_obra_dos_ramas()
     {
         obra_t o;
-        obra_crea(&o, FALSO, CIERTO);
-        o.nombre = cad_duplica(ruta_.c_str());
-        o.titulo_1 = cad_duplica("Conductos");
-        planta_t p{};
-        p.altura = 3.0;
-        p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;
-        p.horm_adicional = o.horm_adicional;
-        p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
-        p.anchoVientoX = p.anchoVientoY = -1.0;
-        datsismo_t *sismo = o.sismo != NULL ? o.sismo : datsismo_crea();
-        p.sismo = datsismo_crea_planta(sismo);
-        obra_inserta_planta(&o, 0, &p);
-        datsismo_libera_planta(&p.sismo);
-        grupo_t g{};
-        g.numPlantas = 1;
-        g.sismo = datsismo_crea_grupo(sismo);
-        obra_inserta_grupo(&o, 0, &g);
-        datsismo_libera_grupo(&g.sismo);
-        if (sismo != o.sismo) datsismo_libera(&sismo);
+        crea_obra(o, 1);
         const uint16_t a = punto(&o, 0, 0), m = punto(&o, 2, 0), b = punto(&o, 4, 0), c = punto(&o, 2, 0.6),
                        d = punto(&o, 6, 0.6);
-        conductoVert_t v;
-        obra_conducto_defecto(&o, &v);
-        v.planta[0].tipo = COND_CIRCULAR;
-        v.planta[0].dim[0] = 0.3;
-        valor_tipado_t *f = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
-        f->real[0] = 1000.0;
-        f->entero[0] = 1;
-        v.planta[0].valor[0] = {1, f};
-        obra_inserta_conducto(&o, &v, a);
-        mem_free(v.planta);
+        pon_ventilador(o, a);
         cota_segs_t *sg = &o.puntos->SegAsoc[1];
         auto tramo = [&](uint16_t de, uint16_t a_, double difusor) {
             cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));

@@ -67,31 +67,35 @@ protected:
     // duct up to level 1, where a 0.1 x 0.1 duct runs 4 m east to a diffuser.
     // With derivacion the run is split at (2, 0), where a branch goes north
     // to a second diffuser at (2, 3).
-    void escribe_obra(bool derivacion = false)
+    // A new duct job of one group of numPlantas floors of 3 m, with empty
+    // seismic records as a new job's dialog leaves them.
+    void crea_obra(obra_t &o, uint16_t numPlantas)
     {
-        obra_t o;
         obra_crea(&o, FALSO, CIERTO);
         o.nombre = cad_duplica(ruta_.c_str());
         o.titulo_1 = cad_duplica("Conductos");
-        // one floor and its group, with empty seismic records as a new
-        // job's dialog leaves them
-        planta_t p{};
-        p.altura = 3.0;
-        p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;
-        p.horm_adicional = o.horm_adicional;
-        p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
-        p.anchoVientoX = p.anchoVientoY = -1.0;
         datsismo_t *sismo = o.sismo != NULL ? o.sismo : datsismo_crea();
-        p.sismo = datsismo_crea_planta(sismo);
-        obra_inserta_planta(&o, 0, &p);
-        datsismo_libera_planta(&p.sismo);
+        for (uint16_t k = 0; k < numPlantas; k++) {
+            planta_t p{};
+            p.altura = 3.0;
+            p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;
+            p.horm_adicional = o.horm_adicional;
+            p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
+            p.anchoVientoX = p.anchoVientoY = -1.0;
+            p.sismo = datsismo_crea_planta(sismo);
+            obra_inserta_planta(&o, k, &p);
+            datsismo_libera_planta(&p.sismo);
+        }
         grupo_t g{};
-        g.numPlantas = 1;
+        g.numPlantas = numPlantas;
         g.sismo = datsismo_crea_grupo(sismo);
         obra_inserta_grupo(&o, 0, &g);
         datsismo_libera_grupo(&g.sismo);
         if (sismo != o.sismo) datsismo_libera(&sismo);
-        const uint16_t a = punto(&o, 0, 0), b = punto(&o, 4, 0);
+    }
+    // A fan of 1000 m3/h at the foot of a 0.3 m duct up to level 1 at point a.
+    static void pon_ventilador(obra_t &o, uint16_t a)
+    {
         conductoVert_t c;
         obra_conducto_defecto(&o, &c);
         c.planta[0].tipo = COND_CIRCULAR;
@@ -102,6 +106,14 @@ protected:
         c.planta[0].valor[0] = {1, v};
         obra_inserta_conducto(&o, &c, a);
         mem_free(c.planta);
+    }
+
+    void escribe_obra(bool derivacion = false)
+    {
+        obra_t o;
+        crea_obra(o, 1);
+        const uint16_t a = punto(&o, 0, 0), b = punto(&o, 4, 0);
+        pon_ventilador(o, a);
         cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
         obra_seccion_horz_defecto(h);
         valor_tipado_t *d = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
