@@ -29,6 +29,7 @@
 #include "prueba_fpl.h"
 #include "prueba_fuentes.h"
 #include "prueba_obra.h"
+#include "prueba_hojas_pilares.h"
 #include "prueba_pilares_dibujo.h"
 #include "tplcaj.h"
 #include "tplopc.h"
@@ -57,26 +58,9 @@ std::vector<std::string> textos(const prueba_fpl_t &r)
 
 bool tiene(const std::vector<std::string> &v, const std::string &t) { return std::find(v.begin(), v.end(), t) != v.end(); }
 
-class CuadroPilares : public PruebaObra {
+class CuadroPilares : public PruebaHojasPilares {
 protected:
-    void SetUp() override
-    {
-        PruebaObra::SetUp();
-        prueba_instala_fuentes(unidad.actual());
-        capa_registra_servicios();
-        obra_crea(&o, CIERTO, FALSO);
-        f = prueba_pilares_dibujo(&o);
-        o.nombre = cad_duplica("/usr/VELK/CUAD.Q8E");
-        std::filesystem::create_directories(unidad.en("usr/VELK/CUAD.TMP"));
-    }
-    void TearDown() override
-    {
-        obra_libera_resultados_pilares_y_pantallas(&o);
-        cad_libera(o.nombre);
-        o.nombre = NULL;
-        obra_libera(&o);
-        PruebaObra::TearDown();
-    }
+    CuadroPilares() : PruebaHojasPilares("CUAD") {}
     // The schedule of floors a..b at 1:50; the list's lines.
     std::vector<std::string> cuadro(uint16_t a = 1, uint16_t b = 4, int16_t con_cuadro = 0, int16_t con_placas = 0,
                                     int16_t con_estribos = 0)
@@ -106,8 +90,6 @@ protected:
         std::string nombre, fichero;
         int cuenta = 0, ocupada = 0;
     };
-    obra_t o{};
-    prueba_pilares_dibujo_t f{};
 };
 
 TEST_F(CuadroPilares, UnaRejillaDeCuatroPlantasPorCuatroPilaresConSusEsquinas)

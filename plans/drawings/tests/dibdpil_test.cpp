@@ -38,6 +38,7 @@
 #include "prueba_fuentes.h"
 #include "prueba_miembro.h"
 #include "prueba_obra.h"
+#include "prueba_hojas_pilares.h"
 #include "prueba_pilares_dibujo.h"
 #include "tplcaj.h"
 #include "tplopc.h"
@@ -57,26 +58,9 @@ std::vector<std::string> lineas_de(const std::string &texto)
     return v;
 }
 
-class DespiecePilares : public PruebaObra {
+class DespiecePilares : public PruebaHojasPilares {
 protected:
-    void SetUp() override
-    {
-        PruebaObra::SetUp();
-        prueba_instala_fuentes(unidad.actual());
-        capa_registra_servicios();
-        obra_crea(&o, CIERTO, FALSO);
-        f = prueba_pilares_dibujo(&o);
-        o.nombre = cad_duplica("/usr/VELK/DESP.Q8E");
-        std::filesystem::create_directories(unidad.en("usr/VELK/DESP.TMP"));
-    }
-    void TearDown() override
-    {
-        obra_libera_resultados_pilares_y_pantallas(&o);
-        cad_libera(o.nombre);   // named only for its temporary folder
-        o.nombre = NULL;
-        obra_libera(&o);
-        PruebaObra::TearDown();
-    }
+    DespiecePilares() : PruebaHojasPilares("DESP") {}
     // The sheets of floors 1..4 at 1:20; the list's text.
     std::string hojas(int16_t con_tabla = 0, int32_t dibujar = DESPPIL_AMBOS, int16_t con_resumen = 0)
     {
@@ -100,8 +84,6 @@ protected:
         return t;
     }
     std::string fpl(const char *nombre) { return std::string("/usr/VELK/DESP.TMP/") + nombre + ".FPL"; }
-    obra_t o{};
-    prueba_pilares_dibujo_t f{};
 };
 
 TEST_F(DespiecePilares, UnaFamiliaPorPlantaYUnDibujoPorGrupo)
