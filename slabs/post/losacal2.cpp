@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "desexces.h"
 #include "frbahinc.h"
@@ -21,8 +24,40 @@
 
 /* ---------------------------------------------------------------- the mesh */
 
+// The figures of the caches of a run, for the step's closing line.
+static lpos_figuras_cache_t s_figuras;
+
+void lpos_figuras_cache(lpos_figuras_cache_t *f, BOOL borra)
+{
+    *f = s_figuras;
+    if (borra) s_figuras = lpos_figuras_cache_t{};
+}
+
+uint32_t lpos_capacidad_cache(uint64_t bytes, uint16_t NP, uint16_t NH, uint32_t numNudos)
+{
+    const uint64_t porNudo = (uint64_t)64 * (NP > 0 ? NP : 1) * (NH > 0 ? NH : 1);
+    const uint64_t huecos = bytes / porNudo;
+    if (huecos >= numNudos) return numNudos;
+    return (uint32_t)(huecos < LPOS_MIN_HUECOS ? (numNudos < LPOS_MIN_HUECOS ? numNudos : LPOS_MIN_HUECOS) : huecos);
+}
+
+// The force sets the cache writes back: a work file of doubles, so that a
+// set read again is the one let go (LS.esf's floats would round it), in
+// TMPDIR when set, else /tmp, deleted as soon as it is made.
+static FILE *temporal_esfuerzos(void)
+{
+    const char *d = getenv("TMPDIR");
+    std::string plantilla = std::string(d != NULL && *d != '\0' ? d : "/tmp") + "/velk_marnekXXXXXX";
+    const int fd = mkstemp(plantilla.data());
+    if (fd < 0) return NULL;
+    unlink(plantilla.c_str());
+    FILE *f = fdopen(fd, "w+b");
+    if (f == NULL) close(fd);
+    return f;
+}
+
 void lpos_inicia_malla(lpos_malla_t *m, const lc_datos_losas_t *d, uint16_t malla, double E, double cH, double sH,
-                       double cV, double sV)
+                       double cV, double sV, uint64_t bytesCache, FILE *fDes)
 {
     memset(m, 0, sizeof *m);
     if (malla >= d->numMallas) lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u no est\xA0 en LS.ali", malla + 1u);
@@ -42,16 +77,43 @@ void lpos_inicia_malla(lpos_malla_t *m, const lc_datos_losas_t *d, uint16_t mall
     m->numNudos = d->numNudosContMalla[b + C + 1] - d->numNudosContMalla[b + 1];
     m->limites = d->numNudosContMalla[b + 1] - d->numNudosContMalla[b];
     m->E = E, m->cH = cH, m->sH = sH, m->cV = cV, m->sV = sV;
-    const size_t n = (size_t)m->numNudos * m->NP * m->NH;
+    m->capacidad = lpos_capacidad_cache(bytesCache, m->NP, m->NH, m->numNudos);
+    const size_t n = (size_t)m->capacidad * m->NP * m->NH;
+    m->bits = (uint8_t *)mem_calloc((size_t)m->numNudos + 1, 1);
+    if (m->capacidad < m->numNudos) {   // the node cache
+        if (fDes == NULL)
+            lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u no cabe en memoria y no tiene LS.des donde dejar sus nudos",
+                       malla + 1u);
+        m->fEsf = temporal_esfuerzos();
+        if (m->fEsf == NULL)
+            lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u no cabe en memoria y no se puede crear su fichero de trabajo",
+                       malla + 1u);
+        m->fDes = fDes;
+        m->hueco = (int32_t *)mem_calloc((size_t)m->numNudos + 1, sizeof(int32_t));
+        for (uint32_t r = 0; r < m->numNudos; r++) m->hueco[r] = -1;
+        m->nudosLeidos = (uint32_t *)mem_calloc((size_t)m->capacidad + 1, sizeof(uint32_t));
+        m->orden = (uint32_t *)mem_calloc((size_t)m->capacidad + 1, sizeof(uint32_t));
+        m->estado = (uint8_t *)mem_calloc((size_t)m->capacidad + 1, 1);
+        m->enDisco = (uint8_t *)mem_calloc((size_t)m->numNudos + 1, 1);
+    }
     m->des = (double *)mem_calloc(n * 3 + 1, sizeof(double));
     m->esf = (double *)mem_calloc(n * 5 + 1, sizeof(double));
-    m->bits = (uint8_t *)mem_calloc((size_t)m->numNudos + 1, 1);
+    if (m->numNudos > s_figuras.mayorMalla) {
+        s_figuras.mayorMalla = m->numNudos, s_figuras.capacidad = m->capacidad;
+        s_figuras.bytes = (uint64_t)n * 64;
+    }
 }
 
 void lpos_libera_malla(lpos_malla_t *m)
 {
+    s_figuras.aciertos += m->aciertos, s_figuras.fallos += m->fallos;
+    m->aciertos = m->fallos = 0;
     mem_free(m->des), mem_free(m->esf), mem_free(m->bits), mem_free(m->xy), mem_free(m->cargas);
     m->des = m->esf = m->xy = m->cargas = NULL, m->bits = NULL;
+    mem_free(m->hueco), mem_free(m->nudosLeidos), mem_free(m->orden), mem_free(m->estado), mem_free(m->enDisco);
+    m->hueco = NULL, m->nudosLeidos = m->orden = NULL, m->estado = m->enDisco = NULL;
+    if (m->fEsf != NULL) fclose(m->fEsf);
+    m->fEsf = m->fDes = NULL;
 }
 
 static void comprueba_nudo(const lpos_malla_t *m, uint32_t nudo, uint16_t planta)
@@ -64,7 +126,138 @@ static void comprueba_nudo(const lpos_malla_t *m, uint32_t nudo, uint16_t planta
 size_t lpos_indice(const lpos_malla_t *m, uint32_t nudo, uint16_t planta, uint16_t hip)
 {
     comprueba_nudo(m, nudo, planta);
-    return ((size_t)nudo * m->NP + planta) * m->NH + hip;
+    size_t hueco = nudo;
+    if (m->hueco != NULL) {
+        if (m->hueco[nudo] < 0)
+            lc_rechaza(LC_RECHAZO_FICHERO, "El nudo %u de la malla %u se usa sin estar en la cach\x82 de nudos", nudo,
+                       m->malla + 1u);
+        hueco = (size_t)m->hueco[nudo];
+    }
+    return (hueco * m->NP + planta) * m->NH + hip;
+}
+
+/* ---------------------------------------------------------------- the node cache */
+
+// A node's sets in the files: its floors' blocks follow one another in
+// LS.des; the work file holds the sets in node order.
+static int64_t posicion_des(const lpos_malla_t *m, uint32_t r);
+static int64_t posicion_esf(const lpos_malla_t *m, uint32_t r)
+{
+    return (int64_t)r * m->NP * m->NH * 5 * (int64_t)sizeof(double);
+}
+
+static void escribe_set(const lpos_malla_t *m, FILE *f, int64_t pos, const double *v, size_t n)
+{
+    lc_fseek64(f, pos, SEEK_SET);
+    lc_fwrite(v, sizeof(double), n, f, MODULO_FUENTE, __LINE__);
+    (void)m;
+}
+
+static void lee_set(const lpos_malla_t *m, FILE *f, int64_t pos, double *v, size_t n, uint32_t r)
+{
+    lc_fseek64(f, pos, SEEK_SET);
+    if (fread(v, sizeof(double), n, f) != n)
+        lc_rechaza(LC_RECHAZO_FICHERO, "No se pueden leer de nuevo los valores del nudo %u de la malla %u", r,
+                   m->malla + 1u);
+}
+
+// The changed sets of slot s written back.
+static void devuelve_hueco(lpos_malla_t *m, uint32_t s)
+{
+    const uint32_t r = m->nudosLeidos[s];
+    const size_t n = (size_t)m->NP * m->NH;
+    if (m->estado[s] & LPOS_HUECO_DES) {
+        escribe_set(m, m->fDes, posicion_des(m, r), m->des + s * n * 3, n * 3);
+        m->enDisco[r] |= LPOS_EN_DES;
+    }
+    if (m->estado[s] & LPOS_HUECO_ESF) {
+        escribe_set(m, m->fEsf, posicion_esf(m, r), m->esf + s * n * 5, n * 5);
+        m->enDisco[r] |= LPOS_EN_ESF;
+    }
+    m->estado[s] &= (uint8_t)~(LPOS_HUECO_DES | LPOS_HUECO_ESF);
+}
+
+static void lee_esf_hueco(lpos_malla_t *m, uint32_t s, uint32_t r)
+{
+    const size_t n = (size_t)m->NP * m->NH * 5;
+    double *e = m->esf + s * n;
+    if (m->enDisco[r] & LPOS_EN_ESF) lee_set(m, m->fEsf, posicion_esf(m, r), e, n, r);
+    else memset(e, 0, n * sizeof(double));
+    m->estado[s] |= LPOS_HUECO_ESF_LEIDO;
+}
+
+void lpos_busca_nudos_cache(lpos_malla_t *m, const uint32_t *nudos, uint16_t num, uint32_t *pos, BOOL leer)
+{
+    if (num > LPOS_MIN_HUECOS)
+        lc_rechaza(LC_RECHAZO_FICHERO, "Se piden %u nudos a la vez a la cach\x82 de nudos de la malla %u", num,
+                   m->malla + 1u);
+    for (uint16_t i = 0; i < num; i++) comprueba_nudo(m, nudos[i], 0);
+    if (m->hueco == NULL) {   // the mesh held whole
+        m->aciertos += num;
+        if (pos != NULL)
+            for (uint16_t i = 0; i < num; i++) pos[i] = nudos[i];
+        return;
+    }
+    auto pedido = [&](uint32_t r) {
+        for (uint16_t i = 0; i < num; i++)
+            if (nudos[i] == r) return true;
+        return false;
+    };
+    const size_t n = (size_t)m->NP * m->NH;
+    const uint32_t cap = m->capacidad;
+    for (uint16_t i = 0; i < num; i++) {
+        const uint32_t r = nudos[i];
+        int32_t s = m->hueco[r];
+        if (s >= 0) m->aciertos++;
+        else {
+            m->fallos++;
+            if (m->numNudosLeidos < cap) {
+                s = (int32_t)m->numNudosLeidos++;
+                m->orden[s] = (uint32_t)s;
+            } else {
+                // the first slot whose node is not asked for; the ones
+                // before it move up a place and it becomes the last
+                uint32_t k = 0;
+                while (pedido(m->nudosLeidos[m->orden[(m->primero + k) % cap]])) k++;
+                s = (int32_t)m->orden[(m->primero + k) % cap];
+                for (uint32_t j = k; j > 0; j--) m->orden[(m->primero + j) % cap] = m->orden[(m->primero + j - 1) % cap];
+                m->orden[m->primero] = (uint32_t)s;
+                m->primero = (m->primero + 1) % cap;
+                devuelve_hueco(m, (uint32_t)s);
+                m->hueco[m->nudosLeidos[s]] = -1;
+            }
+            m->estado[s] = 0;
+            double *d = m->des + (size_t)s * n * 3;
+            if (m->enDisco[r] & LPOS_EN_DES) lee_set(m, m->fDes, posicion_des(m, r), d, n * 3, r);
+            else memset(d, 0, n * 3 * sizeof(double));
+            m->hueco[r] = s;
+            m->nudosLeidos[s] = r;
+        }
+        m->estado[s] |= LPOS_HUECO_DES;
+        if (leer) {
+            if (!(m->estado[s] & LPOS_HUECO_ESF_LEIDO)) lee_esf_hueco(m, (uint32_t)s, r);
+            m->estado[s] |= LPOS_HUECO_ESF;
+        }
+        if (pos != NULL) pos[i] = (uint32_t)s;
+    }
+}
+
+void lpos_vuelca_cache(lpos_malla_t *m)
+{
+    if (m->hueco == NULL) return;
+    for (uint32_t s = 0; s < m->numNudosLeidos; s++) devuelve_hueco(m, s);
+}
+
+const double *lpos_esf_nudo(lpos_malla_t *m, uint32_t r, double *buffer)
+{
+    comprueba_nudo(m, r, 0);
+    const size_t n = (size_t)m->NP * m->NH * 5;
+    if (m->hueco == NULL) return m->esf + (size_t)r * n;
+    const int32_t s = m->hueco[r];
+    if (s >= 0 && (m->estado[s] & LPOS_HUECO_ESF_LEIDO)) return m->esf + (size_t)s * n;
+    if (m->enDisco[r] & LPOS_EN_ESF) lee_set(m, m->fEsf, posicion_esf(m, r), buffer, n, r);
+    else memset(buffer, 0, n * sizeof(double));
+    return buffer;
 }
 
 /* ---------------------------------------------------------------- positional access */
@@ -123,10 +316,26 @@ void lc_graba_env_nudo(FILE *f, const lpos_malla_t *m, uint32_t nudo, const doub
     graba_floats(f, v, 6);
 }
 
-void lpos_vuelca_malla(const lpos_malla_t *m, FILE *des, FILE *esf)
+static int64_t posicion_des(const lpos_malla_t *m, uint32_t r)
+{
+    return (int64_t)(lpos_bloque(m, 0, r) * m->NH * 24);
+}
+
+void lpos_vuelca_malla(lpos_malla_t *m, FILE *des, FILE *esf)
 {
     if (m->numNudos == 0) return;
     const size_t n = (size_t)m->NP * m->NH;
+    if (m->hueco != NULL) {   // the cache's sets written back, then the files whole
+        if (des != m->fDes)
+            lc_rechaza(LC_RECHAZO_FICHERO, "Los desplazamientos de la malla %u se dejaron en otro fichero", m->malla + 1u);
+        lpos_vuelca_cache(m);
+        std::vector<double> v(n * 5, 0.0);
+        for (uint32_t r = 0; r < m->numNudos; r++)
+            if (!(m->enDisco[r] & LPOS_EN_DES)) escribe_set(m, des, posicion_des(m, r), v.data(), n * 3);
+        lc_fseek64(esf, (int64_t)(lpos_bloque(m, 0, 0) * m->NH * 20), SEEK_SET);
+        for (uint32_t r = 0; r < m->numNudos; r++) graba_floats(esf, lpos_esf_nudo(m, r, v.data()), n * 5);
+        return;
+    }
     lc_fseek64(des, (int64_t)(lpos_bloque(m, 0, 0) * m->NH * 24), SEEK_SET);
     lc_fseek64(esf, (int64_t)(lpos_bloque(m, 0, 0) * m->NH * 20), SEEK_SET);
     for (uint32_t r = 0; r < m->numNudos; r++) {   // blocks r NP .. r NP + NP - 1 follow one another
@@ -206,6 +415,7 @@ void lpos_desplazamientos_retal(lpos_malla_t *m, const lc_nudosretal_t *r, FILE 
     };
     auto mueve = [&](const lc_nudo_retal_t &n, uint32_t g) {
         const uint32_t r = nudo_losa(n.nudo);
+        lpos_busca_nudos_cache(m, &r, 1, NULL, FALSO);   // its displacements only
         for (uint16_t p = 0; p < m->NP; p++)
             for (uint16_t h = 0; h < m->NH; h++) {
                 const double *u = valor(p, h, g);
@@ -463,12 +673,12 @@ void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
     const int bitA = H ? LPOS_DER : LPOS_ARRIBA, bitB = H ? LPOS_IZQ : LPOS_ABAJO;
     const int otroA = H ? LPOS_IZQ : LPOS_ABAJO, otroB = H ? LPOS_DER : LPOS_ARRIBA;
     if (b->a == b->b) lc_rechaza(LC_RECHAZO_FICHERO, "La barra %u - %u empieza y acaba en un mismo nudo", b->a, b->b);
-    lpos_indice(m, b->a, 0, 0), lpos_indice(m, b->b, 0, 0);   // both ends in the mesh
+    comprueba_nudo(m, b->a, 0), comprueba_nudo(m, b->b, 0);   // both ends in the mesh
     if (m->bits[b->a] & (1 << bitA) || m->bits[b->b] & (1 << bitB))
         lc_rechaza(LC_RECHAZO_FICHERO, "Dos barras llegan al nudo %u por el mismo lado", m->bits[b->a] & (1 << bitA) ? b->a : b->b);
     if (b->tercio1 != 0)
         for (uint32_t n : {b->tercio1, b->tercio2}) {
-            lpos_indice(m, n, 0, 0);   // in the mesh
+            comprueba_nudo(m, n, 0);   // in the mesh
             if (m->bits[n] & (1 << bitA | 1 << bitB))
                 lc_rechaza(LC_RECHAZO_FICHERO, "Dos barras pasan por el nudo %u, a un tercio de la barra %u - %u", n, b->a,
                            b->b);
@@ -477,6 +687,15 @@ void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
         if (m->conRetales && !(m->bits[n] & 1 << LPOS_DE_RETAL))
             lc_rechaza(LC_RECHAZO_FICHERO, "La barra %u - %u de la malla %u llega al nudo %u, que no es de ning\xA3n retal",
                        b->a, b->b, m->malla + 1u, n);
+    // the nodes the bar reads and writes: its ends, the nodes before a
+    // joint, its third points
+    uint32_t pedidos[LPOS_MIN_HUECOS];
+    uint16_t numPedidos = 0;
+    pedidos[numPedidos++] = b->a, pedidos[numPedidos++] = b->b;
+    if (b->numAnteriores >= 1) pedidos[numPedidos++] = b->R, pedidos[numPedidos++] = b->N1, pedidos[numPedidos++] = b->N2;
+    if (b->numAnteriores == 2) pedidos[numPedidos++] = b->N3, pedidos[numPedidos++] = b->N4;
+    if (b->tercio1 != 0) pedidos[numPedidos++] = b->tercio1, pedidos[numPedidos++] = b->tercio2;
+    lpos_busca_nudos_cache(m, pedidos, numPedidos, NULL, CIERTO);
     const uint8_t lados = 1 << LPOS_IZQ | 1 << LPOS_DER | 1 << LPOS_ABAJO | 1 << LPOS_ARRIBA;
     auto cuenta = [&](uint32_t n) { return __builtin_popcount(m->bits[n] & lados); };
     const int cuentaA = cuenta(b->a), cuentaB = cuenta(b->b);
@@ -534,7 +753,7 @@ void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
 
 void lpos_agrupacion(lpos_malla_t *m, const uint32_t n[16])
 {
-    for (int k = 0; k < 16; k++) lpos_indice(m, n[k], 0, 0);   // every node in the mesh
+    lpos_busca_nudos_cache(m, n, 16, NULL, CIERTO);   // every node in the mesh, in the cache
     // the side nodes: the nearer corner, the farther one, the bit of the
     // node's side away from the cell
     struct lado_t {
@@ -634,7 +853,8 @@ void lpos_barra_suelta(lpos_malla_t *m, uint32_t libre, uint32_t apoyo, double c
 {
     if (m->xy == NULL || m->cargas == NULL)
         lc_rechaza(LC_RECHAZO_FICHERO, "Las barras sueltas de la malla %u piden sus nudos de LS.nod", m->malla + 1u);
-    lpos_indice(m, libre, 0, 0), lpos_indice(m, apoyo, 0, 0);
+    const uint32_t pedidos[2] = {libre, apoyo};
+    lpos_busca_nudos_cache(m, pedidos, 2, NULL, CIERTO);
     const double dx = m->xy[2 * libre] - m->xy[2 * apoyo], dy = m->xy[2 * libre + 1] - m->xy[2 * apoyo + 1];
     const double L = hypot(dx, dy), EI = m->E * canto * canto * canto * m->anchoSueltas / 12;
     if (!(L > 0) || !(EI > 0))
@@ -706,6 +926,8 @@ void lpos_ajusta_alineaciones(lpos_malla_t *m, char HoV, const lc_alineacion_t *
                 const double antes = fabs(e[j - 1].s - e[j - 2].s), despues = fabs(e[j + 1].s - e[j].s);
                 if (!(antes + despues > 0)) falla(j, "una junta entre elementos de longitud 0");
                 const double wAntes = despues / (antes + despues), wDespues = antes / (antes + despues);
+                const uint32_t pedidos[4] = {e[j - 2].r, e[j - 1].r, e[j].r, e[j + 1].r};
+                lpos_busca_nudos_cache(m, pedidos, 4, NULL, CIERTO);
                 for (uint16_t p = 0; p < m->NP; p++)
                     for (uint16_t h = 0; h < m->NH; h++) {
                         double *A = m->esf + lpos_indice(m, e[j - 1].r, p, h) * 5, *B = m->esf + lpos_indice(m, e[j].r, p, h) * 5;
@@ -719,6 +941,8 @@ void lpos_ajusta_alineaciones(lpos_malla_t *m, char HoV, const lc_alineacion_t *
                 const bool ini = e[j].tipo == LC_ICF_INI;
                 if (ini ? j + 1 >= e.size() : j == 0) falla(j, ini ? "un principio de tramo sin siguiente" : "un final de tramo sin anterior");
                 const uint32_t de = e[ini ? j + 1 : j - 1].r;
+                const uint32_t pedidos[2] = {e[j].r, de};
+                lpos_busca_nudos_cache(m, pedidos, 2, NULL, CIERTO);
                 for (uint16_t p = 0; p < m->NP; p++)
                     for (uint16_t h = 0; h < m->NH; h++) {
                         double *d = m->esf + lpos_indice(m, e[j].r, p, h) * 5;
@@ -808,7 +1032,7 @@ void lpos_envolvente_nudo(const datosCalc_t *dc, const datsismo_t *sismo, const 
     if (!hay) sin_combinaciones();
 }
 
-void lpos_envolventes(const lpos_malla_t *m, const datosCalc_t *dc, const datsismo_t *sismo, const CoefsComb *coefs,
+void lpos_envolventes(lpos_malla_t *m, const datosCalc_t *dc, const datsismo_t *sismo, const CoefsComb *coefs,
                       BOOL torsion, FILE *env)
 {
     if (m->numNudos == 0) return;
@@ -817,10 +1041,11 @@ void lpos_envolventes(const lpos_malla_t *m, const datosCalc_t *dc, const datsis
     obcmb_preparada_t tabla{};
     const uint16_t numero = obcmb_prepara_combinados(dc, sismo, 5, coefs, &tabla);
     std::vector<double> valores((size_t)numero * 5 + 1);
+    std::vector<double> leido(m->hueco != NULL ? n : 0);
     lc_fseek64(env, (int64_t)(((uint64_t)m->datos->primerRegistroMalla[m->malla]) * 24), SEEK_SET);
     for (uint32_t r = 0; r < m->numNudos; r++) {
         double e[6];
-        if (!envolvente_nudo(&tabla, m->NP, m->NH, m->esf + r * n, torsion, valores.data(), e)) {
+        if (!envolvente_nudo(&tabla, m->NP, m->NH, lpos_esf_nudo(m, r, leido.data()), torsion, valores.data(), e)) {
             obcmb_libera_preparada(&tabla);
             valores = std::vector<double>();
             sin_combinaciones();

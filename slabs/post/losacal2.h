@@ -5,13 +5,25 @@
 //
 // The mesh in hand is an lpos_malla_t: the job slab header, the absolute
 // mesh, its NP floors and NH hypotheses (NHS static, then the modes), and
-// the whole of its calculated nodes' sets held in memory:
+// its calculated nodes' sets, slot by slot:
 //
-//   des  node r, floor p, hypothesis h: 3 doubles (w, rx, ry) at
-//        ((r NP + p) NH + h) 3        -- the order of the files' blocks
+//   des  the node of slot s, floor p, hypothesis h: 3 doubles (w, rx, ry)
+//        at ((s NP + p) NH + h) 3     -- the order of the files' blocks
 //   esf  the same places, 5 doubles (Qx, Qy, Mx, My, Mxy)
 //   bits four a node (from the left, right, below, above): the sides a bar
 //        has delivered values from; their count is the node's contributions
+//
+// The node cache: when the mesh's sets (64 bytes a node, floor and
+// hypothesis) fit in the bytes the run allows, every node has its own slot
+// (s = r) and the files are written once at the end, in block order.  A
+// taller mesh gets fewer slots: every step (a patch's nodes, a bar, a
+// coarse cell, a loose bar, a joint, a node's envelope) brings the nodes
+// it works on into slots first (lpos_busca_nudos_cache), the sets let go
+// are written back, the displacements to LS.des and the forces, as
+// doubles, to a work file, and read again when their node comes back; at
+// the end the cache is written back (lpos_vuelca_cache) and LS.esf made
+// from the work file.  The files are byte for byte the ones the whole mesh
+// in memory gives.
 //
 // Node numbers r count the mesh's nodes from its first slab node (the
 // numbering of the alignments' nodes less the limit nodes), over the
@@ -56,8 +68,19 @@
 //   stiffness (frbah_estif) with its modulus.
 // - A cache of at most 500 slots, sized 204800 / (64 NP NH + 4), asserted
 //   on valid jobs from NP NH >= 458 (a bar asks for up to seven nodes);
-//   here the mesh's sets are held whole in memory and written once, in
-//   block order, not one record per seek.
+//   here the cache is sized in bytes (CACHELOSAS, 256 MB by default), with
+//   at least the sixteen slots a coarse cell asks for, and holds the whole
+//   mesh when it fits; LS.des and LS.esf are written a node's whole set at
+//   a time, not one record per seek.
+// - The cache wrote the force sets it let go back into LS.esf, as floats,
+//   and a bar that reached the node later took the mean with the rounded
+//   value; here they go to a work file of doubles, so that the results do
+//   not depend on the cache's size, and LS.esf is written from it.
+// - The cache held the displacements read-only (the patches and the third
+//   points wrote LS.des directly); here the displacement sets are written
+//   back like the force sets.
+// - Nodes asked for twice in one call share their slot (the request was
+//   asserted to hold distinct nodes).
 // - Positions (B NH + h) x 24 were formed from a 32-bit block number; here
 //   64-bit.
 // - BARRLOSA.RES: a bar node past S (NB p + b > S / 3) landed in the next
@@ -67,9 +90,9 @@
 //   short, two bars from one side, a joint node at distance 0, a CONT node
 //   no bar reached across) is a refusal naming the place (exit 4), not an
 //   assertion.
-// - Loose bars, the joints and the envelopes run on the mesh in memory, so
-//   the order of the steps (bars, loose bars, joints, then the write) does
-//   not need the cache's write-back in between.
+// - The coarse cells, loose bars and joints read and wrote their nodes'
+//   sets in LS.des and LS.esf directly; here through the cache like the
+//   bars, so the cache's write-back comes once, after the joints.
 //
 // - A coarse cell's bar carries loads at its thirds, which the slab model
 //   gave its end nodes as fixed-end forces; the recovery built its end
@@ -113,17 +136,79 @@ typedef struct lpos_malla_t {
     double anchoSueltas;     // the width of loose bars: the mean of the grid steps
     BOOL desplExcesivos;     // the excessive-displacement question was asked
     BOOL conRetales;         // the displacements came from patches: every bar end must have had its own
+    // The node cache (below): capacidad slots of des and esf; with every
+    // node in a slot of its own (hueco NULL) slot r is node r.
+    uint32_t capacidad;
+    int32_t *hueco;          // numNudos: node -> slot, -1 none
+    uint32_t *nudosLeidos;   // capacidad: slot -> node
+    uint32_t numNudosLeidos; // slots taken
+    uint32_t *orden;         // capacidad: the slots in the order they are let go
+    uint32_t primero;        // orden's first place
+    uint8_t *estado;         // capacidad: LPOS_HUECO_* bits
+    uint8_t *enDisco;        // numNudos: LPOS_EN_* bits, the sets written back
+    FILE *fDes;              // LS.des: the displacement sets written back
+    FILE *fEsf;              // the force sets written back, doubles (a work file)
+    uint64_t aciertos, fallos;
 } lpos_malla_t;
+
+#define LPOS_HUECO_DES 1       // slot: its displacement set changed
+#define LPOS_HUECO_ESF 2       // its force set changed
+#define LPOS_HUECO_ESF_LEIDO 4 // its force set is the node's
+#define LPOS_EN_DES 1          // node: its displacement set is in LS.des
+#define LPOS_EN_ESF 2          // its force set is in the work file
+#define LPOS_MIN_HUECOS 16     // the most nodes one step asks for at once (a coarse cell)
+#define LPOS_BYTES_CACHE_DEFECTO ((uint64_t)256 << 20)
 
 /* ------------------------------------------------------------ the mesh */
 // The mesh's sets, zero, for mesh m of the header; refused (exit 4) when m
-// is not in the header or has no calculated slab.
+// is not in the header or has no calculated slab.  bytesCache bounds the
+// memory of the sets (64 bytes a node, floor and hypothesis): when the
+// mesh's sets fit, they are held whole; else the node cache holds
+// bytesCache / (64 NP NH) nodes, at least LPOS_MIN_HUECOS, and writes the
+// sets it lets go back to des (LS.des, open for reading and writing) and
+// to a work file of its own in TMPDIR (or /tmp), deleted when the mesh is
+// freed (refused, exit 4, when it cannot be made).
 void lpos_inicia_malla(lpos_malla_t *malla, const lc_datos_losas_t *datos, uint16_t m, double E, double cH,
-                       double sH, double cV, double sV);
+                       double sH, double cV, double sV, uint64_t bytesCache = UINT64_MAX, FILE *des = NULL);
 void lpos_libera_malla(lpos_malla_t *malla);
-// Index of (node, floor, hypothesis) in des (x 3) and esf (x 5); a node or
-// floor outside the mesh is refused naming them (exit 4).
+// The slots a cache of bytesCache gives a mesh of NP floors, NH hypotheses
+// and numNudos nodes: numNudos when the whole mesh fits.
+uint32_t lpos_capacidad_cache(uint64_t bytesCache, uint16_t NP, uint16_t NH, uint32_t numNudos);
+// Index of (node, floor, hypothesis) in des (x 3) and esf (x 5), in the
+// node's slot; a node or floor outside the mesh is refused naming them,
+// and so is a node not in the cache (exit 4).
 size_t lpos_indice(const lpos_malla_t *malla, uint32_t nudo, uint16_t planta, uint16_t hip);
+
+/* ------------------------------------------------------------ the node cache */
+// Brings the num nodes asked for (the same node may be asked twice) into
+// slots at once, answering each one's slot in posiciones (NULL: not
+// wanted).  A node already in a slot keeps it; a missing one takes the
+// next free slot, else the slot that was taken or let go longest ago of
+// those whose node is not asked for: its sets that changed are written
+// back first.  A node coming in reads its displacement set from LS.des
+// and, with leerEsfuerzos, its force set from the work file, where they
+// were written back; zeros where nothing was.  Every set brought in is
+// taken as changed: the displacements always, the forces with
+// leerEsfuerzos (without it the force sets are neither read nor written
+// back).  Nothing to do when the mesh is held whole.  More than
+// LPOS_MIN_HUECOS nodes is refused (exit 4).
+void lpos_busca_nudos_cache(lpos_malla_t *malla, const uint32_t *nudos, uint16_t num, uint32_t *posiciones,
+                            BOOL leerEsfuerzos);
+// Every changed set in the cache written back; the nodes stay in their slots.
+void lpos_vuelca_cache(lpos_malla_t *malla);
+// Node r's NP NH x 5 force values: its slot's, else copied into buffer from
+// the work file (zeros where nothing was written back).
+const double *lpos_esf_nudo(lpos_malla_t *malla, uint32_t nudo, double *buffer);
+
+// What the caches of a run did: the largest mesh's nodes, its slots and
+// their bytes, the nodes asked for that were in a slot and those that were
+// not, over every mesh freed since the figures were last cleared.
+typedef struct lpos_figuras_cache_t {
+    uint32_t mayorMalla, capacidad;
+    uint64_t bytes;
+    uint64_t aciertos, fallos;
+} lpos_figuras_cache_t;
+void lpos_figuras_cache(lpos_figuras_cache_t *figuras, BOOL borra);
 
 /* ------------------------------------------------------------ positional access */
 // Block B of node r on floor p (64-bit).
@@ -140,8 +225,10 @@ void lpos_graba_esf_nudos(FILE *fichero, const lpos_malla_t *malla, uint32_t nud
 void lc_graba_env_nudo(FILE *fichero, const lpos_malla_t *malla, uint32_t nudo, const double valores[6]);
 // One double at the current position.
 void lc_graba_double(FILE *fichero, double valor);
-// The mesh's sets written to LS.des and LS.esf in block order.
-void lpos_vuelca_malla(const lpos_malla_t *malla, FILE *des, FILE *esf);
+// The mesh's sets written to LS.des and LS.esf in block order (with the
+// cache: its sets written back, the nodes never written given zeros in
+// LS.des, LS.esf written from the work file).
+void lpos_vuelca_malla(lpos_malla_t *malla, FILE *des, FILE *esf);
 
 /* ------------------------------------------------------------ BARRLOSA.RES */
 // Writes the NH blocks of S zeros, so that every block is whole.
@@ -293,5 +380,5 @@ void lpos_momentos_diseno(double Mx, double My, double Mxy, BOOL torsion, double
 void lpos_envolvente_nudo(const datosCalc_t *datosCalc, const datsismo_t *sismo, const CoefsComb *coefs,
                           uint16_t NP, uint16_t NH, const double *esf, BOOL torsion, double env[6]);
 // Every node's envelope written to LS.env.
-void lpos_envolventes(const lpos_malla_t *malla, const datosCalc_t *datosCalc, const datsismo_t *sismo,
+void lpos_envolventes(lpos_malla_t *malla, const datosCalc_t *datosCalc, const datsismo_t *sismo,
                       const CoefsComb *coefs, BOOL torsion, FILE *env);

@@ -1,6 +1,7 @@
 // losapost.cpp - the slab results step (losapost.h).
 #include "losapost.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -177,7 +178,8 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
         std::vector<lc_alineacion_t> alinH, alinV;
         lee_malla(ali, idx, m, &g, &E, &alinH, &alinV);
         lpos_malla_t malla;
-        lpos_inicia_malla(&malla, &datos, m, E, g.cos_alfa, g.sen_alfa, g.cos_beta, g.sen_beta);
+        lpos_inicia_malla(&malla, &datos, m, E, g.cos_alfa, g.sen_alfa, g.cos_beta, g.sen_beta,
+                          e->bytesCache != 0 ? e->bytesCache : LPOS_BYTES_CACHE_DEFECTO, des);
         malla.barrlosa = barrlosa, malla.S = e->S;
         malla.orgX = g.BaseX, malla.orgY = g.BaseY, malla.anchoSueltas = (g.deltaX + g.deltaY) / 2;
         const uint32_t b = (uint32_t)datos.numLosasMalla[m] + m;
@@ -324,6 +326,17 @@ static const char *salida(paso_t *paso, const char *final)
     return tmp;
 }
 
+uint64_t lpos_bytes_cache(void)
+{
+    const char *t = plat_entorno("CACHELOSAS");
+    if (t == NULL || *t == '\0') return LPOS_BYTES_CACHE_DEFECTO;
+    char *fin = NULL;
+    errno = 0;
+    const unsigned long long v = strtoull(t, &fin, 10);
+    if (errno != 0 || fin == t || *fin != '\0' || *t == '-' || v == 0) return 0;
+    return (uint64_t)v;
+}
+
 static int trabajo(paso_t *paso)
 {
     lc_abre_mensajes_losas();
@@ -334,6 +347,9 @@ static int trabajo(paso_t *paso)
         paso_mensaje(paso, "Tama\xA4o del retal = %dx%d", n, n);
     }
     lc_pon_fin_rechazo(fin_rechazo);
+    const uint64_t bytesCache = lpos_bytes_cache();
+    if (bytesCache == 0)
+        paso_fracasa(paso, "CACHELOSAS = %s no es un n\xA3mero de bytes mayor que 0", plat_entorno("CACHELOSAS"));
     obra_t *obra = paso_lee_obra(paso);
 
     // the solver's files must be this job's
@@ -377,6 +393,7 @@ static int trabajo(paso_t *paso)
     e.obra = obra->nombre, e.dss = dss, e.retal = LPOS_RETAL, e.sueltas = LPOS_SUELTAS;
     e.subs = subs.data(), e.numSubs = numSubs, e.NH = (uint16_t)NH, e.S = (int32_t)S;
     e.datosCalc = obra->datosCalc, e.sismo = obra->sismo, e.coefs = &coefs, e.torsion = tabla.considerar_torsion != 0;
+    e.bytesCache = bytesCache;
     char *ls[4];
     const char *ext[4] = {"des", "esf", "env", "cua"};
     for (int i = 0; i < 4; i++) ls[i] = lc_nombre_fichero_ls(obra->nombre, ext[i]);
@@ -391,6 +408,12 @@ static int trabajo(paso_t *paso)
     if (nivel != NULL && atoi(nivel) >= 1) lpos_guarda_depuracion(obra->nombre, numMallas);
     lpos_borra_trabajo(&e, numMallas);   // the results are in place: DORVALE's work is consumed
     paso_mensaje(paso, "Resultados de %u mallas de losas grabados", numMallas);
+    lpos_figuras_cache_t f;
+    lpos_figuras_cache(&f, CIERTO);
+    const uint64_t pedidos = f.aciertos + f.fallos;
+    paso_mensaje(paso, "Cach\x82 de nudos: %u de los %u nudos de la mayor malla (%.1f MB), %.1f %% de aciertos",
+                 f.capacidad, f.mayorMalla, (double)f.bytes / 1048576.0,
+                 pedidos > 0 ? 100.0 * (double)f.aciertos / (double)pedidos : 100.0);
     obcmb_libera_coefs_comb(&coefs);
     for (char *c : ls) cad_libera(c);
     cad_libera(ehp), cad_libera(dss);

@@ -27,6 +27,13 @@
 // earlier groups' on all their storeys; a group without patches has NB 0.
 // The patches of one group that disagree on NB are refused (exit 4).
 //
+// Settings: CACHELOSAS, the bytes a mesh's node sets may hold in memory
+// (256 MB when not set; a value that is no whole number of bytes above 0
+// is refused, exit 4).  The step's last progress line gives the cache of
+// the largest mesh and the share of the nodes asked for that were in it:
+// "Caché de nudos: <slots> de los <nodes> nudos de la mayor malla
+// (<MB> MB), <hits> % de aciertos".
+//
 // DSS holds per sub-structure of PARAMETR.SST, per use, per hypothesis, its
 // NumVar doubles: the earlier sub-structures (shear-wall panels), then the
 // patches in RETAL.TMP's order.  Its size is checked against that sum before
@@ -73,6 +80,7 @@ typedef struct lpos_entrada_t {
     const datsismo_t *sismo;
     const CoefsComb *coefs;        // the concrete combinations
     BOOL torsion;                  // considerar_torsion of the slab options
+    uint64_t bytesCache;           // the memory of a mesh's sets (0: LPOS_BYTES_CACHE_DEFECTO)
     // outputs
     const char *des, *esf, *env, *cua, *barrlosa;
     const char *nudbarra;          // the groups' bar-node counts (NULL: not written)
@@ -99,6 +107,9 @@ void lpos_borra_trabajo(const lpos_entrada_t *entrada, uint16_t numMallas);
 // folder \cad\debug\<job>\ before they are deleted, so that a node's
 // forces can be worked again from them and LS.des.
 void lpos_guarda_depuracion(const char *obra, uint16_t numMallas);
+// CACHELOSAS's bytes for the node cache, LPOS_BYTES_CACHE_DEFECTO when it
+// is not set or empty; 0 when it is not a whole number of bytes above 0.
+uint64_t lpos_bytes_cache(void);
 // The step program (MARNEK): the last job, its solver files checked to be
 // its own (refused naming both, exit 4), PARAMETR.PRV's hypotheses, S and
 // sub-structures, the concrete combinations and the slab options, the run

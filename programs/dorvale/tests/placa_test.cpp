@@ -85,8 +85,10 @@ protected:
     // road; its results read from LS.ali, LS.des and LS.esf.
     // todos: w, rx, ry of every node of the first storey under the loaded
     // hypothesis; porPlanta: the same for every storey of every group.
+    // hastaSolver: the road stops before the slab results.
     Placa calcula(const PlacaPrueba &p, std::string *error, const std::string &entorno = "",
-                  std::vector<double> *todos = nullptr, std::vector<std::vector<double>> *porPlanta = nullptr)
+                  std::vector<double> *todos = nullptr, std::vector<std::vector<double>> *porPlanta = nullptr,
+                  bool hastaSolver = false)
     {
         Placa r;
         for (const char *f : SOLVER)
@@ -108,6 +110,7 @@ protected:
         UnidadPrueba::escribe(unidad.en(BARRLOSA), "");   // no beam inside the slab
         for (const auto &[programa, argumento] : std::vector<std::pair<std::string, std::string>>{
                  {DORVALE_PROGRAMA, "prulos.tmp"}, {NOLTRA_PROGRAMA, ""}, {GALEND_PROGRAMA, ""}, {MARNEK_PROGRAMA, ""}}) {
+            if (hastaSolver && programa == MARNEK_PROGRAMA) return r;
             *error = corre(programa, argumento, "MINDLIN_NO= " + entorno);
             if (!error->empty()) return r;
         }
@@ -390,4 +393,81 @@ TEST_F(PlacaCamino, LaRecuperacionIndependienteDaLosEsfuerzosDeLasBarras)
     const size_t n = texto.find("recupera_losa: ");
     ASSERT_NE(n, std::string::npos);
     EXPECT_GE(std::strtoul(texto.c_str() + n + 15, nullptr, 10), 4ul * 7 * 2 * NH) << texto;
+}
+
+// MARNEK's node cache: a group of three storeys of one mesh (289 slab
+// nodes) worked with the fewest slots the cache takes (16, asked for with
+// one byte), with 40 nodes' worth of bytes, and with the whole mesh in
+// memory (the default) gives byte for byte the same LS.des, LS.esf, LS.env
+// and BARRLOSA.RES: a set let go and read again, or never written back,
+// would change them.  With and without the coarse cells of MALLAVAR (whose
+// steps ask for sixteen nodes at once).  The closing line gives the slots
+// each run had and their hits; a setting that is no number of bytes is
+// refused before anything is written.
+TEST_F(PlacaCamino, LaCacheDeNudosDaLosMismosFicherosQueLaMallaEntera)
+{
+    const std::string TEMPORAL = "usr/VELK/TEMPORAL";
+    const std::vector<std::string> RESULTADOS = {std::string(TMP) + "/LS.des", std::string(TMP) + "/LS.esf",
+                                                 std::string(TMP) + "/LS.env", "usr/VELK/FRONT/BARRLOSA.RES"};
+    for (const std::string entorno : {"", "MALLAVAR=1"}) {
+        SCOPED_TRACE(entorno);
+        PlacaPrueba p;
+        p.plantas = 3;
+        std::string error;
+        calcula(p, &error, entorno, nullptr, nullptr, true);
+        ASSERT_EQ(error, "");
+        // the work files MARNEK reads and deletes, put back before each run
+        std::map<std::string, std::string> trabajo;
+        for (const auto &f : std::filesystem::directory_iterator(unidad.en(TEMPORAL)))
+            if (f.is_regular_file()) trabajo[f.path().filename().string()] = UnidadPrueba::lee(f.path());
+        ASSERT_TRUE(trabajo.count("RETAL.TMP") && trabajo.count("BARRAS.000"));
+        if (!entorno.empty()) {
+            EXPECT_GT(trabajo["AGRUPACI.000"].size(), 0u) << "no coarse cell";
+        }
+        lc_datos_losas_t d{};
+        ASSERT_TRUE(prueba_lee_datos_losas(EJEMPLO, &d));
+        const uint64_t NH = (uint64_t)d.numHipotesisFrontEstaticas + d.numModos;
+        const uint32_t nudos = d.primerRegistroMalla[1];
+        lc_libera_datos_losas(&d);
+        ASSERT_EQ(nudos, 289u);
+        struct caso {
+            std::string bytes;
+            uint32_t huecos;
+        };
+        const std::vector<caso> casos = {
+            {"", nudos}, {"1", 16}, {std::to_string(40 * 64 * 3 * NH), 40}, {std::to_string(40 * 64 * 3 * NH + 63), 40}};
+        std::vector<std::string> entera;
+        for (const caso &c : casos) {
+            SCOPED_TRACE("CACHELOSAS=" + c.bytes);
+            for (const auto &[nombre, bytes] : trabajo) UnidadPrueba::escribe(unidad.en(TEMPORAL + "/" + nombre), bytes);
+            ASSERT_EQ(corre(MARNEK_PROGRAMA, "", "MINDLIN_NO= CACHELOSAS=" + c.bytes + " " + entorno), "");
+            const std::string salida = UnidadPrueba::lee(unidad.en("salida.txt"));
+            char linea[128];
+            std::snprintf(linea, sizeof linea, "Cach\x82 de nudos: %u de los %u nudos de la mayor malla", c.huecos, nudos);
+            const size_t k = salida.find(linea);
+            ASSERT_NE(k, std::string::npos) << salida;
+            const double aciertos = std::strtod(salida.c_str() + salida.find("), ", k) + 3, nullptr);
+            std::printf("%s CACHELOSAS=%s: %u slots, %.1f %% hits\n", entorno.c_str(), c.bytes.c_str(), c.huecos, aciertos);
+            if (c.huecos < nudos) {
+                EXPECT_LT(aciertos, 100.0);
+            }
+            std::vector<std::string> ficheros;
+            for (const std::string &f : RESULTADOS) ficheros.push_back(toma(f));
+            if (entera.empty()) {
+                entera = ficheros;
+                ASSERT_EQ(entera[0].size(), nudos * 3 * NH * 24);
+                continue;
+            }
+            for (size_t i = 0; i < RESULTADOS.size(); i++) EXPECT_TRUE(ficheros[i] == entera[i]) << RESULTADOS[i];
+        }
+    }
+    // a setting that is no number of bytes: refused, no result file
+    for (const char *malo : {"0", "-5", "abc", "12k"}) {
+        SCOPED_TRACE(malo);
+        for (const std::string &f : RESULTADOS) std::filesystem::remove(unidad.en(f));
+        const std::string r = corre(MARNEK_PROGRAMA, "", std::string("CACHELOSAS=") + malo);
+        EXPECT_EQ(r.rfind(std::string(MARNEK_PROGRAMA) + " 4: ", 0), 0u) << r;
+        EXPECT_NE(r.find(std::string("CACHELOSAS = ") + malo + " no es un n\xA3mero de bytes"), std::string::npos) << r;
+        for (const std::string &f : RESULTADOS) EXPECT_FALSE(std::filesystem::exists(unidad.en(f))) << f;
+    }
 }
