@@ -12,7 +12,8 @@
 // them, and MARNEK last.  Each run is on a drive of its own made from the
 // build's.
 //
-//     marnek_bench [--celdas N] [--retal R] [--grupos G1,G2,...] [--repite K]
+//     marnek_bench [--celdas N] [--retal R] [--grupos G1,G2,...] [--plantas P]
+//                  [--cache BYTES] [--repite K]
 //
 // N = 240 and R = 12 give the anchor building's slab floors: 241 x 241 =
 // 58,081 nodes and 400 patches a floor; with 20 groups about 1.16 million
@@ -21,13 +22,15 @@
 // (3.7 GB and 120 s for 20 groups), so the 20 groups of the aim need
 // --grupos and a machine with the memory to spare.  MARNEK is timed best
 // of K runs (1 by default), each on a copy of the drive as the solver left
-// it.
+// it.  P storeys a group (1 by default) make each group's mesh P storeys
+// tall; BYTES is MARNEK's node cache (CACHELOSAS; 256 MB when not given).
 //
 // Printed for every size: each step's time and peak memory (the child's
 // largest resident set), the result files' sizes beside the 2^31 - 1
-// bytes of the readers' 32-bit positions, and the memory MARNEK holds for
-// the largest mesh (the step keeps a mesh's displacement and force sets
-// whole, so every record is read from memory: there is no cache to miss).
+// bytes of the readers' 32-bit positions, and MARNEK's node cache for the
+// largest mesh (its slots of the mesh's nodes, their bytes, and the share
+// of the nodes asked for that were in a slot, from the step's closing
+// line).
 // Then MARNEK's growth in the groups (log-log exponent), and the whole
 // road beside the calculation's five-minute aim with each step's share.
 //
@@ -59,6 +62,13 @@
 // CHOLMOD's assembly of the building's stiffness, 3.1 GB of it); MARNEK
 // 11.8 s; the road 139 s.  2 groups 0.94 GB -> 0.63 GB, 4 groups 1.81 GB
 // -> 0.80 GB.
+//
+// With the node cache (a mesh P storeys tall; debug build with the
+// sanitizers, load 6-7; the files byte for byte main's and the same at
+// every cache size): a 120 x 120 cell plate, 1 group of 10 storeys
+// (146,410 blocks, 116 MB of sets): MARNEK's peak 498 MB holding the mesh
+// whole, 401 MB with --cache 33554432 (4,032 slots, 59.6 % hits), 365 MB
+// with the fewest slots (16, 38.2 % hits), 7.4-7.6 s in each case.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -151,10 +161,12 @@ struct Medida {
     Paso paso[NPASOS];
     uint64_t nudos = 0, mayorMalla = 0;
     unsigned NH = 0, NHS = 0, modos = 0;
+    std::string cache;   // MARNEK's closing line on its node cache
 };
 
 // One size on a drive of its own; false (reported) when a step fails.
-bool mide(unsigned celdas, unsigned retal, unsigned grupos, unsigned repite, Medida *m)
+bool mide(unsigned celdas, unsigned retal, unsigned grupos, unsigned plantas, const std::string &cache, unsigned repite,
+          Medida *m)
 {
     // the drive under $TMPDIR when it is set (a folder no other cleanup sweeps)
     const char *dirTmp = getenv("TMPDIR");
@@ -168,6 +180,7 @@ bool mide(unsigned celdas, unsigned retal, unsigned grupos, unsigned repite, Med
     setenv("VELKTEST", "1", 1);
     setenv("MINDLIN_NO", "", 1);
     setenv("RETAL", std::to_string(retal).c_str(), 1);
+    if (!cache.empty()) setenv("CACHELOSAS", cache.c_str(), 1);
     std::error_code ec;
     auto fin = [&](bool bien) {
         if (!bien) fprintf(stderr, "marnek_bench: see %s\n", (c / "salida.txt").c_str());
@@ -188,7 +201,7 @@ bool mide(unsigned celdas, unsigned retal, unsigned grupos, unsigned repite, Med
     PlacaPrueba p;
     p.a = p.b = celdas * 0.25;   // the anchor's 0.25 m grid
     p.n = p.m = celdas;
-    p.grupos = grupos, p.plantas = 1;
+    p.grupos = grupos, p.plantas = plantas;
     p.canto = 0.25, p.q = 0.01;   // the centre sinks some 0.15 m, less than a bar's length
     const fs::path velk = c / "usr/VELK", parametr = velk / "FRONT/PARAMETR.PRV";
     std::string parametros = lee(parametr);
@@ -221,6 +234,9 @@ bool mide(unsigned celdas, unsigned retal, unsigned grupos, unsigned repite, Med
             if (vez == 0 || r.segundos < m->paso[i].segundos) m->paso[i] = r;
         }
     }
+    const std::string salida = lee(c / "salida.txt");
+    const size_t linea = salida.rfind("de nudos: ");
+    if (linea != std::string::npos) m->cache = salida.substr(linea + 10, salida.find_first_of("\r\n", linea) - linea - 10);
 
     // the job's slab header, for the sizes
     if (chdir(c.c_str()) != 0) return fin(false);
@@ -250,9 +266,10 @@ bool mide(unsigned celdas, unsigned retal, unsigned grupos, unsigned repite, Med
     }
     const uint64_t t = tam(velk / "FRONT/BARRLOSA.RES");
     printf("  %-12s %14llu bytes, %5.1f %% of 2^31 - 1\n", "BARRLOSA.RES", (unsigned long long)t, 100.0 * (double)t / limite);
-    printf("  MARNEK's sets of its largest mesh held in memory: %.1f MB (%llu blocks x %u hypotheses x 64 bytes); "
-           "every record read from memory, no cache\n",
-           (double)m->mayorMalla * m->NH * 64 / 1048576.0, (unsigned long long)m->mayorMalla, m->NH);
+    printf("  MARNEK's sets of its largest mesh: %.1f MB whole (%llu blocks x %u hypotheses x 64 bytes); node cache: "
+           "%s\n",
+           (double)m->mayorMalla * m->NH * 64 / 1048576.0, (unsigned long long)m->mayorMalla, m->NH,
+           m->cache.empty() ? "(no line)" : m->cache.c_str());
     return fin(true);
 }
 
@@ -260,12 +277,15 @@ bool mide(unsigned celdas, unsigned retal, unsigned grupos, unsigned repite, Med
 
 int main(int argc, char **argv)
 {
-    unsigned celdas = 240, retal = 12, repite = 1;
+    unsigned celdas = 240, retal = 12, repite = 1, plantas = 1;
+    std::string cache;
     std::vector<unsigned> grupos{1, 2, 4};
     for (int i = 1; i + 1 < argc; i += 2) {
         if (strcmp(argv[i], "--celdas") == 0) celdas = (unsigned)atoi(argv[i + 1]);
         else if (strcmp(argv[i], "--retal") == 0) retal = (unsigned)atoi(argv[i + 1]);
         else if (strcmp(argv[i], "--repite") == 0) repite = std::max(1, atoi(argv[i + 1]));
+        else if (strcmp(argv[i], "--plantas") == 0) plantas = (unsigned)std::max(1, atoi(argv[i + 1]));
+        else if (strcmp(argv[i], "--cache") == 0) cache = argv[i + 1];
         else if (strcmp(argv[i], "--grupos") == 0) {
             grupos.clear();
             for (const char *s = argv[i + 1]; *s != '\0';) {
@@ -278,15 +298,17 @@ int main(int argc, char **argv)
         }
     }
     if (celdas < 4 || retal < 1 || grupos.empty()) {
-        fprintf(stderr, "marnek_bench [--celdas N] [--retal R] [--grupos G1,G2,...] [--repite K]\n");
+        fprintf(stderr, "marnek_bench [--celdas N] [--retal R] [--grupos G1,G2,...] [--plantas P] [--cache BYTES] "
+                        "[--repite K]\n");
         return 2;
     }
-    printf("marnek_bench: a %u x %u cell plate (0.25 m grid, %.0f m x %.0f m) a floor group, RETAL %u\n", celdas, celdas,
-           celdas * 0.25, celdas * 0.25, retal);
+    printf("marnek_bench: a %u x %u cell plate (0.25 m grid, %.0f m x %.0f m) a storey, %u storeys a floor group, "
+           "RETAL %u, MARNEK's cache %s\n",
+           celdas, celdas, celdas * 0.25, celdas * 0.25, plantas, retal, cache.empty() ? "256 MB" : cache.c_str());
     std::vector<Medida> medidas;
     for (unsigned g : grupos) {
         Medida m;
-        if (!mide(celdas, retal, g, repite, &m)) return 1;
+        if (!mide(celdas, retal, g, plantas, cache, repite, &m)) return 1;
         medidas.push_back(m);
     }
     if (medidas.size() >= 2) {
@@ -305,7 +327,8 @@ int main(int argc, char **argv)
     const Medida &u = medidas.back();
     double total = 0;
     for (int i = 0; i < NPASOS; i++) total += u.paso[i].segundos;
-    printf("\n%u groups: MARNEK %.3f s (aim: under 30 s on one core)\n", u.grupos, u.paso[4].segundos);
+    printf("\n%u groups: MARNEK %.3f s (aim: under 30 s on one core for 20 groups), peak %.0f MB; node cache %s\n",
+           u.grupos, u.paso[4].segundos, u.paso[4].megas, u.cache.c_str());
     printf("the road TAKRA to MARNEK %.3f s (aim: within the whole calculation's 300 s):", total);
     for (int i = 0; i < NPASOS; i++) printf(" %s %.0f %%", NOMBRES[i], 100 * u.paso[i].segundos / total);
     printf("\n");

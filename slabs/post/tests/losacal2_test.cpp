@@ -154,6 +154,98 @@ TEST_F(Resultados, LaMallaEnteraSeVuelcaEnElOrdenDeLosBloques)
     EXPECT_EQ(f32_en(se, ((18 * 3) + 1) * 20 + 16), -321.5f);
 }
 
+// The node cache of a mesh of 40 nodes, 3 floors and 2 hypotheses held in
+// its fewest slots (16): a missing node takes the slot of the node taken or
+// let go longest ago among those not asked for, the slots before it moving
+// up a place; the sets it lets go come back as they were written (doubles:
+// a force of 1/3 is not rounded to a float); a force set brought in
+// without reading it is not written back over the stored one; and the
+// files are byte for byte those of the mesh held whole.
+TEST_F(Resultados, LaCacheDeNudosDevuelveLoQueSeLeDejo)
+{
+    Cabecera c(2, 0);
+    const uint32_t N = 40;
+    c.nudos[2] = 4 + N, c.primerBloque[1] = 7 + 3 * N, c.primerRegistro[1] = 2 + N;
+    auto valor = [](uint32_t r, uint16_t p, uint16_t h, int k) { return (100.0 * r + 10 * p + h + k) / 3; };
+    // every node written once in order, then every node again, adding 1
+    // to its forces, in the opposite order: each node comes back once
+    auto recorre = [&](FILE *des) {
+        for (uint32_t r = 0; r < N; r++) {
+            uint32_t hueco = 0;
+            lpos_busca_nudos_cache(&malla, &r, 1, &hueco, CIERTO);
+            for (uint16_t p = 0; p < malla.NP; p++)
+                for (uint16_t h = 0; h < malla.NH; h++) {
+                    const size_t i = lpos_indice(&malla, r, p, h);
+                    for (int k = 0; k < 3; k++) malla.des[i * 3 + k] = valor(r, p, h, k);
+                    for (int k = 0; k < 5; k++) malla.esf[i * 5 + k] = -valor(r, p, h, k);
+                }
+        }
+        for (uint32_t r = N; r-- > 0;) {
+            lpos_busca_nudos_cache(&malla, &r, 1, NULL, CIERTO);
+            for (uint16_t p = 0; p < malla.NP; p++)
+                for (uint16_t h = 0; h < malla.NH; h++) {
+                    const size_t i = lpos_indice(&malla, r, p, h);
+                    for (int k = 0; k < 3; k++) ASSERT_EQ(malla.des[i * 3 + k], valor(r, p, h, k)) << r;
+                    for (int k = 0; k < 5; k++) ASSERT_EQ(malla.esf[i * 5 + k], -valor(r, p, h, k)) << r;
+                    for (int k = 0; k < 5; k++) malla.esf[i * 5 + k] += 1;
+                }
+        }
+        FILE *esf = abre("LS.esf", "w+b");
+        lpos_vuelca_malla(&malla, des, esf);
+        cierra(esf);
+    };
+    FILE *des = abre("LS.des", "w+b");
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1, 1, des);
+    ASSERT_EQ(malla.capacidad, 16u);
+    recorre(des);
+    cierra(des);
+    const std::string conCache[2] = {bytes("LS.des"), bytes("LS.esf")};
+    EXPECT_EQ(malla.fallos, 2 * N - 16);   // the last 16 written were still in their slots
+    lpos_libera_malla(&malla);
+    des = abre("LS.des", "w+b");
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1, UINT64_MAX, des);
+    ASSERT_EQ(malla.capacidad, N);
+    recorre(des);
+    cierra(des);
+    ASSERT_EQ(conCache[0].size(), (size_t)(7 + 3 * N) * 2 * 24);
+    EXPECT_TRUE(conCache[0] == bytes("LS.des"));
+    EXPECT_TRUE(conCache[1] == bytes("LS.esf"));
+    lpos_libera_malla(&malla);
+
+    // the order slots are let go in
+    des = abre("LS.des", "w+b");
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1, 1, des);
+    uint32_t pos[2];
+    for (uint32_t r = 0; r < 16; r++) {
+        lpos_busca_nudos_cache(&malla, &r, 1, pos, CIERTO);
+        EXPECT_EQ(pos[0], r);   // the free slots first
+        malla.des[lpos_indice(&malla, r, 0, 0) * 3] = r + 0.25, malla.esf[lpos_indice(&malla, r, 0, 0) * 5] = r + 0.5;
+    }
+    const uint32_t n16 = 16, pide[2] = {1, 17}, n18 = 18, n0 = 0;
+    lpos_busca_nudos_cache(&malla, &n16, 1, pos, CIERTO);
+    EXPECT_EQ(pos[0], 0u);   // node 0's slot, the first
+    lpos_busca_nudos_cache(&malla, pide, 2, pos, CIERTO);
+    EXPECT_EQ(pos[0], 1u);   // node 1 keeps its slot
+    EXPECT_EQ(pos[1], 2u);   // node 2's, the first not asked for
+    lpos_busca_nudos_cache(&malla, &n18, 1, pos, CIERTO);
+    EXPECT_EQ(pos[0], 1u);   // node 1's slot came before node 2's
+    // node 0 brought back without its forces: its displacements read,
+    // whatever is put in its forces not written back
+    lpos_busca_nudos_cache(&malla, &n0, 1, pos, FALSO);
+    EXPECT_EQ(pos[0], 3u);
+    EXPECT_EQ(malla.des[lpos_indice(&malla, 0, 0, 0) * 3], 0.25);
+    malla.esf[lpos_indice(&malla, 0, 0, 0) * 5] = 99;
+    for (uint32_t r = 19; r < 40; r++) lpos_busca_nudos_cache(&malla, &r, 1, NULL, CIERTO);
+    EXPECT_EQ(termina([&] { lpos_indice(&malla, 0, 0, 0); }), LC_RECHAZO_FICHERO);   // let go
+    lpos_busca_nudos_cache(&malla, &n0, 1, pos, CIERTO);
+    EXPECT_EQ(malla.esf[lpos_indice(&malla, 0, 0, 0) * 5], 0.5);
+    // more nodes at once than a coarse cell asks for
+    uint32_t muchos[17];
+    for (uint32_t k = 0; k < 17; k++) muchos[k] = k;
+    EXPECT_EQ(termina([&] { lpos_busca_nudos_cache(&malla, muchos, 17, NULL, CIERTO); }), LC_RECHAZO_FICHERO);
+    cierra(des);
+}
+
 // Every block of the beam nodes' file is whole; the beam step reads each
 // bar node's values where they were written and zeros elsewhere.
 TEST_F(Resultados, LosNudosDeBarraSeLeenConElLectorDeLasVigas)
