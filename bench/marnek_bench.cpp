@@ -29,8 +29,8 @@
 // largest resident set), the result files' sizes beside the 2^31 - 1
 // bytes of the readers' 32-bit positions, and MARNEK's node cache for the
 // largest mesh (its slots of the mesh's nodes, their bytes, and the share
-// of the nodes asked for that were in a slot, from the step's closing
-// line).
+// of the nodes asked for that were served without reading their sets back
+// from the files, from the step's closing line).
 // Then MARNEK's growth in the groups (log-log exponent), and the whole
 // road beside the calculation's five-minute aim with each step's share.
 //

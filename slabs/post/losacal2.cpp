@@ -177,13 +177,16 @@ static void devuelve_hueco(lpos_malla_t *m, uint32_t s)
     m->estado[s] &= (uint8_t)~(LPOS_HUECO_DES | LPOS_HUECO_ESF);
 }
 
-static void lee_esf_hueco(lpos_malla_t *m, uint32_t s, uint32_t r)
+// true when the set was read back from the work file
+static bool lee_esf_hueco(lpos_malla_t *m, uint32_t s, uint32_t r)
 {
     const size_t n = (size_t)m->NP * m->NH * 5;
     double *e = m->esf + s * n;
-    if (m->enDisco[r] & LPOS_EN_ESF) lee_set(m, m->fEsf, posicion_esf(m, r), e, n, r);
+    const bool enDisco = (m->enDisco[r] & LPOS_EN_ESF) != 0;
+    if (enDisco) lee_set(m, m->fEsf, posicion_esf(m, r), e, n, r);
     else memset(e, 0, n * sizeof(double));
     m->estado[s] |= LPOS_HUECO_ESF_LEIDO;
+    return enDisco;
 }
 
 void lpos_busca_nudos_cache(lpos_malla_t *m, const uint32_t *nudos, uint16_t num, uint32_t *pos, BOOL leer)
@@ -208,9 +211,8 @@ void lpos_busca_nudos_cache(lpos_malla_t *m, const uint32_t *nudos, uint16_t num
     for (uint16_t i = 0; i < num; i++) {
         const uint32_t r = nudos[i];
         int32_t s = m->hueco[r];
-        if (s >= 0) m->aciertos++;
-        else {
-            m->fallos++;
+        bool leido = false;   // a set read back from the files: a miss
+        if (s < 0) {
             if (m->numNudosLeidos < cap) {
                 s = (int32_t)m->numNudosLeidos++;
                 m->orden[s] = (uint32_t)s;
@@ -228,16 +230,18 @@ void lpos_busca_nudos_cache(lpos_malla_t *m, const uint32_t *nudos, uint16_t num
             }
             m->estado[s] = 0;
             double *d = m->des + (size_t)s * n * 3;
-            if (m->enDisco[r] & LPOS_EN_DES) lee_set(m, m->fDes, posicion_des(m, r), d, n * 3, r);
+            if (m->enDisco[r] & LPOS_EN_DES) lee_set(m, m->fDes, posicion_des(m, r), d, n * 3, r), leido = true;
             else memset(d, 0, n * 3 * sizeof(double));
             m->hueco[r] = s;
             m->nudosLeidos[s] = r;
         }
         m->estado[s] |= LPOS_HUECO_DES;
         if (leer) {
-            if (!(m->estado[s] & LPOS_HUECO_ESF_LEIDO)) lee_esf_hueco(m, (uint32_t)s, r);
+            if (!(m->estado[s] & LPOS_HUECO_ESF_LEIDO)) leido = lee_esf_hueco(m, (uint32_t)s, r) || leido;
             m->estado[s] |= LPOS_HUECO_ESF;
         }
+        if (leido) m->fallos++;
+        else m->aciertos++;
         if (pos != NULL) pos[i] = (uint32_t)s;
     }
 }

@@ -201,8 +201,10 @@ void lpos_vuelca_cache(lpos_malla_t *malla);
 const double *lpos_esf_nudo(lpos_malla_t *malla, uint32_t nudo, double *buffer);
 
 // What the caches of a run did: the largest mesh's nodes, its slots and
-// their bytes, the nodes asked for that were in a slot and those that were
-// not, over every mesh freed since the figures were last cleared.
+// their bytes, the nodes asked for that were served from memory (in a
+// slot, or never written back: zeros) and those whose sets had to be read
+// back from the files, over every mesh freed since the figures were last
+// cleared.
 typedef struct lpos_figuras_cache_t {
     uint32_t mayorMalla, capacidad;
     uint64_t bytes;

@@ -30,7 +30,8 @@
 // Settings: CACHELOSAS, the bytes a mesh's node sets may hold in memory
 // (256 MB when not set; a value that is no whole number of bytes above 0
 // is refused, exit 4).  The step's last progress line gives the cache of
-// the largest mesh and the share of the nodes asked for that were in it:
+// the largest mesh and the share of the nodes asked for that it served
+// without reading their sets back from the files:
 // "Caché de nudos: <slots> de los <nodes> nudos de la mayor malla
 // (<MB> MB), <hits> % de aciertos".
 //

@@ -200,7 +200,7 @@ TEST_F(Resultados, LaCacheDeNudosDevuelveLoQueSeLeDejo)
     recorre(des);
     cierra(des);
     const std::string conCache[2] = {bytes("LS.des"), bytes("LS.esf")};
-    EXPECT_EQ(malla.fallos, 2 * N - 16);   // the last 16 written were still in their slots
+    EXPECT_EQ(malla.fallos, N - 16);   // read back: all but the last 16 written, still in their slots
     lpos_libera_malla(&malla);
     des = abre("LS.des", "w+b");
     lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1, UINT64_MAX, des);
