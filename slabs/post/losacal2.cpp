@@ -146,11 +146,10 @@ static int64_t posicion_esf(const lpos_malla_t *m, uint32_t r)
     return (int64_t)r * m->NP * m->NH * 5 * (int64_t)sizeof(double);
 }
 
-static void escribe_set(const lpos_malla_t *m, FILE *f, int64_t pos, const double *v, size_t n)
+static void escribe_set(FILE *f, int64_t pos, const double *v, size_t n)
 {
     lc_fseek64(f, pos, SEEK_SET);
     lc_fwrite(v, sizeof(double), n, f, MODULO_FUENTE, __LINE__);
-    (void)m;
 }
 
 static void lee_set(const lpos_malla_t *m, FILE *f, int64_t pos, double *v, size_t n, uint32_t r)
@@ -167,11 +166,11 @@ static void devuelve_hueco(lpos_malla_t *m, uint32_t s)
     const uint32_t r = m->nudosLeidos[s];
     const size_t n = (size_t)m->NP * m->NH;
     if (m->estado[s] & LPOS_HUECO_DES) {
-        escribe_set(m, m->fDes, posicion_des(m, r), m->des + s * n * 3, n * 3);
+        escribe_set(m->fDes, posicion_des(m, r), m->des + s * n * 3, n * 3);
         m->enDisco[r] |= LPOS_EN_DES;
     }
     if (m->estado[s] & LPOS_HUECO_ESF) {
-        escribe_set(m, m->fEsf, posicion_esf(m, r), m->esf + s * n * 5, n * 5);
+        escribe_set(m->fEsf, posicion_esf(m, r), m->esf + s * n * 5, n * 5);
         m->enDisco[r] |= LPOS_EN_ESF;
     }
     m->estado[s] &= (uint8_t)~(LPOS_HUECO_DES | LPOS_HUECO_ESF);
@@ -335,7 +334,7 @@ void lpos_vuelca_malla(lpos_malla_t *m, FILE *des, FILE *esf)
         lpos_vuelca_cache(m);
         std::vector<double> v(n * 5, 0.0);
         for (uint32_t r = 0; r < m->numNudos; r++)
-            if (!(m->enDisco[r] & LPOS_EN_DES)) escribe_set(m, des, posicion_des(m, r), v.data(), n * 3);
+            if (!(m->enDisco[r] & LPOS_EN_DES)) escribe_set(des, posicion_des(m, r), v.data(), n * 3);
         lc_fseek64(esf, (int64_t)(lpos_bloque(m, 0, 0) * m->NH * 20), SEEK_SET);
         for (uint32_t r = 0; r < m->numNudos; r++) graba_floats(esf, lpos_esf_nudo(m, r, v.data()), n * 5);
         return;
