@@ -63,12 +63,17 @@
 // 11.8 s; the road 139 s.  2 groups 0.94 GB -> 0.63 GB, 4 groups 1.81 GB
 // -> 0.80 GB.
 //
-// With the node cache (a mesh P storeys tall; debug build with the
-// sanitizers, load 6-7; the files byte for byte main's and the same at
-// every cache size): a 120 x 120 cell plate, 1 group of 10 storeys
-// (146,410 blocks, 116 MB of sets): MARNEK's peak 498 MB holding the mesh
-// whole, 401 MB with --cache 33554432 (4,032 slots, 59.6 % hits), 365 MB
-// with the fewest slots (16, 38.2 % hits), 7.4-7.6 s in each case.
+// With the node cache, a group's mesh P storeys tall (optimised build,
+// load 4-8; the result files byte for byte those of the mesh held whole,
+// at every cache size): 240 x 240 cells, 1 group of 12 storeys (696,972
+// blocks, 553 MB of sets): MARNEK 587 MB and 4.3 s holding the mesh whole,
+// 283 MB and 4.8-4.9 s with the default 256 MB (26,886 of the 58,081
+// nodes in slots, 80.1 % of the nodes asked for served without reading
+// back), 25 MB and 5.3 s with the fewest slots (16, 58.3 %); 6 storeys
+// (277 MB of sets): 301 MB -> 282 MB with 256 MB, 87 MB with --cache
+// 67108864, 21 MB with 16 slots, 2.4 s -> 2.7-3.0 s.  The bars sweep the
+// mesh row by row and then column by column, so a cache short of the whole
+// mesh reads most nodes back once a sweep whatever its size.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
