@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "poliarray.h"
@@ -236,6 +237,7 @@ void dibujos2_destruye(dibujos2_t **d)
 {
     assert(d != NULL && *d != NULL);
     vacia(*d);
+    delete (*d)->encajes;
     arr_Destruir((*d)->anchuras);
     arr_Destruir((*d)->alturas);
     free(*d);
@@ -598,8 +600,7 @@ uint16_t dibujos2_cabe_en_formato(const array_t *poliarray, const caj_t *cajetin
 
 namespace {
 
-// Whether the block of row band rf and column band cc fits, through the
-// grid's cache of the last size tested.
+// Whether the block of those bands fits, through the grid's fit cache.
 BOOL bloque_cabe(dibujos2_t *d, uint32_t f0, uint32_t f1, uint32_t c0, uint32_t c1, const caj_t *cajetin,
                  int32_t formato, idx_fichero_t *contornos, const formarray_t *formatos, BOOL *error)
 {
@@ -613,16 +614,35 @@ BOOL bloque_cabe(dibujos2_t *d, uint32_t f0, uint32_t f1, uint32_t c0, uint32_t 
         arr_DestruirPunteros(piezas, polidibu_destruye_elemento);
         double x0, y0, W, H;
         polig_limites((const array_t *)arr_GetPuntero(poliarray, 0), &x0, &y0, &W, &H);
+        // the key: size, title block, then each outline's count and points
+        // from its lower left corner
+        std::vector<double> clave = {(double)formato, cajetin != NULL ? cajetin->ancho : -1.0,
+                                     cajetin != NULL ? cajetin->alto : -1.0};
+        for (uint32_t i = 0; i < arr_GetNumElementos(poliarray); i++) {
+            const array_t *p = (const array_t *)arr_GetPuntero(poliarray, i);
+            double a0, b0, a1, b1;
+            polig_limites(p, &a0, &b0, &a1, &b1);
+            clave.push_back((double)arr_GetNumElementos(p));
+            for (uint32_t v = 0; v < arr_GetNumElementos(p); v++) {
+                double x, y;
+                arr_GetPunto2D(p, v, &x, &y);
+                clave.push_back(x - a0);
+                clave.push_back(y - b0);
+            }
+        }
+        if (d->encajes == NULL) d->encajes = new std::map<std::vector<double>, uint16_t>();
         d->encajes_pedidos++;
-        if (W == d->ancho_cache && H == d->alto_cache) {
-            cabe = d->cabe_cache ? CIERTO : FALSO;
+        auto it = d->encajes->find(clave);
+        if (it != d->encajes->end()) {
+            cabe = it->second ? CIERTO : FALSO;
         } else {
             d->encajes_hechos++;
             cabe = dibujos2_cabe_en_formato(poliarray, cajetin, formato, formatos) ? CIERTO : FALSO;
-            d->ancho_cache = W;
-            d->alto_cache = H;
-            d->cabe_cache = cabe ? 1 : 0;
+            d->encajes->emplace(std::move(clave), cabe ? 1 : 0);
         }
+        d->ancho_cache = W;
+        d->alto_cache = H;
+        d->cabe_cache = cabe ? 1 : 0;
     }
     vacia_poliarray(poliarray);
     arr_Destruir(poliarray);
@@ -802,6 +822,7 @@ uint32_t dibujos2_parte(dibujos2_t *d, array_t **nuevos, const caj_t *cajetin, i
         if (!dibujos2_calcula_cortes(d, &tf, &tc, cajetin, formato_deseado_actual, contornos, formatos)) {
             d->ancho_cache = d->alto_cache = DBL_MAX;
             d->cabe_cache = 0;
+            if (d->encajes != NULL) d->encajes->clear();   // keyed by size: only memory
             continue;
         }
         // one drawing a block with content, row band by row band

@@ -59,17 +59,26 @@
 // repeating the border rows and columns; a block without content gives no
 // drawing.  When not even one cell fits, the next size towards the first
 // of the array (the larger) is tried;
-// when none holds a cell, the whole grid is one drawing.  Two blocks of one
-// size in a row are tested once (the grid's fit cache).  The cut's
+// when none holds a cell, the whole grid is one drawing.  A block is tested
+// once (the grid's fit cache).  The cut's
 // invariants were assertions: a walk that breaks one, or runs past
 // (filas + 1) x (columnas + 1) x (filas + columnas + 2) block tests (a
 // shrink-and-grow cycle had no end), fails that format like a cell that does
 // not fit.
+//   - the fit cache held the last test alone and compared the block's
+//     rectangle only, so a block of the same rectangle with other extra
+//     pieces took the other's result (a drawing could come out larger than
+//     its sheet), and the walk's later row bands tested again the sizes of
+//     the band before: the cache keeps every test of the cut, keyed by the
+//     sheet size, the title block and every outline of the block (their
+//     points from each one's lower left corner); ancho_cache, alto_cache
+//     and cabe_cache still hold the last test;
 //   - a read error in a cell names the cell (row and column, borders
 //     counted) besides the file and line; the family reader adds the entry.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,6 +105,9 @@ struct dibujos2_t {
     // fit tests of blocks asked for by the cut, and those computed (the
     // others came from the cache); never reset by the record
     uint64_t encajes_pedidos, encajes_hechos;
+    // every block tested, by its size, title block and outlines (NULL until
+    // the first): the result of each
+    std::map<std::vector<double>, uint16_t> *encajes;
 };
 
 // The labels of the extra pieces read so far in an entry, by plot file.

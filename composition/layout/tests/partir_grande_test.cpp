@@ -197,3 +197,26 @@ TEST_F(PartirGrande, UnBloqueDelMismoRectanguloQueElAnteriorNoSePruebaOtraVez)
     EXPECT_EQ(g->encajes_hechos, 2u);
     dibujos2_destruye(&g);
 }
+
+// A block of the same rectangle as the one tested before it but with an
+// extra piece more is tested again: the second row has no height and its
+// cell brings a 24 x 24 anchorage, which leaves no room for the 12 x 12
+// block on a 25 x 25 sheet.  Taken from the block before, the first two
+// rows were kept together as fitting; tested, no block holding that row
+// fits, and the cut at this size fails.
+TEST_F(PartirGrande, UnBloqueDeIgualRectanguloConOtraPiezaSePruebaOtraVez)
+{
+    grande_lst m = rejilla(3, 1, 10);
+    m.alturas[2] = 0;
+    pieza_lst p;
+    p.contorno = prueba_rectangulo_lst(0, 0, 24, 24);
+    p.nombre_contorno = "ANCLAJE";
+    p.fichero = "\\OBRA\\ANCLAJE.FPL";
+    m.celdas[1 + 2 * 3].extra.push_back(p);
+    dibujos2_t *g = lee(m);
+    std::vector<uint32_t> tf, tc;
+    EXPECT_EQ(dibujos2_calcula_cortes(g, &tf, &tc, NULL, 2, contornos, formatos), 0);
+    EXPECT_TRUE(tf.empty());
+    EXPECT_EQ(g->encajes_hechos, g->encajes_pedidos);
+    dibujos2_destruye(&g);
+}
