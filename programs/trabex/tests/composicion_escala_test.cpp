@@ -7,6 +7,7 @@
 // (its plot file drawn again by the program at that scale).  The drawing
 // menu's move and edit entries from the program: the drawing moved within
 // its sheet and saved; the edit dialog opened on the drawing and closed;
+// the detail entry's turn of the drawing's view, kept and turned back;
 // and the sheet menu's centring of all the sheets.  On three sheets (the
 // floor plans of three groups), a drawing moved to another sheet, and the
 // same move cancelled, which leaves the composition file as it was.
@@ -270,6 +271,67 @@ TEST_P(TrabexCambioDeEscala, EditarElDibujoAbreSuDialogo)
     std::string error;
     ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &leida, &error)) << error;
     EXPECT_EQ(leida.size(), 1u);
+}
+
+// The drawing menu's detail entry from the program: a pick on the drawing
+// turns its view (detailed or outline), which the composition keeps:
+// closing asks whether to save (yes), and the saved composition differs
+// from the one before in one line alone (past the count of sheets made,
+// which each run raises), the drawing in its place; the same session again
+// turns it back, and the file is the one before the first but for that
+// count.
+TEST_P(TrabexCambioDeEscala, ElDetalleDelDibujoSeGuardaYVuelveAlConmutarOtraVez)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(compone(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    const fs::path edi = unidad.en("usr/VELK/Q8W/DATOS/LUMBRA.EDI");
+    const std::string antes = UnidadPrueba::lee(edi);
+    ASSERT_FALSE(antes.empty());
+    std::vector<lumbra_distribucion_leida_t> leida_antes;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &leida_antes, &error)) << error;
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.clic_aceptar(D);
+    g.clic_aceptar(-1);   // "#1762#": the composition of the first run is kept
+    g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 1);
+    g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 50, 50, 100, 100);
+    g.clic_cancelar(DLGCOMP_DIALOGO);
+    g.clic_aceptar(-1);   // "#2565#": save the changes? yes
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    const std::string despues = UnidadPrueba::lee(edi);
+    ASSERT_NE(despues, antes) << r.ficheros[MENSAJES];
+    auto lineas = [](const std::string &t) {
+        std::vector<std::string> v;
+        size_t i = 0;
+        for (size_t j; (j = t.find('\n', i)) != std::string::npos; i = j + 1) v.push_back(t.substr(i, j - i));
+        return v;
+    };
+    // the lines that differ, but the third: the count of sheets made, which
+    // every run that opens the composition raises
+    auto distintas = [&](const std::string &x, const std::string &y) {
+        const std::vector<std::string> a = lineas(x), b = lineas(y);
+        EXPECT_EQ(a.size(), b.size());
+        int n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); i++) n += i != 2 && a[i] != b[i];
+        return n;
+    };
+    EXPECT_EQ(distintas(antes, despues), 1);
+    std::vector<lumbra_distribucion_leida_t> leida;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &leida, &error)) << error;
+    ASSERT_EQ(leida.size(), 1u);
+    ASSERT_EQ(leida[0].hojas.size(), 1u);
+    ASSERT_EQ(leida[0].hojas[0].dibujos.size(), 1u);
+    EXPECT_NEAR(leida[0].hojas[0].dibujos[0].x, leida_antes[0].hojas[0].dibujos[0].x, 1e-6);
+    EXPECT_NEAR(leida[0].hojas[0].dibujos[0].y, leida_antes[0].hojas[0].dibujos[0].y, 1e-6);
+    r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    const std::string luego = UnidadPrueba::lee(edi);
+    EXPECT_EQ(luego.size(), antes.size());
+    EXPECT_EQ(distintas(antes, luego), 0);
 }
 
 // Three sheets: the floor plans of groups 1 to 3 (one entry of the job's
