@@ -51,20 +51,7 @@
 //   - a shared extra piece took the layer key of every further cell into
 //     its one-cell grid, which then no longer matched its cell count: the
 //     piece lost its key, and with it its outline in the contour file.  It
-//     keeps the key of the first cell that brings it.
-//
-// A grid that does not fit its sheet format (the family's title block cut
-// out of the format's usable area, every outline of the block placed in
-// turn) is cut by row and column cuts into blocks that each fit, each block
-// repeating the border rows and columns; a block without content gives no
-// drawing.  When not even one cell fits, the next size towards the first
-// of the array (the larger) is tried;
-// when none holds a cell, the whole grid is one drawing.  A block is tested
-// once (the grid's fit cache).  The cut's
-// invariants were assertions: a walk that breaks one, or runs past
-// (filas + 1) x (columnas + 1) x (filas + columnas + 2) block tests (a
-// shrink-and-grow cycle had no end), fails that format like a cell that does
-// not fit.
+//     keeps the key of the first cell that brings it;
 //   - the fit cache held the last test alone and compared the block's
 //     rectangle only, so a block of the same rectangle with other extra
 //     pieces took the other's result (a drawing could come out larger than
@@ -74,7 +61,20 @@
 //     points from each one's lower left corner); ancho_cache, alto_cache
 //     and cabe_cache still hold the last test;
 //   - a read error in a cell names the cell (row and column, borders
-//     counted) besides the file and line; the family reader adds the entry.
+//     counted) besides the file and line; the family reader adds the entry;
+//   - the cut's invariants were assertions: a walk that breaks one, or runs
+//     past (filas + 1) x (columnas + 1) x (filas + columnas + 2) block tests
+//     (a shrink-and-grow cycle had no end), fails that size like a cell that
+//     does not fit.
+//
+// A grid that does not fit its sheet format (the family's title block cut
+// out of the format's usable area, every outline of the block placed in
+// turn) is cut by row and column cuts into blocks that each fit, each block
+// repeating the border rows and columns; a block without content gives no
+// drawing.  When not even one cell fits, the next size towards the first
+// of the array (the larger) is tried;
+// when none holds a cell, the whole grid is one drawing.  A block is tested
+// once (the grid's fit cache).
 #pragma once
 
 #include <cstdint>
