@@ -5,15 +5,35 @@
 // plan of a 20-storey job of 500 columns a floor (the floor routine draws
 // the 500 columns and 1000 beams of the floor) from 1:50 to 1:100, the plan
 // drawn again through the plans run with the old plot file set aside
-// (aim: under 2 s; the composition's re-placing of the drawing is not in
-// this measure).
+// (aim: under 2 s); then the same plan at 1:200 composed with 29 drawings
+// of 10 x 8 cm on one A0 sheet, and its scale changed from the composition
+// dialog's command (the redraw, the outlines read again, the sheet
+// composed again where the drawing no longer fits, "#213#" answered yes
+// by a timer step): to 1:250, where it fits in its place, then to 1:150,
+// where it no longer does (aim: each under 2 s).
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "array.h"
+#include "banco_dialogo.h"
+#include "cplano.h"
+#include "dlgcomp.h"
+#include "dlginfo.h"
+#include "entcable.h"
+#include "genusfon.h"
+#include "itmpant.h"
+#include "lumbra.h"
+#include "opcomp.h"
+#include "planarray.h"
+#include "prueba_dibujos_lst.h"
+#include "prueba_guion.h"
+#include "recurgen.h"
+#include "superpla.h"
 #include "banco_tiempos.h"
 #include "banco_unidad.h"
 #include "cambesc.h"
@@ -88,14 +108,47 @@ void dispositivos(void)
     perif_libera_perifericos(&l);
 }
 
+// The composition's scale slot with the divisor given here (the program's
+// dialog is not asked).
+int32_t s_divisor = 0;
+int16_t cambia_escala(void *nombres, void *datos, int32_t *div1, int32_t *)
+{
+    int32_t d = s_divisor;
+    (void)div1;
+    return cambesc_cambia_escala_dibujo((array_t *)nombres, (cambesc_datos_t *)datos, &d, NULL);
+}
+int16_t hay_escalables(void *datos) { return cambesc_hay_dibujos_escalables((const cambesc_datos_t *)datos); }
+
+std::function<void(const lumbra_composicion_t *)> s_ranura;
+BOOL ranura(const lumbra_composicion_t *c)
+{
+    if (s_ranura) s_ranura(c);
+    return FALSO;
+}
+
+// A plot file of a w x h m rectangle, on layer 1.
+void rectangulo_fpl(const std::string &ruta, double w, double h)
+{
+    vplan_salida_t *s = vplan_crea_salida_fpl(ruta.c_str());
+    if (s == NULL) std::abort();
+    vplan_define_capa(s, 1, "Dibujo", 1, 7, 0, 0);
+    vplan_pon_capa(s, 1);
+    vplan_rectangulo(s, 0.0, 0.0, w, h);
+    vplan_cierra_salida(s);
+}
+
 }   // namespace
 
 int main()
 {
-    BancoUnidad unidad;
+    BancoUnidad &unidad = banco_unidad();
     unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"CONFIG", "Q8W", "BRALDEN", "PLANOS"});
     conf_lee_internacional(NULL);
     Internacional.idioma = 1;
+    // the composition dialog's screen and resources, for the re-placing below
+    banco_abre_pantalla();
+    res_InicRecursos(ENTORNO_RECURSOS, 1);
+    itm_RegistraReceptores(entc_receptores());
 
     // the envelope plan of 80 frames
     std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/ENVOL/BANCO"));
@@ -164,6 +217,112 @@ int main()
     printf("scale change of a floor plan of 500 columns, redrawn: best %.0f ms, mean %.0f ms (aim < 2000 ms; "
            "the composition's re-placing not measured)\n",
            tc.mejor, tc.suma / 5);
+
+    // the re-placing: the plan at 1:200 among 29 drawings on one A0 sheet
+    {
+        int32_t div = 200;
+        array_t *nombres = arr_Crear(0, elem_CADENA, 0);
+        arr_AnyadirCADENA(nombres, ruta);
+        if (cambesc_cambia_escala_dibujo(nombres, d, &div, NULL) != 1) std::abort();
+        arr_Destruir(nombres);
+    }
+    {
+        perif_formatos_defecto();
+        lista_perifericos_t l = {};
+        l.numero = 1;
+        l.lista = static_cast<periferico_t *>(mem_calloc(1, sizeof(periferico_t)));
+        periferico_t &p = l.lista[0];
+        snprintf(p.nombre, sizeof p.nombre, "%s", "DXF A0");
+        p.tipo = PT_DXF;
+        p.formato = 0;
+        p.limites = CIERTO;
+        snprintf(p.dxf.directorio, sizeof p.dxf.directorio, "%s", "\\CAD");
+        p.dxf.divEscala = 100;
+        snprintf(p.dxf.phi, sizeof p.dxf.phi, "%s", "%%c");
+        snprintf(p.dxf.tipoLetra, sizeof p.dxf.tipoLetra, "%s", "monotxt");
+        perif_graba_perifericos(&l);
+        perif_libera_perifericos(&l);
+    }
+    for (const char *c : {"usr/VELK/PLANOS/OTROS", "usr/VELK/OBRAS/ESCALA", "CAD"})
+        std::filesystem::create_directories(unidad.en(c));
+    {
+        // the plan's extent at 1:200: 120.4 x 95.4 m of columns
+        std::string lista = "VELK3D/BANCO\n1\nDistribucion\n0\n1\n30, 18.000000, 6.000000, <VACIO>\n0\n";
+        entrada_lst plano;
+        plano.nombre = "PL01GR01";
+        pieza_lst pp;
+        pp.contorno = prueba_rectangulo_lst(0, 0, 12040.0 / 200, 9540.0 / 200);
+        pp.nombre_contorno = "PL01GR01";
+        pp.fichero = ruta;
+        plano.piezas.push_back(pp);
+        lista += prueba_entrada_lst(plano);
+        for (int k = 0; k < 29; k++) {
+            const std::string fpl = "/usr/VELK/PLANOS/OTROS/D" + std::to_string(k) + ".FPL";
+            rectangulo_fpl(fpl, 0.10, 0.08);
+            entrada_lst e;
+            e.nombre = "D" + std::to_string(k);
+            pieza_lst q;
+            q.contorno = prueba_rectangulo_lst(0, 0, 10, 8);
+            q.nombre_contorno = e.nombre;
+            q.fichero = fpl;
+            e.piezas.push_back(q);
+            lista += prueba_entrada_lst(e);
+        }
+        FILE *f = fopen(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST").c_str(), "wb");
+        fwrite(lista.data(), 1, lista.size(), f);
+        fclose(f);
+    }
+    lumbra_registra_dialogo(ranura);
+    GuionPrueba guion;   // "#213#" (compose again?) answered yes
+    guion.instala(bucle_GetVentanaPrincipal());
+    static int preguntas = 0;
+    for (int i = 0; i < 50; i++)
+        guion.paso([] {
+            if (dlg_GetDlogPtr() == nullptr) return;
+            preguntas++;
+            dlg_TerminaDlog(1);
+        });
+    double ms[2] = {-1, -1};
+    uint32_t en_hoja = 0, hojas = 0, hojas_despues = 0;
+    s_ranura = [&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *dl = dlgcomp_crea(c);
+        if (dl == nullptr) return;
+        const int32_t divisores[2] = {250, 150};
+        for (int v = 0; v < 2; v++) {
+            uint32_t i = 0, j = 0, k = 0;
+            bool esta = false;
+            for (; i < planarray_num_planos(dl->array_de_planos); i++)
+                if (cplano_busca_fpl(dl->array_de_planos->planos[i], ruta, &j, &k)) {
+                    esta = true;
+                    break;
+                }
+            if (!esta) break;
+            if (v == 0) {
+                en_hoja = cplano_num_dibujos(dl->array_de_planos->planos[i]);
+                hojas = planarray_num_planos(dl->array_de_planos);
+            }
+            s_divisor = divisores[v];
+            const auto t0 = std::chrono::steady_clock::now();
+            const int16_t r = opescala_cambia(dl, i, j, k);
+            ms[v] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (r != 1) ms[v] = -1;
+        }
+        hojas_despues = planarray_num_planos(dl->array_de_planos);
+        dlgcomp_destruye(&dl);
+    };
+    lumbra_resultado_t res;
+    lumbra_ejecuta("BANCO", nullptr, BATCH_NO, "/usr/VELK/OBRAS/ESCALA", d, 1, hay_escalables, cambia_escala, nullptr,
+                   &res);
+    s_ranura = nullptr;
+    guion.quita();
+    lumbra_registra_dialogo(nullptr);
+    printf("the plan's scale changed from the composition, its sheet holding %u of the %u drawings (%u sheets): "
+           "1:200 to 1:250 %.0f ms (it fits where it is), then to 1:150 %.0f ms (%d question answered, the "
+           "sheet composed again, %u sheets after; the timer step included), redraw and re-placing (aim < 2000 ms each)\n",
+           en_hoja, 30u, hojas, ms[0], ms[1], preguntas, hojas_despues);
+    itm_RegistraReceptores(nullptr);
+    gen_Termina();
+
     cambesc_libera_datos_para_cambio_escala(d);
     fncplano_libera(fnc);
     cad_libera(obra.nombre);

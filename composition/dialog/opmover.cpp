@@ -353,14 +353,11 @@ static int16_t mover_suelta(rcpOpc *, vplan_salida_t *, void *datos, void *datos
     return r == 1 ? 1 : 0;   // with pieces left the next one stays held
 }
 
-// The held outline in exclusive-or at the pointer (drawn twice: erased).
-static void mover_arrastra(void *datos, void *datosK, vplan_salida_t *salida, const punto_t *punto, int16_t)
+void opmover_dibuja_arrastre(const DlgLumbra_t *d, OpMover_t *m, vplan_salida_t *salida, double x, double y)
 {
-    const DlgLumbra_t *d = opcomp_dlg(datos);
-    OpMover_t *m = de(datosK);
-    if (salida == NULL || punto == NULL || !tiene(m)) return;
+    if (d == NULL || m == NULL || salida == NULL || !tiene(m)) return;
     array_t *poli = arr_Crear(0, elem_PUNTO2D, 0);
-    if (opmover_silueta(d, m, punto->x, punto->y, poli)) {
+    if (opmover_silueta(d, m, x, y, poli)) {
         gguardar();
         gmodo_xor();
         gcolor(3);
@@ -374,8 +371,15 @@ static void mover_arrastra(void *datos, void *datosK, vplan_salida_t *salida, co
         greponer();
     }
     arr_Destruir(poli);
-    m->x_raton = punto->x;
-    m->y_raton = punto->y;
+    m->x_raton = x;
+    m->y_raton = y;
+}
+
+// The held outline in exclusive-or at the pointer (drawn twice: erased).
+static void mover_arrastra(void *datos, void *datosK, vplan_salida_t *salida, const punto_t *punto, int16_t)
+{
+    if (punto == NULL) return;
+    opmover_dibuja_arrastre(opcomp_dlg(datos), de(datosK), salida, punto->x, punto->y);
 }
 
 static int16_t mover_cancela(rcpOpc *, vplan_salida_t *, void *datos, void *datosK)

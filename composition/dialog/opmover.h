@@ -75,3 +75,8 @@ void opmover_cancela(struct DlgLumbra_t *d, OpMover_t *m);
 // The held piece's outline (composition view) with its vertex mean at
 // (x, y), into the empty poli; FALSO when none is held.
 BOOL opmover_silueta(const struct DlgLumbra_t *d, const OpMover_t *m, double x, double y, struct array_t *poli);
+// The held piece's outline drawn at (x, y) on salida in exclusive-or, ink
+// colour 3 (the attributes put back after), and (x, y) kept as the
+// pointer's last place: drawn twice at one place it is gone.
+void opmover_dibuja_arrastre(const struct DlgLumbra_t *d, OpMover_t *m, struct vplan_salida_t *salida, double x,
+                             double y);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "poliarray.h"
@@ -67,14 +68,7 @@ std::string sin_unidad(const std::string &fichero)
     return fichero.size() >= 2 && fichero[1] == ':' ? fichero.substr(2) : fichero;
 }
 
-// The labels of the extra pieces read so far in the entry, by plot file.
-struct rotulos_t {
-    std::vector<std::string> claves;
-    std::vector<contorno_rotulo_t> rotulos;   // text not kept: the piece's label owns it
-    std::vector<std::string> textos;
-};
-
-BOOL lee_pieza(ctxt_t *t, dibucomp_t *c, uint32_t k, rotulos_t *vistos, idx_fichero_t *contornos, polidibu_t *p)
+BOOL lee_pieza(ctxt_t *t, dibucomp_t *c, uint32_t k, dibujos2_rotulos_t *vistos, idx_fichero_t *contornos, polidibu_t *p)
 {
     uint16_t veces = 0, clave_num = 0;
     if (!ctxt_lee_ushort(t, &veces)) return FALSO;
@@ -146,27 +140,6 @@ BOOL lee_pieza(ctxt_t *t, dibucomp_t *c, uint32_t k, rotulos_t *vistos, idx_fich
     return ok;
 }
 
-BOOL lee_celda(ctxt_t *t, dibucomp_t *c, rotulos_t *vistos, idx_fichero_t *contornos)
-{
-    uint16_t n = 0;
-    std::string nombre;
-    if (!ctxt_lee_ushort(t, &n)) return FALSO;
-    if (!lee_linea_corta(t, &nombre, MAX_NOMBRE_CELDA, "nombre de celda")) return FALSO;
-    if (n == 0) return lee_bandera(t, &c->ocupada);
-    // Piece 0 takes at least six lines, every further piece nine.
-    if (!ctxt_quedan_lineas(t, 6 + 9 * ((uint64_t)n - 1))) return FALSO;
-    c->poligonos = arr_Crear(0, elem_PUNTERO, 0);
-    for (uint32_t k = 0; k < n; k++) {
-        polidibu_t *p = polidibu_crea();
-        if (!lee_pieza(t, c, k, vistos, contornos, p)) {
-            polidibu_destruye(&p);
-            return FALSO;
-        }
-        arr_AnyadirPuntero(c->poligonos, p);
-    }
-    return CIERTO;
-}
-
 void vacia(dibujos2_t *d)
 {
     if (d->anchuras != NULL) arr_Destruir(d->anchuras);
@@ -191,6 +164,28 @@ uint16_t veces_de(const polidibu_t *p)
 }
 
 }   // namespace
+
+BOOL dibucomp_lee_lista(dibucomp_t *c, dibujos2_rotulos_t *vistos, idx_fichero_t *contornos, ctxt_t *t)
+{
+    assert(c != NULL && vistos != NULL && contornos != NULL && t != NULL && c->poligonos == NULL);
+    uint16_t n = 0;
+    std::string nombre;
+    if (!ctxt_lee_ushort(t, &n)) return FALSO;
+    if (!lee_linea_corta(t, &nombre, MAX_NOMBRE_CELDA, "nombre de celda")) return FALSO;
+    if (n == 0) return lee_bandera(t, &c->ocupada);
+    // Piece 0 takes at least six lines, every further piece nine.
+    if (!ctxt_quedan_lineas(t, 6 + 9 * ((uint64_t)n - 1))) return FALSO;
+    c->poligonos = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint32_t k = 0; k < n; k++) {
+        polidibu_t *p = polidibu_crea();
+        if (!lee_pieza(t, c, k, vistos, contornos, p)) {
+            polidibu_destruye(&p);
+            return FALSO;
+        }
+        arr_AnyadirPuntero(c->poligonos, p);
+    }
+    return CIERTO;
+}
 
 dibucomp_t *dibucomp_crea(void)
 {
@@ -242,6 +237,7 @@ void dibujos2_destruye(dibujos2_t **d)
 {
     assert(d != NULL && *d != NULL);
     vacia(*d);
+    delete (*d)->encajes;
     arr_Destruir((*d)->anchuras);
     arr_Destruir((*d)->alturas);
     free(*d);
@@ -275,11 +271,17 @@ BOOL dibujos2_lee_lista(dibujos2_t *d, idx_fichero_t *contornos, ctxt_t *t, BOOL
         d->num_filas = (uint32_t)filas;
         d->num_columnas = (uint32_t)columnas;
         d->dibu_comp = arr_Crear(0, elem_PUNTERO, 0);
-        rotulos_t vistos;
+        dibujos2_rotulos_t vistos;
         for (uint64_t i = 0; ok && i < celdas; i++) {
             dibucomp_t *c = dibucomp_crea();
             arr_AnyadirPuntero(d->dibu_comp, c);
-            ok = lee_celda(t, c, &vistos, contornos);
+            ok = dibucomp_lee_lista(c, &vistos, contornos, t);
+            if (!ok) {
+                // the entry's name is added by the family reader
+                const uint64_t fila = i / ((uint64_t)columnas + 2), columna = i % ((uint64_t)columnas + 2);
+                t->error += " (celda de la fila " + std::to_string(fila) + " y la columna " +
+                            std::to_string(columna) + ")";
+            }
         }
     }
     t->comas = comas;
@@ -340,6 +342,82 @@ uint16_t dibujos2_quita_vacias(const dibujos2_t *d, array_t *filas, array_t *col
     return interior(filas, d->num_filas) && interior(columnas, d->num_columnas) ? 1 : 0;
 }
 
+void dibujos2_medidas(const dibujos2_t *d, const array_t *filas, const array_t *columnas, array_t *alturas,
+                      array_t *anchuras)
+{
+    assert(d != NULL && filas != NULL && columnas != NULL && alturas != NULL && anchuras != NULL);
+    while (arr_GetNumElementos(alturas) > 0) arr_BorrarDouble(alturas, arr_GetNumElementos(alturas) - 1);
+    while (arr_GetNumElementos(anchuras) > 0) arr_BorrarDouble(anchuras, arr_GetNumElementos(anchuras) - 1);
+    for (uint32_t i = 0; i < arr_GetNumElementos(filas); i++)
+        arr_AnyadirDouble(alturas, arr_GetDouble(d->alturas, arr_GetULong(filas, i)));
+    for (uint32_t j = 0; j < arr_GetNumElementos(columnas); j++)
+        arr_AnyadirDouble(anchuras, arr_GetDouble(d->anchuras, arr_GetULong(columnas, j)));
+}
+
+BOOL dibucomp_reune_asociados(const dibucomp_t *c, array_t *todos_los_poligonos, dibujos2_asociados_t *asociados,
+                              idx_fichero_t *contornos)
+{
+    assert(c != NULL && todos_los_poligonos != NULL && arr_GetNumElementos(todos_los_poligonos) > 0 &&
+           asociados != NULL && contornos != NULL);
+    const uint32_t n = c->poligonos != NULL ? arr_GetNumElementos(c->poligonos) : 0;
+    if (n == 0) return CIERTO;
+    const uint64_t c0 = veces_de((const polidibu_t *)arr_GetPuntero(c->poligonos, 0));
+    for (uint32_t k = 1; k < n; k++) {
+        const polidibu_t *p = (const polidibu_t *)arr_GetPuntero(c->poligonos, k);
+        const char *clave = interior_obtener_clave(p->interior);
+        if (clave == NULL) return FALSO;
+        const std::string ck = clave;
+        const uint64_t suma = c0 * veces_de(p);
+        auto it = std::find(asociados->claves.begin(), asociados->claves.end(), ck);
+        if (it != asociados->claves.end()) {
+            asociados->veces[(size_t)(it - asociados->claves.begin())] += suma;   // the first cell's layer key stays
+            continue;
+        }
+        array_t *poli = NULL;
+        char *nombre_poli = NULL;
+        char *c_idx = idx_clave_rellena(contornos, sin_unidad(ck).c_str());
+        const BOOL ok = polig_lee_idx(contornos, c_idx, &poli, &nombre_poli);
+        mem_free(c_idx);
+        cad_libera(nombre_poli);
+        if (!ok) return FALSO;
+        arr_AnyadirPuntero(todos_los_poligonos, poli);
+        asociados->piezas.push_back(polidibu_duplica(p));
+        asociados->claves.push_back(ck);
+        asociados->veces.push_back(suma);
+    }
+    return CIERTO;
+}
+
+BOOL dibujos2_reune_celda(const dibujos2_t *d, uint32_t celda, array_t *poliarray, dibujos2_asociados_t *buffer,
+                          array_t *nombres, array_t *veces, array_t *claves, uint32_t *contador, uint32_t total,
+                          idx_fichero_t *contornos)
+{
+    assert(d != NULL && poliarray != NULL && buffer != NULL && contador != NULL);
+    if (*contador >= total || celda >= arr_GetNumElementos(d->dibu_comp)) return FALSO;
+    (*contador)++;
+    const dibucomp_t *c = (const dibucomp_t *)arr_GetPuntero(d->dibu_comp, celda);
+    const char *nombre;
+    uint16_t clave_num, c0;
+    dibucomp_obtener_datos(c, &nombre, &clave_num, &c0);
+    if (nombre != NULL) arr_AnyadirCADENA(nombres, nombre);
+    else arr_Ampliar(nombres, arr_GetNumElementos(nombres) + 1);   // an empty cell
+    arr_AnyadirUShort(veces, c0);
+    arr_AnyadirUShort(claves, clave_num);
+    return dibucomp_reune_asociados(c, poliarray, buffer, contornos);
+}
+
+BOOL dibujos2_reune_fila(const dibujos2_t *d, uint32_t base, array_t *poliarray, dibujos2_asociados_t *buffer,
+                         array_t *nombres, array_t *veces, array_t *claves, uint32_t *contador, uint32_t total,
+                         const array_t *columnas, idx_fichero_t *contornos)
+{
+    assert(d != NULL && poliarray != NULL && buffer != NULL && contador != NULL && columnas != NULL);
+    for (uint32_t j = 0; j < arr_GetNumElementos(columnas); j++)
+        if (!dibujos2_reune_celda(d, base + arr_GetULong(columnas, j), poliarray, buffer, nombres, veces, claves,
+                                  contador, total, contornos))
+            return FALSO;
+    return CIERTO;
+}
+
 BOOL dibujos2_poligonos_parte(const dibujos2_t *d, uint32_t fila_inic, uint32_t fila_final, uint32_t columna_inic,
                               uint32_t columna_final, array_t *poliarray, array_t **piezas,
                               idx_fichero_t *contornos)
@@ -355,21 +433,15 @@ BOOL dibujos2_poligonos_parte(const dibujos2_t *d, uint32_t fila_inic, uint32_t 
     BOOL ok = CIERTO;
     if (dibujos2_quita_vacias(d, filas, columnas)) {
         const uint64_t nf = arr_GetNumElementos(filas), nc = arr_GetNumElementos(columnas);
-        // The grid of a piece keeps 16-bit counts.
+        // The grid of a piece keeps 16-bit counts: a larger block is refused
+        // (the cut then tries it smaller).
         if (nf >= 65535 || nc >= 65535 || nf * nc >= 65535) ok = FALSO;
         if (ok) {
             array_t *alturas = arr_Crear(0, elem_DOUBLE, 0), *anchuras = arr_Crear(0, elem_DOUBLE, 0);
+            dibujos2_medidas(d, filas, columnas, alturas, anchuras);
             double W = 0.0, H = 0.0;
-            for (uint32_t i = 0; i < nf; i++) {
-                const double h = arr_GetDouble(d->alturas, arr_GetULong(filas, i));
-                arr_AnyadirDouble(alturas, h);
-                H += h;
-            }
-            for (uint32_t j = 0; j < nc; j++) {
-                const double w = arr_GetDouble(d->anchuras, arr_GetULong(columnas, j));
-                arr_AnyadirDouble(anchuras, w);
-                W += w;
-            }
+            for (uint32_t i = 0; i < nf; i++) H += arr_GetDouble(alturas, i);
+            for (uint32_t j = 0; j < nc; j++) W += arr_GetDouble(anchuras, j);
             array_t *rect = arr_Crear(0, elem_PUNTO2D, 0);
             arr_AnyadirPunto2D(rect, 0, 0);
             arr_AnyadirPunto2D(rect, W, 0);
@@ -379,58 +451,26 @@ BOOL dibujos2_poligonos_parte(const dibujos2_t *d, uint32_t fila_inic, uint32_t 
 
             array_t *nombres = arr_Crear(0, elem_CADENA, 0), *veces = arr_Crear(0, elem_U_SHORT, 0),
                     *claves = arr_Crear(0, elem_U_SHORT, 0);
-            std::vector<polidibu_t *> extra;
-            std::vector<std::string> extra_claves;
-            std::vector<uint64_t> extra_veces;
+            dibujos2_asociados_t buffer;
+            uint32_t contador = 0;
+            const uint32_t total = (uint32_t)(nf * nc);
             for (uint32_t i = 0; ok && i < nf; i++)
-                for (uint32_t j = 0; ok && j < nc; j++) {
-                    const dibucomp_t *c = celda(d, arr_GetULong(filas, i), arr_GetULong(columnas, j));
-                    const char *nombre;
-                    uint16_t clave_num, c0;
-                    dibucomp_obtener_datos(c, &nombre, &clave_num, &c0);
-                    if (nombre != NULL) arr_AnyadirCADENA(nombres, nombre);
-                    else arr_Ampliar(nombres, arr_GetNumElementos(nombres) + 1);   // an empty cell
-                    arr_AnyadirUShort(veces, c0);
-                    arr_AnyadirUShort(claves, clave_num);
-                    const uint32_t n = c->poligonos != NULL ? arr_GetNumElementos(c->poligonos) : 0;
-                    for (uint32_t k = 1; ok && k < n; k++) {
-                        const polidibu_t *p = (const polidibu_t *)arr_GetPuntero(c->poligonos, k);
-                        const char *clave = interior_obtener_clave(p->interior);
-                        if (clave == NULL) { ok = FALSO; break; }
-                        const std::string ck = clave;
-                        const uint64_t suma = (uint64_t)c0 * veces_de(p);
-                        auto it = std::find(extra_claves.begin(), extra_claves.end(), ck);
-                        if (it != extra_claves.end()) {
-                            const size_t m = (size_t)(it - extra_claves.begin());
-                            extra_veces[m] += suma;   // the first cell's layer key stays
-                            continue;
-                        }
-                        array_t *poli = NULL;
-                        char *nombre_poli = NULL;
-                        char *c_idx = idx_clave_rellena(contornos, sin_unidad(ck).c_str());
-                        ok = polig_lee_idx(contornos, c_idx, &poli, &nombre_poli);
-                        mem_free(c_idx);
-                        cad_libera(nombre_poli);
-                        if (!ok) break;
-                        arr_AnyadirPuntero(poliarray, poli);
-                        extra.push_back(polidibu_duplica(p));
-                        extra_claves.push_back(ck);
-                        extra_veces.push_back(suma);
-                    }
-                }
+                ok = dibujos2_reune_fila(d, arr_GetULong(filas, i) * (d->num_columnas + 2), poliarray, &buffer,
+                                         nombres, veces, claves, &contador, total, columnas, contornos);
+            if (ok && (contador != total || arr_GetNumElementos(poliarray) != buffer.piezas.size() + 1)) ok = FALSO;
             if (ok) {
                 polidibu_t *p0 = polidibu_crea();
                 interior_pon_rejilla(p0->interior, (uint32_t)nf, (uint32_t)nc, nombres, veces, claves, alturas,
                                      anchuras);
                 *piezas = arr_Crear(0, elem_PUNTERO, 0);
                 arr_AnyadirPuntero(*piezas, p0);
-                for (size_t m = 0; m < extra.size(); m++) {
-                    arr_SetUShort(extra[m]->interior->num_de_veces, 0,
-                                  (uint16_t)std::min<uint64_t>(extra_veces[m], 65535));
-                    arr_AnyadirPuntero(*piezas, extra[m]);
+                for (size_t m = 0; m < buffer.piezas.size(); m++) {
+                    arr_SetUShort(buffer.piezas[m]->interior->num_de_veces, 0,
+                                  (uint16_t)std::min<uint64_t>(buffer.veces[m], 65535));
+                    arr_AnyadirPuntero(*piezas, buffer.piezas[m]);
                 }
             } else {
-                for (polidibu_t *p : extra) polidibu_destruye(&p);
+                for (polidibu_t *p : buffer.piezas) polidibu_destruye(&p);
                 for (uint32_t i = 0; i < arr_GetNumElementos(poliarray); i++)
                     arr_Destruir((array_t *)arr_GetPuntero(poliarray, i));
                 while (arr_GetNumElementos(poliarray) > 0) arr_BorrarPuntero(poliarray, 0);
@@ -499,9 +539,16 @@ void ordena_zonas(array_t **zonas, array_t **claves)
     *claves = nuevas_claves;
 }
 
-// One drawing of the whole grid from its pieces (freed, the outlines emptied).
-uint32_t parte_unica(array_t **nuevos, array_t **piezas, array_t *poliarray, const char *nombre,
-                     idx_fichero_t *contornos)
+void vacia_poliarray(array_t *poliarray)
+{
+    for (uint32_t i = 0; i < arr_GetNumElementos(poliarray); i++) arr_Destruir((array_t *)arr_GetPuntero(poliarray, i));
+    while (arr_GetNumElementos(poliarray) > 0) arr_BorrarPuntero(poliarray, 0);
+}
+
+}   // namespace
+
+uint32_t dibujos2_parte_unica(array_t **nuevos, array_t **piezas, array_t *poliarray, const char *nombre,
+                              idx_fichero_t *contornos)
 {
     uint32_t n = 0;
     if (*piezas != NULL && arr_GetNumElementos(*piezas) == arr_GetNumElementos(poliarray) &&
@@ -514,14 +561,6 @@ uint32_t parte_unica(array_t **nuevos, array_t **piezas, array_t *poliarray, con
     *piezas = NULL;
     return n;
 }
-
-void vacia_poliarray(array_t *poliarray)
-{
-    for (uint32_t i = 0; i < arr_GetNumElementos(poliarray); i++) arr_Destruir((array_t *)arr_GetPuntero(poliarray, i));
-    while (arr_GetNumElementos(poliarray) > 0) arr_BorrarPuntero(poliarray, 0);
-}
-
-}   // namespace
 
 uint16_t dibujos2_cabe_en_formato(const array_t *poliarray, const caj_t *cajetin, int32_t formato_deseado,
                                   const formarray_t *formatos)
@@ -561,8 +600,7 @@ uint16_t dibujos2_cabe_en_formato(const array_t *poliarray, const caj_t *cajetin
 
 namespace {
 
-// Whether the block of row band rf and column band cc fits, through the
-// grid's cache of the last size tested.
+// Whether the block of those bands fits, through the grid's fit cache.
 BOOL bloque_cabe(dibujos2_t *d, uint32_t f0, uint32_t f1, uint32_t c0, uint32_t c1, const caj_t *cajetin,
                  int32_t formato, idx_fichero_t *contornos, const formarray_t *formatos, BOOL *error)
 {
@@ -576,14 +614,35 @@ BOOL bloque_cabe(dibujos2_t *d, uint32_t f0, uint32_t f1, uint32_t c0, uint32_t 
         arr_DestruirPunteros(piezas, polidibu_destruye_elemento);
         double x0, y0, W, H;
         polig_limites((const array_t *)arr_GetPuntero(poliarray, 0), &x0, &y0, &W, &H);
-        if (W == d->ancho_cache && H == d->alto_cache) {
-            cabe = d->cabe_cache ? CIERTO : FALSO;
-        } else {
-            cabe = dibujos2_cabe_en_formato(poliarray, cajetin, formato, formatos) ? CIERTO : FALSO;
-            d->ancho_cache = W;
-            d->alto_cache = H;
-            d->cabe_cache = cabe ? 1 : 0;
+        // the key: size, title block, then each outline's count and points
+        // from its lower left corner
+        std::vector<double> clave = {(double)formato, cajetin != NULL ? cajetin->ancho : -1.0,
+                                     cajetin != NULL ? cajetin->alto : -1.0};
+        for (uint32_t i = 0; i < arr_GetNumElementos(poliarray); i++) {
+            const array_t *p = (const array_t *)arr_GetPuntero(poliarray, i);
+            double a0, b0, a1, b1;
+            polig_limites(p, &a0, &b0, &a1, &b1);
+            clave.push_back((double)arr_GetNumElementos(p));
+            for (uint32_t v = 0; v < arr_GetNumElementos(p); v++) {
+                double x, y;
+                arr_GetPunto2D(p, v, &x, &y);
+                clave.push_back(x - a0);
+                clave.push_back(y - b0);
+            }
         }
+        if (d->encajes == NULL) d->encajes = new std::map<std::vector<double>, uint16_t>();
+        d->encajes_pedidos++;
+        auto it = d->encajes->find(clave);
+        if (it != d->encajes->end()) {
+            cabe = it->second ? CIERTO : FALSO;
+        } else {
+            d->encajes_hechos++;
+            cabe = dibujos2_cabe_en_formato(poliarray, cajetin, formato, formatos) ? CIERTO : FALSO;
+            d->encajes->emplace(std::move(clave), cabe ? 1 : 0);
+        }
+        d->ancho_cache = W;
+        d->alto_cache = H;
+        d->cabe_cache = cabe ? 1 : 0;
     }
     vacia_poliarray(poliarray);
     arr_Destruir(poliarray);
@@ -622,11 +681,13 @@ uint16_t dibujos2_calcula_cortes(dibujos2_t *d, std::vector<uint32_t> *tope_fila
         tc.push_back(tc[cc] + 1);
         cc = tc.size() - 1;
     };
-    // Every step grows, shrinks or settles a cut: the walk ends well within
-    // this many steps, which guards a grid whose fits contradict each other.
-    const uint64_t max_pasos = 8 * ((uint64_t)NF + NC + 2) * ((uint64_t)NF + NC + 2) + 64;
+    // Each step tests one block.  A grid whose fits contradict each other
+    // (a block fitting where a smaller one did not) could grow and shrink
+    // the same cut for ever: past this many block tests the size counts as
+    // not holding the grid.
+    const uint64_t max_pasos = ((uint64_t)NF + 1) * ((uint64_t)NC + 1) * ((uint64_t)NF + NC + 2);
     for (uint64_t paso = 0;; paso++) {
-        if (paso > max_pasos || tf.size() >= 65535 || tc.size() >= 65535) return falla();
+        if (paso >= max_pasos || tf.size() >= 65535 || tc.size() >= 65535) return falla();
         BOOL error = FALSO;
         const BOOL cabe = bloque_cabe(d, tf[cf - 1], tf[cf], tc[cc - 1], tc[cc], cajetin, formato_deseado, contornos,
                                       formatos, &error);
@@ -761,6 +822,7 @@ uint32_t dibujos2_parte(dibujos2_t *d, array_t **nuevos, const caj_t *cajetin, i
         if (!dibujos2_calcula_cortes(d, &tf, &tc, cajetin, formato_deseado_actual, contornos, formatos)) {
             d->ancho_cache = d->alto_cache = DBL_MAX;
             d->cabe_cache = 0;
+            if (d->encajes != NULL) d->encajes->clear();   // keyed by size: only memory
             continue;
         }
         // one drawing a block with content, row band by row band
@@ -792,7 +854,7 @@ uint32_t dibujos2_parte(dibujos2_t *d, array_t **nuevos, const caj_t *cajetin, i
         }
         return (uint32_t)hechos.size();
     }
-    n = parte_unica(nuevos, &todo, poliarray, nombre, contornos);
+    n = dibujos2_parte_unica(nuevos, &todo, poliarray, nombre, contornos);
     vacia_poliarray(poliarray);
     arr_Destruir(poliarray);
     return n;

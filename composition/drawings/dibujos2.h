@@ -51,7 +51,21 @@
 //   - a shared extra piece took the layer key of every further cell into
 //     its one-cell grid, which then no longer matched its cell count: the
 //     piece lost its key, and with it its outline in the contour file.  It
-//     keeps the key of the first cell that brings it.
+//     keeps the key of the first cell that brings it;
+//   - the fit cache held the last test alone and compared the block's
+//     rectangle only, so a block of the same rectangle with other extra
+//     pieces took the other's result (a drawing could come out larger than
+//     its sheet), and the walk's later row bands tested again the sizes of
+//     the band before: the cache keeps every test of the cut, keyed by the
+//     sheet size, the title block and every outline of the block (their
+//     points from each one's lower left corner); ancho_cache, alto_cache
+//     and cabe_cache still hold the last test;
+//   - a read error in a cell names the cell (row and column, borders
+//     counted) besides the file and line; the family reader adds the entry;
+//   - the cut's invariants were assertions: a walk that breaks one, or runs
+//     past (filas + 1) x (columnas + 1) x (filas + columnas + 2) block tests
+//     (a shrink-and-grow cycle had no end), fails that size like a cell that
+//     does not fit.
 //
 // A grid that does not fit its sheet format (the family's title block cut
 // out of the format's usable area, every outline of the block placed in
@@ -59,13 +73,13 @@
 // repeating the border rows and columns; a block without content gives no
 // drawing.  When not even one cell fits, the next size towards the first
 // of the array (the larger) is tried;
-// when none holds a cell, the whole grid is one drawing.  Two blocks of one
-// size in a row are tested once (the grid's fit cache).  The cut's
-// invariants were assertions: a walk that breaks one, or runs past its
-// bound of steps, fails that format like a cell that does not fit.
+// when none holds a cell, the whole grid is one drawing.  A block is tested
+// once (the grid's fit cache).
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "array.h"
@@ -88,6 +102,27 @@ struct dibujos2_t {
     array_t *dibu_comp;
     double ancho_cache, alto_cache;
     uint16_t cabe_cache;
+    // fit tests of blocks asked for by the cut, and those computed (the
+    // others came from the cache); never reset by the record
+    uint64_t encajes_pedidos, encajes_hechos;
+    // every block tested, by its size, title block and outlines (NULL until
+    // the first): the result of each
+    std::map<std::vector<double>, uint16_t> *encajes;
+};
+
+// The labels of the extra pieces read so far in an entry, by plot file.
+struct dibujos2_rotulos_t {
+    std::vector<std::string> claves;
+    std::vector<contorno_rotulo_t> rotulos;   // text not kept: the piece's label owns it
+    std::vector<std::string> textos;
+};
+
+// The distinct extra pieces of a block so far: their copies, plot files and
+// summed counts (64-bit: saturated to the grid's 16 bits when stored).
+struct dibujos2_asociados_t {
+    std::vector<polidibu_t *> piezas;
+    std::vector<std::string> claves;
+    std::vector<uint64_t> veces;
 };
 
 dibucomp_t *dibucomp_crea(void);
@@ -104,6 +139,9 @@ void dibujos2_destruye(dibujos2_t **d);
 // file and line and the record left empty, on a read error; *vacio is set
 // when it has no inner row or column (the family drops it).
 BOOL dibujos2_lee_lista(dibujos2_t *d, idx_fichero_t *contornos, ctxt_t *t, BOOL *vacio);
+// One cell of the entry; an extra piece whose plot file is new stores its
+// outline in the contour file.  FALSO, with t->error, on a read error.
+BOOL dibucomp_lee_lista(dibucomp_t *c, dibujos2_rotulos_t *vistos, idx_fichero_t *contornos, ctxt_t *t);
 
 uint16_t dibujos2_celda_ocupada(const dibujos2_t *d, uint32_t fila, uint32_t columna);
 // 1 when no cell of the row (column) is occupied in the listed columns (rows).
@@ -114,6 +152,25 @@ void dibujos2_indices(uint32_t inicio, uint32_t fin, array_t *lista, uint32_t nu
 // Drops the empty rows, then the empty columns; 1 when an inner row and an
 // inner column remain.
 uint16_t dibujos2_quita_vacias(const dibujos2_t *d, array_t *filas, array_t *columnas);
+
+// The heights of the listed rows and the widths of the listed columns.
+void dibujos2_medidas(const dibujos2_t *d, const array_t *filas, const array_t *columnas, array_t *alturas,
+                      array_t *anchuras);
+// Adds the extra pieces of a cell to a block: a plot file already there adds
+// the cell's count x the piece's count to it; a new one brings its outline
+// from the contour file into todos_los_poligonos.  FALSO when a piece has no
+// plot file or its outline is not there.
+BOOL dibucomp_reune_asociados(const dibucomp_t *c, array_t *todos_los_poligonos, dibujos2_asociados_t *asociados,
+                              idx_fichero_t *contornos);
+// Cell celda (row-by-row index) into the block's name, count and key lists
+// and its extra pieces into the block; FALSO when *contador has reached total.
+BOOL dibujos2_reune_celda(const dibujos2_t *d, uint32_t celda, array_t *poliarray, dibujos2_asociados_t *buffer,
+                          array_t *nombres, array_t *veces, array_t *claves, uint32_t *contador, uint32_t total,
+                          idx_fichero_t *contornos);
+// The cells base + c of the listed columns c.
+BOOL dibujos2_reune_fila(const dibujos2_t *d, uint32_t base, array_t *poliarray, dibujos2_asociados_t *buffer,
+                         array_t *nombres, array_t *veces, array_t *claves, uint32_t *contador, uint32_t total,
+                         const array_t *columnas, idx_fichero_t *contornos);
 
 // Builds a block: poliarray (empty on entry) gets the rectangle then the
 // outlines of the extra pieces, *piezas (NULL on entry) the pieces; both
@@ -138,6 +195,10 @@ uint16_t dibujos2_cabe_en_formato(const array_t *poliarray, const caj_t *cajetin
 uint16_t dibujos2_calcula_cortes(dibujos2_t *d, std::vector<uint32_t> *tope_fila, std::vector<uint32_t> *tope_columna,
                                  const caj_t *cajetin, int32_t formato_deseado, idx_fichero_t *contornos,
                                  const formarray_t *formatos);
+// One drawing of the whole grid from its pieces (freed, *piezas NULL);
+// answers 1, or 0 when the block cannot be finished.
+uint32_t dibujos2_parte_unica(array_t **nuevos, array_t **piezas, array_t *poliarray, const char *nombre,
+                              idx_fichero_t *contornos);
 // The drawings made of the large drawing for size formato_deseado_actual of
 // formatos (NULL, or a size below 0: one drawing of the whole grid), in
 // *nuevos (elem_PUNTERO of dibujos_t, NULL on entry and when none); answers

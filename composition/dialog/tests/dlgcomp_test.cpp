@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "poliarray.h"
 #include "dlginfo.h"
 #include "entcable.h"
+#include "escalas.h"
 #include "genusfon.h"
 #include "itmpant.h"
 #include "bucledlg.h"
@@ -35,6 +37,7 @@
 #include "planarray.h"
 #include "planos.h"
 #include "plat_caja.h"
+#include "plat_dibujo.h"
 #include "progreso.h"
 #include "wedittxt.h"
 #include "polidibu.h"
@@ -903,6 +906,85 @@ void media_pieza(const DlgLumbra_t *d, uint32_t i, uint32_t j, uint32_t k, doubl
     arr_Destruir(pl);
     *x = p->origen_x + sx / n;
     *y = p->origen_y + sy / n;
+}
+
+// The outline a drag draws, read back from the screen: picked, the 5 x 5
+// piece's outline drawn at a point of the screen (one unit a pixel) marks
+// the pixels of a square 5 pixels a side and nothing inside it; drawn again
+// at the same point it is gone, the screen back as it was, pixel for pixel;
+// drawn at a point 30 to the right and 10 up, the same square lies 30
+// columns right and 10 rows up; a record that holds nothing draws nothing.
+TEST_F(DialogoComposicion, LaSiluetaArrastradaSeDibujaYSeBorraEnLaPantalla)
+{
+    compone([&](const lumbra_composicion_t *c) {
+        DlgLumbra_t *d = dlgcomp_crea(c);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(dlgcomp_pon_grupo(d, 1));
+        double ax, ay;
+        media_pieza(d, 0, 0, 0, &ax, &ay);
+        OpMover_t *m = opmover_nuevo();
+        vplan_salida_t *s = vplan_salida_actual();
+        ASSERT_NE(s, nullptr);
+        auto imagen = [] {
+            plat_imagen_t *img = plat_dc_imagen(bucle_GetHDC());
+            return std::vector<uint32_t>(img->pixeles, img->pixeles + size_t(img->ancho) * size_t(img->alto));
+        };
+        const int ancho = plat_dc_imagen(bucle_GetHDC())->ancho;
+        pantalla_planta_blanco();
+        const std::vector<uint32_t> antes = imagen();
+        opmover_dibuja_arrastre(d, m, s, 200, 200);   // nothing held
+        EXPECT_EQ(imagen(), antes);
+        ASSERT_TRUE(opmover_elige(d, m, ax, ay));
+        pantalla_planta_blanco();
+        const std::vector<uint32_t> blanco = imagen();
+        opmover_dibuja_arrastre(d, m, s, 200, 200);
+        const std::vector<uint32_t> con = imagen();
+        EXPECT_EQ(m->x_raton, 200);
+        EXPECT_EQ(m->y_raton, 200);
+        // the changed pixels: their box, and each on its border
+        struct Caja {
+            int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+            size_t n = 0;
+        };
+        auto caja = [&](const std::vector<uint32_t> &con) {
+            Caja k;
+            for (size_t i = 0; i < con.size(); i++)
+                if (con[i] != blanco[i]) {
+                    const int x = int(i % size_t(ancho)), y = int(i / size_t(ancho));
+                    k.n++;
+                    k.x0 = std::min(k.x0, x), k.y0 = std::min(k.y0, y), k.x1 = std::max(k.x1, x), k.y1 = std::max(k.y1, y);
+                }
+            for (size_t i = 0; i < con.size(); i++)
+                if (con[i] != blanco[i]) {
+                    const int x = int(i % size_t(ancho)), y = int(i / size_t(ancho));
+                    EXPECT_TRUE(x == k.x0 || x == k.x1 || y == k.y0 || y == k.y1) << x << " " << y;
+                }
+            return k;
+        };
+        const Caja k = caja(con);
+        ASSERT_GT(k.n, 0u);
+        EXPECT_NEAR(k.x1 - k.x0, 5, 1) << k.x0 << " " << k.x1;
+        EXPECT_NEAR(k.y1 - k.y0, 5, 1) << k.y0 << " " << k.y1;
+        EXPECT_GE(k.n, 16u);   // the four sides whole
+        const size_t medio = size_t((k.y0 + k.y1) / 2) * size_t(ancho) + size_t((k.x0 + k.x1) / 2);
+        EXPECT_EQ(con[medio], blanco[medio]);
+        // erased, then drawn 30 to the right and 10 up: the same square moved
+        // by 30 columns and 10 rows up
+        opmover_dibuja_arrastre(d, m, s, 200, 200);
+        EXPECT_EQ(imagen(), blanco);
+        opmover_dibuja_arrastre(d, m, s, 230, 210);
+        const Caja j = caja(imagen());
+        EXPECT_EQ(j.x0 - k.x0, 30);
+        EXPECT_EQ(j.x1 - k.x1, 30);
+        EXPECT_EQ(j.y0 - k.y0, -10);
+        EXPECT_EQ(j.y1 - k.y1, -10);
+        EXPECT_EQ(j.n, k.n);
+        opmover_dibuja_arrastre(d, m, s, 230, 210);
+        EXPECT_EQ(imagen(), blanco);
+        opmover_cancela(d, m);
+        opmover_libera_registro(&m);
+        dlgcomp_destruye(&d);
+    });
 }
 
 // On the printer group's one sheet of two 5 x 5 drawings: a drop outside the

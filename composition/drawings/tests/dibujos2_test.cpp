@@ -325,6 +325,7 @@ TEST_F(Grande, LasEntradasDanyadasSeRechazanPorLineaSinGuardarNada)
         void (*aplica)(grande_lst &);
         std::string (*texto)(const grande_lst &);   // NULL: the helper's text
         const char *error;
+        const char *celda;   // the cell named, NULL when the damage is before the cells
     } casos[] = {
         {"bandera 2", nullptr,
          [](const grande_lst &g) {
@@ -332,31 +333,56 @@ TEST_F(Grande, LasEntradasDanyadasSeRechazanPorLineaSinGuardarNada)
              const size_t i = s.find("\nCELDA\n1\n");   // the first corner's flag
              return s.replace(i + 7, 1, "2");
          },
-         "se esperaba 1 o 0"},
-        {"clave 256", [](grande_lst &g) { g.celdas[5].clave = 256; }, nullptr, "clave numérica de 256 o más"},
+         "se esperaba 1 o 0", "fila 0 y la columna 0"},
+        {"clave 256", [](grande_lst &g) { g.celdas[5].clave = 256; }, nullptr, "clave numérica de 256 o más",
+         "fila 1 y la columna 1"},
+        {"clave 300", [](grande_lst &g) { g.celdas[9].clave = 300; }, nullptr, "clave numérica de 256 o más",
+         "fila 2 y la columna 1"},
         {"contorno de dos puntos",
          [](grande_lst &g) { g.celdas[5].extra[0].contorno = {{0, 0}, {1, 1}}; }, nullptr,
-         "contorno de menos de 3 puntos"},
+         "contorno de menos de 3 puntos", "fila 1 y la columna 1"},
         {"contorno de puntos en línea",
          [](grande_lst &g) { g.celdas[5].extra[0].contorno = {{0, 0}, {1, 1}, {2, 2}}; }, nullptr,
-         "contorno de menos de 3 puntos"},
+         "contorno de menos de 3 puntos", "fila 1 y la columna 1"},
         {"rótulo de 151 caracteres", [](grande_lst &g) { g.celdas[6].rotulo = std::string(151, 'R'); }, nullptr,
-         "rótulo de más de 150 caracteres"},
+         "rótulo de más de 150 caracteres", "fila 1 y la columna 2"},
+        {"rótulo de 200 caracteres", [](grande_lst &g) { g.celdas[6].rotulo = std::string(200, 'R'); }, nullptr,
+         "rótulo de más de 150 caracteres", "fila 1 y la columna 2"},
         {"nombre de celda de 80 caracteres", [](grande_lst &g) { g.celdas[3].nombre = std::string(80, 'N'); },
-         nullptr, "nombre de celda de más de 79 caracteres"},
-        {"faltan anchuras", [](grande_lst &g) { g.anchuras.pop_back(); }, nullptr, nullptr},
+         nullptr, "nombre de celda de más de 79 caracteres", "fila 0 y la columna 3"},
+        {"primera pieza vacía con filas de tabla", nullptr,
+         [](const grande_lst &g) {
+             // cell (1, 2): count 3, three table rows, flag 0
+             std::string s = prueba_entrada_grande_lst(g);
+             const std::string pieza = "\nP2\n3\n0\n1\n";
+             const size_t i = s.find(pieza);
+             return s.replace(i, pieza.size(), "\nP2\n3\n3 0 2.5\n0\n0\nFILAS.FPL\n0\n");
+         },
+         "celda vacía con filas de tabla", "fila 1 y la columna 2"},
+        {"faltan anchuras", [](grande_lst &g) { g.anchuras.pop_back(); }, nullptr, nullptr, nullptr},
+        {"alturas de menos filas", [](grande_lst &g) { g.alturas.pop_back(); }, nullptr, "faltan valores", nullptr},
         {"medida negativa", [](grande_lst &g) { g.alturas[1] = -1; }, nullptr,
-         "medida de fila o columna no válida"},
+         "medida de fila o columna no válida", nullptr},
         {"300 x 300 celdas y pocas líneas", [](grande_lst &g) {
              g.filas = g.columnas = 300;
              g.alturas.assign(302, 1.0);
              g.anchuras.assign(302, 1.0);
-         }, nullptr, "la cuenta pasa del final del fichero"},
+         }, nullptr, "la cuenta pasa del final del fichero", nullptr},
+        {"65535 x 65535 celdas y diez líneas", nullptr,
+         [](const grande_lst &) {
+             std::string medidas;
+             for (int i = 0; i < 65537; i++) medidas += i == 0 ? "1" : " 1";
+             std::string s = "2\nCUADRO\n65535 65535\n" + medidas + "\n" + medidas + "\n";
+             for (int i = 0; i < 10; i++) s += "0\n";
+             return s;
+         },
+         // 65 537 heights do not fit the reader's longest line
+         "línea de más de 4096 caracteres", nullptr},
         {"cortada en la última celda",
          nullptr, [](const grande_lst &g) {
              std::string s = prueba_entrada_grande_lst(g);
              return s.substr(0, s.size() - 2);
-         }, nullptr},
+         }, nullptr, "fila 3 y la columna 3"},
     };
     for (const caso &c : casos) {
         grande_lst m = cuadro();
@@ -367,9 +393,30 @@ TEST_F(Grande, LasEntradasDanyadasSeRechazanPorLineaSinGuardarNada)
         if (c.error != nullptr) {
             EXPECT_NE(error.find(c.error), std::string::npos) << c.que << ": " << error;
         }
+        if (c.celda != nullptr) {
+            EXPECT_NE(error.find(std::string("(celda de la ") + c.celda + ")"), std::string::npos)
+                << c.que << ": " << error;
+        } else {
+            EXPECT_EQ(error.find("(celda"), std::string::npos) << c.que << ": " << error;
+        }
         EXPECT_EQ(g->num_filas, 0u) << c.que;
         EXPECT_EQ(g->dibu_comp, nullptr) << c.que;
     }
+    // the entry cut after every line: refused, nothing kept, and no extra
+    // piece's outline left behind in the contour file but those of cells
+    // read whole before the cut
+    const std::string entero = prueba_entrada_grande_lst(cuadro());
+    size_t fin = entero.find('\n', entero.find('\n') + 1) + 1;   // after the kind and name lines
+    int cortes = 0;
+    while ((fin = entero.find('\n', fin)) != std::string::npos && fin + 1 < entero.size()) {
+        fin++;
+        cortes++;
+        EXPECT_FALSE(lee(entero.substr(0, fin))) << cortes;
+        EXPECT_EQ(error.rfind("DIBUJOS.LST, línea ", 0), 0u) << cortes << ": " << error;
+        EXPECT_EQ(g->num_filas, 0u) << cortes;
+        EXPECT_EQ(g->dibu_comp, nullptr) << cortes;
+    }
+    EXPECT_GT(cortes, 40);
 }
 
 namespace {

@@ -7,13 +7,16 @@
 // (its plot file drawn again by the program at that scale).  The drawing
 // menu's move and edit entries from the program: the drawing moved within
 // its sheet and saved; the edit dialog opened on the drawing and closed;
+// the detail entry's turn of the drawing's view, kept and turned back;
 // and the sheet menu's centring of all the sheets.  On three sheets (the
 // floor plans of three groups), a drawing moved to another sheet, and the
-// same move cancelled, which leaves the composition file as it was.
-// Headless and on X11.
+// same move cancelled, which leaves the composition file as it was; with
+// the device given three sizes, a sheet of two drawings that loses one
+// shrinks.  Headless and on X11.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -32,9 +35,11 @@
 #include "prueba_perifericos.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
+#include "rejilla.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkidx.h"
+#include "velkperi.h"
 #include "velkspy.h"
 #include "ventanas_sesion.h"
 
@@ -272,6 +277,67 @@ TEST_P(TrabexCambioDeEscala, EditarElDibujoAbreSuDialogo)
     EXPECT_EQ(leida.size(), 1u);
 }
 
+// The drawing menu's detail entry from the program: a pick on the drawing
+// turns its view (detailed or outline), which the composition keeps:
+// closing asks whether to save (yes), and the saved composition differs
+// from the one before in one line alone (past the count of sheets made,
+// which each run raises), the drawing in its place; the same session again
+// turns it back, and the file is the one before the first but for that
+// count.
+TEST_P(TrabexCambioDeEscala, ElDetalleDelDibujoSeGuardaYVuelveAlConmutarOtraVez)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(compone(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    const fs::path edi = unidad.en("usr/VELK/Q8W/DATOS/LUMBRA.EDI");
+    const std::string antes = UnidadPrueba::lee(edi);
+    ASSERT_FALSE(antes.empty());
+    std::vector<lumbra_distribucion_leida_t> leida_antes;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &leida_antes, &error)) << error;
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.clic_aceptar(D);
+    g.clic_aceptar(-1);   // "#1762#": the composition of the first run is kept
+    g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 1);
+    g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 50, 50, 100, 100);
+    g.clic_cancelar(DLGCOMP_DIALOGO);
+    g.clic_aceptar(-1);   // "#2565#": save the changes? yes
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    const std::string despues = UnidadPrueba::lee(edi);
+    ASSERT_NE(despues, antes) << r.ficheros[MENSAJES];
+    auto lineas = [](const std::string &t) {
+        std::vector<std::string> v;
+        size_t i = 0;
+        for (size_t j; (j = t.find('\n', i)) != std::string::npos; i = j + 1) v.push_back(t.substr(i, j - i));
+        return v;
+    };
+    // the lines that differ, but the third: the count of sheets made, which
+    // every run that opens the composition raises
+    auto distintas = [&](const std::string &x, const std::string &y) {
+        const std::vector<std::string> a = lineas(x), b = lineas(y);
+        EXPECT_EQ(a.size(), b.size());
+        int n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); i++) n += i != 2 && a[i] != b[i];
+        return n;
+    };
+    EXPECT_EQ(distintas(antes, despues), 1);
+    std::vector<lumbra_distribucion_leida_t> leida;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &leida, &error)) << error;
+    ASSERT_EQ(leida.size(), 1u);
+    ASSERT_EQ(leida[0].hojas.size(), 1u);
+    ASSERT_EQ(leida[0].hojas[0].dibujos.size(), 1u);
+    EXPECT_NEAR(leida[0].hojas[0].dibujos[0].x, leida_antes[0].hojas[0].dibujos[0].x, 1e-6);
+    EXPECT_NEAR(leida[0].hojas[0].dibujos[0].y, leida_antes[0].hojas[0].dibujos[0].y, 1e-6);
+    r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    const std::string luego = UnidadPrueba::lee(edi);
+    EXPECT_EQ(luego.size(), antes.size());
+    EXPECT_EQ(distintas(antes, luego), 0);
+}
+
 // Three sheets: the floor plans of groups 1 to 3 (one entry of the job's
 // list) composed at 1:50, one sheet made to measure each; their scale
 // changed to 1:200 (the one entry, so all three); the next run keeps the
@@ -282,7 +348,23 @@ protected:
     // points on the sheets' drawings, in % of the view
     static constexpr int X_IZQ = 27, X_DER = 73, Y_ARRIBA = 28, Y_ABAJO = 72;
 
-    void tres_hojas(std::vector<lumbra_distribucion_leida_t> *leida)
+    // The DXF device's sizes A2, A3 and A4 (its A3 entry of the formats
+    // file given two more sizes), the default A3.
+    static void tres_tamanyos()
+    {
+        lista_formatos_t l = {};
+        perif_crea_formatos_defecto(&l);
+        formato_t &f = l.formato[3];
+        mem_free(f.dimPlano);
+        f.numPlanos = 3;
+        f.numDefecto = 1;
+        f.dimPlano = static_cast<dim_plano_t *>(mem_calloc(3, sizeof(dim_plano_t)));
+        const dim_plano_t tam[3] = {{"A2", 594, 420}, {"A3", 420, 297}, {"A4", 297, 210}};
+        for (int i = 0; i < 3; i++) f.dimPlano[i] = tam[i];
+        ASSERT_TRUE(perif_graba_formatos(&l));
+        perif_libera_formatos(&l);
+    }
+    void tres_hojas(std::vector<lumbra_distribucion_leida_t> *leida, bool a3 = true)
     {
         ResultadoSesion r = corre(compone("3"), GetParam());
         ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
@@ -298,8 +380,11 @@ protected:
         for (size_t k = 0; k < 3; k++) {
             SCOPED_TRACE(k);
             ASSERT_EQ(h[k].dibujos.size(), 1u);
-            EXPECT_EQ(h[k].formato, 0);
-            EXPECT_EQ(h[k].nombre_formato, "A3");
+            if (a3) {
+                EXPECT_EQ(h[k].formato, 0);
+                EXPECT_EQ(h[k].nombre_formato, "A3");
+            }
+            EXPECT_EQ(h[k].nombre_formato, h[0].nombre_formato);
             EXPECT_NE(h[k].dibujos[0].fichero.find("GR0" + std::to_string(k + 1)), std::string::npos);
         }
     }
@@ -445,6 +530,92 @@ TEST_P(TrabexMoverEntreHojas, CancelarElMovimientoDejaLaComposicionIgual)
     r = corre(mueve(true), GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
     EXPECT_NE(UnidadPrueba::lee(edi), bytes);
+}
+
+// A sheet that keeps a drawing shrinks when the other goes: the device
+// given the sizes A2, A3 and A4, the three plans at 1:200 one a sheet of
+// one size; after the second group's drawing went to the third group's
+// sheet (two drawings there, at a larger size), the second group's drawing
+// is moved again, onto the first group's sheet ("#682#": yes), and the
+// composition saved.  The sheet it left keeps the third group's drawing,
+// as far from its top left corner as it was, and shrinks to a smaller size
+// that holds it; the first group's sheet holds both drawings inside it.  The points of the
+// picks come from the saved composition: its sheets laid by the sheet grid,
+// the grid shown whole in the view, centred in the window's proportion.
+TEST_P(TrabexMoverEntreHojas, LaHojaQueConservaUnDibujoMenguaAlPerderElOtro)
+{
+    VENTANAS_DE_SESION(GetParam());
+    tres_tamanyos();
+    std::vector<lumbra_distribucion_leida_t> antes, medio, despues;
+    tres_hojas(&antes, false);
+    if (HasFatalFailure()) return;
+    ResultadoSesion r = corre(mueve(true), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &medio, &error)) << error;
+    ASSERT_EQ(medio.size(), 1u);
+    const std::vector<lumbra_hoja_leida_t> &m = medio[0].hojas;
+    ASSERT_EQ(m.size(), 2u);
+    ASSERT_EQ(m[1].dibujos.size(), 2u);
+    ASSERT_GE(m[1].ancho * m[1].alto, m[0].ancho * m[0].alto);
+    // the view's point (per thousand of the plan item) of a composition point
+    rejilla_t *rej = rejilla_crea();
+    rejilla_origenes_t origenes;
+    ASSERT_TRUE(rejilla_calcula(rej, {{m[0].ancho, m[0].alto}, {m[1].ancho, m[1].alto}}, &origenes));
+    const double W = rej->ancho_total, H = rej->alto_total, P = REJILLA_PROPORCION;
+    rejilla_destruye(&rej);
+    const double Wv = std::max(W, H * P), Hv = std::max(H, W / P);
+    auto vista = [&](double x, double y) {
+        return std::pair<int, int>{int(std::lround(1000 * (x + (Wv - W) / 2) / Wv)),
+                                   int(std::lround(1000 * ((H - y) + (Hv - H) / 2) / Hv))};
+    };
+    size_t k = 0;
+    while (k < 2 && m[1].dibujos[k].fichero.find("GR02") == std::string::npos) k++;
+    ASSERT_LT(k, 2u);
+    const lumbra_dibujo_leido_t &dos = m[1].dibujos[k], &tres = m[1].dibujos[1 - k];
+    double ancho = 0, alto = 0;
+    contorno(dos.fichero, &ancho, &alto);
+    const auto [px, py] = vista(origenes[1].first + dos.x + ancho / 2, origenes[1].second + dos.y + alto / 2);
+    const auto [qx, qy] = vista(origenes[0].first + m[0].ancho / 2, origenes[0].second + m[0].alto / 2);
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.clic_aceptar(D);
+    g.clic_aceptar(-1);   // "#1762#": kept
+    g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 0);
+    g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, px, py, 1000, 1000);
+    g.puntero_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 500, 500, 1000, 1000);
+    g.puntero_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, qx, qy, 1000, 1000);
+    g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, qx, qy, 1000, 1000);
+    g.clic_aceptar(-1);   // "#682#": yes
+    g.clic_cancelar(DLGCOMP_DIALOGO);
+    g.clic_aceptar(-1);   // "#2565#": save the changes? yes
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &despues, &error)) << error;
+    ASSERT_EQ(despues.size(), 1u);
+    const std::vector<lumbra_hoja_leida_t> &h = despues[0].hojas;
+    ASSERT_EQ(h.size(), 2u) << r.ficheros[MENSAJES];
+    // the first group's sheet: its drawing and the second group's, inside it
+    ASSERT_EQ(h[0].dibujos.size(), 2u) << px << " " << py << " -> " << qx << " " << qy;
+    for (const lumbra_dibujo_leido_t &b : h[0].dibujos) {
+        double w = 0, a = 0;
+        contorno(b.fichero, &w, &a);
+        EXPECT_GE(b.x, 0.0);
+        EXPECT_GE(b.y, 0.0);
+        EXPECT_LE(b.x + w, h[0].ancho);
+        EXPECT_LE(b.y + a, h[0].alto);
+    }
+    // the sheet it left: the third group's drawing alone, as far from the
+    // sheet's top left corner as it was, inside the smaller sheet
+    ASSERT_EQ(h[1].dibujos.size(), 1u);
+    EXPECT_EQ(h[1].dibujos[0].fichero, tres.fichero);
+    EXPECT_NEAR(h[1].dibujos[0].x, tres.x, 1e-6);
+    EXPECT_NEAR(h[1].alto - h[1].dibujos[0].y, m[1].alto - tres.y, 1e-6);
+    contorno(tres.fichero, &ancho, &alto);
+    EXPECT_GE(h[1].dibujos[0].y, 0.0);
+    EXPECT_LE(h[1].dibujos[0].x + ancho, h[1].ancho);
+    EXPECT_LT(h[1].ancho * h[1].alto, m[1].ancho * m[1].alto) << m[1].nombre_formato << " -> " << h[1].nombre_formato;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexMoverEntreHojas, ::testing::Values("headless", "x11"));
