@@ -6,6 +6,9 @@
 // build beside them):
 //   - the plain floor plan of the 4 groups with their legends (aim < 3 s);
 //   - the load plan of the 4 groups, 3 drawings a group (aim < 5 s a group);
+//   - the setting-out sheets of the 4 groups by group (aim < 5 s), without
+//     their measurement tables: this floor's panels have no sides to chain
+//     their outlines from, so the slabs cannot be measured;
 //   - building and freeing the plans table (aim < 1 ms);
 //   - reading a beam measurement file of 2,000 entries (aim < 20 ms).
 // The floor routine of the table draws the one floor of the benchmark for
@@ -26,14 +29,20 @@
 #include "dibcp.h"
 #include "fncplano.h"
 #include "medv.h"
+#include "medivig.h"
 #include "medvigas.h"
 #include "planfpx.h"
+#include "planos.h"
 #include "planta.h"
 #include "planuni.h"
 #include "plplanta.h"
+#include "plreplan.h"
 #include "prueba_medicion_vigas.h"
 #include "prueba_planos.h"
 #include "servplan.h"
+#include "tabmedgr.h"
+#include "tipopl.h"
+#include "tplopc.h"
 #include "velkdir.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -51,6 +60,21 @@ int16_t planta_del_banco(const char *nombre, obra_t *obra, int16_t, int16_t, def
     vplan_salida_t *s = fpx_abre_fichero(ruta, colores, reinterpret_cast<int8_t *>(plumas));
     if (s == NULL) return 0;
     const int16_t r = sp_dibuja_hoja(s, s_planta, obra, def, div, hipotesis, 0, plumas, colores);
+    fpx_cierra_plano(s);
+    return r;
+}
+
+// The same floor with the outputs a setting-out sheet asks for (its
+// measurement record among them).
+int16_t planta_del_banco_con_salidas(const char *nombre, obra_t *obra, int16_t, int16_t, defplano_planta_t *def,
+                                     double div, int16_t, int16_t, BYTE hipotesis, const sp_salidas_hoja_t *salidas)
+{
+    char ruta[VELK_MAX_PATH];
+    pil_nombre_fichero_fpl(NULL, NULL, nombre, obra, ruta);
+    BYTE plumas[PLV_NUM_ELEMENTOS] = {0}, colores[PLV_NUM_ELEMENTOS] = {0};
+    vplan_salida_t *s = fpx_abre_fichero(ruta, colores, reinterpret_cast<int8_t *>(plumas));
+    if (s == NULL) return 0;
+    const int16_t r = sp_dibuja_hoja(s, s_planta, obra, def, div, hipotesis, 0, plumas, colores, salidas);
     fpx_cierra_plano(s);
     return r;
 }
@@ -126,6 +150,54 @@ int main()
     printf("load plan of 4 groups (%d drawings)          best %8.1f ms  mean %8.1f ms   a group %.1f ms (aim < 5000 ms)\n",
            partes, cargas.mejor, cargas.suma / VECES, cargas.mejor / 4);
     if (partes != 12) fallos++;
+
+    // the setting-out sheets of the 4 groups by group, through the sheet services the main program
+    // registers (the floor with its outputs, a table drawn from its record)
+    plplanta_servicios_t hojas = {};
+    hojas.con_salidas = planta_del_banco_con_salidas;
+    hojas.tabla_medicion_grupo = [](const mediRepl_t *m, int16_t g, obra_t *o, const char *f, double *w, double *h) {
+        return tabmedgr_dibuja_grupo(m, g, o, f, w, h);
+    };
+    hojas.libera_medicion = medivig_libera_grupo;
+    plplanta_registra_servicios(&hojas);
+    {
+        plano_t p = {};
+        p.tipo = PLANO_REPLANTEO;
+        tpl_plano_por_defecto(&p, 1);
+        replanteo_t rep = p.u.pl_replanteo;
+        rep.por_grupo = 1;
+        rep.primero = 1;
+        rep.ultimo = 4;
+        // without the measurement tables: the benchmark floor's panels are laid without the sides their
+        // outlines are chained from, and measuring the slabs reports every one as not closed (and ends)
+        rep.con_medicion_forjados = 0;
+        static const int16_t porGrupo[4] = {5, 5, 5, 5};
+        static char g1[] = "Grupo 1", g2[] = "Grupo 2", g3[] = "Grupo 3", g4[] = "Grupo 4", cim[] = "Cimentacion";
+        static char *grupos[5] = {NULL, g1, g2, g3, g4};
+        static char *plantas[1] = {cim};
+        char ruta[VELK_MAX_PATH];
+        vdir_ruta_sistema("/OBRAS/LISTA.TXT", ruta);
+        def.ot_cargas = def.cargas.con = 0;
+        int hojasRe = 0, tablas = 0;
+        const banco_tiempos_t replanteo = banco_mide(VECES, [&] {
+            FILE *lista = fopen(ruta, "wb");
+            pln_plano_replanteo(NULL, NULL, &vdefObra, 4, 20, porGrupo, 1, lista, 0, &rep, &def, grupos, plantas, 0, 0,
+                                NULL, NULL, NULL, 0, 1, NULL, planta_del_banco);
+            fclose(lista);
+            hojasRe = tablas = 0;
+            FILE *f = fopen(ruta, "rb");
+            for (char l[512]; f != NULL && fgets(l, sizeof l, f) != NULL;) {
+                if (strstr(l, "\\RE01GR0") != NULL) hojasRe++;
+                if (strstr(l, "\\ME01GR0") != NULL) tablas++;
+            }
+            if (f != NULL) fclose(f);
+        });
+        printf("setting-out sheets of 4 groups (%d sheets, %d tables) best %8.1f ms  mean %8.1f ms   (aim < 5000 ms)\n",
+               hojasRe, tablas, replanteo.mejor, replanteo.suma / VECES);
+        if (hojasRe != 4 || tablas != 0) fallos++;
+        tpl_libera_opciones(p.tipo, &p.u);
+    }
+    plplanta_registra_servicios(NULL);
 
     const int TABLAS = 1000;
     const banco_tiempos_t tabla = banco_mide(5, [] {

@@ -380,6 +380,12 @@ static BYTE tinta_legible(qdlog q, BYTE color)
     return brillo(pal_Color(q->colfondo)) >= 128 ? 7 : 15;
 }
 
+BYTE dlg_TintaEtiqueta(qdlog q, qitem it)
+{
+    if (q == NULL) return it != NULL ? it->color : 7;
+    return tinta_legible(q, it != NULL ? it->color : 7);
+}
+
 static plat_lresult_t color_control(qdlog q, uint32_t msg, plat_wparam_t wparam, plat_lparam_t lparam)
 {
     static plat_brocha_t hueca, ventana;

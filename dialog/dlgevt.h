@@ -51,6 +51,9 @@ void dlg_AceptaTextoEdicion(qdlog qdlog, qitem qitem, qevt qevt);
 void dlg_AceptaItemFoco(qdlog qdlog, qevt qevt);
 void dlg_ComandoItem(qdlog qdlog, qitem qitem, uint16_t notificacion);
 void dlg_FocoInicial(qdlog qdlog);
+// The colour index a label of the dialog is drawn in (the item's colour, or
+// another that reads on the face), for drawings that go with a label.
+BYTE dlg_TintaEtiqueta(qdlog qdlog, qitem qitem);
 // The default event of item callbacks: a key event with a blank.
 void dlg_EventoDefecto(qevt evt);
 

@@ -11,12 +11,15 @@
 #include "alvplapa.h"
 #include "apoyo.h"
 #include "bigpilar.h"
+#include "cargas.h"
+#include "contorno.h"
 #include "convers.h"
 #include "cotas.h"
 #include "encuentr.h"
 #include "escplant.h"
 #include "fichplan.h"
 #include "fobra.h"
+#include "obcmb.h"
 #include "obra.h"
 #include "obragrup.h"
 #include "obrapath.h"
@@ -56,6 +59,7 @@ viga_t *viga(planta_uni_t *pl, tipoViga_t tipo, const extremo_t *e, uint16_t n)
     vsec_inicia(&s);
     s.tipoViga = tipo;
     s.ancho = 0.30;
+    if (tipo == VT_CANTOF) s.canto = 0.50;
     viga_t *vi = vi_crea(0.0, NULL, 0, &s);
     vsec_libera_datos(&s);
     const uint16_t piezas = (uint16_t)(n - 1);
@@ -74,6 +78,30 @@ viga_t *viga(planta_uni_t *pl, tipoViga_t tipo, const extremo_t *e, uint16_t n)
 int32_t s_tipo_panyo = PANYO_UNIDIR;
 BOOL s_sin_viga_cimentacion = FALSO;
 uint16_t s_plantas_grupo1 = 1;
+BOOL s_con_cargas = FALSO;
+
+// A surface load over the rectangle (x0, y0) - (x1, y1).
+void carga_superficial(planta_uni_t *pl, double x0, double y0, double x1, double y1, double valor, int8_t hipotesis)
+{
+    lista_t *r = l_crear();
+    for (punto_t p : {punto_t{x0, y0}, punto_t{x1, y0}, punto_t{x1, y1}, punto_t{x0, y1}})
+        l_insertar_cola(p_crea(p.x, p.y), r);
+    l_insertar_cola(car_crea(co_crea(co_crea_recinto(r), NULL, NULL), valor, hipotesis), pl->cargass);
+}
+
+// The loads of the variant (prueba_trabex.h).
+void cargas(planta_uni_t *pl, uint16_t grupo)
+{
+    if (grupo == 1) {
+        l_insertar_cola(car_crea(p_crea(1.5, 2.5), 2.0, 1), pl->cargasp);
+        l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(6, 0), 0.8, 1), pl->cargasl);
+        carga_superficial(pl, 0.5, 0.5, 2.5, 4.5, 0.3, 2);
+    } else if (grupo == 2) {
+        l_insertar_cola(car_crea(p_crea(1.5, 1), 1.5, 1), pl->cargasp);
+        l_insertar_cola(carl_crea(p_crea(0, 5), p_crea(6, 5), 0.5, 2), pl->cargasl);
+        carga_superficial(pl, 0.5, 2.5, 2.5, 4.5, 0.2, 2);
+    }
+}
 
 // The panel on the left of the given pieces: one-way, or hollow-core with
 // its type's key and one piece of 1.20 m across the panel's first bay.
@@ -130,6 +158,13 @@ void prueba_trabex_crea_obra(obra_t *obra, const char *nombre)
         obra_inserta_grupo(obra, obra->numGrupos, &gr);
         datsismo_libera_grupo(&gr.sismo);
     }
+    if (s_con_cargas && obra->asigCCE != NULL) {
+        // the loads' two cases: 1 the dead load, 2 the live load
+        obra->asigCCE->numCCE = 2;
+        obra->asigCCE->tipoCCE[0] = -1;
+        obra->asigCCE->tipoCCE[1] = -2;
+        obcmb_rehace_hipotesis(obra);
+    }
     for (uint16_t i = 0; i < PRUEBA_TRABEX_PILARES; i++) {
         const uint16_t punto = mon_punto_absoluto(obra->puntos, PILAR_XY[i][0], PILAR_XY[i][1]);
         pilar_t c;
@@ -174,22 +209,25 @@ planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo)
     const extremo_t A = apoyo(3, 0), B = apoyo(3, 5), C = apoyo(3, 2.5), D = apoyo(6, 2.5);
     const extremo_t v1[] = {P[0], A, P[1]}, v2[] = {P[1], D, P[2]}, v3[] = {P[2], B, P[3]}, v4[] = {P[3], P[0]},
                     v5[] = {A, C, B}, v6[] = {C, D};
-    viga_t *b1 = viga(pl, VPLANA, v1, 3);
-    viga(pl, VPLANA, v2, 3);
-    viga_t *b3 = viga(pl, VPLANA, v3, 3);
-    viga_t *b4 = viga(pl, VPLANA, v4, 2);
-    viga_t *b5 = viga(pl, VPLANA, v5, 3);
-    viga(pl, VPLANA, v6, 2);
+    const tipoViga_t t = s_con_cargas ? VT_CANTOF : VPLANA;
+    viga_t *b1 = viga(pl, t, v1, 3);
+    viga(pl, t, v2, 3);
+    viga_t *b3 = viga(pl, t, v3, 3);
+    viga_t *b4 = viga(pl, t, v4, 2);
+    viga_t *b5 = viga(pl, t, v5, 3);
+    viga(pl, t, v6, 2);
     if (con_panyo && grupo == 1) {
         trozo_viga_t *const lados[] = {b1->trozos_viga[0], b5->trozos_viga[0], b5->trozos_viga[1],
                                        b3->trozos_viga[1], b4->trozos_viga[0]};
         panyo(pl, lados, 5);
     }
+    if (s_con_cargas) cargas(pl, grupo);
     return pl;
 }
 
 void prueba_trabex_tipo_panyo(int32_t tipo_panyo) { s_tipo_panyo = tipo_panyo; }
 void prueba_trabex_sin_viga_cimentacion(BOOL sin) { s_sin_viga_cimentacion = sin; }
+void prueba_trabex_con_cargas(BOOL con) { s_con_cargas = con; }
 void prueba_trabex_plantas_grupo1(uint16_t plantas) { s_plantas_grupo1 = plantas >= 1 ? plantas : 1; }
 
 BOOL prueba_trabex_graba(BOOL con_panyo)

@@ -70,6 +70,20 @@ void prueba_trabex_sin_viga_cimentacion(BOOL sin);
 // one floor); the column lines then run up through them.  Read by
 // prueba_trabex_crea_obra.
 void prueba_trabex_plantas_grupo1(uint16_t plantas);
+// The variant with loads in two hypotheses (FALSO, the default: none),
+// read by prueba_trabex_crea_obra and prueba_trabex_planta.  The job has
+// two load cases (1 the dead load, 2 the live load: a load of a case the
+// job lacks is taken away when its floor is opened), and the beams of
+// groups 1 and 2 are hanging beams 0.30 x 0.50 (a loaded floor's flat
+// beams without a slab are reported when it is opened), with:
+//   group 1: a point load of 2.0 at (1.5, 2.5) and a line load of 0.8 along
+//            P1-P2 in hypothesis 1; a surface load of 0.3 over (0.5, 0.5)-
+//            (2.5, 4.5) in hypothesis 2;
+//   group 2: a point load of 1.5 at (1.5, 1) in hypothesis 1; a line load
+//            of 0.5 along P4-P3 and a surface load of 0.2 over (0.5, 2.5)-
+//            (2.5, 4.5) in hypothesis 2.
+// Values in the job's units (t, t/m, t/m2 in the default system).
+void prueba_trabex_con_cargas(BOOL con);
 // The whole fixture: the job nombre (its folder made when missing) and its
 // group files written, vdefObra given back as an empty record.
 BOOL prueba_trabex_escribe(const char *nombre, BOOL con_panyo);

@@ -8,17 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "atrib.h"
 #include "bibdet.h"
 #include "biblio.h"
 #include "bucledlg.h"
 #include "dlgplano.h"
 #include "herrplan.h"
 #include "dialogos.h"
+#include "dlgevt.h"
 #include "dlginfo.h"
 #include "herram.h"
 #include "listaitm.h"
+#include "primitiv.h"
 #include "recurgen.h"
 #include "veassert.h"
+#include "zonas.h"
 
 namespace {
 
@@ -58,6 +62,27 @@ void dibuja_vista(qdlog q, qitem it)
     const std::string ruta = ruta_de(lin);
     dlgplano_dibuja_en_item(q, DLGDET_VISTA, ruta.empty() ? NULL : ruta.c_str());
     h_MarcoItem(q, it, 1, 2);
+}
+
+// The dialog's own drawing: an arrow from item 6 (what the mark means) up
+// to the list's mark column, in the item's ink, w the font's cell
+// width: a vertical at two widths left of the item from its bottom row to
+// its top row, a horizontal along the bottom row to one width left of the
+// item, and a head of two strokes 2 pixels aside and 4 down from the top.
+void dibuja_flecha(qdlog q)
+{
+    qitem it = q != NULL ? dlg_GetItem(q, DLGDET_LEYENDA) : NULL;
+    if (it == NULL || !dlg_ItemVisible(it)) return;
+    const int16_t w = d_FONTX() > 0 ? d_FONTX() : 8;
+    const rect16_t r = it->ritem;
+    const int16_t x = (int16_t)(r.left - 2 * w);
+    gguardar();
+    gcolor(dlg_TintaEtiqueta(q, it));
+    d_linea(x, r.bottom, x, r.top);
+    d_linea(x, r.bottom, (int16_t)(r.left - w), r.bottom);
+    d_linea(x, r.top, (int16_t)(x - 2), (int16_t)(r.top + 4));
+    d_linea(x, r.top, (int16_t)(x + 2), (int16_t)(r.top + 4));
+    greponer();
 }
 
 void redibuja_vista(void)
@@ -174,6 +199,7 @@ int16_t tpl_edita_detalles(int32_t *numDetalles, detalle_plano_t **detalles)
         s_lista.push_back({(*detalles)[i].nombre != NULL ? (*detalles)[i].nombre : "", (*detalles)[i].en_todos_los_planos});
     for (qitem it = s_dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, func_item);
     dlg_SetDibujoUserItem(dlg_GetItem(s_dlg, DLGDET_VISTA), dibuja_vista, FALSO);
+    dlg_SetFuncDib(s_dlg, dibuja_flecha);
     s_ultima = -1;
     li_SetFuncDobleClic(dlg_GetItem(s_dlg, DLGDET_LISTA), doble_clic);
     redefine();

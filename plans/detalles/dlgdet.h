@@ -4,8 +4,9 @@
 // picked in the library dialog (bib_elige_detalle; marked for every
 // drawing; one already listed under any case of its name is refused with
 // "#884#"), 5 removes the selected line, a double click on column 1 toggles
-// the mark.  tpl_edita_detalles runs it on a copy of the entry's list and
-// takes the dialog's list back only when the user accepts.
+// the mark; 6 says what the mark means, with an arrow drawn from it up to
+// the mark's column.  tpl_edita_detalles runs it on a copy of the entry's
+// list and takes the dialog's list back only when the user accepts.
 //
 // Departures on purpose:
 // - Buttons 4 and 5 were image buttons from BTO.MMN placed beside the list:
@@ -17,8 +18,6 @@
 //   detail's drawing fitted into the frame) only paints; the check is made
 //   when a line is chosen or added, and a detail no longer in the library
 //   is then said ("#191#") and removed.
-//
-// Not built: the arrow beside item 6 (record 356 has no item 6).
 #pragma once
 
 #include <cstdint>
@@ -27,7 +26,7 @@
 #include "tipopl.h"
 
 #define DLGDET_DIALOGO 356
-enum { DLGDET_LISTA = 2, DLGDET_VISTA = 3, DLGDET_MAS = 4, DLGDET_MENOS = 5 };
+enum { DLGDET_LISTA = 2, DLGDET_VISTA = 3, DLGDET_MAS = 4, DLGDET_MENOS = 5, DLGDET_LEYENDA = 6 };
 
 // 1 accepted (*detalles replaced by the dialog's list), 0 cancelled.
 int16_t tpl_edita_detalles(int32_t *numDetalles, detalle_plano_t **detalles);

@@ -136,7 +136,6 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
                             const void *datosDetalles, lineasReplanteo_t *lineas, int16_t con_cuadro, int16_t modo,
                             array_t *nombreFPLs, pln_plano_de_planta_t plano_de_planta)
 {
-    ASERTO_PUNTERO(plano_de_planta);
     ASERTO_PUNTERO(obra);
     replanteo_t *pl = static_cast<replanteo_t *>(datosPlano);
     if (plano_de_planta == NULL || obra == NULL || lista == NULL || defPlanos == NULL || pl == NULL) return 0;

@@ -22,6 +22,8 @@
 //   last draws nothing, said.
 // - A plot file the overlay refuses (not complete) is a drawing without
 //   data too.
+// - Without the floor drawer (plano_de_planta NULL, asserted) nothing is
+//   drawn and 0 is answered; the run says the plan is left out.
 //
 // With the plan's measurement table (con_medicion_forjados) and the floor
 // program's sheet services registered (plplanta.h), the floor is drawn with

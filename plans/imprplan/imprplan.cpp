@@ -241,7 +241,7 @@ BOOL se_dibujara(const corrida_t &c, int32_t indice)
         return HAY(fncPlantas, pln_plano_planta);
     }
     case PLANO_VIGAS: return HAY(fncPlantas, pln_plano_vigas);
-    case PLANO_REPLANTEO: return HAY(fncPlantas, pln_plano_replanteo);
+    case PLANO_REPLANTEO: return HAY(fncPlantas, pln_plano_replanteo) && HAY(fncPlantas, pln_plano_de_planta);
     case CUADRO_PILARES: return HAY(fncPilares, pil_cuadro_de_pilares);
     case CARGAS_CIMENTACION: return HAY(fncPilares, pil_cargcim_cargas_a_cimentacion);
     case CONDUCTOS_3D: return HAY(fncAireAcondicionado, cc_PlanoCond3D);
@@ -403,7 +403,8 @@ BOOL dibuja(corrida_t &c, int32_t indice, FILE *lista, int32_t periferico, BOOL 
     case PLANO_REPLANTEO: {
         inicia_plantas(c);
         lineasReplanteo_t *lineas = lineas_de_cota(c);
-        if (FNCPLANO_SLOT(f, fncPlantas, pln_plano_replanteo)) {
+        // the sheets are floor drawings: without the program's floor drawer the plan is left out, said
+        if (FNCPLANO_SLOT(f, fncPlantas, pln_plano_replanteo) && f->fncPlantas->pln_plano_de_planta != NULL) {
             f->fncPlantas->pln_plano_replanteo(c.dirBase, c.nombreObra, c.obra, c.numGrupos, c.numPlantas,
                                                c.numPlantasGrupo, numPlano, lista, periferico, &p.u.pl_replanteo,
                                                c.tipos != NULL ? c.tipos->plano : NULL, c.nombreGrupo, c.nombrePlanta,

@@ -42,6 +42,9 @@
 //   program refused), and a foundation-load or wall elevation plan whose
 //   builder is missing, were an assertion that ended the run: each is left
 //   out and said like any other plan without its builder.
+// - A setting-out plan run by a program whose table has no floor drawer
+//   (the column-entry mode's) ended the run on the setting-out builder's
+//   assertion: it is left out and said as a plan without its builder.
 // - The module state is one record set before the launch and cleared after
 //   it, so that a callback after the composition finds no table.
 //

@@ -23,6 +23,7 @@
 #include "prueba_pixel_dialogo.h"
 #include "vplan_plano.h"
 #include "vplan_primitivas.h"
+#include "zonas.h"
 
 namespace {
 
@@ -165,5 +166,83 @@ TEST_F(DetallesPlano, LaVistaPreviaQuitaElDetalleQueYaNoEsta)
     EXPECT_EQ(quedan, 1);
     EXPECT_EQ(vacia, 0);
     EXPECT_EQ(n, 0);
+    tpl_libera_detalles(n, d);
+}
+
+namespace {
+
+// A window's rectangle in the dialog's client pixels.
+plat_rect_t en_dialogo(qdlog d, plat_hwnd_t h)
+{
+    plat_rect_t r{};
+    plat_ventana_rect(h, &r);
+    plat_punto_t a{r.izq, r.arr}, b{r.der, r.abj};
+    plat_ventana_pantalla_a_cliente(d->hdlg, &a);
+    plat_ventana_pantalla_a_cliente(d->hdlg, &b);
+    return {a.x, a.y, b.x, b.y};
+}
+
+}   // namespace
+
+// Item 6 says what the mark means; the arrow drawn from it, in the label's
+// ink, rises under the mark's column of the list: its vertical two
+// character widths left of the item over the item's rows, its foot along
+// the bottom row to one width left of the item, its head two strokes from
+// the top 2 pixels aside and 4 down.  Pixels off the strokes keep the
+// dialog's face.
+TEST_F(DetallesPlano, LaFlechaDeLaMarcaSubeHastaSuColumna)
+{
+    int32_t n = 0;
+    detalle_plano_t *d = nullptr;
+    const detalle_plano_t inicial[] = {{(char *)"/D01.fpl", 1}};
+    tpl_copia_detalles(1, inicial, &n, &d);
+    std::string texto;
+    rect16_t r{};
+    plat_rect_t col1{}, lista{};
+    int w = 0;
+    std::vector<std::pair<int, int>> tinta, fondo;
+    plat_color_t color = 0, cara = 0, leida = 0;
+    const int16_t res = corre({[&] {
+                                   qdlog q = dlg_GetDlogPtr();
+                                   dlg_Redibuja(q, 0);
+                                   qitem it = dlg_GetItem(q, DLGDET_LEYENDA);
+                                   ASSERT_NE(it, nullptr);
+                                   texto = it->text != nullptr ? it->text : "";
+                                   r = it->ritem;
+                                   w = d_FONTX();
+                                   color = pal_Color(dlg_TintaEtiqueta(q, it));
+                                   const int x = r.left - 2 * w;
+                                   for (int y = r.top; y <= r.bottom; y++) tinta.push_back({x, y});
+                                   // a line holds its first end, not its last (the platform's lines)
+                                   for (int xx = x; xx < r.left - w; xx++) tinta.push_back({xx, r.bottom});
+                                   tinta.push_back({x - 1, r.top + 2});
+                                   tinta.push_back({x + 1, r.top + 2});
+                                   fondo = {{x - 4, (r.top + r.bottom) / 2}, {x + 4, r.top + 2}, {x - 2, r.bottom - 3}};
+                                   cara = prueba_pixel_dialogo(q, x - 6, r.bottom);
+                                   for (auto &p : tinta)
+                                       if ((leida = prueba_pixel_dialogo(q, p.first, p.second)) != color) {
+                                           ADD_FAILURE() << "no ink at " << p.first << "," << p.second;
+                                           break;
+                                       }
+                                   for (auto &p : fondo)
+                                       EXPECT_EQ(prueba_pixel_dialogo(q, p.first, p.second), cara)
+                                           << p.first << "," << p.second;
+                                   qitem li = dlg_GetItem(q, DLGDET_LISTA);
+                                   qlista l = li_Lista(li);
+                                   lista = en_dialogo(q, li->hWControl);
+                                   const plat_rect_t celdas = en_dialogo(q, l->hceldas);
+                                   col1 = {celdas.izq + li_AnchoColumnas(l, 0, 1), celdas.arr,
+                                           celdas.izq + li_AnchoColumnas(l, 0, 2), celdas.abj};
+                                   dlg_TerminaDlog(0);
+                               }},
+                              &n, &d);
+    EXPECT_EQ(res, 0);
+    EXPECT_EQ(texto.rfind("X: ", 0), 0u) << texto;
+    EXPECT_NE(cara, color);
+    const int x = r.left - 2 * w;
+    EXPECT_GT(x, col1.izq) << col1.izq << ".." << col1.der;
+    EXPECT_LT(x, col1.der) << col1.izq << ".." << col1.der;
+    EXPECT_GE(r.top, lista.abj);        // the arrow starts under the list, not hidden by it
+    EXPECT_LT(r.top - lista.abj, 2 * w);   // and right under it
     tpl_libera_detalles(n, d);
 }

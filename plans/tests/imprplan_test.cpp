@@ -121,6 +121,12 @@ int16_t replanteo(const char *, const char *, obra_t *, int16_t, int16_t, const 
     for (int g = r->primero; g <= r->ultimo; g++) dibujo(lista, "RE", numPlano, g);
     return 1;
 }
+// The program's floor drawer the setting-out sheets are drawn with (never
+// called by the recording builders above).
+int16_t planta_de_hoja(const char *, obra_t *, int16_t, int16_t, defplano_planta_t *, double, int16_t, int16_t, BYTE)
+{
+    return 1;
+}
 int16_t cambio_nombre(obra_t *, const char *clave, double, double)
 {
     s_r.textoMovido = clave;
@@ -207,7 +213,7 @@ protected:
         s_r.raiz = unidad.en("");
         imprplan_registra_composicion(composicion);
         fncPlantas_t *pl = fncplano_crea_fnc_plantas(inicio, fin, planta, vigas, NULL, NULL, replanteo, NULL, NULL,
-                                                     NULL, cambio_nombre, borra_planos, NULL, NULL, NULL);
+                                                     NULL, cambio_nombre, borra_planos, NULL, NULL, planta_de_hoja);
         fncPilares_t *pi = fncplano_crea_fnc_pilares(clave_obra, NULL, NULL, NULL, NULL, NULL, NULL, NULL, despiece,
                                                      NULL, NULL, NULL, NULL, cargcim, lineas_de_cota, porticos_reales,
                                                      NULL);
@@ -387,6 +393,30 @@ TEST_F(ProduccionPlanos, PlanosQueNoSeDibujan)
                           "el programa no tiene la funci"})
         EXPECT_NE(todas.find(t), std::string::npos) << t << "\n" << todas;
     EXPECT_EQ(todas.find("Plano 4 de la lista"), std::string::npos) << todas;
+}
+
+// A setting-out plan run by a table without the program's floor drawer
+// (the column-entry mode's): left out and said as a plan without its
+// builder, the builder never called (it ended the run on its assertion);
+// the other plans drawn.
+TEST_F(ProduccionPlanos, ReplanteoSinElDibujoDePlantaSeDejaFuera)
+{
+    prueba_omite(20);   // the reports answered Ignore
+    fnc->fncPlantas->pln_plano_de_planta = NULL;
+    plano_t &re = anyade(PLANO_REPLANTEO, 0);
+    re.u.pl_replanteo.por_grupo = CIERTO;
+    re.u.pl_replanteo.primero = 1;
+    re.u.pl_replanteo.ultimo = 2;
+    anyade(PLANO_VIGAS, 0);
+    imprplan_resultado_t r;
+    ASSERT_EQ(corre(&r), 0);
+    EXPECT_EQ(r.dibujados, 1);
+    EXPECT_EQ(r.noDibujados, 1);
+    for (const std::string &l : s_r.llamadas) EXPECT_EQ(l.rfind("replanteo", 0), std::string::npos) << l;
+    std::string todas;
+    for (const auto &t : cajas()) todas += t + "\n";
+    for (const char *t : {"Plano 1 de la lista (tipo 4) no dibujado", "el programa no tiene la funci"})
+        EXPECT_NE(todas.find(t), std::string::npos) << t << "\n" << todas;
 }
 
 // Keys that are no plain name of at most 8 characters: refused before

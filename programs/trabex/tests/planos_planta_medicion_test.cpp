@@ -4,7 +4,8 @@
 // "RMGR01<gg>" after its floor ("Res. Med. <type> Gr.<g>"), and the printed
 // table's weights are the table's own lengths by the bar weights at the
 // floors' waste of 10 %.  With the plan's bars in the composition's bar
-// table each floor part carries its block of rows of the group's table.
+// table ("/COMPONER") each floor part carries its block of rows of the
+// group's table.  Headless and on X11.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,6 +83,7 @@ protected:
         ASSERT_TRUE(prueba_graba_un_plano(p));
     }
     void tabla_de_acero_de_las_losas(const char *ventanas);
+    void barras_en_la_tabla_de_medicion(const char *ventanas);
 };
 
 // The batch run of the plan with its steel summary on the display backend
@@ -161,17 +163,16 @@ TEST_P(TrabexPlantaConMedicionVentanas, TablaDeAceroDeLasLosas)
     tabla_de_acero_de_las_losas(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexPlantaConMedicionVentanas, ::testing::Values("x11"));
-
-// With the plan's bars in the composition's bar table, each group's floor
-// part carries its block of rows "QL01GR<gg>" of the group's table, and the
-// family line announces that table.
-TEST_F(TrabexPlantaConMedicion, LasBarrasDeLaPlantaEnLaTablaDeMedicion)
+// With the plan's bars in the composition's bar table ("/COMPONER" on the
+// display backend given), each group's floor part carries its block of rows
+// "QL01GR<gg>" of the group's table, and the family line announces that
+// table.
+void TrabexPlantaConMedicion::barras_en_la_tabla_de_medicion(const char *ventanas)
 {
     calcula_la_obra();
     prueba_instala_perifericos(unidad);
     escribe_plano(0, 1);
-    ResultadoSesion r = prueba_planos_en_lote(unidad, "/COMPONER", "headless");
+    ResultadoSesion r = prueba_planos_en_lote(unidad, "/COMPONER", ventanas);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
     const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
     const std::vector<std::string> l = prueba_lineas(texto);
@@ -210,6 +211,14 @@ TEST_F(TrabexPlantaConMedicion, LasBarrasDeLaPlantaEnLaTablaDeMedicion)
         EXPECT_EQ(ficheros.count(n), 1u) << n << ::testing::PrintToString(ficheros);
 }
 
+TEST_F(TrabexPlantaConMedicion, LasBarrasDeLaPlantaEnLaTablaDeMedicion) { barras_en_la_tabla_de_medicion("headless"); }
+
+TEST_P(TrabexPlantaConMedicionVentanas, LasBarrasDeLaPlantaEnLaTablaDeMedicion)
+{
+    VENTANAS_DE_SESION(GetParam());
+    barras_en_la_tabla_de_medicion(GetParam());
+}
+
 // A foundation-load plan and a wall elevation plan in a batch run of the
 // calculated example: their builders are not in this program yet, so each
 // is left out and said, and the run ends normally.
@@ -234,5 +243,7 @@ TEST_F(TrabexPlantaConMedicion, UnPlanoSinSuConstructorSeDejaFuera)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexPlantaConMedicionVentanas, ::testing::Values("x11"));
 
 }   // namespace

@@ -2,10 +2,12 @@
 // plan of groups 1 and 2 by group asking for the measurement table: each
 // group's drawing enters the table "ME01GR<gg>" as its own part, titled
 // "Med. <drawing's title>", before the floor, and the printed sheets hold
-// the table's title for each group; on both display backends.
+// the table's title for each group; each sheet is read by ezdxf without
+// an audit error; on both display backends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -26,37 +28,17 @@
 
 namespace {
 
-class TrabexReplanteoConMedicion : public UnidadEjemplo, public ::testing::WithParamInterface<const char *> {
-protected:
-    void escribe_lista()
-    {
-        plano_t p = {};
-        p.tipo = PLANO_REPLANTEO;
-        tpl_plano_por_defecto(&p, 1);
-        p.periferico = 2;
-        p.dibujar = CIERTO;
-        p.u.pl_replanteo.por_grupo = 1;
-        p.u.pl_replanteo.primero = 1;
-        p.u.pl_replanteo.ultimo = 2;
-        p.u.pl_replanteo.divEscala = 50;
-        p.u.pl_replanteo.con_medicion_forjados = 1;
-        ASSERT_TRUE(prueba_graba_un_plano(p));
-    }
-};
-
+// The composition list and the DXF sheets of a setting-out plan of groups 1
+// and 2 by group with the measurement table, on the DXF device; each sheet
+// read by ezdxf without an audit error.
 // The example's group 1 is one floor, group 2 two ("Plantas 2 y 3").  By
 // hand from the rows each table prints:
 //   group 1: 139.86 (slabs) + 31.83 (beams) + 30.91 (beams' sides) = 202.60 m2,
 //            202.60 / 172.77 = 1.173 and 11.89 / 172.77 = 0.069 a m2 of floor;
 //   group 2: 2 x (22.95 + 93.45 + 31.83 + 37.69) = 371.84 m2, 2 x (5.74 + 7.94)
 //            = 27.36 m3, 371.84 / (2 x 149.31) = 1.245, 27.36 / 298.62 = 0.092.
-TEST_P(TrabexReplanteoConMedicion, CadaHojaConLaTablaDeSuGrupo)
+void comprueba_hojas_de_replanteo(UnidadPrueba &unidad)
 {
-    VENTANAS_DE_SESION(GetParam());
-    prueba_instala_perifericos(unidad);
-    escribe_lista();
-    ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", GetParam());
-    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
     const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
     const std::vector<std::string> l = prueba_lineas(texto);
     // each group's drawing: legend (the floor's own legend lines), table, floor
@@ -81,6 +63,10 @@ TEST_P(TrabexReplanteoConMedicion, CadaHojaConLaTablaDeSuGrupo)
 
     std::vector<std::string> textos;
     for (const auto &e : std::filesystem::directory_iterator(unidad.en("CAD/VELK3D/EJEMPLO"))) {
+        const std::string orden = "/usr/bin/python3 -c \"import sys, ezdxf; "
+                                  "sys.exit(1 if ezdxf.readfile(sys.argv[1]).audit().has_errors else 0)\" '" +
+                                  e.path().string() + "'";
+        EXPECT_EQ(std::system(orden.c_str()), 0) << e.path();
         const std::vector<std::string> dxf = prueba_lineas(UnidadPrueba::lee(e.path()));
         for (size_t i = 0; i + 1 < dxf.size(); i += 2)
             if (dxf[i] == "  1" || dxf[i] == "1") textos.push_back(dxf[i + 1]);
@@ -91,6 +77,34 @@ TEST_P(TrabexReplanteoConMedicion, CadaHojaConLaTablaDeSuGrupo)
     for (const char *v : {"139.86", "31.83", "30.91", "202.60", "11.89", "1.173", "0.069", "2 x 22.95", "2 x 93.45",
                           "2 x 31.83", "2 x 37.69", "371.84", "27.36", "1.245", "0.092"})
         EXPECT_TRUE(hay(v)) << v;
+}
+
+class TrabexReplanteoConMedicion : public UnidadEjemplo, public ::testing::WithParamInterface<const char *> {
+protected:
+    void escribe_lista()
+    {
+        plano_t p = {};
+        p.tipo = PLANO_REPLANTEO;
+        tpl_plano_por_defecto(&p, 1);
+        p.periferico = 2;
+        p.dibujar = CIERTO;
+        p.u.pl_replanteo.por_grupo = 1;
+        p.u.pl_replanteo.primero = 1;
+        p.u.pl_replanteo.ultimo = 2;
+        p.u.pl_replanteo.divEscala = 50;
+        p.u.pl_replanteo.con_medicion_forjados = 1;
+        ASSERT_TRUE(prueba_graba_un_plano(p));
+    }
+};
+
+TEST_P(TrabexReplanteoConMedicion, CadaHojaConLaTablaDeSuGrupo)
+{
+    VENTANAS_DE_SESION(GetParam());
+    prueba_instala_perifericos(unidad);
+    escribe_lista();
+    ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    comprueba_hojas_de_replanteo(unidad);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexReplanteoConMedicion, ::testing::Values("headless", "x11"));
