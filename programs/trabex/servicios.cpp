@@ -17,6 +17,12 @@
 #include "plplanta.h"
 #include "tabmedgr.h"
 #include "dibcp.h"
+#include "almuros.h"
+#include "contmur.h"
+#include "obragrup.h"
+#include "plantesp.h"
+#include "progvar.h"
+#include "veassert.h"
 #include "imprplanent.h"
 #include "velkdir.h"
 #include "ope.h"
@@ -608,6 +614,31 @@ static void registra_planos(void)
     dlgdisp_registra_prueba(prueba_periferico);
 }
 
+// The slab levels beside a wall for the wall elevation sheets, from the
+// floor of the wall's group (read when the floors are not held yet).  The
+// column-entry mode holds no floors and may not read one that the floor
+// entry has still to bring up to date (the floor reader ends the program
+// then): there the walls are drawn without the slabs beside them, said
+// once a run of the program.
+static void cotas_forjados_junto_a_muros(obra_t *obra, uint16_t idMuro, uint16_t npl, double x, double y,
+                                         int32_t *tipo, double *supIzq, double *supDer, double *infIzq,
+                                         double *infDer)
+{
+    static BOOL s_dicho = FALSO;
+    if (tipo != NULL) *tipo = CONTMUR_SIN_FORJADOS;
+    if (obra == NULL || npl > obra->numPlantas) return;
+    if (progEje == PPILARES || ple_modo() != PLANTESP_PERMITIR_VARIOS_GRUPOS) {
+        if (!s_dicho)
+            aviso_interno("Los forjados junto a los muros se dibujan en los alzados de muros que se producen desde "
+                          "la introducci\xA2n de plantas o en lote",
+                          FALSO);
+        s_dicho = CIERTO;
+        return;
+    }
+    (void)ple_grupo_numero(npl == 0 ? 0 : obra_grupo_de_planta(obra, npl));
+    contmur_obtener_cotas_forjados_junto_a_muros(obra, idMuro, npl, x, y, tipo, supIzq, supDer, infIzq, infDer);
+}
+
 static void registra_capas(void)
 {
     capa_registra_servicios();
@@ -736,6 +767,7 @@ void trabex_registra_servicios(void)
     registra_listados();
     registra_lista_dibujos();   // the foundation-load plan's composition list and options
     registra_capas();            // the plan kinds' layer tables and the beam sheets' options
+    cg_registra_cotas_forjados_junto_a_muros(cotas_forjados_junto_a_muros);   // the wall sheets' slabs
     registra_planos();           // the plans environment of the floor mode
     selport_registra_listas();   // the beam-sheet views' plan lists
     selport_registra_planos(pln_plano_envol_vigas, pln_plano_etiq_vigas);   // and their sheets

@@ -3,6 +3,7 @@
 // the slots the table holds, and the floor plan sheets entered into the
 // composition list over a floor routine that draws a rectangle a group.
 #include "dibcp.h"
+#include "almuros.h"
 #include "cargcim.h"
 #include "fncpil.h"
 #include "dibcuadp.h"
@@ -231,8 +232,8 @@ TEST_F(TablaPrincipal, NormaDeHormigonYHuecosDeLaTabla)
     EXPECT_EQ(t->fncPilares->pil_despiece_de_pilares, pil_despiece_de_pilares);
     EXPECT_EQ(t->fncPilares->pil_cuadro_de_pilares, pil_cuadro_de_pilares);
     EXPECT_EQ(t->fncPilares->pil_hay_datos_para_alzado_de_muros, pil_hay_datos_para_alzado_de_muros);
-    // the wall elevations, the foundation-load sheet and its label dialog are not there yet
-    EXPECT_EQ(t->fncPlantas->pln_plano_alzado_muros, nullptr);
+    EXPECT_EQ(t->fncPlantas->pln_plano_alzado_muros, pln_plano_alzado_muros);
+    // the foundation-load sheet and its label dialog are not there yet
     EXPECT_EQ(t->fncPilares->pil_cargcim_ajusta_num_planos, pil_cargcim_ajusta_num_planos);
     EXPECT_EQ(t->fncPilares->pil_cargcim_ajusta_nuevos_planos, pil_cargcim_ajusta_nuevos_planos);
     EXPECT_EQ(t->fncPilares->pil_cargcim_edita_despl_rotulos, nullptr);
