@@ -9,8 +9,10 @@
 // section elevation "AMS01000", the legend "CALM01" and the steel summary
 // "RESMED00", each plot file in the job's temporary folder.  The same plan
 // printed in batch to the DXF device gives sheets ezdxf reads without an
-// audit error, one of them holding the wall's name.  A job without a
-// basement wall in the plan's floors gets "#2076#" and an empty family.
+// audit error, one of them holding the wall's name.  The outline
+// elevation rescaled from the composition dialog comes back at the new
+// scale.  A job without a basement wall in the plan's floors gets "#2076#"
+// and an empty family.
 // Headless and on X11.
 #include <gtest/gtest.h>
 
@@ -20,10 +22,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "cambesc.h"
 #include "dlgcomp.h"
+#include "lumbra.h"
+#include "plat_entrada.h"
+#include "polig.h"
+#include "polig_c.h"
+#include "velkidx.h"
 #include "dlgselpl.h"
 #include "murobra.h"
 #include "obra.h"
@@ -46,6 +55,7 @@
 namespace {
 
 const int16_t S = DLGSELPL_DIALOGO;
+const char *const COMPOSICION = "/usr/VELK/Q8W/DATOS";
 
 class TrabexAlzadoMuros : public SesionMuros, public ::testing::WithParamInterface<const char *> {
 protected:
@@ -138,16 +148,64 @@ protected:
     }
     // The job's plan list: one wall elevation plan over every floor on
     // the DXF device, with its legend and its steel summary.
-    void escribe_plano()
+    void escribe_plano(bool todo = true)
     {
         plano_t p = {};
         p.tipo = PLANO_ALZADO_MUROS;
         tpl_plano_por_defecto(&p, 1);
         p.periferico = 2;
         p.dibujar = CIERTO;
-        p.con_cuadro = CIERTO;
-        p.u.pl_alzado_muros.con_resumen_medi = CIERTO;
+        p.con_cuadro = todo;
+        p.u.pl_alzado_muros.con_resumen_medi = todo;
+        p.u.pl_alzado_muros.con_seccion = todo;
         ASSERT_TRUE(prueba_graba_un_plano(p));
+    }
+    // The column-entry mode's plans row, the selection accepted, the
+    // composition closed (pasos: what the composition dialog is given first).
+    static GuionSesion planos(const std::function<void(GuionSesion &)> &pasos = nullptr, bool conservada = false)
+    {
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(26, 746);   // the column-entry mode's plans row
+        g.clic_aceptar(S);
+        if (conservada) g.clic_aceptar(-1);     // "#1762#": the composition of the first run is kept
+        if (pasos) pasos(g);
+        g.clic_cancelar(DLGCOMP_DIALOGO);
+        if (pasos) g.clic_aceptar(-1);          // "#2565#": save the changes? yes
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+    // The composition's one drawing: its plot file and the width and height
+    // of its outline in the contour file (cm).
+    static void dibujo_compuesto(std::string *fichero, double *ancho, double *alto)
+    {
+        std::vector<lumbra_distribucion_leida_t> leida;
+        std::string error;
+        ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &leida, &error)) << error;
+        ASSERT_EQ(leida.size(), 1u);
+        ASSERT_EQ(leida[0].hojas.size(), 1u);
+        ASSERT_EQ(leida[0].hojas[0].dibujos.size(), 1u);
+        *fichero = leida[0].hojas[0].dibujos[0].fichero;
+        idx_fichero_t *c = idx_abre((std::string(COMPOSICION) + "/CONTORNO").c_str(), IDX_FICH_LECTURA, FALSO);
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(idx_abre_nivel_lectura(c));
+        std::string clave = *fichero;
+        if (clave.size() >= 2 && clave[1] == ':') clave = clave.substr(2);
+        char *rellena = idx_clave_rellena(c, clave.c_str());
+        array_t *poli = nullptr;
+        char *nombre = nullptr;
+        const BOOL leido = polig_lee_idx(c, rellena, &poli, &nombre);
+        mem_free(rellena);
+        if (nombre != nullptr) mem_free(nombre);
+        idx_cierra_nivel_lectura(c);
+        idx_cierra_abierto(c);
+        ASSERT_TRUE(leido) << clave;
+        double x0, y0, x1, y1;
+        polig_limites(poli, &x0, &y0, &x1, &y1);
+        arr_Destruir(poli);
+        *ancho = x1 - x0;
+        *alto = y1 - y0;
     }
     std::string referencia_;
 };
@@ -164,13 +222,7 @@ TEST_P(TrabexAlzadoMuros, ElMuroDeSotanoDesdeLaSeleccionDePlanos)
     ASSERT_NO_FATAL_FAILURE(calcula_con_muro());
     ASSERT_NO_FATAL_FAILURE(escribe_plano());
 
-    GuionSesion g;
-    g.registro(en_menu(0)).menu(3, 312);
-    g.registro(en_menu(0)).menu(26, 746);   // the column-entry mode's plans row
-    g.clic_aceptar(S).clic_cancelar(DLGCOMP_DIALOGO);   // the selection as it is; the composition, closed
-    g.registro(en_menu(0)).menu(30, 745);
-    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g, GetParam(), SESION_MENUS_DE_PRUEBA);
+    ResultadoSesion r = corre(planos(), GetParam(), SESION_MENUS_DE_PRUEBA);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
     // the column-entry mode holds no floors: the wall drawn without the slabs beside it, said
@@ -224,6 +276,50 @@ TEST_P(TrabexAlzadoMuros, LaHojaDelMuroEnDxf)
     }
     EXPECT_GE(hojas, 1);
     EXPECT_GE(conNombre, 1) << referencia_;
+}
+
+// The wall's outline elevation rescaled from the composition: a first run
+// composes the plan of the elevation alone at 1:50; a second keeps that
+// composition, takes the drawing menu's scale entry, picks the drawing and
+// gives 100 in the scale dialog, and saves on closing.  The program draws
+// the elevation again at 1:100: its outline in the saved composition is
+// half as wide, the wall half as high above its title, and the plan list
+// holds 100.
+TEST_P(TrabexAlzadoMuros, ElAlzadoDelMuroAOtraEscalaVuelveALaComposicion)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ASSERT_NO_FATAL_FAILURE(calcula_con_muro());
+    ASSERT_NO_FATAL_FAILURE(escribe_plano(false));
+    ResultadoSesion r = corre(planos(), GetParam(), SESION_MENUS_DE_PRUEBA);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    std::string fichero;
+    double ancho = 0, alto = 0;
+    ASSERT_NO_FATAL_FAILURE(dibujo_compuesto(&fichero, &ancho, &alto));
+    EXPECT_NE(fichero.find("ALM01000"), std::string::npos) << fichero;
+    ASSERT_GT(ancho, 0);
+
+    const auto reescala = [](GuionSesion &g) {
+        g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 2);
+        g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 50, 50, 100, 100);
+        g.clic_item(DGCAMBES_DIALOGO, 7).tecla_item(DGCAMBES_DIALOGO, 7, PLAT_VK_END);
+        for (int i = 0; i < 6; i++) g.tecla_item(DGCAMBES_DIALOGO, 7, PLAT_VK_BACK);
+        g.teclas_item(DGCAMBES_DIALOGO, 7, "100");
+        g.clic_aceptar(DGCAMBES_DIALOGO);
+    };
+    r = corre(planos(reescala, true), GetParam(), SESION_MENUS_DE_PRUEBA);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    std::string despues;
+    double ancho2 = 0, alto2 = 0;
+    ASSERT_NO_FATAL_FAILURE(dibujo_compuesto(&despues, &ancho2, &alto2));
+    EXPECT_EQ(despues, fichero);
+    // from 1:50 to 1:100 the elevation is half as wide; in height the
+    // wall's half is over the title below it, whose band stays on paper:
+    // 0.004 m under the window and a text 0.004 m high, 0.8 cm
+    EXPECT_NEAR(ancho2 / ancho, 0.5, 0.01) << ancho << " -> " << ancho2 << "\n" << r.ficheros[MENSAJES];
+    EXPECT_NEAR((alto2 - 0.8) / (alto - 0.8), 0.5, 0.01) << alto << " -> " << alto2;
+    const std::string lista = UnidadPrueba::lee(dat / "LPL.LPL");
+    EXPECT_NE(lista.find("100\t; Divisor"), std::string::npos) << lista;
 }
 
 // Without a basement wall in the plan's floors: the box "#2076#" and an
