@@ -17,6 +17,7 @@
 #include "plplanta.h"
 #include "tabmedgr.h"
 #include "dibcp.h"
+#include "plvigas.h"
 #include "almuros.h"
 #include "contmur.h"
 #include "obragrup.h"
@@ -538,9 +539,31 @@ static char *ruta_plano_entrada(const char *nombre, const obra_t *obra)
     pil_nombre_fichero_fpl(NULL, NULL, nombre, const_cast<obra_t *>(obra), ruta);
     return ruta[0] != '\0' ? cad_duplica(ruta) : NULL;
 }
+// The floor mode's plans run over the main program's table: the selection
+// (planos_obra), or at a start the run the beam-drawing program was given
+// the beam plans of (continua_planos: its answer 1 when a run was there).
+static int16_t corre_planos(BOOL continuar, obra_t *obra, int32_t numGrupos, int32_t numPlantas,
+                            const int32_t *numPlantasGrupo, const char *texto, char *const *nombreGrupo,
+                            char *const *nombrePlanta, const char *carpetaDatos, int16_t modo, const char *carpetaObra,
+                            const fncPlantas_t *fnc);
 static int16_t planos_obra(obra_t *obra, int32_t numGrupos, int32_t numPlantas, const int32_t *numPlantasGrupo,
                            const char *texto, char *const *nombreGrupo, char *const *nombrePlanta, int16_t,
                            const char *carpetaDatos, int16_t modo, const char *carpetaObra, const fncPlantas_t *fnc)
+{
+    return corre_planos(FALSO, obra, numGrupos, numPlantas, numPlantasGrupo, texto, nombreGrupo, nombrePlanta,
+                        carpetaDatos, modo, carpetaObra, fnc);
+}
+static int16_t continua_planos(obra_t *obra, int32_t numGrupos, int32_t numPlantas, const int32_t *numPlantasGrupo,
+                               const char *texto, char *const *nombreGrupo, char *const *nombrePlanta, int16_t,
+                               const char *carpetaDatos, int16_t modo, const char *carpetaObra, const fncPlantas_t *fnc)
+{
+    return corre_planos(CIERTO, obra, numGrupos, numPlantas, numPlantasGrupo, texto, nombreGrupo, nombrePlanta,
+                        carpetaDatos, modo, carpetaObra, fnc);
+}
+static int16_t corre_planos(BOOL continuar, obra_t *obra, int32_t numGrupos, int32_t numPlantas,
+                            const int32_t *numPlantasGrupo, const char *texto, char *const *nombreGrupo,
+                            char *const *nombrePlanta, const char *carpetaDatos, int16_t modo, const char *carpetaObra,
+                            const fncPlantas_t *fnc)
 {
     if (fnc == NULL || obra == NULL) return 0;
     fncPlanos *tabla = dibcp_crea_fnc_planos(obra, fnc->pln_plano_de_planta, fnc->pln_fin_destruir_y_salir,
@@ -552,13 +575,20 @@ static int16_t planos_obra(obra_t *obra, int32_t numGrupos, int32_t numPlantas, 
     char *carpetaJob = obra->nombre != NULL ? vdir_componentes_ruta(obra->nombre, 3) : NULL;
     std::vector<int16_t> porGrupo((size_t)(numGrupos > 0 ? numGrupos : 1), 0);   // group g at g - 1
     for (int32_t g = 1; g <= numGrupos && numPlantasGrupo != NULL; g++) porGrupo[(size_t)g - 1] = (int16_t)numPlantasGrupo[g];
-    imprplan_planos(NULL, NULL, obra, (int16_t)numGrupos, (int16_t)numPlantas, numPlantas > 0 ? porGrupo.data() : NULL,
-                    texto, nombreGrupo, nombrePlanta, PRG_TRABEX_PLANTAS, carpetaLista != NULL ? carpetaLista : carpetaDatos, modo,
-                    carpetaJob != NULL ? carpetaJob : carpetaObra, tabla);
+    int32_t r = 0;
+    if (continuar)
+        r = imprplan_planos_batch(NULL, NULL, obra, (int16_t)numGrupos, (int16_t)numPlantas,
+                                  numPlantas > 0 ? porGrupo.data() : NULL, texto, nombreGrupo, nombrePlanta,
+                                  PRG_TRABEX_PLANTAS, carpetaLista != NULL ? carpetaLista : carpetaDatos, modo,
+                                  carpetaJob != NULL ? carpetaJob : carpetaObra, tabla);
+    else
+        imprplan_planos(NULL, NULL, obra, (int16_t)numGrupos, (int16_t)numPlantas, numPlantas > 0 ? porGrupo.data() : NULL,
+                        texto, nombreGrupo, nombrePlanta, PRG_TRABEX_PLANTAS, carpetaLista != NULL ? carpetaLista : carpetaDatos, modo,
+                        carpetaJob != NULL ? carpetaJob : carpetaObra, tabla);
     fncplano_libera(tabla);
     if (carpetaLista != NULL) cad_libera(carpetaLista);
     if (carpetaJob != NULL) cad_libera(carpetaJob);
-    return 0;
+    return (int16_t)(r != 0 ? 1 : 0);
 }
 // The column-entry mode's plans run (row 26): the main program's table built
 // over the mode's end hook and run interactively on the job's lists.  The
@@ -593,6 +623,7 @@ static void registra_planos(void)
     sp_servicios_t s = *sp_servicios();
     s.nombre_fichero_fpl = ruta_plano_obra;
     s.selecciona_planos = planos_obra;
+    s.continua_planos = continua_planos;   // at a start, the beam plans back from the beam-drawing program
     s.carga_puntual = dibcarga_sp_puntual;   // load values on the floor plans and their sheets
     s.carga_lineal = dibcarga_sp_lineal;
     s.carga_superficial = dibcarga_sp_superficial;
@@ -639,6 +670,13 @@ static void cotas_forjados_junto_a_muros(obra_t *obra, uint16_t idMuro, uint16_t
     contmur_obtener_cotas_forjados_junto_a_muros(obra, idMuro, npl, x, y, tipo, supIzq, supDer, infIzq, infDer);
 }
 
+// At a start, the print list the beam-drawing program was given: whole
+// (deleted with borrar), the plans run goes on with the beam sheets.
+static BOOL vuelve_de_planos_de_vigas(BOOL borrar)
+{
+    return pln_vuelve_de_planos_de_vigas((int16_t)(borrar != FALSO)) != 0 ? CIERTO : FALSO;
+}
+
 static void registra_capas(void)
 {
     capa_registra_servicios();
@@ -646,6 +684,7 @@ static void registra_capas(void)
     s.lee_capas_usuario = lee_capas_plano;
     s.libera_capas = libera_capas_plano;
     s.busca_capa = busca_capa_plano;
+    s.vuelve_de_planos_de_vigas = vuelve_de_planos_de_vigas;   // the beam plans back from the beam-drawing program
     s.lee_opciones_envolventes = defplano_lee_envolventes;   // the beam sheets' options files
     s.lee_opciones_etiquetas = defplano_lee_etiquetas;
     sp_registra_servicios(&s);

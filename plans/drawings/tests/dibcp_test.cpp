@@ -4,6 +4,7 @@
 // composition list over a floor routine that draws a rectangle a group.
 #include "dibcp.h"
 #include "almuros.h"
+#include "vigasgrp.h"
 #include "cargcim.h"
 #include "fncpil.h"
 #include "dibcuadp.h"
@@ -223,7 +224,7 @@ TEST_F(TablaPrincipal, NormaDeHormigonYHuecosDeLaTabla)
     EXPECT_EQ(t->fncPlantas->pln_plano_planta, pln_plano_planta);
     EXPECT_EQ(t->fncPlantas->pln_norma_horm, pln_norma_horm);
     EXPECT_EQ(t->fncPlantas->pln_borra_planos_obra, pln_borra_planos_obra);
-    EXPECT_EQ(t->fncPlantas->pln_plano_vigas, nullptr);
+    EXPECT_EQ(t->fncPlantas->pln_plano_vigas, pln_plano_vigas);
     EXPECT_EQ(t->fncPlantas->pln_imprime_planos_de_vigas, pln_imprime_planos_de_vigas);
     EXPECT_EQ(t->fncPlantas->pln_vuelve_de_planos_de_vigas, pln_vuelve_de_planos_de_vigas);
     EXPECT_EQ(t->fncPlantas->pln_cambio_en_desplazamientos_de_nombre_viga, pln_cambio_en_desplazamientos_de_nombre_viga);
