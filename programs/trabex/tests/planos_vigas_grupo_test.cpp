@@ -17,7 +17,9 @@
 // start finds the print list pending and composes: each distinct frame's
 // drawing holds the frame drawn here and the outside program's part at the
 // frame's multiplicity.  A TPL01 one byte short, or with an entry pointing
-// forward, is refused naming the file and every frame is distinct.
+// forward, is refused naming the file and every frame is distinct; a
+// measurement file without its end line is refused naming it, and a
+// missing outside plot file is said, the frame drawn here standing in.
 // Headless and on X11.
 #include <gtest/gtest.h>
 
@@ -152,6 +154,8 @@ TEST_P(TrabexPlanoVigas, LaVueltaDelProgramaDeVigas)
         {PRUEBA_VIGAS_SANO, {1, 2, 3}},
         {PRUEBA_VIGAS_TPL_CORTO, {1, 2, 3, 4}},
         {PRUEBA_VIGAS_TPL_ADELANTE, {1, 2, 3, 4}},
+        {PRUEBA_VIGAS_MPL_SIN_FIN, {1, 2, 3}},
+        {PRUEBA_VIGAS_SIN_V, {1, 2, 3}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE((int)c.dano);
@@ -177,6 +181,15 @@ TEST_P(TrabexPlanoVigas, LaVueltaDelProgramaDeVigas)
             EXPECT_EQ(veces(l, "N0101001.FPL"), 1);
             EXPECT_EQ(veces(l, "V0101001.FPL"), 2 * plantas_);
             EXPECT_EQ(veces(l, "V0101002.FPL"), plantas_);
+        } else if (c.dano == PRUEBA_VIGAS_MPL_SIN_FIN) {
+            // the measurement file refused naming it; the drawing goes on without its bars
+            EXPECT_NE(r.ficheros[MENSAJES].find("V0101001.MPL"), std::string::npos) << r.ficheros[MENSAJES];
+            EXPECT_EQ(veces(l, "V0101001.FPL"), 2 * plantas_);
+        } else if (c.dano == PRUEBA_VIGAS_SIN_V) {
+            // the outside part missing is said; the frame drawn here stands for it
+            EXPECT_NE(r.ficheros[MENSAJES].find("V0101001.FPL"), std::string::npos) << r.ficheros[MENSAJES];
+            EXPECT_EQ(veces(l, "V0101001.FPL"), -1);
+            EXPECT_EQ(veces(l, "N0101001.FPL"), 2 * plantas_);
         } else {
             EXPECT_NE(r.ficheros[MENSAJES].find("TPL01"), std::string::npos) << r.ficheros[MENSAJES];
             EXPECT_EQ(veces(l, "V0101001.FPL"), plantas_);
