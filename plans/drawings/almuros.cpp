@@ -226,7 +226,7 @@ datos_muros *prepara_muro(obra_t *obra, lista_murofrnt *lista, muro_t *m, const 
     d->pluma_armado = plumytam_pluma_grosor(div, (int16_t)pl->grosor2);
     plumytam_altura_texto(div, (int16_t)pl->tamanyo1, &d->altura_texto);
     plumytam_altura_texto(div, (int16_t)pl->tamanyo2, &d->altura_texto_armado);
-    d->con_sismo = sismocal_hay_sismo_automatico(obra->sismo) ? 1 : 0;
+    d->con_sismo = obra->sismo != NULL && sismocal_hay_sismo_automatico(obra->sismo) ? 1 : 0;
     d->acero_vertical = obra->acero_barras_pilares.indice;
     d->acero_horizontal = obra->acero_estr_pilares.indice;
     d->hormigon = obra->horm_adicional.indice;
