@@ -2,18 +2,18 @@
 // job's ground floor given a basement wall from P5 to P9 by a recorded
 // session, designed on its storey and the job made calculated with the
 // wall model a calculation leaves, then its columns and shear wall
-// designed from TRABEX's calculation row, so that the job has results.  A wall elevation plan in the job's plan
-// list; the column-entry mode's plans row opens the plan selection, which
-// is accepted, and the composition dialog is closed.  The composition list
-// holds the wall's drawing with its outline elevation "ALM01000", its
-// section elevation "AMS01000", the legend "CALM01" and the steel summary
-// "RESMED00", each plot file in the job's temporary folder.  The same plan
-// printed in batch to the DXF device gives sheets ezdxf reads without an
-// audit error, one of them holding the wall's name.  The outline
-// elevation rescaled from the composition dialog comes back at the new
-// scale.  A job without a basement wall in the plan's floors gets "#2076#"
-// and an empty family.
-// Headless and on X11.
+// designed from TRABEX's calculation row, so that the job has results.
+// A wall elevation plan in the job's plan list; the column-entry mode's
+// plans row opens the plan selection, which is accepted, and the
+// composition dialog is closed.  The composition list holds the wall's
+// drawing with its outline elevation "ALM01000", its section elevation
+// "AMS01000", the legend "CALM01" and the steel summary "RESMED00", each
+// plot file in the job's temporary folder.  The same plan printed in batch
+// to the DXF device gives sheets ezdxf reads without an audit error, one
+// of them holding the wall's name.  The outline elevation rescaled from
+// the composition dialog comes back at the new scale.  A job without a
+// basement wall in the plan's floors gets "#2076#" and an empty family;
+// one without its wall model draws none.  Headless and on X11.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -345,6 +345,23 @@ TEST_P(TrabexAlzadoMuros, SinMurosDeSotanoLaHojaQuedaVacia)
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
     EXPECT_NE(r.ficheros[MENSAJES].find("instalaciones no tiene nada que dibujar"), std::string::npos)
         << r.ficheros[MENSAJES];
+    const std::vector<std::string> l = prueba_lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
+    EXPECT_EQ(dibujo(l, "Alzado de muros 1"), l.end());
+    EXPECT_FALSE(std::filesystem::exists(carpeta_tmp() / "ALM01000.FPL"));
+}
+
+// Without the wall model beside the results the batch run's check of the
+// job's data refuses the wall plan (silently, as batch runs do): no wall
+// drawn, no internal error, exit 0.
+TEST_P(TrabexAlzadoMuros, SinElModeloDeMurosNoSeDibujaNinguno)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ASSERT_NO_FATAL_FAILURE(calcula_con_muro());
+    ASSERT_NO_FATAL_FAILURE(escribe_plano());
+    std::filesystem::remove(carpeta_tmp() / "EJEMPLO.MUR");
+    ResultadoSesion r = prueba_planos_en_lote(unidad, "/COMPONER", GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
     const std::vector<std::string> l = prueba_lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
     EXPECT_EQ(dibujo(l, "Alzado de muros 1"), l.end());
     EXPECT_FALSE(std::filesystem::exists(carpeta_tmp() / "ALM01000.FPL"));
