@@ -1736,6 +1736,9 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
             else l_insertar_cola(s, ps);
         }
         L.pantallas.clear();
+        // The walls read for generated ones went with their parts: none is
+        // left to free when the read still ends the program after this.
+        if (vdefLectPlanta) L.partes.clear();
         l_destruir(pl->pantallas);
         pl->pantallas = ps;
         if (L.tramadas != NULL && arr_GetNumElementos(L.tramadas) > 0) pl->tramadas = L.tramadas;

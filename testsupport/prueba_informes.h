@@ -173,10 +173,11 @@ inline std::string prueba_mensajes_test(UnidadPrueba &u, const std::function<voi
 
 /* ---------------------------------------------------------------- the placeholder catalog */
 
-// Writes the environment catalog of the current language with n texts, text
-// i being "msg" + i save those that `propios` gives.
-inline void prueba_escribe_catalogo_entorno(const UnidadPrueba &u, uint32_t n = 2300,
-                                            const std::map<uint32_t, std::string> &propios = {})
+// Writes the catalog named (in the messages folder) of the current language
+// with n texts, text i being "msg" + i save those that `propios` gives; the
+// environment catalog by default.
+inline void prueba_escribe_catalogo(const UnidadPrueba &u, const char *catalogo, uint32_t n,
+                                    const std::map<uint32_t, std::string> &propios = {})
 {
     std::string c;
     for (int i = 0; i < 4; i++) c += char((n >> (8 * i)) & 0xFF);
@@ -189,9 +190,14 @@ inline void prueba_escribe_catalogo_entorno(const UnidadPrueba &u, uint32_t n = 
         c += t;
     }
     char nombre[64];
-    snprintf(nombre, sizeof nombre, "usr/VELK/BRALDEN/ENTORNO.t%02d",
+    snprintf(nombre, sizeof nombre, "usr/VELK/BRALDEN/%s.t%02d", catalogo,
              Internacional.idioma < 0 ? 0 : int(Internacional.idioma));
     UnidadPrueba::escribe(u.en(nombre), c);
+}
+inline void prueba_escribe_catalogo_entorno(const UnidadPrueba &u, uint32_t n = 2300,
+                                            const std::map<uint32_t, std::string> &propios = {})
+{
+    prueba_escribe_catalogo(u, "ENTORNO", n, propios);
 }
 
 /* ---------------------------------------------------------------- fixtures */

@@ -138,3 +138,26 @@ inline bool prueba_porticos_calculados_obra(const char *nombre_obra, const std::
     vig_cierra_fichero_porticos();
     return bien;
 }
+
+// The same frames made drawable as elevations: their stirrup set counts the
+// 8 stirrups its 1.05 m at 0.15 hold (the measurement counts the fixture's
+// own 7 pieces).  false when a record cannot be read or written.
+inline bool prueba_porticos_calculados_dibujables(const char *nombre_obra, const std::vector<uint16_t> &frames)
+{
+    if (!prueba_porticos_calculados_obra(nombre_obra, frames) || !vig_abre_fichero_porticos(nombre_obra)) return false;
+    bool bien = true;
+    for (uint16_t g = 0; g < frames.size(); g++)
+        for (uint16_t j = 1; j <= frames[g]; j++) {
+            struct portico *p = vig_lee_portico(g, j);
+            if (p == NULL || arr_GetNumElementos(p->estribos) < 1) {
+                bien = false;
+                if (p != NULL) vig_libera_portico(p);
+                continue;
+            }
+            static_cast<struct estribo *>(arr_GetPuntero(p->estribos, 0))->numEstribosIguales = 8;
+            bien = vig_graba_portico(p, g, j) && bien;
+            vig_libera_portico(p);
+        }
+    vig_cierra_fichero_porticos();
+    return bien;
+}

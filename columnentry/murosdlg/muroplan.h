@@ -37,9 +37,10 @@
 //     outside 0 to 11) nothing is indexed: the function returns FALSO with
 //     an empty description.
 //
-// Not built yet: the wall sheet driver of the construction drawings, which
-// fills the record from the job (with its slab-level callback) and calls
-// these steps; until it is, no program calls this module.
+// The wall sheet driver of the construction drawings, which fills the
+// record from the job (with the floor model's slab levels) and calls these
+// steps, is pln_plano_alzado_muros (plans/drawings/almuros.h; its slots in
+// plans/fncalzmu.h).
 #pragma once
 
 #include <cstdint>

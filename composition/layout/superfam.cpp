@@ -334,8 +334,9 @@ BOOL famiarray_lee(famiarray_t *a, idx_fichero_t *contornos, superfamilia_t *s, 
     if (lumbradir && entorno != NULL && entorno[0] != '\0' && perifericos.size() > 2) periferico = 2;
     a->datos->periferico = periferico;
     if (n > UINT16_MAX) return ctxt_falla(t, "demasiadas familias");
-    // Each family takes at least its head, its table count and one drawing.
-    if (!ctxt_quedan_lineas(t, (n > 1 ? n - 1 : 0) + 15 * (uint64_t)n)) return FALSO;
+    // Each family takes at least its head and its table count (a family of
+    // no drawings is written by a sheet builder whose group holds nothing).
+    if (!ctxt_quedan_lineas(t, (n > 1 ? n - 1 : 0) + 2 * (uint64_t)n)) return FALSO;
     matrsime_t *m = matrsime_crea();
     if (!lee_matriz_lista(t, (uint16_t)n, m) || n == 0) {
         matrsime_libera(m);

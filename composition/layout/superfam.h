@@ -41,6 +41,9 @@
 //     the graphic file names are compared too (not their contents);
 //   - a reading without a stop flag (cancelado NULL) was an assertion and
 //     then a null dereference: NULL reads the whole list.
+//   - the check of the lines left counted one drawing a family, so a short
+//     list holding families of no drawings (a beam plan's group without
+//     frames) was refused whole: a family counts its head and table count.
 // A large drawing (kind 2) is read by dibujos2.h and becomes the family's
 // next drawings, cut into blocks that fit the device's default size; one
 // without inner content adds none.  The

@@ -1634,6 +1634,15 @@ TEST_F(LeeplantMuerte, PartesDePantallasQueLaObraNoTieneEnElGrupo)
                     lee(bytes);
                 },
                 testing::ExitedWithCode(4), testing::Truly(una_vez));
+            // The same from the group selector, whose walls stand for the
+            // generated ones: the walls read go with their parts, freed once.
+            EXPECT_EXIT(
+                {
+                    progEje = PPILARES;
+                    vdefLectPlanta = CARGA_PLANTA_PROPIA;
+                    lee(bytes);
+                },
+                testing::ExitedWithCode(4), testing::Truly(una_vez));
         } else {
             progEje = PPILARES;
             EXPECT_NE(lee(bytes), nullptr);

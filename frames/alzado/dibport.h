@@ -17,7 +17,8 @@
 //
 // The same object serves the frame editor (options `editando`, divisors 1,
 // a screen channel) and the beam construction drawings (a plot file a
-// frame, any divisor).  It is built once a frame, re-stacked after edits
+// frame, any divisor: the beam group sheets, plans/drawings/vigasgrp.h,
+// through port_dibuja_porticos_grupo).  It is built once a frame, re-stacked after edits
 // (dibp_recoloca) and drawn whole or clipped to a rectangle.
 //
 // Units: drawing units (model metres / div_escala); the vertices are the

@@ -11,10 +11,12 @@
 #include <system_error>
 #include <vector>
 
+#include "almuros.h"
 #include "cambesc.h"
 #include "cargcim.h"
 #include "dgopcvig.h"
 #include "dibcuadp.h"
+#include "vigasgrp.h"
 #include "desrot.h"
 #include "dibdpil.h"
 #include "fncpil.h"
@@ -93,8 +95,8 @@ fncPlanos *dibcp_crea_fnc_planos(obra_t *obra, pln_plano_de_planta_t plano_de_pl
 {
     ASERTO_PUNTERO(obra);
     if (obra == NULL) return NULL;
-    fncPlantas_t *plantas = fncplano_crea_fnc_plantas(inicio, fin, pln_plano_planta, NULL, pln_imprime_planos_de_vigas,
-                                                      pln_vuelve_de_planos_de_vigas, pln_plano_replanteo, NULL,
+    fncPlantas_t *plantas = fncplano_crea_fnc_plantas(inicio, fin, pln_plano_planta, pln_plano_vigas, pln_imprime_planos_de_vigas,
+                                                      pln_vuelve_de_planos_de_vigas, pln_plano_replanteo, pln_plano_alzado_muros,
                                                       pln_lanzar_dialogo_opciones_de_vigas, pln_norma_horm,
                                                       pln_cambio_en_desplazamientos_de_nombre_viga,
                                                       pln_borra_planos_obra,

@@ -34,9 +34,11 @@
 // slot 15 (the frames of a group) too; slots 10 and 11 (the foundation-load
 // sheets' label offsets) are cargcim's.
 //
-// Not built: slots 3 and 7 of the floor sub-table (beam group
-// sheets, wall elevations), the column sub-table's foundation-load sheet and
-// label dialog (13, 12).
+// Slot 3 of the floor sub-table is the beam group sheets (vigasgrp.h), slot
+// 7 the wall elevation sheets (almuros.h).
+//
+// Not built: the column sub-table's foundation-load sheet and label dialog
+// (13, 12).
 #pragma once
 
 #include <cstddef>

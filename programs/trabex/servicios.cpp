@@ -17,6 +17,13 @@
 #include "plplanta.h"
 #include "tabmedgr.h"
 #include "dibcp.h"
+#include "plvigas.h"
+#include "almuros.h"
+#include "contmur.h"
+#include "obragrup.h"
+#include "plantesp.h"
+#include "progvar.h"
+#include "veassert.h"
 #include "imprplanent.h"
 #include "velkdir.h"
 #include "ope.h"
@@ -532,9 +539,31 @@ static char *ruta_plano_entrada(const char *nombre, const obra_t *obra)
     pil_nombre_fichero_fpl(NULL, NULL, nombre, const_cast<obra_t *>(obra), ruta);
     return ruta[0] != '\0' ? cad_duplica(ruta) : NULL;
 }
+// The floor mode's plans run over the main program's table: the selection
+// (planos_obra), or at a start the run the beam-drawing program was given
+// the beam plans of (continua_planos: its answer 1 when a run was there).
+static int16_t corre_planos(BOOL continuar, obra_t *obra, int32_t numGrupos, int32_t numPlantas,
+                            const int32_t *numPlantasGrupo, const char *texto, char *const *nombreGrupo,
+                            char *const *nombrePlanta, const char *carpetaDatos, int16_t modo, const char *carpetaObra,
+                            const fncPlantas_t *fnc);
 static int16_t planos_obra(obra_t *obra, int32_t numGrupos, int32_t numPlantas, const int32_t *numPlantasGrupo,
                            const char *texto, char *const *nombreGrupo, char *const *nombrePlanta, int16_t,
                            const char *carpetaDatos, int16_t modo, const char *carpetaObra, const fncPlantas_t *fnc)
+{
+    return corre_planos(FALSO, obra, numGrupos, numPlantas, numPlantasGrupo, texto, nombreGrupo, nombrePlanta,
+                        carpetaDatos, modo, carpetaObra, fnc);
+}
+static int16_t continua_planos(obra_t *obra, int32_t numGrupos, int32_t numPlantas, const int32_t *numPlantasGrupo,
+                               const char *texto, char *const *nombreGrupo, char *const *nombrePlanta, int16_t,
+                               const char *carpetaDatos, int16_t modo, const char *carpetaObra, const fncPlantas_t *fnc)
+{
+    return corre_planos(CIERTO, obra, numGrupos, numPlantas, numPlantasGrupo, texto, nombreGrupo, nombrePlanta,
+                        carpetaDatos, modo, carpetaObra, fnc);
+}
+static int16_t corre_planos(BOOL continuar, obra_t *obra, int32_t numGrupos, int32_t numPlantas,
+                            const int32_t *numPlantasGrupo, const char *texto, char *const *nombreGrupo,
+                            char *const *nombrePlanta, const char *carpetaDatos, int16_t modo, const char *carpetaObra,
+                            const fncPlantas_t *fnc)
 {
     if (fnc == NULL || obra == NULL) return 0;
     fncPlanos *tabla = dibcp_crea_fnc_planos(obra, fnc->pln_plano_de_planta, fnc->pln_fin_destruir_y_salir,
@@ -546,13 +575,20 @@ static int16_t planos_obra(obra_t *obra, int32_t numGrupos, int32_t numPlantas, 
     char *carpetaJob = obra->nombre != NULL ? vdir_componentes_ruta(obra->nombre, 3) : NULL;
     std::vector<int16_t> porGrupo((size_t)(numGrupos > 0 ? numGrupos : 1), 0);   // group g at g - 1
     for (int32_t g = 1; g <= numGrupos && numPlantasGrupo != NULL; g++) porGrupo[(size_t)g - 1] = (int16_t)numPlantasGrupo[g];
-    imprplan_planos(NULL, NULL, obra, (int16_t)numGrupos, (int16_t)numPlantas, numPlantas > 0 ? porGrupo.data() : NULL,
-                    texto, nombreGrupo, nombrePlanta, PRG_TRABEX_PLANTAS, carpetaLista != NULL ? carpetaLista : carpetaDatos, modo,
-                    carpetaJob != NULL ? carpetaJob : carpetaObra, tabla);
+    int32_t r = 0;
+    if (continuar)
+        r = imprplan_planos_batch(NULL, NULL, obra, (int16_t)numGrupos, (int16_t)numPlantas,
+                                  numPlantas > 0 ? porGrupo.data() : NULL, texto, nombreGrupo, nombrePlanta,
+                                  PRG_TRABEX_PLANTAS, carpetaLista != NULL ? carpetaLista : carpetaDatos, modo,
+                                  carpetaJob != NULL ? carpetaJob : carpetaObra, tabla);
+    else
+        imprplan_planos(NULL, NULL, obra, (int16_t)numGrupos, (int16_t)numPlantas, numPlantas > 0 ? porGrupo.data() : NULL,
+                        texto, nombreGrupo, nombrePlanta, PRG_TRABEX_PLANTAS, carpetaLista != NULL ? carpetaLista : carpetaDatos, modo,
+                        carpetaJob != NULL ? carpetaJob : carpetaObra, tabla);
     fncplano_libera(tabla);
     if (carpetaLista != NULL) cad_libera(carpetaLista);
     if (carpetaJob != NULL) cad_libera(carpetaJob);
-    return 0;
+    return (int16_t)(r != 0 ? 1 : 0);
 }
 // The column-entry mode's plans run (row 26): the main program's table built
 // over the mode's end hook and run interactively on the job's lists.  The
@@ -587,6 +623,7 @@ static void registra_planos(void)
     sp_servicios_t s = *sp_servicios();
     s.nombre_fichero_fpl = ruta_plano_obra;
     s.selecciona_planos = planos_obra;
+    s.continua_planos = continua_planos;   // at a start, the beam plans back from the beam-drawing program
     s.carga_puntual = dibcarga_sp_puntual;   // load values on the floor plans and their sheets
     s.carga_lineal = dibcarga_sp_lineal;
     s.carga_superficial = dibcarga_sp_superficial;
@@ -608,6 +645,38 @@ static void registra_planos(void)
     dlgdisp_registra_prueba(prueba_periferico);
 }
 
+// The slab levels beside a wall for the wall elevation sheets, from the
+// floor of the wall's group (read when the floors are not held yet).  The
+// column-entry mode holds no floors and may not read one that the floor
+// entry has still to bring up to date (the floor reader ends the program
+// then): there the walls are drawn without the slabs beside them, said
+// once a run of the program.
+static void cotas_forjados_junto_a_muros(obra_t *obra, uint16_t idMuro, uint16_t npl, double x, double y,
+                                         int32_t *tipo, double *supIzq, double *supDer, double *infIzq,
+                                         double *infDer)
+{
+    static BOOL s_dicho = FALSO;
+    if (tipo != NULL) *tipo = CONTMUR_SIN_FORJADOS;
+    if (obra == NULL || npl > obra->numPlantas) return;
+    if (progEje == PPILARES || ple_modo() != PLANTESP_PERMITIR_VARIOS_GRUPOS) {
+        if (!s_dicho)
+            aviso_interno("Los forjados junto a los muros se dibujan en los alzados de muros que se producen desde "
+                          "la introducci\xA2n de plantas o en lote",
+                          FALSO);
+        s_dicho = CIERTO;
+        return;
+    }
+    (void)ple_grupo_numero(npl == 0 ? 0 : obra_grupo_de_planta(obra, npl));
+    contmur_obtener_cotas_forjados_junto_a_muros(obra, idMuro, npl, x, y, tipo, supIzq, supDer, infIzq, infDer);
+}
+
+// At a start, the print list the beam-drawing program was given: whole
+// (deleted with borrar), the plans run goes on with the beam sheets.
+static BOOL vuelve_de_planos_de_vigas(BOOL borrar)
+{
+    return pln_vuelve_de_planos_de_vigas((int16_t)(borrar != FALSO)) != 0 ? CIERTO : FALSO;
+}
+
 static void registra_capas(void)
 {
     capa_registra_servicios();
@@ -615,6 +684,7 @@ static void registra_capas(void)
     s.lee_capas_usuario = lee_capas_plano;
     s.libera_capas = libera_capas_plano;
     s.busca_capa = busca_capa_plano;
+    s.vuelve_de_planos_de_vigas = vuelve_de_planos_de_vigas;   // the beam plans back from the beam-drawing program
     s.lee_opciones_envolventes = defplano_lee_envolventes;   // the beam sheets' options files
     s.lee_opciones_etiquetas = defplano_lee_etiquetas;
     sp_registra_servicios(&s);
@@ -736,6 +806,7 @@ void trabex_registra_servicios(void)
     registra_listados();
     registra_lista_dibujos();   // the foundation-load plan's composition list and options
     registra_capas();            // the plan kinds' layer tables and the beam sheets' options
+    cg_registra_cotas_forjados_junto_a_muros(cotas_forjados_junto_a_muros);   // the wall sheets' slabs
     registra_planos();           // the plans environment of the floor mode
     selport_registra_listas();   // the beam-sheet views' plan lists
     selport_registra_planos(pln_plano_envol_vigas, pln_plano_etiq_vigas);   // and their sheets

@@ -156,6 +156,20 @@ TEST(Familias, FamiliasYDistribucionesQueNoAportanNadaSeDejanFuera)
         ASSERT_EQ(l.s->incidencias.size(), 1u);
         EXPECT_EQ(l.s->incidencias[0], "Una familia sin dibujos se deja fuera");
     }
+    {   // a short list of one drawing among three families without drawings (a beam
+        // plan's groups without frames) is read: the drawing's family stays
+        Lectura l;
+        prueba_distribucion_lst d;
+        d.descripcion = "Laser A3";
+        d.periferico = "0";
+        d.juntas = {{0, 0, 0}, {0, 0}, {0}};
+        d.familias.assign(4, prueba_familia_lst{});
+        d.familias[1].dibujos = {prueba_dibujo_lst("VIGAS", 16, 5, 1, "/usr/VELK/PLANOS/N0101001.FPL")};
+        ASSERT_TRUE(l.lee(prueba_texto_lista({d}))) << l.error;
+        ASSERT_NE(l.s->famiarrays[0], nullptr);
+        EXPECT_NE(l.s->famiarrays[0]->familias[1], nullptr);
+        EXPECT_EQ(l.s->num_total_dibujos, 1u);
+    }
     {   // a peripheral past the installation's list leaves that distribution out, the other is read
         Lectura l(1);
         ASSERT_TRUE(l.lee(prueba_texto_lista(lista_de_ejemplo()))) << l.error;

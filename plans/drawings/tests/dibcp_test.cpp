@@ -3,6 +3,8 @@
 // the slots the table holds, and the floor plan sheets entered into the
 // composition list over a floor routine that draws a rectangle a group.
 #include "dibcp.h"
+#include "almuros.h"
+#include "vigasgrp.h"
 #include "cargcim.h"
 #include "fncpil.h"
 #include "dibcuadp.h"
@@ -222,7 +224,7 @@ TEST_F(TablaPrincipal, NormaDeHormigonYHuecosDeLaTabla)
     EXPECT_EQ(t->fncPlantas->pln_plano_planta, pln_plano_planta);
     EXPECT_EQ(t->fncPlantas->pln_norma_horm, pln_norma_horm);
     EXPECT_EQ(t->fncPlantas->pln_borra_planos_obra, pln_borra_planos_obra);
-    EXPECT_EQ(t->fncPlantas->pln_plano_vigas, nullptr);
+    EXPECT_EQ(t->fncPlantas->pln_plano_vigas, pln_plano_vigas);
     EXPECT_EQ(t->fncPlantas->pln_imprime_planos_de_vigas, pln_imprime_planos_de_vigas);
     EXPECT_EQ(t->fncPlantas->pln_vuelve_de_planos_de_vigas, pln_vuelve_de_planos_de_vigas);
     EXPECT_EQ(t->fncPlantas->pln_cambio_en_desplazamientos_de_nombre_viga, pln_cambio_en_desplazamientos_de_nombre_viga);
@@ -231,8 +233,8 @@ TEST_F(TablaPrincipal, NormaDeHormigonYHuecosDeLaTabla)
     EXPECT_EQ(t->fncPilares->pil_despiece_de_pilares, pil_despiece_de_pilares);
     EXPECT_EQ(t->fncPilares->pil_cuadro_de_pilares, pil_cuadro_de_pilares);
     EXPECT_EQ(t->fncPilares->pil_hay_datos_para_alzado_de_muros, pil_hay_datos_para_alzado_de_muros);
-    // the wall elevations, the foundation-load sheet and its label dialog are not there yet
-    EXPECT_EQ(t->fncPlantas->pln_plano_alzado_muros, nullptr);
+    EXPECT_EQ(t->fncPlantas->pln_plano_alzado_muros, pln_plano_alzado_muros);
+    // the foundation-load sheet and its label dialog are not there yet
     EXPECT_EQ(t->fncPilares->pil_cargcim_ajusta_num_planos, pil_cargcim_ajusta_num_planos);
     EXPECT_EQ(t->fncPilares->pil_cargcim_ajusta_nuevos_planos, pil_cargcim_ajusta_nuevos_planos);
     EXPECT_EQ(t->fncPilares->pil_cargcim_edita_despl_rotulos, nullptr);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "dlgcomp.h"
 #include "dlgselpl.h"
 #include "plvigas.h"
 #include "prueba_porticos_obra.h"
@@ -34,7 +35,8 @@ protected:
     }
     // Column-entry row 26: a plan added and made the third kind offered
     // (column details, floor, beams, ...), the selection accepted.
-    static GuionSesion sesion()
+    // (rehusada: the hand-over refused, the plans composed here and the composition closed)
+    static GuionSesion sesion(bool rehusada = false)
     {
         GuionSesion g;
         g.registro(en_menu(0)).menu(3, 312);
@@ -43,6 +45,7 @@ protected:
         for (int i = 0; i < 2; i++) g.clic_celdas(S, DLGSELPL_LISTA, 30, 3, 100, 100);   // the kind cell
         g.elige_popup(S, DLGSELPL_POPUP_CELDA, 2);
         g.clic_aceptar(S);
+        if (rehusada) g.clic_cancelar(DLGCOMP_DIALOGO);
         g.registro(en_menu(0)).menu(30, 745);
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
         return g;
@@ -93,20 +96,23 @@ TEST_P(TrabexEntregaPlanosVigas, LaListaDeImpresionYElRelevo)
 }
 
 // Without the options archive the hand-over is refused with a box naming
-// the file; nothing is handed over and the program goes on to its own end.
+// the file; nothing is handed over and the program goes on: it draws the
+// beam plan itself and composes it.
 TEST_P(TrabexEntregaPlanosVigas, SinElArchivoDeOpcionesNoSeEntregaYSigue)
 {
     VENTANAS_DE_SESION(GetParam());
     std::filesystem::remove(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"));
-    ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA_EJEMPLO, {0, 2, 1}));
+    ASSERT_TRUE(prueba_porticos_calculados_dibujables(OBRA_EJEMPLO, {0, 2, 1}));
     EntornoPrueba basico("SI_BASIC", "1");
-    ResultadoSesion r = corre(sesion(), GetParam(), SESION_MENUS_DE_PRUEBA);
+    ResultadoSesion r = corre(sesion(true), GetParam(), SESION_MENUS_DE_PRUEBA);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
     EXPECT_NE(r.ficheros[MENSAJES].find("\\USR\\VELK\\ARCHIVO\\ARCHIVO.DAT"), std::string::npos)
         << r.ficheros[MENSAJES];
-    // the run goes on and leaves the beam plan out, saying so
-    EXPECT_NE(r.ficheros[MENSAJES].find("no tiene la funci\xA2n que lo dibuja"), std::string::npos)
+    // the run goes on and draws the beam plan itself
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no tiene la funci\xA2n que lo dibuja"), std::string::npos)
         << r.ficheros[MENSAJES];
+    EXPECT_NE(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")).find("N0101001.FPL"), std::string::npos)
+        << UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/PLANVIGA.LST")));
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/NEXT.TMP")));
 }

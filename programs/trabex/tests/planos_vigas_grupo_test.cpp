@@ -1,0 +1,202 @@
+// The beam group sheets as a user gets them from TRABEX, on the example
+// job with stored frames: group 1 of four frames of two spans, the second
+// and third with bottom bars of other diameters (the fourth equal to the
+// first), group 2 of one.
+// A beam plan over every group with its legend and the groups' quantity
+// tables; the column-entry mode's plans row, the selection accepted, the
+// composition closed.
+//
+// Drawn here (SI_BASIC unset): group 1 gives three drawings, frames 1, 2
+// and 3, of multiplicities 2, 1 and 1 times the group's floors; the legend
+// "LVGR" in each, the group's table "RMVG0101" in the drawing of frame 1
+// only, with the steel of the frames' bars times their counts.
+//
+// The return from the outside program (SI_BASIC set): a first run hands
+// the plan over and ends (exit 0); the test plays the outside program with
+// its files (TPL01, the "V" plot files, their measurement files); the next
+// start finds the print list pending and composes: each distinct frame's
+// drawing holds the frame drawn here and the outside program's part at the
+// frame's multiplicity.  A TPL01 one byte short, or with an entry pointing
+// forward, is refused naming the file and every frame is distinct; a
+// measurement file without its end line is refused naming it, and a
+// missing outside plot file is said, the frame drawn here standing in.
+// Headless and on X11.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dlgcomp.h"
+#include "dlgselpl.h"
+#include "obra.h"
+#include "obragrup.h"
+#include "planos.h"
+#include "planos_en_lote.h"
+#include "prueba_archivo.h"
+#include "prueba_perifericos.h"
+#include "prueba_porticos_obra.h"
+#include "prueba_programa_vigas.h"
+#include "prueba_sesion.h"
+#include "sesion_ejemplo.h"
+#include "tplopc.h"
+#include "ventanas_sesion.h"
+
+namespace {
+
+const int16_t S = DLGSELPL_DIALOGO;
+
+class TrabexPlanoVigas : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override
+    {
+        SesionEjemplo::SetUp();
+        prueba_instala_perifericos(unidad);
+        // the beam options' store the hand-over reads (an installation's file)
+        std::filesystem::create_directories(unidad.en("usr/VELK/ARCHIVO"));
+        UnidadPrueba::escribe(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), prueba_archivo_opcion(prueba_pret_archivo_t{}));
+        // four frames of two spans in group 1, the second and third with their
+        // bottom bar of other diameters, one in group 2
+        ASSERT_TRUE(prueba_porticos_calculados_dibujables(OBRA_EJEMPLO, {0, 4, 1, 0}));
+        ASSERT_TRUE(vig_abre_fichero_porticos(OBRA_EJEMPLO));
+        for (uint16_t j : {2, 3}) {
+            struct portico *p = vig_lee_portico(1, j);
+            ASSERT_NE(p, nullptr);
+            ASSERT_GE(arr_GetNumElementos(p->barras), 1u);
+            static_cast<struct barra *>(arr_GetPuntero(p->barras, 0))->barra.indDiam = (uint16_t)(2 + j);
+            EXPECT_TRUE(vig_graba_portico(p, 1, j));
+            vig_libera_portico(p);
+        }
+        vig_cierra_fichero_porticos();
+        plano_t p = {};
+        p.tipo = PLANO_VIGAS;
+        tpl_plano_por_defecto(&p, 1);
+        p.periferico = 2;
+        p.dibujar = CIERTO;
+        p.con_cuadro = CIERTO;
+        p.u.pl_vigas.con_resumen_medi = CIERTO;
+        ASSERT_TRUE(prueba_graba_un_plano(p));
+        ASSERT_TRUE(con_obra_ejemplo([this](const obra_t &o) { plantas_ = obra_numplantas_grupo(&o, 1); }));
+        ASSERT_GE(plantas_, 1);
+    }
+    // (entrega: the plans handed over, the program ends without composing)
+    static GuionSesion planos(bool entrega = false)
+    {
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(26, 746);   // the column-entry mode's plans row
+        if (entrega) {   // a beam plan added as the third kind offered (column details, floor, beams, ...)
+            g.clic_item(S, DLGSELPL_MAS);
+            for (int i = 0; i < 2; i++) g.clic_celdas(S, DLGSELPL_LISTA, 30, 3, 100, 100);
+            g.elige_popup(S, DLGSELPL_POPUP_CELDA, 2);
+        }
+        g.clic_aceptar(S);
+        if (!entrega) g.clic_cancelar(DLGCOMP_DIALOGO);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+    std::vector<std::string> lista() const
+    {
+        return prueba_lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
+    }
+    // The drawing titled t: its line, its part count before it.
+    static std::vector<std::string>::const_iterator dibujo(const std::vector<std::string> &l, const std::string &t)
+    {
+        return std::find(l.begin(), l.end(), t);
+    }
+    // The occurrences of the part whose path ends with fichero.
+    static int veces(const std::vector<std::string> &l, const std::string &fichero)
+    {
+        const auto r = std::find_if(l.begin(), l.end(), [&](const std::string &x) {
+            return x.size() >= fichero.size() && x.compare(x.size() - fichero.size(), fichero.size(), fichero) == 0;
+        });
+        if (r == l.end() || r - l.begin() < 8) return -1;
+        // occurrences, data, contour (its count and four corners), title, path
+        return std::stoi(*(r - 8));
+    }
+    uint16_t plantas_ = 0;
+};
+
+TEST_P(TrabexPlanoVigas, LosPorticosIgualesSeDibujanUnaVezConSuCuenta)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(planos(), GetParam(), SESION_MENUS_DE_PRUEBA);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<std::string> l = lista();
+    for (int p : {1, 2, 3}) EXPECT_NE(dibujo(l, "P\xA2rtico " + std::to_string(p) + " Gr.1"), l.end()) << p;
+    EXPECT_EQ(dibujo(l, "P\xA2rtico 4 Gr.1"), l.end());   // drawn as frame 1
+    EXPECT_EQ(veces(l, "N0101001.FPL"), 2 * plantas_);
+    EXPECT_EQ(veces(l, "N0101002.FPL"), plantas_);
+    EXPECT_EQ(veces(l, "N0101003.FPL"), plantas_);
+    // frame 1's drawing: the frame, the legend, the group's table; the others without the table
+    const auto d1 = dibujo(l, "P\xA2rtico 1 Gr.1");
+    ASSERT_NE(d1, l.end());
+    EXPECT_EQ(*(d1 - 1), "3");
+    const auto d2 = dibujo(l, "P\xA2rtico 2 Gr.1");
+    ASSERT_NE(d2, l.end());
+    EXPECT_EQ(*(d2 - 1), "2");
+    EXPECT_EQ(std::count(l.begin(), l.end(), "Res. Med. Vig. Gr.1"), 1);
+    EXPECT_NE(std::find(d1, d2, "Tit. Vigas Gr.1"), d2);
+}
+
+// The outside program's return, its files sound or damaged.
+TEST_P(TrabexPlanoVigas, LaVueltaDelProgramaDeVigas)
+{
+    VENTANAS_DE_SESION(GetParam());
+    EntornoPrueba basico("SI_BASIC", "1");
+    const struct {
+        prueba_dano_vigas_t dano;
+        std::vector<int> drawings;   // the frames of group 1 drawn
+    } casos[] = {
+        {PRUEBA_VIGAS_SANO, {1, 2, 3}},
+        {PRUEBA_VIGAS_TPL_CORTO, {1, 2, 3, 4}},
+        {PRUEBA_VIGAS_TPL_ADELANTE, {1, 2, 3, 4}},
+        {PRUEBA_VIGAS_MPL_SIN_FIN, {1, 2, 3}},
+        {PRUEBA_VIGAS_SIN_V, {1, 2, 3}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE((int)c.dano);
+        std::filesystem::remove(dat / "LPL.LPL");   // the plan made in the selection, as a user makes it
+        std::filesystem::remove(unidad.en("usr/VELK/Q8W/DATOS/LUMBRA.EDI"));   // no composition kept from the case before
+        ResultadoSesion r = corre(planos(true), GetParam(), SESION_MENUS_DE_PRUEBA);
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+        ASSERT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/PLANVIGA.LST"))) << r.ficheros[MENSAJES];
+        ASSERT_TRUE(prueba_programa_vigas(unidad, OBRA_EJEMPLO, 1, {{1, {1, 2, 3, 1}}, {2, {1}}}, c.dano));
+        GuionSesion g;   // the start composes what was pending; the composition closed, the program left
+        g.clic_cancelar(DLGCOMP_DIALOGO);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        r = corre(g, GetParam(), SESION_MENUS_DE_PRUEBA);
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+        EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/PLANVIGA.LST")));
+        const std::vector<std::string> l = lista();
+        for (int p = 1; p <= 4; p++) {
+            const bool dibujado = std::count(c.drawings.begin(), c.drawings.end(), p) > 0;
+            EXPECT_EQ(dibujo(l, "P\xA2rtico " + std::to_string(p) + " Gr.1") != l.end(), dibujado) << p;
+        }
+        if (c.dano == PRUEBA_VIGAS_SANO) {
+            // the frame drawn here once, the outside program's part at the multiplicity
+            EXPECT_EQ(veces(l, "N0101001.FPL"), 1);
+            EXPECT_EQ(veces(l, "V0101001.FPL"), 2 * plantas_);
+            EXPECT_EQ(veces(l, "V0101002.FPL"), plantas_);
+        } else if (c.dano == PRUEBA_VIGAS_MPL_SIN_FIN) {
+            // the measurement file refused naming it; the drawing goes on without its bars
+            EXPECT_NE(r.ficheros[MENSAJES].find("V0101001.MPL"), std::string::npos) << r.ficheros[MENSAJES];
+            EXPECT_EQ(veces(l, "V0101001.FPL"), 2 * plantas_);
+        } else if (c.dano == PRUEBA_VIGAS_SIN_V) {
+            // the outside part missing is said; the frame drawn here stands for it
+            EXPECT_NE(r.ficheros[MENSAJES].find("V0101001.FPL"), std::string::npos) << r.ficheros[MENSAJES];
+            EXPECT_EQ(veces(l, "V0101001.FPL"), -1);
+            EXPECT_EQ(veces(l, "N0101001.FPL"), 2 * plantas_);
+        } else {
+            EXPECT_NE(r.ficheros[MENSAJES].find("TPL01"), std::string::npos) << r.ficheros[MENSAJES];
+            EXPECT_EQ(veces(l, "V0101001.FPL"), plantas_);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexPlanoVigas, ::testing::Values("headless", "x11"));
+
+}   // namespace
