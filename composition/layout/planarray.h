@@ -165,7 +165,15 @@ struct planarray_llenado_t {
 // caller's cancel flag.  Drawings placed leave the families (their slots
 // NULL); drawings left out stay there, reported.
 BOOL planarray_reparte_familias(planarray_t *a, std::vector<familia_t *> &familias, const planarray_llenado_t &c);
+// A drawing marked to lie beside the one before joins the group that one
+// heads (the group is taken off its sheet and placed there again with it);
+// where the group with it does not fit on that sheet, it is placed on its
+// own and the group stays as it was.
 void planarray_reparte_familia(planarray_t *a, familia_t *f, const planarray_llenado_t &c);
+// Every side-by-side group of every sheet dissolved into drawings of their
+// own at the places the group gave them (cplano_deshace_grupos), for a
+// composition that is not spread.
+void planarray_deshace_grupos(planarray_t *a, const planarray_llenado_t &c);
 // One drawing on the last marked sheet of a real size that takes it, or on a
 // new sheet; CIERTO (the sheet's index in *indice, may be NULL) when placed.
 BOOL planarray_mete_dibujo(planarray_t *a, const caj_t *caj, dibujos_t *d, const planarray_llenado_t &c,
