@@ -15,7 +15,9 @@
 
 #include "array.h"
 #include "caj.h"
+#include "comptxt.h"
 #include "cplano.h"
+#include "datotabl.h"
 #include "dibujos.h"
 #include "dxcolor.h"
 #include "escalas.h"
@@ -24,11 +26,14 @@
 #include "interior.h"
 #include "polidibu.h"
 #include "polig.h"
+#include "polig_c.h"
 #include "prueba_composicion.h"
 #include "prueba_fuentes.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_unidad.h"
 #include "punto.h"
+#include "tablapl2.h"
+#include "tablaray.h"
 #include "velkidx.h"
 #include "velkspy.h"
 #include "vplan_atributos.h"
@@ -372,6 +377,76 @@ TEST_P(HojaEnPantalla, ElCajetinYLaTablaSeConmutan)
     cplano_conmuta_tabla(hoja, pant, CIERTO, CIERTO, NULL, 0, NULL, formatos, NULL);
     EXPECT_EQ(hoja->tabla_simplificada, 1);
     EXPECT_EQ(hoja->tabla_fija, 1);
+
+    // A drawing bringing 3 rows of 5 makes a table at the upper right of
+    // the frame; simplified it is its outline in colour 4 over the
+    // background, and the "all in full" leaves it so while the user fixed it.
+    tablarray_t *tablas = tablarray_crea();
+    {
+        FILE *f = tmpfile();
+        const std::string texto = "10\t1\t1\t0.5\t0.2\t1\t0.5\t0.4\t\nCAB.FPL\t\nSEP.FPL\t\nCIE.FPL\t\nPIE.FPL\t\n";
+        fwrite(texto.data(), 1, texto.size(), f);
+        rewind(f);
+        ctxt_t t;
+        ctxt_abre(&t, f, "DIBUJOS.LST");
+        ASSERT_TRUE(tablarray_anyade(tablas, 1, &t)) << t.error;
+        ctxt_cierra(&t);
+        fclose(f);
+    }
+    // on a sheet of its own (its free zones in its history)
+    cplano_t *t = cplano_crea(0, 1, cajetin, formatos, NULL, &contador, dir.c_str());
+    ASSERT_NE(t, nullptr);
+    dibujos_t *d = dibujos_crea_en_familia(0, 2);
+    d->poligonos = arr_Crear(0, elem_PUNTERO, 0);
+    polidibu_t *pz = polidibu_crea();
+    interior_pon_fichero(pz->interior, PEQUE, 0, 0);
+    datotabl_t *dt = datotabl_crea();
+    dt->indice_tabla = 0;
+    dt->num_filas_tabla = 3;
+    dt->altura_filas = 5.0;
+    arr_AnyadirULong(dt->indices_cabecera, 0);
+    arr_AnyadirULong(dt->indices_pie, 0);
+    arr_AnyadirPuntero(pz->datos_tabla, dt);
+    arr_AnyadirPuntero(d->poligonos, pz);
+    ASSERT_TRUE(cplano_mete_dibujo(t, d, contornos, tablas, formatos, NULL, &contador, dir.c_str()));
+    ASSERT_NE(t->tabla, nullptr);
+    array_t *contorno = NULL;
+    tablas_contorno(t->tabla, &contorno);
+    double x0, y0, x1, y1;
+    polig_limites(contorno, &x0, &y0, &x1, &y1);
+    arr_Destruir(contorno);
+    EXPECT_NEAR(x1, 41.5, 1e-6);   // against the frame's right edge
+    EXPECT_NEAR(y1, 29.2, 1e-6);   // and its top
+    t->tabla_simplificada = 0;
+    t->tabla_fija = 0;
+    fondo();
+    cplano_conmuta_tabla(t, pant, CIERTO, CIERTO, NULL, 0, tablas, formatos, NULL);
+    mira();
+    EXPECT_EQ(t->tabla_simplificada, 1);
+    EXPECT_EQ(t->tabla_fija, 1);
+    EXPECT_EQ(px((x0 + x1) / 2, y0), pal_Color(4) & 0xFFFFFFu);   // its lower edge
+    EXPECT_EQ(px(x0, (y0 + y1) / 2), pal_Color(4) & 0xFFFFFFu);   // its left edge
+    EXPECT_EQ(tinta(x0 + 0.3, y0 + 0.3, x1 - 0.3, y1 - 0.3), 0);
+    cplano_completa_dibujos(t, pant, contornos, NULL, 0, tablas);
+    EXPECT_EQ(t->tabla_simplificada, 1);
+    // switched back: both flags clear, the outline gone
+    cplano_conmuta_tabla(t, pant, CIERTO, CIERTO, NULL, 0, tablas, formatos, NULL);
+    mira();
+    EXPECT_EQ(t->tabla_simplificada, 0);
+    EXPECT_EQ(t->tabla_fija, 0);
+    // "all simplified" takes it to its outline again, not fixed by the user,
+    // and "all in full" brings it back
+    cplano_simplifica_dibujos(t, pant, contornos);
+    mira();
+    EXPECT_EQ(t->tabla_simplificada, 1);
+    EXPECT_EQ(t->tabla_fija, 0);
+    EXPECT_EQ(px((x0 + x1) / 2, y0), pal_Color(4) & 0xFFFFFFu);
+    cplano_completa_dibujos(t, pant, contornos, NULL, 0, tablas);
+    EXPECT_EQ(t->tabla_simplificada, 0);
+    EXPECT_EQ(t->tabla_fija, 1);
+    cplano_borra_historico(t);
+    cplano_destruye(&t);
+    tablarray_libera(&tablas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, HojaEnPantalla, ::testing::Values("headless", "x11"));
