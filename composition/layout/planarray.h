@@ -64,10 +64,20 @@
 // contour file of an older run: that drawing keeps its old outline and
 // place, one line in *aviso names it, and the others are read.
 // Spreading dissolves a sheet's side-by-side groups first (cplano.h).
-// Not built: the spreading's animation, the frame highlights; in the filling, the side-by-side groups
-// (a drawing laid beside the previous one is placed as a drawing of its
-// own), the re-placing after contour or scale changes but for the false
-// sizes' check.
+// In the filling a drawing marked to lie beside the one before joins the
+// group that one heads: the one before is taken off its sheet (its last
+// drawing, the newest history state dropped) and the group placed there
+// again; where it does not fit, the drawing leaves the group (a group of
+// one dissolved) and the one before goes back alone.  Departure: the one
+// before on a sheet of a real size that is not open to the family, or no
+// longer the last drawing of its sheet, was an assertion; the drawing is
+// then placed on its own.  Should the one before not go back onto its own
+// sheet (rounding; an assertion), it is placed as any drawing, reported.
+// A composition that is not spread has its groups dissolved at the end
+// (planarray_deshace_grupos).
+// Not built: the spreading's animation, the frame highlights; the
+// re-placing after contour or scale changes but for the false sizes'
+// check.
 #pragma once
 
 #include <cstdint>
