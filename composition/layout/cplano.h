@@ -165,9 +165,7 @@
 // draws in full only the pieces shown simplified (a piece already in full
 // whose switched-by-hand flag was clear would have been turned simplified).
 // Not built: of its drawing, the printer's tiles, the cancel by a progress
-// record, the values gathered from a piece's twins, the outline view used
-// while sheets or drawings are moved (cplano_dibuja_contornos,
-// cplano_dibuja_rotulos).
+// record, the values gathered from a piece's twins.
 #pragma once
 
 #include <cstdint>
@@ -388,6 +386,13 @@ BOOL cplano_dibuja_formato(const cplano_t *p, vplan_salida_t *salida, BOOL borra
                            const formarray_t *formatos, const formarray_t *falsos);
 // The table's outline (borra: in the background colour), when it has one.
 void cplano_dibuja_contorno_tabla(const cplano_t *p, vplan_salida_t *salida, BOOL borra);
+// The outline view used while sheets or drawings move: every visible
+// piece's outline (borra: in the background colour), the size, and the
+// table's outline in colour 4 (borra: the background colour).
+void cplano_dibuja_contornos(const cplano_t *p, vplan_salida_t *salida, BOOL borra, idx_fichero_t *contornos,
+                             BOOL marco, BOOL limites, const formarray_t *formatos, const formarray_t *falsos);
+// The labels of the visible pieces at their places, in colour 4.
+void cplano_dibuja_rotulos(const cplano_t *p, vplan_salida_t *salida);
 // The outline of every visible piece shown simplified but piece
 // (dibujo, poligono).
 void cplano_redibuja_contornos(const cplano_t *p, vplan_salida_t *salida, uint32_t dibujo, uint32_t poligono,

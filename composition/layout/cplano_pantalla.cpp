@@ -255,3 +255,37 @@ void cplano_quita_resalte_marco(cplano_t *p, vplan_salida_t *salida, const forma
     p->marcado = 0;
     marco_en_xor(p, salida, f, 14, color_propio(f));
 }
+
+void cplano_dibuja_contornos(const cplano_t *p, vplan_salida_t *salida, BOOL borra, idx_fichero_t *contornos,
+                             BOOL marco, BOOL limites, const formarray_t *formatos, const formarray_t *falsos)
+{
+    assert(p != NULL && salida != NULL);
+    for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
+        const dibujos_t *d = cplano_dibujo(p, j);
+        for (uint32_t k = 0; d->poligonos != NULL && k < arr_GetNumElementos(d->poligonos); k++) {
+            const polidibu_t *q = dibujos_poligono(d, k);
+            if (!q->oculto) polidibu_dibuja_linea(q, salida, borra ? 0 : 1, p->origen_x, p->origen_y, contornos);
+        }
+    }
+    if (borra) {
+        cplano_dibuja_formato(p, salida, CIERTO, marco, limites, formatos, falsos);
+    } else {
+        gguardar();
+        gmodo_normal();
+        cplano_dibuja_formato(p, salida, FALSO, marco, limites, formatos, falsos);
+        greponer();
+    }
+    cplano_dibuja_contorno_tabla(p, salida, borra);
+}
+
+void cplano_dibuja_rotulos(const cplano_t *p, vplan_salida_t *salida)
+{
+    assert(p != NULL && salida != NULL);
+    for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
+        const dibujos_t *d = cplano_dibujo(p, j);
+        for (uint32_t k = 0; d->poligonos != NULL && k < arr_GetNumElementos(d->poligonos); k++) {
+            const polidibu_t *q = dibujos_poligono(d, k);
+            if (!q->oculto) contorno_dibuja(q->contorno, salida, 2, q->x, q->y, p->origen_x, p->origen_y);
+        }
+    }
+}

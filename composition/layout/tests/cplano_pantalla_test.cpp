@@ -449,4 +449,42 @@ TEST_P(HojaEnPantalla, ElCajetinYLaTablaSeConmutan)
     tablarray_libera(&tablas);
 }
 
+TEST_P(HojaEnPantalla, LaVistaDeContornosYLosRotulos)
+{
+    const plat_color_t fondo_ = pal_Color(0) & 0xFFFFFFu;
+    // both in full: the outline view draws their outlines, not their plot
+    // files, and the sheet's border
+    cplano_dibuja_contornos(hoja, pant, FALSO, contornos, CIERTO, CIERTO, formatos, NULL);
+    mira();
+    EXPECT_EQ(px(BORDE_X, BORDE_Y), pal_Color(1) & 0xFFFFFFu);
+    EXPECT_EQ(px(17, 13), pal_Color(1) & 0xFFFFFFu);   // the small one's lower edge
+    EXPECT_EQ(tinta(LINEA_X - 0.2, LINEA_Y - 0.1, LINEA_X + 0.2, LINEA_Y + 0.1), 0);
+    EXPECT_EQ(px(30, 0), pal_Color(4) & 0xFFFFFFu);
+    // erased: all of it in the background colour
+    cplano_dibuja_contornos(hoja, pant, CIERTO, contornos, CIERTO, CIERTO, formatos, NULL);
+    mira();
+    EXPECT_EQ(px(BORDE_X, BORDE_Y), fondo_);
+    EXPECT_EQ(px(17, 13), fondo_);
+    EXPECT_EQ(px(30, 0), fondo_);
+    // the large one's label fitted into its outline, drawn in colour 4
+    polidibu_t *g = pieza(0);
+    contorno_pon_nombre(g->contorno, "PLANTA");
+    array_t *rect = prueba_rectangulo(0, 0, 10, 8);
+    contorno_ajusta(g->contorno, rect);
+    arr_Destruir(rect);
+    ASSERT_GT(g->contorno->altura, 0.0);
+    cplano_dibuja_rotulos(hoja, pant);
+    mira();
+    int tinta4 = 0, otra = 0;
+    for (double y = 10.2; y < 17.8; y += 0.05)
+        for (double x = 5.2; x < 14.8; x += 0.05) {
+            const plat_color_t c = px(x, y);
+            tinta4 += c == (pal_Color(4) & 0xFFFFFFu);
+            otra += c != fondo_ && c != (pal_Color(4) & 0xFFFFFFu);
+        }
+    EXPECT_GT(tinta4, 0);
+    EXPECT_EQ(otra, 0);
+    EXPECT_EQ(tinta(15.6, 13.1, 18.4, 14.9), 0);   // the small one has no label
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, HojaEnPantalla, ::testing::Values("headless", "x11"));
