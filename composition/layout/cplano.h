@@ -369,6 +369,18 @@ BOOL cplano_deshace_grupos(cplano_t *p, idx_fichero_t *contornos, const tablarra
                            const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
                            const char *directorio, std::string *aviso = nullptr);
 
+// A copy of the drawing; of a group's head, a copy heading a group record
+// of its own with copies of the group's other drawings (a copy that shared
+// the record would move the original's drawings, and name the original as
+// its head once that is freed).  NULL when the group cannot be made again.
+dibujos_t *cplano_duplica_con_grupo(const dibujos_t *d);
+// The group a drawing heads freed, its other drawings with it (the head
+// stays, a drawing of its own).
+void cplano_libera_grupo(dibujos_t *d);
+// The same for every drawing of the sheet, before a sheet is dropped whose
+// groups nobody else holds.
+void cplano_libera_grupos(cplano_t *p);
+
 // --- drawing and picking ---
 // The rows the sheet's table numbers before the table-data records of piece
 // k of drawing j (0 without a table or rows): its table position.

@@ -74,7 +74,13 @@
 // then placed on its own.  Should the one before not go back onto its own
 // sheet (rounding; an assertion), it is placed as any drawing, reported.
 // A composition that is not spread has its groups dissolved at the end
-// (planarray_deshace_grupos).
+// (planarray_deshace_grupos).  Fault mended: the trial of a smaller size
+// placed copies of the sheet's drawings, and a copy of a group's head
+// shared the group's record, which names the original head: a trial that
+// failed left the group's drawings at the trial's places, and one that
+// succeeded left the record naming the freed original.  The trial copies a
+// group with a record of its own (cplano_duplica_con_grupo), frees it when
+// the trial fails, and frees the old sheet's groups when it succeeds.
 // Not built: the spreading's animation, the frame highlights; the
 // re-placing after contour or scale changes but for the false sizes'
 // check.

@@ -350,10 +350,16 @@ BOOL planarray_copia_plano_en(const cplano_t *p, int32_t formato, const planarra
     *nuevo = cplano_crea(formato, p->num_plano, p->cajetin, c.formatos, c.falsos, c.contador, c.directorio);
     if (*nuevo == NULL) return FALSO;
     for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
-        dibujos_t *copia = dibujos_duplica(cplano_dibujo(p, j));
-        if (!cplano_mete_dibujo(*nuevo, copia, c.contornos, c.tablas, c.formatos, c.falsos, c.contador,
-                                c.directorio)) {
-            dibujos_destruye(&copia);
+        // a group's head copied with a group of its own: the trial never
+        // moves the sheet's own drawings
+        dibujos_t *copia = cplano_duplica_con_grupo(cplano_dibujo(p, j));
+        if (copia == NULL || !cplano_mete_dibujo(*nuevo, copia, c.contornos, c.tablas, c.formatos, c.falsos,
+                                                 c.contador, c.directorio)) {
+            if (copia != NULL) {
+                cplano_libera_grupo(copia);
+                dibujos_destruye(&copia);
+            }
+            cplano_libera_grupos(*nuevo);
             cplano_borra_historico(*nuevo);
             cplano_destruye(nuevo);
             return FALSO;
@@ -382,6 +388,7 @@ int32_t planarray_reduce_formato(planarray_t *a, uint32_t i, BOOL modo_falsos, c
             const BOOL r = avisa_rejilla(a, i, n, c);
             nuevo->origen_x = p->origen_x;
             nuevo->origen_y = p->origen_y;
+            cplano_libera_grupos(p);   // the new sheet holds copies of its own
             planarray_pon_plano(a, i, nuevo, CIERTO);
             if (rehecha != NULL) *rehecha = r;
             return n;

@@ -211,3 +211,64 @@ TEST_F(LlenadoEnGrupo, UnDibujoQueNoSeAlineaEmpiezaSuPropioGrupo)
     EXPECT_NEAR(s[2].y, s[1].y, 1e-6);
     sin_solapes(0);
 }
+
+// On A1 (the default) and A4: the group's sheet moves to A4 when all of it
+// fits there, and a trial on A4 that fails leaves the group where it was.
+TEST_F(LlenadoEnGrupo, UnaHojaConUnGrupoPasaAUnTamanyoMenorYUnEnsayoFallidoNoLoMueve)
+{
+    formarray_destruye(&formatos);
+    formatos = formarray_crea_falso();
+    formarray_anyade_formato(formatos, formato_crea("A1", 840, 594));
+    formarray_anyade_formato(formatos, formato_crea("A4", 297, 210));
+    formatos->numDefecto = 0;
+    planarray_destruye(&a);
+    a = planarray_crea();
+    planarray_formato_minimo(a, cajetin, formatos);
+    ASSERT_EQ(a->formato_minimo, 1);
+    {
+        // three 8 x 6 side by side: on A1 at its frame's upper left (2.5,
+        // 59.4 - 0.5 - 6 = 52.9), then all of it on A4 at (2.5, 14.5)
+        f->dibujos = {dibujo("M0", 8, 6, 0, 0), dibujo("M1", 8, 6, 1, 1), dibujo("M2", 8, 6, 2, 1)};
+        std::vector<familia_t *> familias = {f};
+        ASSERT_FALSE(planarray_reparte_familias(a, familias, llenado())) << aviso;
+        ASSERT_EQ(planarray_num_planos(a), 1u);
+        EXPECT_EQ(a->planos[0]->formato_de_plano, 0);
+        es(sitios(0)[0], "M0", 2.5, 52.9);
+        planarray_reduce_formatos(a, llenado());
+        EXPECT_EQ(a->planos[0]->formato_de_plano, 1);
+        planarray_deshace_grupos(a, llenado());
+        const std::vector<Sitio> s = sitios(0);
+        ASSERT_EQ(s.size(), 3u) << aviso;
+        es(s[0], "M0", 2.5, 14.5);
+        es(s[1], "M1", 10.5, 14.5);
+        es(s[2], "M2", 18.5, 14.5);
+        sin_solapes(0);
+    }
+    planarray_destruye(&a);
+    a = planarray_crea();
+    planarray_formato_minimo(a, cajetin, formatos);
+    familia_destruye(&f);
+    f = familia_crea();
+    caj_copia(f->caj, cajetin);
+    {
+        // with a 20 x 12 drawing after them (384 of A4's 426 free): on A4 the
+        // group fits and the large one does not, so the sheet stays A1 and
+        // its group where it was
+        f->dibujos = {dibujo("N0", 8, 6, 0, 0), dibujo("N1", 8, 6, 1, 1), dibujo("N2", 8, 6, 2, 1),
+                      dibujo("N3", 20, 12, 3, 0)};
+        std::vector<familia_t *> familias = {f};
+        ASSERT_FALSE(planarray_reparte_familias(a, familias, llenado())) << aviso;
+        ASSERT_EQ(planarray_num_planos(a), 1u);
+        ASSERT_EQ(cplano_num_dibujos(a->planos[0]), 2u);
+        planarray_reduce_formatos(a, llenado());
+        EXPECT_EQ(a->planos[0]->formato_de_plano, 0);
+        planarray_deshace_grupos(a, llenado());
+        const std::vector<Sitio> s = sitios(0);
+        ASSERT_EQ(s.size(), 4u) << aviso;
+        es(s[0], "N0", 2.5, 52.9);
+        es(s[1], "N1", 10.5, 52.9);
+        es(s[2], "N2", 18.5, 52.9);
+        for (uint32_t j = 0; j < 4; j++) EXPECT_EQ(cplano_dibujo(a->planos[0], j)->plano, 0u);
+        sin_solapes(0);
+    }
+}
