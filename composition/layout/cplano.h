@@ -94,7 +94,11 @@
 // When the grown table covers drawing i, the sheet goes back to its first
 // i drawings and history states, and copies of drawings i, ... are placed
 // again before the new one; if one no longer fits, the sheet's drawings,
-// table and history are those it had before the call.
+// table and history are those it had before the call.  Fault mended: the
+// copy of a side-by-side group's head shared the group's record, which
+// names the original head, freed once the copies were placed: the copy
+// heads a record of its own (cplano_duplica_con_grupo), and the old
+// drawings go with their groups.
 //
 // A table whose top edge lies on no free zone's edge (an assertion)
 // leaves the sheet taking nothing more (FALSO).

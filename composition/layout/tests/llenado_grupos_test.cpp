@@ -6,13 +6,16 @@
 // drawings of their own at the places the group gave them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "caj.h"
+#include "comptxt.h"
 #include "cplano.h"
 #include "dibualin.h"
+#include "datotabl.h"
 #include "dibujos.h"
 #include "formato.h"
 #include "historico.h"
@@ -25,6 +28,8 @@
 #include "prueba_composicion.h"
 #include "prueba_unidad.h"
 #include "superfam.h"
+#include "tablapl2.h"
+#include "tablaray.h"
 #include "velkidx.h"
 #include "velkspy.h"
 
@@ -271,4 +276,62 @@ TEST_F(LlenadoEnGrupo, UnaHojaConUnGrupoPasaAUnTamanyoMenorYUnEnsayoFallidoNoLoM
         for (uint32_t j = 0; j < 4; j++) EXPECT_EQ(cplano_dibujo(a->planos[0], j)->plano, 0u);
         sin_solapes(0);
     }
+}
+
+// A drawing whose rows grow the sheet's table over a group: the group is
+// placed again (a copy with a record of its own) and the drawing after it;
+// the group keeps its three drawings side by side, and nothing of the old
+// record is left to name a freed drawing.
+TEST_F(LlenadoEnGrupo, UnaTablaQueCubreElGrupoLoColocaDeNuevo)
+{
+    tablarray_t *tablas = tablarray_crea();
+    {
+        FILE *fl = tmpfile();
+        const std::string texto = "10\t1\t1\t0.5\t0.2\t1\t0.5\t0.4\t\nCAB.FPL\t\nSEP.FPL\t\nCIE.FPL\t\nPIE.FPL\t\n";
+        fwrite(texto.data(), 1, texto.size(), fl);
+        rewind(fl);
+        ctxt_t t;
+        ctxt_abre(&t, fl, "DIBUJOS.LST");
+        ASSERT_TRUE(tablarray_anyade(tablas, 1, &t)) << t.error;
+        ctxt_cierra(&t);
+        fclose(fl);
+    }
+    // three 6 x 3 side by side: 18 wide from x 2.5, under the frame's top
+    f->dibujos = {dibujo("T0", 6, 3, 0, 0), dibujo("T1", 6, 3, 1, 1), dibujo("T2", 6, 3, 2, 1)};
+    std::vector<familia_t *> familias = {f};
+    ASSERT_FALSE(planarray_reparte_familias(a, familias, llenado())) << aviso;
+    cplano_t *p = a->planos[0];
+    ASSERT_EQ(cplano_num_dibujos(p), 1u);
+    es(sitios(0)[0], "T0", 2.5, 17.5);
+    // a drawing bringing one row: its table at the frame's upper right, x
+    // from 19.2, over the group's right end (x 20.5)
+    dibujos_t *con_filas = dibujo("R", 3, 2, 3, 0);
+    datotabl_t *dt = datotabl_crea();
+    dt->indice_tabla = 0;
+    dt->num_filas_tabla = 1;
+    dt->altura_filas = 1.0;
+    arr_AnyadirULong(dt->indices_cabecera, 0);
+    arr_AnyadirULong(dt->indices_pie, 0);
+    arr_AnyadirPuntero(dibujos_poligono(con_filas, 0)->datos_tabla, dt);
+    ASSERT_TRUE(cplano_mete_dibujo(p, con_filas, contornos, tablas, formatos, falsos, &contador, dir.c_str()));
+    ASSERT_NE(p->tabla, nullptr);
+    ASSERT_EQ(cplano_num_dibujos(p), 2u);
+    const dibujos_t *cabeza = cplano_dibujo(p, 0);
+    ASSERT_EQ(dibujos_obtener_num_dibujos_alineados(cabeza), 3u);
+    EXPECT_EQ(dibualin_dibujo(cabeza->dibujo_alineado, 0), cabeza);   // the record names the copy
+    uint32_t cubierto = 0;
+    array_t *contorno = NULL;
+    tablas_contorno(p->tabla, &contorno);
+    EXPECT_EQ(cplano_tabla_solapa(p, contorno, FALSO, &cubierto, contornos, formatos, falsos), 0);
+    arr_Destruir(contorno);
+    planarray_deshace_grupos(a, {contornos, tablas, formatos, falsos, &contador, dir.c_str(), nullptr, nullptr,
+                                 &repartidos, 0, &aviso});
+    const std::vector<Sitio> s = sitios(0);
+    ASSERT_EQ(s.size(), 4u) << aviso;
+    EXPECT_NEAR(s[1].x - s[0].x, 6.0, 1e-6);
+    EXPECT_NEAR(s[2].x - s[1].x, 6.0, 1e-6);
+    EXPECT_NEAR(s[1].y, s[0].y, 1e-6);
+    EXPECT_EQ(s[3].clave, "R");
+    sin_solapes(0);
+    tablarray_libera(&tablas);
 }
