@@ -613,15 +613,20 @@ static BOOL recoloca_desde(cplano_t *p, uint32_t i, dibujos_t *d, array_t *nueva
     p->tabla = nueva;
     BOOL ok = CIERTO;
     for (uint32_t k = i; ok && k < n; k++) {
-        dibujos_t *copia = dibujos_duplica((const dibujos_t *)arr_GetPuntero(antes, k));
-        ok = cplano_coloca_dibujo(p, copia, contornos, contador, directorio);
-        if (!ok) dibujos_destruye(&copia);
+        // a group's head with a group of its own (cplano_duplica_con_grupo)
+        dibujos_t *copia = cplano_duplica_con_grupo((const dibujos_t *)arr_GetPuntero(antes, k));
+        ok = copia != NULL && cplano_coloca_dibujo(p, copia, contornos, contador, directorio);
+        if (!ok && copia != NULL) {
+            cplano_libera_grupo(copia);
+            dibujos_destruye(&copia);
+        }
     }
     if (ok) ok = cplano_coloca_dibujo(p, d, contornos, contador, directorio);
     if (!ok) {
         // The copies placed go; the sheet gets back what it had.
         for (uint32_t k = cplano_num_dibujos(p); k-- > i;) {
             dibujos_t *copia = cplano_dibujo(p, k);
+            if (copia != d) cplano_libera_grupo(copia);
             dibujos_destruye(&copia);
         }
         for (uint32_t k = 0; k < cplano_num_dibujos(p); k++) arr_SetPuntero(p->dibujos, k, NULL);
@@ -638,6 +643,7 @@ static BOOL recoloca_desde(cplano_t *p, uint32_t i, dibujos_t *d, array_t *nueva
     for (uint32_t k = 0; k < n; k++) {
         if (k >= i) {
             dibujos_t *viejo = (dibujos_t *)arr_GetPuntero(antes, k);
+            cplano_libera_grupo(viejo);
             dibujos_destruye(&viejo);
         }
         arr_SetPuntero(antes, k, NULL);

@@ -94,7 +94,11 @@
 // When the grown table covers drawing i, the sheet goes back to its first
 // i drawings and history states, and copies of drawings i, ... are placed
 // again before the new one; if one no longer fits, the sheet's drawings,
-// table and history are those it had before the call.
+// table and history are those it had before the call.  Fault mended: the
+// copy of a side-by-side group's head shared the group's record, which
+// names the original head, freed once the copies were placed: the copy
+// heads a record of its own (cplano_duplica_con_grupo), and the old
+// drawings go with their groups.
 //
 // A table whose top edge lies on no free zone's edge (an assertion)
 // leaves the sheet taking nothing more (FALSO).
@@ -154,11 +158,18 @@
 // points from the group record) before it is dissolved; the "Obtener nuevo
 // historico" trace.
 //
-// Not built: of its drawing, the
-// printer's tiles, the cancel by a progress record, the values gathered
-// from a piece's twins, the switches between simplified and full display,
-// the outline view and the highlighted frame; of its picking, the nearest
-// piece; they come with the rest of the sheet layout.
+// On the screen (cplano_pantalla.cpp) a piece, the title block and the
+// table switch between full and simplified display one by one, or every
+// piece at once; a marked sheet's border is drawn over in colour 14.
+// Picking (cplano_poligono_en_punto) takes the visible piece nearest to the
+// point (for pieces that do not overlap, a point inside one is nearer its
+// boundary than any other's, so inside counts as distance 0); of two as
+// near, the later only when the point is not outside it.  Departure:
+// cplano_completa_dibujos
+// draws in full only the pieces shown simplified (a piece already in full
+// whose switched-by-hand flag was clear would have been turned simplified).
+// Not built: of its drawing, the printer's tiles, the cancel by a progress
+// record, the values gathered from a piece's twins.
 #pragma once
 
 #include <cstdint>
@@ -362,6 +373,18 @@ BOOL cplano_deshace_grupos(cplano_t *p, idx_fichero_t *contornos, const tablarra
                            const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
                            const char *directorio, std::string *aviso = nullptr);
 
+// A copy of the drawing; of a group's head, a copy heading a group record
+// of its own with copies of the group's other drawings (a copy that shared
+// the record would move the original's drawings, and name the original as
+// its head once that is freed).  NULL when the group cannot be made again.
+dibujos_t *cplano_duplica_con_grupo(const dibujos_t *d);
+// The group a drawing heads freed, its other drawings with it (the head
+// stays, a drawing of its own).
+void cplano_libera_grupo(dibujos_t *d);
+// The same for every drawing of the sheet, before a sheet is dropped whose
+// groups nobody else holds.
+void cplano_libera_grupos(cplano_t *p);
+
 // --- drawing and picking ---
 // The rows the sheet's table numbers before the table-data records of piece
 // k of drawing j (0 without a table or rows): its table position.
@@ -372,6 +395,52 @@ int32_t cplano_filas_antes(const cplano_t *p, uint32_t j, uint32_t k);
 BOOL cplano_dibuja(const cplano_t *p, vplan_salida_t *salida, idx_fichero_t *contornos, BOOL marco, BOOL limites,
                    const texto_var_t *textos, int16_t base, const tablarray_t *tablas, const formarray_t *formatos,
                    const formarray_t *falsos, uint32_t *faltan = nullptr);
+// --- on the screen (cplano_pantalla.cpp) ---
+// The sheet's size with its marked flag, number, title block and origin
+// (the origin on the screen only); with borra in the background colour.
+BOOL cplano_dibuja_formato(const cplano_t *p, vplan_salida_t *salida, BOOL borra, BOOL marco, BOOL limites,
+                           const formarray_t *formatos, const formarray_t *falsos);
+// The table's outline (borra: in the background colour), when it has one.
+void cplano_dibuja_contorno_tabla(const cplano_t *p, vplan_salida_t *salida, BOOL borra);
+// The outline view used while sheets or drawings move: every visible
+// piece's outline (borra: in the background colour), the size, and the
+// table's outline in colour 4 (borra: the background colour).
+void cplano_dibuja_contornos(const cplano_t *p, vplan_salida_t *salida, BOOL borra, idx_fichero_t *contornos,
+                             BOOL marco, BOOL limites, const formarray_t *formatos, const formarray_t *falsos);
+// The labels of the visible pieces at their places, in colour 4.
+void cplano_dibuja_rotulos(const cplano_t *p, vplan_salida_t *salida);
+// The outline of every visible piece shown simplified but piece
+// (dibujo, poligono).
+void cplano_redibuja_contornos(const cplano_t *p, vplan_salida_t *salida, uint32_t dibujo, uint32_t poligono,
+                               idx_fichero_t *contornos);
+// Piece poligono of drawing dibujo, and its twins, between simplified and
+// full: the old view erased, the new drawn, the other simplified outlines
+// and the size drawn again.  FALSO, nothing done, for a piece not there.
+BOOL cplano_conmuta_poligono(cplano_t *p, vplan_salida_t *salida, uint32_t poligono, uint32_t dibujo,
+                             idx_fichero_t *contornos, BOOL marco, BOOL limites, const texto_var_t *textos,
+                             int16_t base, const formarray_t *formatos, const formarray_t *falsos);
+// The title block between full and simplified (its rectangle filled in the
+// background colour, the size drawn again).
+void cplano_conmuta_cajetin(cplano_t *p, vplan_salida_t *salida, BOOL marco, BOOL limites, const texto_var_t *textos,
+                            int16_t base, const formarray_t *formatos, const formarray_t *falsos);
+// The table between full and its outline in colour 4 (tabla_fija with it).
+void cplano_conmuta_tabla(cplano_t *p, vplan_salida_t *salida, BOOL marco, BOOL limites, const texto_var_t *textos,
+                          int16_t base, const tablarray_t *tablas, const formarray_t *formatos,
+                          const formarray_t *falsos);
+// Every visible piece shown in full becomes simplified (its twins with
+// it), remembering that it was full; then the table, unless simplified.
+void cplano_simplifica_dibujos(cplano_t *p, vplan_salida_t *salida, idx_fichero_t *contornos);
+// Every visible piece shown simplified that was not switched by hand is
+// drawn in full again; then the table, unless the user fixed it.
+void cplano_completa_dibujos(cplano_t *p, vplan_salida_t *salida, idx_fichero_t *contornos, const texto_var_t *textos,
+                             int16_t base, const tablarray_t *tablas);
+// An unmarked sheet becomes marked, its border drawn over in exclusive or
+// in its own colour (3 false size, 4 real) and then in colour 14; the
+// reverse for a marked one.  Nothing when it already is.
+void cplano_resalta_marco(cplano_t *p, vplan_salida_t *salida, const formarray_t *formatos, const formarray_t *falsos);
+void cplano_quita_resalte_marco(cplano_t *p, vplan_salida_t *salida, const formarray_t *formatos,
+                                const formarray_t *falsos);
+
 // Whether the point of the composition view lies in or on the title
 // block's rectangle, or the table's outline.
 BOOL cplano_punto_en_cajetin(const cplano_t *p, double x, double y, const formarray_t *formatos,

@@ -140,3 +140,39 @@ BOOL cplano_deshace_grupos(cplano_t *p, idx_fichero_t *contornos, const tablarra
     if (tabla_antes != NULL) tablas_libera(&tabla_antes);
     return CIERTO;
 }
+
+dibujos_t *cplano_duplica_con_grupo(const dibujos_t *d)
+{
+    assert(d != NULL);
+    dibujos_t *copia = dibujos_duplica(d);
+    const dibualin_t *g = grupo_de(d);
+    copia->dibujo_alineado = NULL;
+    if (g == NULL) return copia;
+    // the copy heads a record of its own, with copies of the other drawings
+    BOOL ok = dibujos_alinea(copia, copia, 0);
+    for (uint32_t k = 1; ok && k < dibualin_num_dibujos(g); k++) {
+        dibujos_t *m = dibujos_duplica(dibualin_dibujo(g, k));
+        m->dibujo_alineado = NULL;
+        ok = dibujos_alinea(copia, m, 1);
+        if (!ok) dibujos_destruye(&m);
+    }
+    if (!ok) {
+        cplano_libera_grupo(copia);
+        dibujos_destruye(&copia);
+    }
+    return copia;
+}
+
+void cplano_libera_grupo(dibujos_t *d)
+{
+    assert(d != NULL);
+    if (d->dibujo_alineado == NULL) return;
+    dibujos_destruye_alineados(d);
+    dibujos_suelta_alineado(d, CIERTO);
+}
+
+void cplano_libera_grupos(cplano_t *p)
+{
+    assert(p != NULL);
+    for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) cplano_libera_grupo(cplano_dibujo(p, j));
+}

@@ -64,10 +64,26 @@
 // contour file of an older run: that drawing keeps its old outline and
 // place, one line in *aviso names it, and the others are read.
 // Spreading dissolves a sheet's side-by-side groups first (cplano.h).
-// Not built: the spreading's animation, the frame highlights; in the filling, the side-by-side groups
-// (a drawing laid beside the previous one is placed as a drawing of its
-// own), the re-placing after contour or scale changes but for the false
-// sizes' check.
+// In the filling a drawing marked to lie beside the one before joins the
+// group that one heads: the one before is taken off its sheet (its last
+// drawing, the newest history state dropped) and the group placed there
+// again; where it does not fit, the drawing leaves the group (a group of
+// one dissolved) and the one before goes back alone.  Departure: the one
+// before on a sheet of a real size that is not open to the family, or no
+// longer the last drawing of its sheet, was an assertion; the drawing is
+// then placed on its own.  Should the one before not go back onto its own
+// sheet (rounding; an assertion), it is placed as any drawing, reported.
+// A composition that is not spread has its groups dissolved at the end
+// (planarray_deshace_grupos).  Fault mended: the trial of a smaller size
+// placed copies of the sheet's drawings, and a copy of a group's head
+// shared the group's record, which names the original head: a trial that
+// failed left the group's drawings at the trial's places, and one that
+// succeeded left the record naming the freed original.  The trial copies a
+// group with a record of its own (cplano_duplica_con_grupo), frees it when
+// the trial fails, and frees the old sheet's groups when it succeeds.
+// Not built: the spreading's animation, the frame highlights; the
+// re-placing after contour or scale changes but for the false sizes'
+// check.
 #pragma once
 
 #include <cstdint>
@@ -165,7 +181,15 @@ struct planarray_llenado_t {
 // caller's cancel flag.  Drawings placed leave the families (their slots
 // NULL); drawings left out stay there, reported.
 BOOL planarray_reparte_familias(planarray_t *a, std::vector<familia_t *> &familias, const planarray_llenado_t &c);
+// A drawing marked to lie beside the one before joins the group that one
+// heads (the group is taken off its sheet and placed there again with it);
+// where the group with it does not fit on that sheet, it is placed on its
+// own and the group stays as it was.
 void planarray_reparte_familia(planarray_t *a, familia_t *f, const planarray_llenado_t &c);
+// Every side-by-side group of every sheet dissolved into drawings of their
+// own at the places the group gave them (cplano_deshace_grupos), for a
+// composition that is not spread.
+void planarray_deshace_grupos(planarray_t *a, const planarray_llenado_t &c);
 // One drawing on the last marked sheet of a real size that takes it, or on a
 // new sheet; CIERTO (the sheet's index in *indice, may be NULL) when placed.
 BOOL planarray_mete_dibujo(planarray_t *a, const caj_t *caj, dibujos_t *d, const planarray_llenado_t &c,

@@ -224,23 +224,81 @@ static std::string primer_fichero(const dibujos_t *d)
     return k != NULL ? k : "?";
 }
 
+// d, to be laid beside anterior (alone, or heading the group of the
+// drawings laid beside it so far, agrupado): anterior is taken off its
+// sheet, d joins its group and the group goes back on that sheet.  CIERTO
+// when it fits there (d is then the group's); otherwise d leaves the group
+// again (a group of one is dissolved) and anterior goes back alone.
+static BOOL alinea(planarray_t *a, const familia_t *f, dibujos_t *anterior, dibujos_t *d, BOOL agrupado,
+                   const planarray_llenado_t &c)
+{
+    const uint32_t s = anterior->plano;
+    if (s >= a->planos.size()) return FALSO;
+    cplano_t *p = a->planos[s];
+    const uint32_t n = cplano_num_dibujos(p);
+    // anterior is the sheet's last drawing, on a sheet open to the family
+    // or of a size made to measure for it
+    if (n == 0 || cplano_dibujo(p, n - 1) != anterior || (!p->marcado && p->formato_de_plano >= 0)) return FALSO;
+    if (!agrupado && !dibujos_alinea(anterior, anterior, 0)) return FALSO;
+    if (!dibujos_alinea(anterior, d, 1)) {
+        if (!agrupado) dibujos_suelta_alineado(anterior, CIERTO);
+        return FALSO;
+    }
+    if (cplano_quita_dibujo(p, n - 1, FALSO, c.tablas)) p->marcado = 1;
+    cplano_quita_ultimo_estado(p, c.contador, c.directorio);
+    if (cplano_mete_dibujo(p, anterior, c.contornos, c.tablas, c.formatos, c.falsos, c.contador, c.directorio)) {
+        anterior->plano = s;
+        return CIERTO;
+    }
+    dibujos_quita_ultimo_alineado(anterior);
+    if (dibujos_obtener_num_dibujos_alineados(anterior) <= 1) dibujos_suelta_alineado(anterior, CIERTO);
+    dibujos_muestra_todos(d);
+    if (cplano_mete_dibujo(p, anterior, c.contornos, c.tablas, c.formatos, c.falsos, c.contador, c.directorio)) {
+        anterior->plano = s;
+        return FALSO;
+    }
+    // It came from there, so it fits there; should rounding say otherwise,
+    // it goes where the filling puts any drawing.
+    uint32_t i = PLANARRAY_NINGUNO;
+    if (!planarray_mete_dibujo(a, f->caj, anterior, c, &i))
+        anota(c, "El dibujo " + primer_fichero(anterior) + " no vuelve a su hoja; no se compone");
+    return FALSO;
+}
+
 void planarray_reparte_familia(planarray_t *a, familia_t *f, const planarray_llenado_t &c)
 {
-    std::vector<dibujos_t *> fuera;
-    for (dibujos_t *&d : f->dibujos) {
+    dibujos_t *anterior = NULL;   // the drawing placed before, alone or heading its group
+    BOOL agrupado = FALSO;
+    for (size_t n = 0; n < f->dibujos.size(); n++) {
+        dibujos_t *&d = f->dibujos[n];
         if (d == NULL) continue;
         if (c.repartidos != NULL) (*c.repartidos)++;
         if (c.progreso != NULL)
             prg_mensaje_temporal(c.progreso, "Repartiendo dibujo %u de %u :",
                                  (unsigned)(c.repartidos != NULL ? *c.repartidos : 0), (unsigned)c.total);
+        if (anterior != NULL && d->alinear_con_anterior && alinea(a, f, anterior, d, agrupado, c)) {
+            agrupado = CIERTO;
+            d = NULL;   // its group's now, freed with it
+            continue;
+        }
         uint32_t i = PLANARRAY_NINGUNO;
         if (planarray_mete_dibujo(a, f->caj, d, c, &i)) {
+            anterior = d;
             d = NULL;   // the sheet's now
         } else {
             anota(c, "El dibujo " + primer_fichero(d) + " no cabe en ninguna hoja; no se compone");
+            anterior = NULL;
         }
+        agrupado = FALSO;
     }
     // what stayed in the family (drawings left out) is the family's to free
+}
+
+void planarray_deshace_grupos(planarray_t *a, const planarray_llenado_t &c)
+{
+    for (cplano_t *p : a->planos)
+        if (cplano_num_expandidos(p, NULL))
+            cplano_deshace_grupos(p, c.contornos, c.tablas, c.formatos, c.falsos, c.contador, c.directorio, c.aviso);
 }
 
 BOOL planarray_reparte_familias(planarray_t *a, std::vector<familia_t *> &familias, const planarray_llenado_t &c)
@@ -292,10 +350,16 @@ BOOL planarray_copia_plano_en(const cplano_t *p, int32_t formato, const planarra
     *nuevo = cplano_crea(formato, p->num_plano, p->cajetin, c.formatos, c.falsos, c.contador, c.directorio);
     if (*nuevo == NULL) return FALSO;
     for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
-        dibujos_t *copia = dibujos_duplica(cplano_dibujo(p, j));
-        if (!cplano_mete_dibujo(*nuevo, copia, c.contornos, c.tablas, c.formatos, c.falsos, c.contador,
-                                c.directorio)) {
-            dibujos_destruye(&copia);
+        // a group's head copied with a group of its own: the trial never
+        // moves the sheet's own drawings
+        dibujos_t *copia = cplano_duplica_con_grupo(cplano_dibujo(p, j));
+        if (copia == NULL || !cplano_mete_dibujo(*nuevo, copia, c.contornos, c.tablas, c.formatos, c.falsos,
+                                                 c.contador, c.directorio)) {
+            if (copia != NULL) {
+                cplano_libera_grupo(copia);
+                dibujos_destruye(&copia);
+            }
+            cplano_libera_grupos(*nuevo);
             cplano_borra_historico(*nuevo);
             cplano_destruye(nuevo);
             return FALSO;
@@ -324,6 +388,7 @@ int32_t planarray_reduce_formato(planarray_t *a, uint32_t i, BOOL modo_falsos, c
             const BOOL r = avisa_rejilla(a, i, n, c);
             nuevo->origen_x = p->origen_x;
             nuevo->origen_y = p->origen_y;
+            cplano_libera_grupos(p);   // the new sheet holds copies of its own
             planarray_pon_plano(a, i, nuevo, CIERTO);
             if (rehecha != NULL) *rehecha = r;
             return n;

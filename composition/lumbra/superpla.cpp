@@ -102,6 +102,8 @@ BOOL superpla_reparte(SuperPlano *s, superfamilia_t *sf, idx_fichero_t *contorno
             planarray_reparte(a, contornos, e.progreso, e.cancelado, formatos, falsos, &s->cont_de_planos,
                               e.directorio, e.aviso);
             if (e.cancelado != NULL && *e.cancelado) return CIERTO;
+        } else {
+            planarray_deshace_grupos(a, c);
         }
     }
     return FALSO;

@@ -3,6 +3,8 @@
 
 #include <cfloat>
 #include <cstdlib>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -39,6 +41,13 @@ void poliarray_destruye(array_t **lista)
     vacia_lista(*lista);
     arr_Destruir(*lista);
     *lista = NULL;
+}
+
+static array_t *poliarray_copia(const array_t *lista)
+{
+    array_t *c = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint32_t i = 0; i < arr_GetNumElementos(lista); i++) arr_AnyadirPuntero(c, arr_Copiar(poligono(lista, i)));
+    return c;
 }
 
 // ---------------------------------------------------------------- trace
@@ -81,6 +90,9 @@ static void piezas_validas(array_t *validas, const array_t *piezas, const array_
         double tx, ty;
         BOOL vale = CIERTO;
         if (polig_busca_punto_interior(pieza, &tx, &ty)) {
+            const double holgura = 0.001;   // beyond any tolerance of the cut
+            double ax0 = std::min(tx + qx, tx + px) - holgura, ax1 = std::max(tx + qx, tx + px) + holgura;
+            double ay0 = std::min(ty + qy, ty + py) - holgura, ay1 = std::max(ty + qy, ty + py) + holgura;
             for (uint32_t e = 0; e < nz && vale; e++) {
                 segmento_t lado = {}, arista = {};
                 arista.x1 = tx + qx;
@@ -89,6 +101,10 @@ static void piezas_validas(array_t *validas, const array_t *piezas, const array_
                 arista.y2 = ty + py;
                 arr_GetPunto2D(zona, e, &lado.x1, &lado.y1);
                 arr_GetPunto2D(zona, (e + 1) % nz, &lado.x2, &lado.y2);
+                // an edge of the zone whose box lies apart cannot meet it
+                if (std::max(lado.x1, lado.x2) < ax0 || std::min(lado.x1, lado.x2) > ax1 ||
+                    std::max(lado.y1, lado.y2) < ay0 || std::min(lado.y1, lado.y2) > ay1)
+                    continue;
                 polig_corta_segmentos(&arista, &lado);
                 if (arista.numcortes > 0 && lado.numcortes > 0) vale = FALSO;
             }
@@ -97,50 +113,138 @@ static void piezas_validas(array_t *validas, const array_t *piezas, const array_
     }
 }
 
-// The admissible region of poli in zone z appended to region; FALSO when empty.
+// The translations that keep edge k of poli (from vertex k-1 to vertex k,
+// vertex n being vertex 0) inside zone z: the pieces of the inner envelope
+// of the zone moved by minus each end that put the edge across no edge of
+// the zone.
+static array_t *region_de_lado(const array_t *poli, const array_t *z, uint32_t k)
+{
+    uint32_t n = arr_GetNumElementos(poli);
+    double px, py, qx, qy;
+    arr_GetPunto2D(poli, k - 1, &px, &py);
+    arr_GetPunto2D(poli, k % n, &qx, &qy);
+    array_t *za = arr_Copiar(z), *zb = arr_Copiar(z);
+    polig_traslada(za, -px, -py);
+    polig_traslada(zb, -qx, -qy);
+    array_t *envolvente = arr_Crear(0, elem_PUNTO2D, 0);
+    polig_zona_interior(za, zb, envolvente);
+    arr_Destruir(za);
+    arr_Destruir(zb);
+    polig_limpia(envolvente);
+    polig_inserta_autocortes_sin_limite(envolvente);
+    array_t *piezas = arr_Crear(0, elem_PUNTERO, 0);
+    poliarray_trocea(piezas, envolvente);
+    arr_Destruir(envolvente);
+    array_t *validas = arr_Crear(0, elem_PUNTERO, 0);
+    piezas_validas(validas, piezas, z, px, py, qx, qy);
+    poliarray_destruye(&piezas);
+    return validas;
+}
+
+struct caja_t {
+    double x0, y0, x1, y1;
+};
+
+static std::vector<caja_t> cajas(const array_t *lista)
+{
+    std::vector<caja_t> c(arr_GetNumElementos(lista));
+    for (uint32_t i = 0; i < c.size(); i++) polig_limites(poligono(lista, i), &c[i].x0, &c[i].y0, &c[i].x1, &c[i].y1);
+    return c;
+}
+
+// The pieces common to two regions, each piece of a with each of b in turn.
+// Two pieces whose boxes lie apart (by more than the tolerances of the cut)
+// have nothing in common and are not cut.
+static array_t *interseca_regiones(const array_t *a, const array_t *b)
+{
+    const double holgura = 0.001;
+    array_t *nueva = arr_Crear(0, elem_PUNTERO, 0);
+    std::vector<caja_t> ca = cajas(a), cb = cajas(b);
+    for (uint32_t i = 0; i < ca.size(); i++)
+        for (uint32_t j = 0; j < cb.size(); j++) {
+            if (ca[i].x0 > cb[j].x1 + holgura || cb[j].x0 > ca[i].x1 + holgura || ca[i].y0 > cb[j].y1 + holgura ||
+                cb[j].y0 > ca[i].y1 + holgura)
+                continue;
+            poliar_interseca(nueva, poligono(a, i), poligono(b, j));
+        }
+    return nueva;
+}
+
+// How many of the longest edges refuse a zone before the edges are worked in
+// order.
+static const uint32_t LARGOS = 4;
+
+// The admissible region of poli in zone z appended to region; FALSO when
+// empty.  The region is the intersection of the regions of the edges, taken
+// edge after edge from the first.  Most zones tried hold no place at all, and
+// in outlines the long edges come first or last: the regions of the longest
+// edges are intersected first, and an empty intersection refuses the zone
+// at once (the whole intersection is a part of it).  A zone that passes is
+// worked edge after edge as before, with the regions already made.
 static BOOL region_en_zona(array_t *region, const array_t *poli, const array_t *z)
 {
     uint32_t n = arr_GetNumElementos(poli);
-    array_t *r = arr_Crear(0, elem_PUNTERO, 0);
-    BOOL primera = CIERTO;
-    for (uint32_t k = 1; k <= n; k++) {
+    std::vector<array_t *> lados(n + 1, nullptr);
+    // An edge's region depends on its vector alone but for a move: an edge
+    // equal to one already worked takes its region moved by the difference
+    // of their first ends.
+    auto lado = [&](uint32_t k) -> const array_t * {
+        if (lados[k] != nullptr) return lados[k];
         double px, py, qx, qy;
         arr_GetPunto2D(poli, k - 1, &px, &py);
         arr_GetPunto2D(poli, k % n, &qx, &qy);
-        array_t *za = arr_Copiar(z), *zb = arr_Copiar(z);
-        polig_traslada(za, -px, -py);
-        polig_traslada(zb, -qx, -qy);
-        array_t *envolvente = arr_Crear(0, elem_PUNTO2D, 0);
-        polig_zona_interior(za, zb, envolvente);
-        arr_Destruir(za);
-        arr_Destruir(zb);
-        polig_limpia(envolvente);
-        polig_inserta_autocortes_sin_limite(envolvente);
-        array_t *piezas = arr_Crear(0, elem_PUNTERO, 0);
-        poliarray_trocea(piezas, envolvente);
-        arr_Destruir(envolvente);
-        array_t *validas = arr_Crear(0, elem_PUNTERO, 0);
-        piezas_validas(validas, piezas, z, px, py, qx, qy);
-        poliarray_destruye(&piezas);
-        if (primera) {
-            vacia_lista(r);
-            arr_Destruir(r);
-            r = validas;
-            primera = FALSO;
-        } else {
-            array_t *nueva = arr_Crear(0, elem_PUNTERO, 0);
-            for (uint32_t a = 0; a < arr_GetNumElementos(r); a++)
-                for (uint32_t b = 0; b < arr_GetNumElementos(validas); b++)
-                    poliar_interseca(nueva, poligono(r, a), poligono(validas, b));
-            poliarray_destruye(&r);
-            poliarray_destruye(&validas);
-            r = nueva;
+        for (uint32_t j = 1; j <= n; j++) {
+            if (j == k || lados[j] == nullptr) continue;
+            double ax, ay, bx, by;
+            arr_GetPunto2D(poli, j - 1, &ax, &ay);
+            arr_GetPunto2D(poli, j % n, &bx, &by);
+            if (bx - ax != qx - px || by - ay != qy - py) continue;
+            lados[k] = poliarray_copia(lados[j]);
+            poliarray_traslada(lados[k], ax - px, ay - py);
+            return lados[k];
         }
+        lados[k] = region_de_lado(poli, z, k);
+        return lados[k];
+    };
+    auto libera = [&]() {
+        for (array_t *&l : lados) poliarray_destruye(&l);
+    };
+    if (n > LARGOS + 1) {
+        std::vector<std::pair<double, uint32_t>> largos;
+        for (uint32_t k = 1; k <= n; k++) {
+            double px, py, qx, qy;
+            arr_GetPunto2D(poli, k - 1, &px, &py);
+            arr_GetPunto2D(poli, k % n, &qx, &qy);
+            largos.push_back({-hypot(qx - px, qy - py), k});
+        }
+        std::stable_sort(largos.begin(), largos.end());
+        array_t *r = NULL;
+        for (uint32_t m = 0; m < LARGOS; m++) {
+            const array_t *l = lado(largos[m].second);
+            array_t *nueva = r == NULL ? poliarray_copia(l) : interseca_regiones(r, l);
+            poliarray_destruye(&r);
+            r = nueva;
+            if (arr_GetNumElementos(r) == 0) break;
+        }
+        BOOL vacia = arr_GetNumElementos(r) == 0;
+        poliarray_destruye(&r);
+        if (vacia) {
+            libera();
+            return FALSO;
+        }
+    }
+    array_t *r = NULL;
+    for (uint32_t k = 1; k <= n; k++) {
+        const array_t *l = lado(k);
+        array_t *nueva = r == NULL ? poliarray_copia(l) : interseca_regiones(r, l);
+        poliarray_destruye(&r);
+        r = nueva;
         if (arr_GetNumElementos(r) == 0) break;
     }
     BOOL hay = arr_GetNumElementos(r) > 0;
     for (uint32_t a = 0; a < arr_GetNumElementos(r); a++) arr_AnyadirPuntero(region, arr_Copiar(poligono(r, a)));
     poliarray_destruye(&r);
+    libera();
     return hay;
 }
 

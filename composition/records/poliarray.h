@@ -17,6 +17,16 @@
 //     |              |       |              |   back to it
 //     +--------------+       +--------------+
 //
+// The search of a zone works out, for each edge of the drawing, the moves
+// that keep that edge inside the zone, and intersects them edge after edge.
+// Three things keep it quick on a sheet cut into many zones, none changing
+// the region found: the regions of the four longest edges are intersected
+// first, and a zone where they have nothing in common is refused at once
+// (most zones tried are refused, and in a drawing's outline the long edges
+// come first and last); an edge equal to one already worked takes that
+// region moved, not worked again (the steps of a staircase outline); and
+// pieces, or an edge and a zone side, whose boxes lie apart are not cut.
+//
 // Rules: two points are the same within 0.00005 (SON_IGUALES); a piece
 // counts only above the signed area AREA_MINIMA (0.00015); near points are
 // snapped within 0.01 in x and in y.  Every polygon appended to a list is a

@@ -61,26 +61,51 @@ BOOL polig_borra_puntos(array_t *poli, uint32_t indice1, uint32_t indice2)
 
 // ---------------------------------------------------------------- zones
 
-// Removes one vertex Q whose outline runs out from P and back past it
-// (P on the segment Q-R); CIERTO when one went.
-static BOOL quita_pico_hacia_atras(array_t *poli)
+// Removes every vertex Q whose outline runs out from P and back past it
+// (P strictly inside the segment Q-R), scanning from the first vertex: after
+// a removal the same P is looked at again with its new neighbours.  CIERTO
+// when one went.
+static BOOL quita_picos_hacia_atras(array_t *poli)
 {
     uint32_t n = arr_GetNumElementos(poli);
     if (n < 3) return FALSO;
-    for (uint32_t p = 0; p < n; p++) {
-        uint32_t q = (p + 1) % n, r = (p + 2) % n;
-        double px, py, qx, qy, rx, ry, t, d;
-        arr_GetPunto2D(poli, p, &px, &py);
-        arr_GetPunto2D(poli, q, &qx, &qy);
-        arr_GetPunto2D(poli, r, &rx, &ry);
-        if (mismo_punto(qx, qy, rx, ry) || mismo_punto(px, py, qx, qy)) continue;
-        mt_posicion_punto_recta(px, py, qx, qy, rx, ry, &t, &d, NULL, NULL);
-        if (t > 0.0 && t < 1.0 && std::fabs(d) < 0.00001) {
-            arr_BorrarPunto2D(poli, q);
-            return CIERTO;
+    std::vector<double> x(n), y(n);
+    for (uint32_t k = 0; k < n; k++) arr_GetPunto2D(poli, k, &x[k], &y[k]);
+    std::vector<char> quitado(n, 0);
+    std::vector<uint32_t> sig(n);
+    for (uint32_t k = 0; k < n; k++) sig[k] = (k + 1) % n;
+    uint32_t quedan = n, p = 0;
+    BOOL alguno = FALSO;
+    // Each vertex is P once unless a removal keeps it there; a removal
+    // takes one vertex, so the walk ends within 2n steps.
+    for (uint32_t pasos = 0; pasos < n && quedan >= 3;) {
+        uint32_t q = sig[p], r = sig[q];
+        if (!(mismo_punto(x[q], y[q], x[r], y[r]) || mismo_punto(x[p], y[p], x[q], y[q]))) {
+            double t, d;
+            mt_posicion_punto_recta(x[p], y[p], x[q], y[q], x[r], y[r], &t, &d, NULL, NULL);
+            if (t > 0.0 && t < 1.0 && std::fabs(d) < 0.00001) {
+                quitado[q] = 1;
+                sig[p] = r;
+                quedan--;
+                alguno = CIERTO;
+                continue;
+            }
         }
+        pasos++;
+        p = sig[p];
     }
-    return FALSO;
+    if (!alguno) return FALSO;
+    array_t *nuevo = arr_Crear(0, elem_PUNTO2D, 0);
+    for (uint32_t k = 0; k < n; k++)
+        if (!quitado[k]) arr_AnyadirPunto2D(nuevo, x[k], y[k]);
+    while (arr_GetNumElementos(poli) > 0) arr_BorrarPunto2D(poli, arr_GetNumElementos(poli) - 1);
+    for (uint32_t k = 0; k < arr_GetNumElementos(nuevo); k++) {
+        double a, b;
+        arr_GetPunto2D(nuevo, k, &a, &b);
+        arr_AnyadirPunto2D(poli, a, b);
+    }
+    arr_Destruir(nuevo);
+    return CIERTO;
 }
 
 void polig_limpia(array_t *poli)
@@ -88,7 +113,7 @@ void polig_limpia(array_t *poli)
     for (;;) {
         uint32_t antes = arr_GetNumElementos(poli);
         polig_elimina_picos_y_alineados(poli);
-        BOOL quitado = quita_pico_hacia_atras(poli);
+        BOOL quitado = quita_picos_hacia_atras(poli);
         if (!quitado && arr_GetNumElementos(poli) == antes) return;
     }
 }

@@ -67,7 +67,8 @@ BOOL polig_borra_puntos(array_t *poli, uint32_t indice1, uint32_t indice2);
 // Cleans repeated points, points on the run between their neighbours and
 // back-and-forth spikes, also those that run back past the previous vertex
 // (P, Q, R with P on the segment Q-R), which polig_elimina_picos_y_alineados
-// leaves; repeated until nothing changes.
+// leaves: every such spike of the outline goes in one walk from the first
+// vertex, and the two are repeated until nothing changes.
 void polig_limpia(array_t *poli);
 // The inner envelope of a zone translated twice (a and b, the same point
 // count): edge by edge the inner of the two copies, appended to zona_interior

@@ -108,6 +108,66 @@ TEST(ZonasLibres, BusquedaDeZona)
     arr_Destruir(dibujo);
 }
 
+// A staircase of three steps, 9 wide and 6 high: each step 3 wide, 2 high.
+// Its treads share one edge vector, its risers another.
+array_t *escalera()
+{
+    return poligono({{0, 0}, {9, 0}, {9, 2}, {6, 2}, {6, 4}, {3, 4}, {3, 6}, {0, 6}});
+}
+
+TEST(ZonasLibres, UnaEscaleraCabeDondeCabeCadaPeldanyo)
+{
+    array_t *dibujo = escalera();
+    array_t *region = arr_Crear(0, elem_PUNTERO, 0);
+    double x0, y0, x1, y1;
+    {
+        // a 12 x 8 rectangle: every move of (0 .. 3, 0 .. 2)
+        zonas_t z;
+        z.anyade(rectangulo(0, 0, 12, 8), POLIARRAY_SIN_NOMBRE);
+        ASSERT_EQ(poliarray_busca_zona(region, dibujo, z.zonas, z.claves), 0);
+        EXPECT_NEAR(poliarray_suma_areas(region), 6.0, 1e-6);
+    }
+    {
+        // 10 x 7 less the corner x > 6.5, y > 4.5: the middle step's corner
+        // (6, 4) must stay out of it, so the moves (0 .. 1, 0 .. 1) lose
+        // those with x > 0.5 and y > 0.5: an L of area 0.75
+        zonas_t z;
+        z.anyade(poligono({{0, 0}, {10, 0}, {10, 4.5}, {6.5, 4.5}, {6.5, 7}, {0, 7}}), POLIARRAY_SIN_NOMBRE);
+        ASSERT_EQ(poliarray_busca_zona(region, dibujo, z.zonas, z.claves), 0);
+        EXPECT_NEAR(poliarray_suma_areas(region), 0.75, 1e-6);
+        ASSERT_GE(arr_GetNumElementos(region), 1u);
+        polig_limites((const array_t *)arr_GetPuntero(region, 0), &x0, &y0, &x1, &y1);
+        EXPECT_NEAR(x0, 0.0, 1e-6);
+        EXPECT_NEAR(y0, 0.0, 1e-6);
+        EXPECT_NEAR(x1, 1.0, 1e-6);
+        EXPECT_NEAR(y1, 1.0, 1e-6);
+        for (uint32_t i = 0; i < arr_GetNumElementos(region); i++)
+            EXPECT_EQ(polig_situacion_punto((const array_t *)arr_GetPuntero(region, i), 0.9, 0.9), 1)
+                << "(0.9, 0.9) would put the corner (6, 4) at (6.9, 4.9), in the cut-off corner";
+        // placed in the upper left of the region, (0, 1), clear of the corner
+        double x = -1, y = -1;
+        ASSERT_TRUE(poliarray_coloca(z.zonas, dibujo, region, &x, &y, NULL, NULL));
+        EXPECT_NEAR(x, 0.0, 1e-9);
+        EXPECT_NEAR(y, 1.0, 1e-9);
+        polig_traslada(dibujo, -x, -y);
+    }
+    {
+        // an L whose arms hold the staircase's bottom and left edges, 25 +
+        // 11.25 = 36.25 larger than its 36 and wider and taller than it,
+        // but whose corner cannot take its upper steps
+        zonas_t z;
+        z.anyade(poligono({{0, 0}, {10, 0}, {10, 2.5}, {2.5, 2.5}, {2.5, 7}, {0, 7}}), POLIARRAY_SIN_NOMBRE);
+        EXPECT_EQ(poliarray_busca_zona(region, dibujo, z.zonas, z.claves), -1);
+        EXPECT_EQ(arr_GetNumElementos(region), 0u);
+        // the next zone of the list takes it
+        z.anyade(rectangulo(20, 0, 32, 8), POLIARRAY_SIN_NOMBRE);
+        EXPECT_EQ(poliarray_busca_zona(region, dibujo, z.zonas, z.claves), 1);
+        EXPECT_NEAR(poliarray_suma_areas(region), 6.0, 1e-6);
+    }
+    poliarray_destruye(&region);
+    arr_Destruir(dibujo);
+}
+
 TEST(ZonasLibres, ColocaEnLaEsquinaSuperiorIzquierdaYSeparaLoLibre)
 {
     zonas_t z;

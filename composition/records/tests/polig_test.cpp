@@ -114,6 +114,49 @@ TEST(PoligComposicion, EnvolventeInteriorDeUnRectanguloDesplazado)
     arr_Destruir(e);
 }
 
+TEST(PoligComposicion, LimpiarQuitaTodosLosPicosQueVuelvenAtras)
+{
+    // Each row: an outline that runs out along an edge and back past where
+    // it turned (a backward spike), and the outline that cleaning leaves.
+    struct caso_t {
+        const char *nombre;
+        std::vector<std::pair<double, double>> contorno, limpio;
+    };
+    const caso_t casos[] = {
+        {"one spike on the right edge",
+         {{0, 0}, {10, 0}, {10, 4}, {10, 6}, {10, 2}, {10, 10}, {0, 10}},
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+        {"spikes on the right and the top edges",
+         {{0, 0}, {10, 0}, {10, 4}, {10, 6}, {10, 2}, {10, 10}, {6, 10}, {3, 10}, {8, 10}, {0, 10}},
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+        {"a spike closing over the first vertex",
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 3}, {0, -2}},
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        array_t *p = poligono(c.contorno);
+        polig_limpia(p);
+        EXPECT_NEAR(polig_calcula_area(p), 100.0, 1e-9);
+        ASSERT_EQ(arr_GetNumElementos(p), c.limpio.size());
+        // the same corners, starting wherever the cleaning left the first
+        double x0, y0;
+        arr_GetPunto2D(p, 0, &x0, &y0);
+        size_t desde = 0;
+        while (desde < c.limpio.size() && !(std::fabs(c.limpio[desde].first - x0) < 1e-9 &&
+                                            std::fabs(c.limpio[desde].second - y0) < 1e-9))
+            desde++;
+        ASSERT_LT(desde, c.limpio.size());
+        for (size_t k = 0; k < c.limpio.size(); k++) {
+            double x, y;
+            arr_GetPunto2D(p, (uint32_t)k, &x, &y);
+            EXPECT_NEAR(x, c.limpio[(desde + k) % c.limpio.size()].first, 1e-9);
+            EXPECT_NEAR(y, c.limpio[(desde + k) % c.limpio.size()].second, 1e-9);
+        }
+        arr_Destruir(p);
+    }
+}
+
 TEST(PoligComposicion, PuntoInteriorDeUnaLDelgada)
 {
     // the first candidate, halfway between (5.1, 0.2) and (0.2, 10), falls
