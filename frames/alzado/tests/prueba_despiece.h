@@ -20,6 +20,7 @@
 #include "p_portico.h"
 #include "portdef.h"
 #include "portico.h"
+#include "prueba_informes.h"
 #include "prueba_portico.h"
 #include "prueba_salidas.h"
 #include "vigbarra.h"
@@ -28,25 +29,6 @@
 struct PtDesp {
     double dl, dt, dz;
 };
-
-// A catalog of the current language with n texts, "msg" + i save those given.
-inline void prueba_escribe_catalogo(const UnidadPrueba &u, const char *nombre, uint32_t n,
-                                    const std::map<uint32_t, std::string> &propios)
-{
-    std::string c;
-    for (int i = 0; i < 4; i++) c += char((n >> (8 * i)) & 0xFF);
-    for (uint32_t i = 0; i < n; i++) {
-        auto q = propios.find(i);
-        std::string t = q != propios.end() ? q->second : "msg" + std::to_string(i);
-        c += '\0';
-        c += char(t.size() & 0xFF);
-        c += char(t.size() >> 8);
-        c += t;
-    }
-    char ruta[96];
-    snprintf(ruta, sizeof ruta, "usr/VELK/BRALDEN/%s.t%02d", nombre, Internacional.idioma < 0 ? 0 : int(Internacional.idioma));
-    UnidadPrueba::escribe(u.en(ruta), c);
-}
 
 class PruebaDespiece : public PruebaSalidas {
 protected:
