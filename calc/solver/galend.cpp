@@ -1998,6 +1998,16 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     s->nnzK = (size_t)cholmod_l_nnz(K, &c);
 
     reloj.marca(&s->tiempos[1]);
+    if (op->ve_sistema) {
+        if (!op->ve_sistema(K, B.data(), F)) {
+            *error = "El calculo se ha detenido tras el ensamblaje";
+            cholmod_l_free_sparse(&K, &c);
+            cholmod_l_finish(&c);
+            return FALSO;
+        }
+        double fuera = 0;   // the caller's time is no phase of the run
+        reloj.marca(&fuera);
+    }
     // ---- symbolic analysis and the memory it predicts
     cholmod_factor *L = gal_analiza(K, &c, s->hilos);
     malloc_trim(0);   // the orderings' work arrays, freed inside the heap, go back before the factor grows
