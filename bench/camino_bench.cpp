@@ -100,8 +100,7 @@
 #include <string>
 #include <vector>
 
-#include <cholmod.h>
-
+#include "banco_cholmod.h"
 #include "elemento.h"
 #include "galend.h"
 #include "grabamod.h"
@@ -215,21 +214,8 @@ void copia_unidad(const fs::path &o, const fs::path &d)
     }
 }
 
-// CHOLMOD alone on the system GALEND solves: the drive's model assembled by
-// GALEND's own code, stopped there, then CHOLMOD's default analysis, its
-// factorisation and its solve of the static hypotheses at once, on the
-// steps' cores and GALEND's thread count, in a child of its own.  Beside,
-// each ordering the default analysis tries, alone.
-struct cholmod_solo_t {
-    int codigo = -1;                                   // 0 measured
-    double analisis = 0, factorizacion = 0, resolucion = 0;
-    double memoria_MB = 0;                             // CHOLMOD's own peak
-    double lnz = 0, fl = 0, anz = 0, lnzAmd = 0, flAmd = 0, lnzMetis = 0, flMetis = 0;
-    int elegida = -1;                                  // the ordering kept (CHOLMOD_AMD, CHOLMOD_METIS, ...)
-    double soloAmd = 0, soloMetis = 0;                 // each one's analysis alone
-    int mismaPermutacion = -1;                         // the kept one alone gives the same ordering (1) or not (0)
-};
-
+// CHOLMOD alone on the system GALEND solves (banco_cholmod.h) in a child of
+// its own on the steps' cores, its figures through a pipe.
 cholmod_solo_t cholmod_solo(const cpu_set_t *nucleos, int hilos)
 {
     cholmod_solo_t r;
@@ -240,69 +226,9 @@ cholmod_solo_t cholmod_solo(const cpu_set_t *nucleos, int hilos)
         close(tubo[0]);
         if (nucleos != nullptr && sched_setaffinity(0, sizeof *nucleos, nucleos) != 0) _exit(127);
         elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
-        cholmod_common c;
-        cholmod_l_start(&c);
-        c.supernodal = CHOLMOD_SUPERNODAL;   // as GALEND asks
-        cholmod_sparse *K = nullptr;
-        cholmod_dense *B = nullptr;
-        gal_opciones_t op{};
-        op.memoria = 0.5;
-        op.hilos = hilos;
-        op.lee_sismo = mod_lee_sismo;
-        op.destruye_sismo = mod_destruye_sismo;
-        op.ve_sistema = [&](const cholmod_sparse_struct *Ks, const double *b, uint16_t F) {
-            K = cholmod_l_copy_sparse(const_cast<cholmod_sparse *>(Ks), &c);
-            B = cholmod_l_allocate_dense(Ks->nrow, F, Ks->nrow, CHOLMOD_REAL, &c);
-            if (B != nullptr) memcpy(B->x, b, Ks->nrow * F * sizeof(double));
-            return FALSO;
-        };
-        {
-            gal_solucion_t s{};
-            std::string error;
-            gal_calcula(&op, &s, &error);
-            gal_libera(&s);
-        }
-        if (K == nullptr || B == nullptr) _exit(1);
-        c.memory_usage = c.memory_inuse;   // CHOLMOD's peak from its matrix and loads on
-        auto t0 = std::chrono::steady_clock::now();
-        cholmod_factor *L = cholmod_l_analyze(K, &c);
-        r.analisis = segundos_desde(t0);
-        if (L == nullptr) _exit(1);
-        r.lnz = c.lnz, r.fl = c.fl, r.anz = (double)cholmod_l_nnz(K, &c);
-        r.elegida = c.method[c.selected].ordering;
-        // the default suite's AMD and METIS entries hold their own figures
-        for (int m = 0; m < 3; m++)
-            if (c.method[m].ordering == CHOLMOD_AMD) r.lnzAmd = c.method[m].lnz, r.flAmd = c.method[m].fl;
-            else if (c.method[m].ordering == CHOLMOD_METIS) r.lnzMetis = c.method[m].lnz, r.flMetis = c.method[m].fl;
-        t0 = std::chrono::steady_clock::now();
-        const int bien = cholmod_l_factorize(K, L, &c);
-        r.factorizacion = segundos_desde(t0);
-        t0 = std::chrono::steady_clock::now();
-        cholmod_dense *X = bien && c.status == CHOLMOD_OK ? cholmod_l_solve(CHOLMOD_A, L, B, &c) : nullptr;
-        r.resolucion = segundos_desde(t0);
-        if (X == nullptr) _exit(1);
-        r.memoria_MB = (double)c.memory_usage / 1048576.0;
-        cholmod_l_free_dense(&X, &c);
-        cholmod_l_free_dense(&B, &c);
-        std::vector<int64_t> perm((const int64_t *)L->Perm, (const int64_t *)L->Perm + L->n);
-        cholmod_l_free_factor(&L, &c);
-        // each ordering of the default analysis alone
-        for (const int orden : {CHOLMOD_AMD, CHOLMOD_METIS}) {
-            c.nmethods = 1;
-            c.method[0].ordering = orden;
-            t0 = std::chrono::steady_clock::now();
-            cholmod_factor *L1 = cholmod_l_analyze(K, &c);
-            (orden == CHOLMOD_AMD ? r.soloAmd : r.soloMetis) = segundos_desde(t0);
-            if (L1 == nullptr) _exit(1);
-            if (orden == r.elegida)
-                r.mismaPermutacion = std::equal(perm.begin(), perm.end(), (const int64_t *)L1->Perm) ? 1 : 0;
-            cholmod_l_free_factor(&L1, &c);
-        }
-        cholmod_l_free_sparse(&K, &c);
-        cholmod_l_finish(&c);
-        r.codigo = 0;
+        r = cholmod_solo_mide(hilos, mod_lee_sismo, mod_destruye_sismo);
         const ssize_t escrito = write(tubo[1], &r, sizeof r);
-        _exit(escrito == (ssize_t)sizeof r ? 0 : 1);
+        _exit(r.codigo == 0 && escrito == (ssize_t)sizeof r ? 0 : 1);
     }
     close(tubo[1]);
     cholmod_solo_t leido;
@@ -312,18 +238,6 @@ cholmod_solo_t cholmod_solo(const cpu_set_t *nucleos, int hilos)
     if (pid > 0) waitpid(pid, &estado, 0);
     if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) r.codigo = 1;
     return r;
-}
-
-const char *nombre_orden(int orden)
-{
-    switch (orden) {
-    case CHOLMOD_AMD: return "AMD";
-    case CHOLMOD_METIS: return "METIS";
-    case CHOLMOD_NESDIS: return "NESDIS";
-    case CHOLMOD_NATURAL: return "natural";
-    case CHOLMOD_GIVEN: return "given";
-    default: return "?";
-    }
 }
 
 void aim(const char *que, double medido, double objetivo, const char *unidad = "s")
@@ -499,7 +413,7 @@ int main(int argc, char **argv)
         if (solo.lnzMetis > 0) snprintf(metis, sizeof metis, "METIS nnz(L) %.4g, %.4g flops", solo.lnzMetis, solo.flMetis);
         printf("    its analysis kept %s: AMD nnz(L) %.4g, %.4g flops (fl/lnz %.0f, lnz/anz %.2f: METIS tried "
                "from 500 and 5); %s\n",
-               nombre_orden(solo.elegida), solo.lnzAmd, solo.flAmd, solo.lnzAmd > 0 ? solo.flAmd / solo.lnzAmd : 0.0,
+               cholmod_nombre_orden(solo.elegida), solo.lnzAmd, solo.flAmd, solo.lnzAmd > 0 ? solo.flAmd / solo.lnzAmd : 0.0,
                solo.anz > 0 ? solo.lnzAmd / solo.anz : 0.0, metis);
         printf("    AMD alone %.2f s, METIS alone %.2f s; the kept one alone gives %s ordering\n", solo.soloAmd,
                solo.soloMetis, solo.mismaPermutacion == 1 ? "the same" : solo.mismaPermutacion == 0 ? "another" : "no");
