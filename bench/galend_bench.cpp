@@ -27,6 +27,11 @@
 //     whole run with DES and EHP 16.1 s, peak 1.88 GB against CHOLMOD's
 //     own 1.23 GB (1.52), the whole run 1.40 times CHOLMOD's phases; no
 //     hypothesis refined, backward errors near 2e-17
+// Against CHOLMOD alone (taskset to 8 cores, load 23, 8 threads): 44 x 44,
+//   the whole run with DES and EHP 8.6 s (factorisation 4.94 s, 40
+//   right-hand sides 0.64 s, reading 1.48 s), peak 1159 MB (1.13 times
+//   CHOLMOD's 1023 MB); CHOLMOD's analysis 0.98 s, factorisation 4.75 s,
+//   solve 1.21 s: the whole run 1.24 times them
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
