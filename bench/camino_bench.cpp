@@ -81,15 +81,17 @@
 // back at load 11-14, before GALEND 10.5 s, KONDRA 9.7 s, the road 56.5 s;
 // after GALEND 9.1 s (the time outside its listed phases 2.2 -> 1.6 s),
 // KONDRA 6.9 s, the road 53.1 s; GALEND on one thread 19.4 -> 18.2 s.
-// CHOLMOD alone on GALEND's system, right after GALEND (three runs, load
-// 17.6-36.6, 23.4-27.8, 21.6-19.1): analysis 1.48-1.55 s (it keeps METIS:
-// AMD's fl/lnz 2311, lnz/anz 53.6; AMD alone 0.26-0.29 s, METIS alone
-// 1.27-1.31 s, the same ordering as the default's), factorisation
-// 1.93-2.53 s, solve of the static hypotheses 0.12-0.29 s: 3.59-4.27 s,
-// its peak 557.5 MB; GALEND 10.85 / 10.37 / 7.55 s, so 2.54 / 2.89 / 1.79
-// times CHOLMOD's three (aim 1.3), 1.75 / 1.92 / 1.39 without GALEND's
-// modes (3.36 / 3.48 / 1.69 s).  The road 43.3 / 35.2 / 38.6 s, KONDRA
-// 4.9-5.0 s.
+// CHOLMOD alone on GALEND's system, right after GALEND (four runs, load
+// 17.6-36.6, 23.4-27.8, 21.6-19.1, 11.7-16.2): analysis 1.48-1.55 s (it
+// keeps METIS: AMD's fl/lnz 2311, lnz/anz 53.6; AMD alone 0.26-0.29 s,
+// METIS alone 1.25-1.31 s, the same ordering as the default's),
+// factorisation 1.21-2.53 s, solve of the static hypotheses 0.09-0.29 s:
+// 2.79-4.27 s, its peak 557.5 MB; GALEND 10.85 / 10.37 / 7.55 / 6.22 s, so
+// 2.54 / 2.89 / 1.79 / 2.23 times CHOLMOD's three (aim 1.3), 1.75 / 1.92 /
+// 1.39 / 1.81 without GALEND's modes (3.36 / 3.48 / 1.69 / 1.16 s).  The
+// road 43.3 / 35.2 / 38.6 / 37.2 s, KONDRA 3.7-5.0 s.  At the quietest,
+// GALEND's work that CHOLMOD's three do not hold: reading 0.69 s, assembly
+// 0.30 s, modes 1.16 s, the result files and the rest 1.34 s.
 // Before the force points were worked once a hypothesis and on the threads,
 // and before KIRVO let each bar's combinations go once written: GALEND
 // 32.5 s, KIRVO 32.1 s and 4962 MB, the road 99.8 s (load 14-21).
