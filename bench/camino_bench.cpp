@@ -5,7 +5,11 @@
 // the driver DRUMEL running them all, then GALEND again on one thread;
 // printed beside the aims with the model's size, GALEND's phases, factor,
 // BLAS and threads from its listing, the single-thread GALEND beside, and
-// the machine's load before and after.
+// the machine's load before and after.  Right after GALEND's own run,
+// CHOLMOD alone on the same system (GALEND's assembly, stopped there):
+// its default analysis, factorisation and solve of the static hypotheses
+// on GALEND's threads, their sum beside GALEND's whole run (aim: within
+// 1.3 times), the ordering its analysis kept and each ordering alone.
 //
 //     camino_bench [--rejilla=N] [--pisos=N] [--pantallas=N] [--nucleos=N]
 //                  [--hilos=N] [--conserva]
@@ -77,6 +81,17 @@
 // back at load 11-14, before GALEND 10.5 s, KONDRA 9.7 s, the road 56.5 s;
 // after GALEND 9.1 s (the time outside its listed phases 2.2 -> 1.6 s),
 // KONDRA 6.9 s, the road 53.1 s; GALEND on one thread 19.4 -> 18.2 s.
+// CHOLMOD alone on GALEND's system, right after GALEND (four runs, load
+// 17.6-36.6, 23.4-27.8, 21.6-19.1, 11.7-16.2): analysis 1.48-1.55 s (it
+// keeps METIS: AMD's fl/lnz 2311, lnz/anz 53.6; AMD alone 0.26-0.29 s,
+// METIS alone 1.25-1.31 s, the same ordering as the default's),
+// factorisation 1.21-2.53 s, solve of the static hypotheses 0.09-0.29 s:
+// 2.79-4.27 s, its peak 557.5 MB; GALEND 10.85 / 10.37 / 7.55 / 6.22 s, so
+// 2.54 / 2.89 / 1.79 / 2.23 times CHOLMOD's three (aim 1.3), 1.75 / 1.92 /
+// 1.39 / 1.81 without GALEND's modes (3.36 / 3.48 / 1.69 / 1.16 s).  The
+// road 43.3 / 35.2 / 38.6 / 37.2 s, KONDRA 3.7-5.0 s.  At the quietest,
+// GALEND's work that CHOLMOD's three do not hold: reading 0.69 s, assembly
+// 0.30 s, modes 1.16 s, the result files and the rest 1.34 s.
 // Before the force points were worked once a hypothesis and on the threads,
 // and before KIRVO let each bar's combinations go once written: GALEND
 // 32.5 s, KIRVO 32.1 s and 4962 MB, the road 99.8 s (load 14-21).
@@ -96,6 +111,10 @@
 #include <string>
 #include <vector>
 
+#include "banco_cholmod.h"
+#include "elemento.h"
+#include "galend.h"
+#include "grabamod.h"
 #include "obrafich.h"
 
 namespace fs = std::filesystem;
@@ -206,6 +225,32 @@ void copia_unidad(const fs::path &o, const fs::path &d)
     }
 }
 
+// CHOLMOD alone on the system GALEND solves (banco_cholmod.h) in a child of
+// its own on the steps' cores, its figures through a pipe.
+cholmod_solo_t cholmod_solo(const cpu_set_t *nucleos, int hilos)
+{
+    cholmod_solo_t r;
+    int tubo[2];
+    if (pipe(tubo) != 0) return r;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(tubo[0]);
+        if (nucleos != nullptr && sched_setaffinity(0, sizeof *nucleos, nucleos) != 0) _exit(127);
+        elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+        r = cholmod_solo_mide(hilos, mod_lee_sismo, mod_destruye_sismo);
+        const ssize_t escrito = write(tubo[1], &r, sizeof r);
+        _exit(r.codigo == 0 && escrito == (ssize_t)sizeof r ? 0 : 1);
+    }
+    close(tubo[1]);
+    cholmod_solo_t leido;
+    if (pid > 0 && read(tubo[0], &leido, sizeof leido) == (ssize_t)sizeof leido) r = leido;
+    close(tubo[0]);
+    int estado = 0;
+    if (pid > 0) waitpid(pid, &estado, 0);
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) r.codigo = 1;
+    return r;
+}
+
 void aim(const char *que, double medido, double objetivo, const char *unidad = "s")
 {
     printf("  %-36s %10.2f %s   (aim: under %.0f %s)\n", que, medido, unidad, objetivo, unidad);
@@ -215,6 +260,7 @@ void aim(const char *que, double medido, double objetivo, const char *unidad = "
 
 int main(int argc, char **argv)
 {
+    gal_prepara_entorno(argv);   // CHOLMOD alone waits passively, as in GALEND
     int rejilla = 22, pisos = 20, pantallas = 20, nucleos = 8;
     std::string hilos;
     bool conserva = false;
@@ -295,6 +341,16 @@ int main(int argc, char **argv)
         }
     }
     const std::string listado = lee(c / "usr/VELK/FRONT/GALEND.LST");
+    // CHOLMOD alone on GALEND's system, right after GALEND's own run
+    cholmod_solo_t solo;
+    if (paso[2].codigo == 0) {
+        const double h = numero(listado, "Hilos: ");
+        solo = cholmod_solo(en, h >= 1 ? (int)h : 1);
+        if (solo.codigo != 0) {
+            fprintf(stderr, "camino_bench: CHOLMOD alone on GALEND's system did not end\n");
+            bien = false;
+        }
+    }
     corrida_t drumel;
     std::string registro;
     if (bien) {
@@ -357,6 +413,25 @@ int main(int argc, char **argv)
         aim("GALEND", paso[2].segundos, 10);
         aim("KONDRA", paso[4].segundos, 20);
         aim("the steps one after the other", suma, 60);
+    }
+    if (solo.codigo == 0) {
+        const double cholmod = solo.analisis + solo.factorizacion + solo.resolucion;
+        const double modos = std::max(0.0, numero(listado, "Tiempo de modos: "));
+        printf("  CHOLMOD alone on GALEND's system (%.0f threads): analysis %.2f s, factorisation %.2f s, "
+               "solve %.2f s: %.2f s; its peak %.1f MB\n",
+               numero(listado, "Hilos: "), solo.analisis, solo.factorizacion, solo.resolucion, cholmod, solo.memoria_MB);
+        char metis[80] = "METIS not tried";
+        if (solo.lnzMetis > 0) snprintf(metis, sizeof metis, "METIS nnz(L) %.4g, %.4g flops", solo.lnzMetis, solo.flMetis);
+        printf("    its analysis kept %s: AMD nnz(L) %.4g, %.4g flops (fl/lnz %.0f, lnz/anz %.2f: METIS tried "
+               "from 500 and 5); %s\n",
+               cholmod_nombre_orden(solo.elegida), solo.lnzAmd, solo.flAmd, solo.lnzAmd > 0 ? solo.flAmd / solo.lnzAmd : 0.0,
+               solo.anz > 0 ? solo.lnzAmd / solo.anz : 0.0, metis);
+        printf("    AMD alone %.2f s, METIS alone %.2f s; the kept one alone gives %s ordering\n", solo.soloAmd,
+               solo.soloMetis, solo.mismaPermutacion == 1 ? "the same" : solo.mismaPermutacion == 0 ? "another" : "no");
+        printf("  GALEND's whole run against CHOLMOD's analyse, factorise and solve %10.2f       (aim: under 1.3)\n",
+               cholmod > 0 ? paso[2].segundos / cholmod : 0.0);
+        printf("    without its %.2f s of modes, which CHOLMOD's three do not hold: %.2f\n", modos,
+               cholmod > 0 ? (paso[2].segundos - modos) / cholmod : 0.0);
     }
     if (paso[2].codigo == 0)
         printf("  GALEND on one thread: %.2f s, %.1f MB (factorisation %.2f s, right-hand sides %.2f s, modes %.2f s)\n",

@@ -13,7 +13,8 @@
 // the threads taken (the program's rule: the setting, or the cores it may
 // use) with the machine's load, the backward error and the hypotheses refined, CHOLMOD's
 // own peak memory and the process's against it (aim 1.3), the whole run
-// against CHOLMOD's analyse, factorise and solve (aim 1.3).
+// against CHOLMOD's own analyse, factorise and solve on the same system
+// (aim 1.3), timed alone after the run (banco_cholmod.h).
 //
 // Measured (RelWithDebInfo, OpenBLAS 0.3.21, the 15-core machine at a load
 // of 33 to 43 from other builds and tests, so one thread taken; 8 asked):
@@ -26,6 +27,11 @@
 //     whole run with DES and EHP 16.1 s, peak 1.88 GB against CHOLMOD's
 //     own 1.23 GB (1.52), the whole run 1.40 times CHOLMOD's phases; no
 //     hypothesis refined, backward errors near 2e-17
+// Against CHOLMOD alone (taskset to 8 cores, load 23, 8 threads): 44 x 44,
+//   the whole run with DES and EHP 8.6 s (factorisation 4.94 s, 40
+//   right-hand sides 0.64 s, reading 1.48 s), peak 1159 MB (1.13 times
+//   CHOLMOD's 1023 MB); CHOLMOD's analysis 0.98 s, factorisation 4.75 s,
+//   solve 1.21 s: the whole run 1.24 times them
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -35,6 +41,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "banco_cholmod.h"
 #include "banco_edificio.h"
 #include "banco_unidad.h"
 #include "crecimiento.h"
@@ -91,12 +98,21 @@ void BM_Estatico(benchmark::State &st)
     st.counters["pico_MB"] = r.ru_maxrss / 1024.0;
     st.counters["cholmod_MB"] = s.memoriaCholmod / 1048576.0;   // CHOLMOD's own peak: the aim is 1.3 times it
     st.counters["ante_cholmod"] = s.memoriaCholmod > 0 ? r.ru_maxrss * 1024.0 / (double)s.memoriaCholmod : 0.0;
-    // CHOLMOD's analyse, factorise and solve against the whole run: the aim is 1.3 at most
-    // (the solve phase holds the residuals and the displacements' recovery too)
-    const double cholmod = s.tiempos[2] + s.tiempos[3] + s.tiempos[4];
-    st.counters["todo_ante_cholmod"] = cholmod > 0 ? todo / cholmod : 0.0;
     st.SetComplexityN(s.n);
+    const int hilos = s.hilos;
     gal_libera(&s);
+    // CHOLMOD alone on the same system, after the run's peak was taken: its
+    // analyse, factorise and solve against the whole run (aim: 1.3 at most)
+    const cholmod_solo_t solo = cholmod_solo_mide(hilos);
+    if (solo.codigo != 0) {
+        st.SkipWithError("CHOLMOD alone on GALEND's system did not end");
+        return;
+    }
+    const double cholmod = solo.analisis + solo.factorizacion + solo.resolucion;
+    st.counters["cholmod_analisis"] = solo.analisis;
+    st.counters["cholmod_factorizacion"] = solo.factorizacion;
+    st.counters["cholmod_resolucion"] = solo.resolucion;
+    st.counters["todo_ante_cholmod"] = cholmod > 0 ? todo / cholmod : 0.0;
 }
 
 }   // namespace

@@ -1629,6 +1629,10 @@ void gal_libera(gal_solucion_t *s)
 // within 1 % of its bound, or nnz(L) and the flops not ordering the two
 // alike) the default analysis is run as well.  METIS's factor is counted
 // in c as if it had been made there (its memory, its blocks, its figures).
+// METIS alone is no shorter way to the same factor: which one is kept
+// follows AMD's fill, known only once AMD has run (a small job keeps AMD),
+// and beside METIS on its own thread AMD costs no wall time (the anchor
+// building: AMD alone 0.26-0.29 s, METIS alone 1.27-1.31 s, this 1.35 s).
 cholmod_factor *gal_analiza(cholmod_sparse *K, cholmod_common *c, int hilos)
 {
     if (hilos < 2) return cholmod_l_analyze(K, c);
@@ -1998,6 +2002,16 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     s->nnzK = (size_t)cholmod_l_nnz(K, &c);
 
     reloj.marca(&s->tiempos[1]);
+    if (op->ve_sistema) {
+        if (!op->ve_sistema(K, B.data(), F)) {
+            *error = "El calculo se ha detenido tras el ensamblaje";
+            cholmod_l_free_sparse(&K, &c);
+            cholmod_l_finish(&c);
+            return FALSO;
+        }
+        double fuera = 0;   // the caller's time is no phase of the run
+        reloj.marca(&fuera);
+    }
     // ---- symbolic analysis and the memory it predicts
     cholmod_factor *L = gal_analiza(K, &c, s->hilos);
     malloc_trim(0);   // the orderings' work arrays, freed inside the heap, go back before the factor grows

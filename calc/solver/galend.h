@@ -471,6 +471,11 @@ typedef struct {
 } gal_uso_t;
 
 // The run's settings, with what the caller knows of the machine.
+struct cholmod_sparse_struct;
+// The system a run is about to analyse, shown to its caller: K's upper
+// triangle (CHOLMOD's, stype 1, n x n) and the n x F loads column by column.
+// FALSO ends the run there, nothing solved.
+typedef std::function<BOOL(const cholmod_sparse_struct *K, const double *B, uint16_t F)> gal_ve_sistema_t;
 typedef struct gal_opciones_t {
     fr_lee_sismo_t lee_sismo;        // the job's seismic reader, or NULL
     fr_destruye_sismo_t destruye_sismo;
@@ -484,6 +489,8 @@ typedef struct gal_opciones_t {
     BOOL listar_elementos = FALSO;   // every element record read, listed on listado
     BOOL elementos_al_grabar = FALSO;    // ELEMENTO.DAT not read again after the factor:
                                          // gal_graba_leyendo reads it while it writes
+    gal_ve_sistema_t ve_sistema;     // called once the system is assembled (the benchmarks
+                                     // time CHOLMOD alone on it); empty: none
 } gal_opciones_t;
 
 // What the first reading of ELEMENTO.DAT says of its elements' force

@@ -4,6 +4,7 @@
 // relation against a hand sum; the mechanisms named where they are; the
 // result files read back with the suite's readers; the refusals (memory,
 // file size, damaged fixed-DOF files, values that are not finite).
+#include <cholmod.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -635,6 +636,71 @@ TEST_F(Modelo, RelacionMaestroEsclavo)
     EXPECT_NEAR(gal_desplazamiento(&s, 0, gdl(4, 1)), u4, 1e-9 * u4);
     EXPECT_NEAR(gal_desplazamiento(&s, 0, gdl(5, 1)), 0.5 * u4, 1e-9 * u4);
     gal_libera(&s);
+}
+
+// ---- the system shown to the caller before it is analysed
+TEST_F(Modelo, ElSistemaMostradoEsElQueSeResuelve)
+{
+    // the model of the relation above (a dependent DOF left out of the
+    // system, fixed ones moved out): CHOLMOD alone on the system shown
+    // gives the hand figure at part 4's ux; answered FALSO, the run stops
+    const double h = 3, b = 0.3, P = 1;
+    pilar(0, 0, 0, h, 1, 2, 4, 6, b, b);
+    pilar(4, 0, 0, h, 1, 3, 5, 7, b, b);
+    fuerza_parte(4, h, P);
+    fija(1, {1, 2, 3});
+    fija(2, {1, 2, 3});
+    fija(3, {1, 2, 3});
+    relacion(gdl(5, 1), {{0.5, (uint32_t)gdl(4, 1)}});
+    cierra();
+    const double G = E / (2 * (1 + NU));
+    const double k = 1 / (h * h * h / (3 * E * (b * b * b * b / 12)) + h / (G * (5.0 / 6.0) * b * b));
+    const double u4 = P / (k * (1 + 0.25));
+    for (const BOOL sigue : {CIERTO, FALSO}) {
+        SCOPED_TRACE(sigue ? "the run goes on" : "the run stops");
+        cholmod_common c;
+        cholmod_l_start(&c);
+        std::vector<double> x;
+        size_t n = 0, veces = 0;
+        gal_opciones_t op{};
+        op.memoria = 0.5;
+        op.ve_sistema = [&](const cholmod_sparse_struct *Ks, const double *B, uint16_t numHip) {
+            veces++;
+            cholmod_sparse *K = const_cast<cholmod_sparse *>(Ks);
+            EXPECT_EQ(K->stype, 1);
+            EXPECT_EQ(K->nrow, K->ncol);
+            EXPECT_EQ(numHip, F);
+            n = K->nrow;
+            cholmod_dense *Bd = cholmod_l_allocate_dense(n, numHip, n, CHOLMOD_REAL, &c);
+            memcpy(Bd->x, B, n * numHip * sizeof(double));
+            cholmod_factor *L = cholmod_l_analyze(K, &c);
+            EXPECT_TRUE(cholmod_l_factorize(K, L, &c));
+            cholmod_dense *X = cholmod_l_solve(CHOLMOD_A, L, Bd, &c);
+            x.assign((const double *)X->x, (const double *)X->x + n * numHip);
+            cholmod_l_free_dense(&X, &c);
+            cholmod_l_free_dense(&Bd, &c);
+            cholmod_l_free_factor(&L, &c);
+            return sigue;
+        };
+        gal_solucion_t s{};
+        std::string error;
+        EXPECT_EQ(gal_calcula(&op, &s, &error), sigue) << error;
+        EXPECT_EQ(veces, 1u);
+        ASSERT_FALSE(s.libre.empty());
+        const int32_t r = s.libre[gdl(4, 1) - 1];
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(s.libre[gdl(5, 1) - 1], -1);   // the dependent DOF is no row
+        ASSERT_EQ(x.size(), n);
+        EXPECT_NEAR(x[(size_t)r], u4, 1e-9 * u4);
+        if (sigue) {
+            EXPECT_NEAR(gal_desplazamiento(&s, 0, gdl(4, 1)), x[(size_t)r], 1e-12 * u4);
+        } else {
+            EXPECT_EQ(error, "El calculo se ha detenido tras el ensamblaje");
+            EXPECT_TRUE(s.u.empty());
+        }
+        gal_libera(&s);
+        cholmod_l_finish(&c);
+    }
 }
 
 // ---- the result files through the suite's readers
