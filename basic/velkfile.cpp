@@ -13,8 +13,10 @@
 #include "velkfile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -202,6 +204,42 @@ FILE *fich_abre_temporal(const char *destino, const char *modo, char **temporal)
     if (temporal != NULL) *temporal = nombre;
     else cad_libera(nombre);
     return f;
+}
+
+int fich_compara(const char *nombre1, const char *nombre2)
+{
+    char a[VELK_MAX_PATH], b[VELK_MAX_PATH];
+    struct stat sa, sb;
+    if (nombre1 == NULL) return 3;
+    vdir_ruta_sistema(nombre1, a, sizeof a);
+    if (stat(a, &sa) != 0 || !S_ISREG(sa.st_mode)) return 3;
+    if (nombre2 == NULL) return 4;
+    vdir_ruta_sistema(nombre2, b, sizeof b);
+    if (stat(b, &sb) != 0 || !S_ISREG(sb.st_mode)) return 4;
+    if (sa.st_size != sb.st_size) return 2;
+    if (sa.st_size == 0) return 0;
+    FILE *f = fopen(a, "rb");
+    if (f == NULL) return 3;
+    FILE *g = fopen(b, "rb");
+    if (g == NULL) {
+        fclose(f);
+        return 4;
+    }
+    setvbuf(f, NULL, _IONBF, 0);
+    setvbuf(g, NULL, _IONBF, 0);
+    std::vector<char> x(FICH_TAM_COMPARA), y(FICH_TAM_COMPARA);
+    int r = 0;
+    for (;;) {
+        const size_t n = fread(x.data(), 1, x.size(), f), m = fread(y.data(), 1, y.size(), g);
+        if (n != m || (n > 0 && memcmp(x.data(), y.data(), n) != 0) || ferror(f) || ferror(g)) {
+            r = 1;
+            break;
+        }
+        if (n == 0) break;
+    }
+    fclose(f);
+    fclose(g);
+    return r;
 }
 
 BOOL fich_copia_sustituyendo(const char *origen, const char *destino)

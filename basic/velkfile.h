@@ -1,4 +1,5 @@
-// velkfile.h - copies and appends of whole files, and crash-safe replacement.
+// velkfile.h - copies, appends and comparisons of whole files, and
+// crash-safe replacement.
 //
 // Files are copied in blocks of up to FICH_TAM_BLOQUE bytes with unbuffered
 // streams, one read and one write a block.  The source of a copy between open
@@ -27,6 +28,15 @@ void fich_copia(const char *origen, const char *destino);
 // Appends the contents of file origen to the open stream; FALSO on a short write.
 BOOL fich_anyade(const char *origen, FILE *fichero_destino);
 void fich_anyade_avisa(const char *origen, FILE *fichero_destino);   // failure ends (code 4)
+
+// --- comparing ---
+#define FICH_TAM_COMPARA 32640   // largest block read by fich_compara
+// Compares two files: 3 when the first does not exist (or cannot be read),
+// 4 when the second does not, 2 when their lengths differ (neither is
+// read), 0 when both are empty or hold the same bytes, 1 when their
+// contents differ (or a read fails half-way).  Both are read unbuffered, in
+// binary, in blocks of up to FICH_TAM_COMPARA bytes.
+int fich_compara(const char *nombre1, const char *nombre2);
 
 // --- open streams ---
 // Copies the whole of hsource into htarget at its current position; FALSO on

@@ -981,6 +981,25 @@ int16_t di_DlogOpcionesVisibles(const char *titulo, int16_t numOpciones, const c
     return r == 0 ? 0 : static_cast<int16_t>(pos[static_cast<size_t>(r - 1)] + 1);
 }
 
+int16_t di_MenuOpciones(const char *titulo, array_t *nombres, void *, void *, uint32_t *elegida)
+{
+    ASERTO_PUNTERO(elegida);
+    if (elegida == NULL) return 0;
+    *elegida = 0xFFFFFFFFu;
+    const uint32_t n = nombres != NULL ? arr_GetNumElementos(nombres) : 0;
+    ASERTO_TEXTO(n > 0, "numOpcionesMenu > 0");
+    if (n == 0 || n > INT16_MAX) return 0;
+    std::vector<const char *> textos;
+    for (uint32_t i = 0; i < n; i++) {
+        const char *t = arr_GetCADENA(nombres, i);
+        textos.push_back(t != NULL ? t : "");
+    }
+    const int16_t r = di_DlogOpciones(titulo != NULL ? titulo : "", static_cast<int16_t>(n), textos.data());
+    if (r <= 0 || static_cast<uint32_t>(r) > n) return 0;
+    *elegida = static_cast<uint32_t>(r - 1);
+    return 1;
+}
+
 /* ---------------------------------------------------------------- input boxes */
 
 // The input boxes follow the rule of di_DlogGeneral in a test run: with two

@@ -91,6 +91,12 @@ int16_t di_DlogCajaChequeo(const char *texto, const char *etiqueta, int *marcada
 int16_t di_DlogOpciones(const char *titulo, int16_t numOpciones, const char *textos[]);
 int16_t di_DlogOpcionesEntorno(const char *titulo, int16_t numOpciones, const char *textos[]);
 int16_t di_DlogOpcionesVisibles(const char *titulo, int16_t numOpciones, const char *textos[], const int16_t visibles[]);
+// The menu of a submenu receiver (its display callback): the options box
+// with the title and one button a name of nombres (strings, at least one);
+// 1 with *elegida the chosen index from 0, or 0 with *elegida 0xFFFFFFFF
+// (none) when cancelled or there is no name.  datos and datosK are the
+// receiver's and are not used.
+int16_t di_MenuOpciones(const char *titulo, struct array_t *nombres, void *datos, void *datosK, uint32_t *elegida);
 
 // Input boxes (kind 2, accept and cancel); each returns 1 when accepted, else
 // 0 with the caller's value left alone.  Radio buttons: the option at

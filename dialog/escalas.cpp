@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "atrib.h"
+#include "bucledlg.h"
 #include "defmath.h"
 #include "dialogos.h"
 #include "dxcolor.h"
@@ -16,6 +17,7 @@
 #include "punto.h"
 #include "veassert.h"
 #include "vistaesc.h"
+#include "vplan_primitivas.h"
 #include "zonas.h"
 
 static escal_t *escalasPant = NULL;
@@ -30,6 +32,7 @@ static rect_metros_t s_met = E0_MET0, s_ant = E0_MET0;
 static double s_escala = 0, s_aspecto = 0;
 static int16_t s_fondo = 0;
 static int16_t s_salida = e0_PANTALLA;
+static BOOL s_ampliada = FALSO;   // the graphic area's zoom flag
 static esc_cambio_ventana_t s_gancho = NULL;
 
 // escala2: corners of the visible window in the world and their box
@@ -458,6 +461,44 @@ void e0_GetVentanaPixels(int16_t *izq, int16_t *der, int16_t *inf, int16_t *sup,
     if (fondo != NULL) *fondo = s_fondo;
 }
 
+void e0_RectVentanaMetros(rect_metros_t *ventana)
+{
+    ASERTO_PUNTERO(ventana);
+    if (ventana != NULL) *ventana = s_met;
+}
+
+void e0_MetrosAPixelArriba(double *x, double *y)
+{
+    if (x == NULL || y == NULL) return;
+    e0_PuntoAPixels(x, y);
+    *y = d_YSIZE() - 1 - *y;
+}
+
+void e0_PonVentanaAmpliada(BOOL ampliada) { s_ampliada = ampliada ? CIERTO : FALSO; }
+BOOL e0_VentanaAmpliada(void) { return s_ampliada; }
+
+int16_t e0_LineaMetros(double x1, double y1, double x2, double y2)
+{
+    if (s_ampliada) {
+        const rect_metros_t segmento = {x1, y1, x2, y2};
+        if (!rect_Solapan(&segmento, &s_met)) return 0;
+    }
+    e0_MetrosAPixelArriba(&x1, &y1);
+    e0_MetrosAPixelArriba(&x2, &y2);
+    d_linea_clip(x1, y1, x2, y2);
+    return 1;
+}
+
+void e0_TextoEnVentana(plat_hwnd_t ventana, vplan_salida_t *salida, const char *texto, double x, double y,
+                       BYTE justificacion, double alto, double ancho, double coseno, double seno, int16_t estilo)
+{
+    plat_hwnd_t anterior = NULL;
+    plat_dc_t *dcAnterior = NULL;
+    bucle_ActivaVentana(ventana, NULL, &anterior, &dcAnterior);
+    vplan_texto(salida, texto, x, y, justificacion, alto, ancho, coseno, seno, estilo);
+    bucle_RestauraVentana(ventana, NULL, anterior, dcAnterior);
+}
+
 static rect16_t rect_ventana(void)
 {
     rect16_t r;
@@ -669,6 +710,7 @@ void esc_Reinicia(void)
     s_escala = s_aspecto = 0;
     s_fondo = 0;
     s_salida = e0_PANTALLA;
+    s_ampliada = FALSO;
     s_gancho = NULL;
     s_salida_esq = -1;
 }

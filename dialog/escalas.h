@@ -19,6 +19,7 @@
 #pragma once
 
 #include "plat_base.h"
+#include "plat_ventana.h"
 
 struct punto_t;
 struct vplan_salida_t;
@@ -95,6 +96,26 @@ double e0_Aspecto(void);
 double e0_Escala(void);
 void e0_GetVentanaMetros(double *xmin, double *ymin, double *xmax, double *ymax);
 void e0_GetVentanaPixels(int16_t *izq, int16_t *der, int16_t *inf, int16_t *sup, int16_t *fondo);
+// The world window in one record (left xmin, top ymax, right xmax, bottom
+// ymin): the values e0_GetVentanaMetros gives one by one.
+void e0_RectVentanaMetros(rect_metros_t *ventana);
+// A point in metres to pixels of the e0 scale (rounded), its row then
+// counted from the top of the screen: y = d_YSIZE() - 1 - y.
+void e0_MetrosAPixelArriba(double *x, double *y);
+// The zoom flag of the graphic area drawing under the e0 scale (a plan
+// item sets it while its zoom command runs; esc_Reinicia clears it).
+void e0_PonVentanaAmpliada(BOOL ampliada);
+BOOL e0_VentanaAmpliada(void);
+// A segment in metres drawn on the current target with the current pen:
+// with the zoom flag set and the segment's box off the world window
+// (rect_Solapan), nothing is drawn and 0 returned; otherwise both ends go
+// through e0_MetrosAPixelArriba, the segment is drawn clipped to the
+// screen and 1 returned.
+int16_t e0_LineaMetros(double x1, double y1, double x2, double y2);
+// A text drawn on the channel (vplan_texto, the same arguments) with the
+// window ventana as the drawing target; the target before is restored.
+void e0_TextoEnVentana(plat_hwnd_t ventana, struct vplan_salida_t *salida, const char *texto, double x, double y,
+                       BYTE justificacion, double alto, double ancho, double coseno, double seno, int16_t estilo);
 void e0_Clip(void);
 void e0_Borra(void);
 void e0_Marco(void);

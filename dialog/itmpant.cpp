@@ -36,6 +36,7 @@ typedef struct datosPant_t {
     dlg_func_fin_t fFin;        // the caller's end function
     dlg_func_t funcAnterior;    // the dialog's event function before the run
     qitem it;
+    void *datosExtraDlog;       // the plan item's drawing data
 } datosPant_t;
 }
 
@@ -129,6 +130,7 @@ typedef struct escala_t {
     rect_pixels_t pixels;
     double aspecto, escala;
     int16_t salida;
+    BOOL ampliada;
 } escala_t;
 
 static void rect_dibujo(qitem it, const datosUserItem_t *d, rect16_t *r)
@@ -142,6 +144,8 @@ static void activa_escala(qitem it, datosUserItem_t *d, escala_t *g)
     ASERTO_TEXTO(d->hayEscala, "datosUserItem->hayEscala");
     e0_GetEstado(&g->ventana, &g->pixels, &g->anterior, &g->aspecto, &g->escala);
     g->salida = e0_Salida();
+    g->ampliada = e0_VentanaAmpliada();
+    e0_PonVentanaAmpliada(d->zoomActivado ? CIERTO : FALSO);   // segments off the zoom window skipped whole
     rect16_t r;
     rect_dibujo(it, d, &r);
     e0_VentanaPixels(r.left, r.bottom, r.right, r.top, d->colorFondo);
@@ -152,6 +156,7 @@ static void activa_escala(qitem it, datosUserItem_t *d, escala_t *g)
 static void restaura_escala(datosUserItem_t *d, const escala_t *g)
 {
     e0_SetEstado(&g->ventana, &g->pixels, &g->anterior, &g->aspecto, &g->escala);
+    e0_PonVentanaAmpliada(g->ampliada);
     e0_SetSalida(d->salida, g->salida);
 }
 
@@ -426,6 +431,14 @@ int16_t itm_ActivaOpcion(qitem it, int16_t identificador)
     return r;
 }
 
+int16_t itm_OpcionActiva(qitem it)
+{
+    ASERTO_PUNTERO(it);
+    const datosUserItem_t *d = it != NULL ? itm_Datos(it) : NULL;
+    if (d == NULL || d->receptorActivo == NULL || s_r.identificador == NULL) return -1;
+    return s_r.identificador(d->receptorActivo);
+}
+
 int16_t itm_TerminaOpcion(qitem it)
 {
     datosUserItem_t *d = datos_de(it);
@@ -524,6 +537,8 @@ int16_t itm_EjecutaDlog(qdlog dlg, qitem it, int16_t, dlg_func_fin_t fFin)
     run->fFin = fFin;
     run->funcAnterior = dlg->func;
     run->it = it;
+    const datosUserItem_t *d = itm_Datos(it);
+    run->datosExtraDlog = d != NULL ? d->datosDibujo : NULL;
     dlg_SetDatosExtraDlog(dlg, run);
     dlg_SetFuncDlog(dlg, itm_EventoDialogo);
     const int16_t r = dlg_EjecutaDlogFunc(dlg, itm_FinDlog);
@@ -531,6 +546,16 @@ int16_t itm_EjecutaDlog(qdlog dlg, qitem it, int16_t, dlg_func_fin_t fFin)
     dlg_SetDatosExtraDlog(dlg, NULL);
     mem_free(run);
     return r;
+}
+
+void *itm_DatosExtra(qdlog dlg)
+{
+    ASERTO_PUNTERO(dlg);
+    const datosPant_t *datosPant = dlg != NULL ? static_cast<const datosPant_t *>(dlg_GetDatosExtraDlog(dlg)) : NULL;
+    ASERTO_PUNTERO(datosPant);
+    if (datosPant == NULL) return NULL;
+    ASERTO_PUNTERO(datosPant->datosExtraDlog);
+    return datosPant->datosExtraDlog;
 }
 
 int16_t itm_EventoDialogo(qdlog dlg, qevt evt)

@@ -23,7 +23,10 @@
 //                    the receivers in it, and the zoom receiver.
 //   DatosZoom_t      the zoom receiver's data, a dgen_t of type
 //                    "struct DatosZoom_t *", freed with that receiver.
-//   run record       the dialog's extra data during itm_EjecutaDlog.
+//   run record       the dialog's extra data during itm_EjecutaDlog: the
+//                    caller's end function, the dialog's event function
+//                    before the run, the plan item and the item's drawing
+//                    data (what itm_DatosExtra answers).
 //
 // Receiver states: none active; one active; the zoom receiver active with
 // another suspended (kept in receptorGuardado, resumed without a new start).
@@ -112,9 +115,16 @@ void itm_Redibuja(qdlog dlg, qitem it);
 // option identifier.  1, or 0 when the active receiver refused to end.
 int16_t itm_ActivaOpcion(qitem it, int16_t identificador);
 int16_t itm_TerminaOpcion(qitem it);
+// The option identifier of the receiver active in the item; -1 when none
+// runs (or the environment's table cannot tell it).
+int16_t itm_OpcionActiva(qitem it);
 int16_t itm_GetVentana(qitem it, double *xmin, double *ymin, double *xmax, double *ymax);
 void *itm_DatosDibujo(qitem it);
 int16_t itm_EjecutaDlog(qdlog dlg, qitem it, int16_t reservado, dlg_func_fin_t fFin);
+// The extra data of a dialog that itm_EjecutaDlog runs: the drawing data of
+// its plan item (the record the dialog works on); NULL, reported, outside a
+// run or for an item without data.
+void *itm_DatosExtra(qdlog dlg);
 void itm_PonVista(datosUserItem_t *d, double xmin, double ymin, double xmax, double ymax);
 // The zoom window of the item's proportions for two world points, kept
 // inside the current view; FALSO (nothing given) for an item of no width or

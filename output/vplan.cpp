@@ -225,6 +225,22 @@ void vplan_destruye_salida(vplan_salida_t *salida)
     mem_free(salida);
 }
 
+void vplan_notifica1(vplan_salida_t *salida)
+{
+    ASERTO_PUNTERO(salida);
+    if (salida == NULL) return;
+    ASERTO_PUNTERO(salida->generico);
+    if (salida->generico != NULL) vplgen_notifica1(salida->generico);
+}
+
+void vplan_notifica2(vplan_salida_t *salida)
+{
+    ASERTO_PUNTERO(salida);
+    if (salida == NULL) return;
+    ASERTO_PUNTERO(salida->generico);
+    if (salida->generico != NULL) vplgen_notifica2(salida->generico);
+}
+
 void *vplan_datos_genericos(const vplan_salida_t *salida)
 {
     ASERTO_PUNTERO(salida);

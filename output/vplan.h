@@ -97,6 +97,11 @@ BOOL vplan_cierra_salida_dxf_comprobando(vplan_salida_t *salida, int *error);
 // Takes the channel off the stack and frees it, writing nothing.
 void vplan_destruye_salida(vplan_salida_t *salida);
 void *vplan_datos_genericos(const vplan_salida_t *salida);   // the generic device's data
+// The channel's way to its generic device's first and second notification
+// (vplgen_notifica1, vplgen_notifica2); a channel without a generic device
+// is reported and nothing is called.
+void vplan_notifica1(vplan_salida_t *salida);
+void vplan_notifica2(vplan_salida_t *salida);
 
 // --- plot folders and names (paths of the current drive; names of 8 characters at most) ---
 // out receives VELK_MAX_PATH bytes at most.  A name that holds a folder

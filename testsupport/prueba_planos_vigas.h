@@ -1,34 +1,43 @@
 // prueba_planos_vigas.h - the plans environment of the beam envelope and
 // label sheets as the floor program's tests see it: the job's real plan
-// lists (the views' slots of selport_lista, counted as they are called),
-// the composition run and the two plan slots of the construction drawings,
-// registered as selport's services, writing what they do into a log.
-// Header only.
+// lists (the plans environment's reader and writer in selport's list slots,
+// counted as they are called), the plans environment's callback tables, a
+// plans entry that runs the table's plan slot on the list it is given, and
+// the two plan slots of the construction drawings, registered as selport's
+// services, writing what they do into a log.  Header only.
 //
 // A test stores a view's choice with prueba_pv_guarda, through the real
 // writer, into the job's <job>.LPN or <job>.LPQ of its data folder, and
 // finds it with prueba_pv_ruta_lista; prueba_pv_lecturas and
-// prueba_pv_escrituras count the calls of the two list slots.
+// prueba_pv_escrituras count the calls of the two list slots;
+// prueba_pv_carpetas holds the list and composition folders of each entry.
 //
-// The callback tables of the two program kinds are built and freed as the
-// plans environment does ("tabla 12", "tabla 13", "libera tabla n").
-// The plan slots run as the construction drawings do: envelopes, for every
-// group, every chosen beam line, "open" a plot file, call the drawing slot
-// with (plan, group, index, first, last) and "close" it; labels count the
-// drawings with slot 1, then for every group, every floor of slot 2's
-// range, every chosen beam line and every beam 1 to slot 0's count open a
-// plot file and call slot 3.  Each drawing goes to a new plot file
-// ("/PLANOS/VIGAS.FPL"), the current channel while it is drawn.  The log
-// lines say which.
+// The callback tables of the two program kinds are the real ones
+// ("tabla 12", "tabla 13", "libera tabla n").  The entry ("lanza <dirBase>
+// <kind>") reads the list of its list folder and runs the plan slot on the
+// view's plan.  The plan slots run as the construction drawings do:
+// envelopes, for every group, every chosen beam line, "open" a plot file,
+// call the drawing callback with (plan, group, index, first, last) and
+// "close" it; labels count the drawings with slot 1, then for every group,
+// every floor of slot 2's range, every chosen beam line and every beam 1 to
+// slot 0's count open a plot file and call slot 3.  Each drawing goes to a
+// new plot file ("/PLANOS/VIGAS.FPL"), the current channel while it is
+// drawn.  The log lines say which.
 #pragma once
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include <climits>
+
+#include "fncplano.h"
+#include "imprplanent.h"
 #include "obrapath.h"
+#include "envplano.h"
+#include "etiplano.h"
 #include "selport.h"
-#include "selport_lista.h"
+#include "tipopl.h"
 #include "uni.h"
 #include "velkstr.h"
 #include "velkdir.h"
@@ -38,30 +47,51 @@
 inline std::vector<std::string> prueba_pv_registro;
 inline std::vector<std::string> prueba_pv_carpetas;   // data and job folders of each composition
 inline int prueba_pv_lecturas = 0, prueba_pv_escrituras = 0;
+inline bool prueba_pv_registrado = false;   // the slots below are registered
 
 namespace prueba_pv {
 
-// The real list slots, called through counting ones.
-inline BOOL (*s_lee_real)(tipo_plano_t *, const char *, const char *, int32_t, int32_t) = nullptr;
-inline BOOL (*s_graba_real)(const tipo_plano_t *, const char *, const char *) = nullptr;
-inline BOOL lee_tipo(tipo_plano_t *t, const char *fichero, const char *carpeta, int32_t nGrupos, int32_t nPlantas)
+// The real list reader and writer, called through counting slots.
+inline BOOL lee_tipo(const char *nombreObra, const char *carpeta, const char *ext, tipo_plano_t *t,
+                     int32_t numPerifericos, int32_t numTipos, int32_t numGrupos, int32_t numPlantas,
+                     uint16_t *cargas, uint16_t *replanteo, int32_t norma, tpl_error_t *error)
 {
     prueba_pv_lecturas++;
-    return s_lee_real(t, fichero, carpeta, nGrupos, nPlantas);
+    return tpl_lee_tipo_plano(nombreObra, carpeta, ext, t, numPerifericos, numTipos, numGrupos, numPlantas, cargas,
+                              replanteo, norma, error);
 }
-inline BOOL graba_tipo(const tipo_plano_t *t, const char *fichero, const char *carpeta)
+inline BOOL graba_tipo(const char *nombreObra, const char *carpeta, const char *ext, tipo_plano_t *t)
 {
     prueba_pv_escrituras++;
-    return s_graba_real(t, fichero, carpeta);
+    return tpl_graba_tipo_plano(nombreObra, carpeta, ext, t);
 }
 
-inline int16_t lanza(const char *nombre, int16_t prog, const char *datos, const char *obra, const selport_fnc_t *fnc,
-                     void *plano)
+// The plans entry: the view's plan read from the list of carpetaLista by the
+// real reader, then the table's plan slot run on it.
+inline int32_t lanza(const char *dirBase, const char *nombreObra, obra_t *, int16_t, int16_t, const int16_t *,
+                     const char *, char *const *, char *const *, int32_t prog, const char *carpetaLista, int16_t,
+                     const char *carpetaComposicion, fncPlanos *fnc)
 {
-    prueba_pv_carpetas.push_back(datos);
-    prueba_pv_carpetas.push_back(obra);
-    prueba_pv_registro.push_back(std::string("lanza ") + nombre + " " + std::to_string(prog));
-    return fnc->plano(plano, fnc);
+    prueba_pv_carpetas.push_back(carpetaLista != nullptr ? carpetaLista : "");
+    prueba_pv_carpetas.push_back(carpetaComposicion != nullptr ? carpetaComposicion : "");
+    prueba_pv_registro.push_back(std::string("lanza ") + dirBase + " " + std::to_string(prog));
+    const char *ext = imprplan_ext_lista_planos(prog, nullptr, fnc);
+    tipo_plano_t t{};
+    if (ext == nullptr || !tpl_lee_tipo_plano(nombreObra, carpetaLista, ext, &t, INT32_MAX, 0, 0, 0, nullptr,
+                                              nullptr, 0, nullptr))
+        return -1;
+    int32_t r = -1;
+    for (int32_t i = 0; i < t.numero; i++) {
+        plano_t &p = t.lista[i];
+        if (p.tipo == PLANO_ENVOL_VIGAS && fnc->fncEnvolventes != nullptr)
+            r = fnc->fncEnvolventes->pln_plano_envol_vigas(dirBase, nombreObra, 1, nullptr, 0, &p.u.pl_envol_vigas, 0,
+                                                           nullptr, nullptr, fnc->fncEnvolventes->llamada);
+        else if (p.tipo == PLANO_ETIQ_VIGAS && fnc->fncEtiquetas != nullptr)
+            r = fnc->fncEtiquetas->pln_plano_etiq_vigas(dirBase, nombreObra, 1, nullptr, 0, &p.u.pl_etiq_vigas, 0,
+                                                        nullptr, nullptr, fnc->fncEtiquetas->fncDibujaEtiquetas);
+    }
+    tpl_libera_tipo_plano(&t);
+    return r;
 }
 
 // A plot file of its own for each drawing, the current channel while it is drawn.
@@ -77,39 +107,45 @@ inline void cierra_dibujo(vplan_salida_t *s)
     prueba_pv_registro.push_back("cierra");
 }
 
-inline int16_t plano_envolventes(void *plano, const selport_fnc_t *fnc)
+inline int16_t plano_envolventes(const char *, const char *, int16_t, FILE *, int32_t, void *plano, int16_t,
+                                 const void *, const void *, fncplano_slot_t llamada)
 {
     pl_envol_vigas_t *p = static_cast<pl_envol_vigas_t *>(plano);
+    const auto dibuja = reinterpret_cast<decltype(&envplano_dibuja_envolventes_portico)>(llamada);
     int total = 0, hecho = 0;
     for (uint16_t g = 0; g < p->grupos.numGruposSel; g++) total += p->grupos.seleccion_en_grupo[g].nElementos;
     for (uint16_t g = 0; g < p->grupos.numGruposSel; g++)
         for (uint16_t i = 0; i < p->grupos.seleccion_en_grupo[g].nElementos; i++) {
             vplan_salida_t *sal = abre_dibujo();
-            fnc->dibuja_envolventes(p, (int16_t)g, (int16_t)i, hecho == 0, hecho + 1 == total);
+            dibuja(p, (int16_t)g, (int16_t)i, hecho == 0, hecho + 1 == total);
             hecho++;
             cierra_dibujo(sal);
         }
     return 1;
 }
 
-inline int16_t plano_etiquetas(void *plano, const selport_fnc_t *fnc)
+inline int16_t plano_etiquetas(const char *, const char *, int16_t, FILE *, int32_t, void *plano, int16_t,
+                               const void *, const void *, fncDibujaEtiquetas_t *fnc)
 {
     pl_etiq_vigas_t *p = static_cast<pl_etiq_vigas_t *>(plano);
+    const auto vigas_portico = reinterpret_cast<decltype(&etiplano_numero_vigas_portico_grupo)>(fnc->slot[0]);
+    const auto vigas_grupo = reinterpret_cast<decltype(&etiplano_numero_vigas_grupo)>(fnc->slot[1]);
+    const auto desde_hasta = reinterpret_cast<decltype(&etiplano_desde_hasta_pl)>(fnc->slot[2]);
+    const auto dibuja = reinterpret_cast<decltype(&etiplano_dibuja_etiquetas_viga_portico)>(fnc->slot[3]);
     int32_t total = 0, hecho = 0;
-    for (uint16_t g = 0; g < p->grupos.numGruposSel; g++) total += fnc->numero_vigas_grupo(p, (int16_t)g, p->por_plantas);
+    for (uint16_t g = 0; g < p->grupos.numGruposSel; g++) total += vigas_grupo(p, (int16_t)g, p->por_plantas);
     prueba_pv_registro.push_back("dibujos " + std::to_string(total));
     defplano_etiquetas_t o{};
     for (uint16_t g = 0; g < p->grupos.numGruposSel; g++) {
         int16_t desde = 0, hasta = 0;
-        fnc->desde_hasta_pl(&desde, &hasta, (int16_t)g, p->por_plantas);
+        desde_hasta(&desde, &hasta, (int16_t)g, p->por_plantas);
         const seleccion_grupo_t *s = &p->grupos.seleccion_en_grupo[g];
         for (int16_t u = desde; u <= hasta; u++)
             for (uint16_t i = 0; i < s->nElementos; i++) {
-                const int16_t n = fnc->numero_vigas_portico_grupo(s, (int16_t)i, (int16_t)g);
+                const int16_t n = vigas_portico(s, (int16_t)i, (int16_t)g);
                 for (int16_t v = 1; v <= n; v++) {
                     vplan_salida_t *sal = abre_dibujo();
-                    fnc->dibuja_etiquetas_viga_portico(p, &o, (int16_t)g, u, desde, hasta, (int16_t)i, v, hecho == 0,
-                                                       hecho + 1 == total);
+                    dibuja(p, &o, (int16_t)g, u, desde, hasta, (int16_t)i, v, hecho == 0, hecho + 1 == total);
                     hecho++;
                     cierra_dibujo(sal);
                 }
@@ -118,33 +154,22 @@ inline int16_t plano_etiquetas(void *plano, const selport_fnc_t *fnc)
     return 1;
 }
 
-// The callback tables as the plans environment builds them, each a new
-// record until it is freed; the log says which.
-inline selport_fnc_t *crea_envolventes(selport_plano_slot_t plano, selport_dibuja_envolventes_t dibuja)
+// The plans environment's own callback tables, each built and freed by it;
+// the log says which.
+inline fncPlanos *crea_envolventes(pln_plano_envol_vigas_t plano, fncplano_slot_t llamada)
 {
     prueba_pv_registro.push_back("tabla 12");
-    selport_fnc_t *f = new selport_fnc_t{};
-    f->prog = PRG_TRABEX_ENVOLVENTES;
-    f->plano = plano;
-    f->dibuja_envolventes = dibuja;
-    return f;
+    return fncplano_crea_envolventes(plano, llamada);
 }
-inline selport_fnc_t *crea_etiquetas(selport_plano_slot_t plano, const selport_dibuja_etiquetas_t *d)
+inline fncPlanos *crea_etiquetas(pln_plano_etiq_vigas_t plano, fncDibujaEtiquetas_t *d)
 {
     prueba_pv_registro.push_back("tabla 13");
-    selport_fnc_t *f = new selport_fnc_t{};
-    f->prog = PRG_TRABEX_ETIQUETAS;
-    f->plano = plano;
-    f->numero_vigas_portico_grupo = d->numero_vigas_portico_grupo;
-    f->numero_vigas_grupo = d->numero_vigas_grupo;
-    f->desde_hasta_pl = d->desde_hasta_pl;
-    f->dibuja_etiquetas_viga_portico = d->dibuja_etiquetas_viga_portico;
-    return f;
+    return fncplano_crea_etiquetas(plano, d);
 }
-inline void libera_tabla(selport_fnc_t *f)
+inline void libera_tabla(fncPlanos *f)
 {
-    prueba_pv_registro.push_back("libera tabla " + std::to_string(f != nullptr ? f->prog : -1));
-    delete f;
+    prueba_pv_registro.push_back("libera tabla " + std::to_string(f != nullptr ? f->tipo : -1));
+    fncplano_libera(f);
 }
 
 }  // namespace prueba_pv
@@ -153,11 +178,7 @@ inline void libera_tabla(selport_fnc_t *f)
 // slots a test already filled (the beam results' ones stay as they are).
 inline void prueba_pv_registra(selport_servicios_t s = *selport_servicios())
 {
-    selport_registra_servicios(&s);
-    selport_registra_listas();
-    s = *selport_servicios();
-    prueba_pv::s_lee_real = s.tpl_lee_tipo_plano;
-    prueba_pv::s_graba_real = s.tpl_graba_tipo_plano;
+    s.tpl_nombre_fichero = imprplan_ext_lista_planos;
     s.tpl_lee_tipo_plano = prueba_pv::lee_tipo;
     s.tpl_graba_tipo_plano = prueba_pv::graba_tipo;
     s.impr_lanza_planos = prueba_pv::lanza;
@@ -167,6 +188,7 @@ inline void prueba_pv_registra(selport_servicios_t s = *selport_servicios())
     s.fnc_crea_etiquetas = prueba_pv::crea_etiquetas;
     s.fnc_libera = prueba_pv::libera_tabla;
     selport_registra_servicios(&s);
+    prueba_pv_registrado = true;
 }
 
 // The drive path of the job's list of the program kind (LPN or LPQ).
@@ -184,7 +206,7 @@ inline std::string prueba_pv_ruta_lista(obra_t *obra, int16_t prog)
 inline BOOL prueba_pv_guarda(const plano_t &plano, int16_t prog, obra_t *obra)
 {
     const int antes = prueba_pv_escrituras;
-    if (prueba_pv::s_graba_real == nullptr) prueba_pv_registra();
+    if (!prueba_pv_registrado) prueba_pv_registra();
     plano_t copia = plano;
     tipo_plano_t t{};
     t.numero = 1;
@@ -196,8 +218,7 @@ inline BOOL prueba_pv_guarda(const plano_t &plano, int16_t prog, obra_t *obra)
 
 inline void prueba_pv_reinicia(void)
 {
-    prueba_pv::s_lee_real = nullptr;
-    prueba_pv::s_graba_real = nullptr;
+    prueba_pv_registrado = false;
     prueba_pv_registro.clear();
     prueba_pv_carpetas.clear();
     prueba_pv_lecturas = prueba_pv_escrituras = 0;

@@ -179,4 +179,33 @@ TEST_F(Copias, CopiaBloqueandoEsperaAlOtroPrograma)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
+// Two files compared: equal (also across a block edge and both empty), a
+// last byte past the first block that differs, lengths that differ, and
+// either file missing (a folder is no file).
+TEST_F(Copias, ComparacionDeDosFicheros)
+{
+    const std::string largo = bytes(FICH_TAM_COMPARA + 100);
+    std::string otro = largo;
+    otro.back() = static_cast<char>(otro.back() ^ 1);
+    UnidadPrueba::escribe(en("A.DAT"), largo);
+    UnidadPrueba::escribe(en("B.DAT"), largo);
+    UnidadPrueba::escribe(en("C.DAT"), otro);
+    UnidadPrueba::escribe(en("D.DAT"), largo.substr(0, 10));
+    UnidadPrueba::escribe(en("E.DAT"), "");
+    UnidadPrueba::escribe(en("F.DAT"), "");
+    std::filesystem::create_directories(en("CARPETA"));
+    const struct {
+        const char *a, *b;
+        int r;
+    } casos[] = {
+        {"A.DAT", "B.DAT", 0}, {"E.DAT", "F.DAT", 0}, {"A.DAT", "C.DAT", 1}, {"A.DAT", "D.DAT", 2},
+        {"E.DAT", "D.DAT", 2}, {"NO.DAT", "A.DAT", 3}, {"NO.DAT", "NI.DAT", 3}, {"A.DAT", "NO.DAT", 4},
+        {"CARPETA", "A.DAT", 3}, {"A.DAT", "CARPETA", 4},
+    };
+    for (const auto &c : casos) {
+        const std::string a = std::string("/usr/VELK/") + c.a, b = std::string("/usr/VELK/") + c.b;
+        EXPECT_EQ(fich_compara(a.c_str(), b.c_str()), c.r) << c.a << " " << c.b;
+    }
+}
+
 }  // namespace

@@ -217,18 +217,13 @@ static void menu_comienza(rcpOpc *, vplan_salida_t *, void *, void *datosK)
     if (m != NULL) m->elegida = 0;
 }
 
-// The entries in an options box, once a press of the menu's button.
-static int16_t menu_pregunta(const char *titulo, array_t *nombres, void *, void *datosK, uint32_t *idOpcionActiva)
+// The entries in the options box of the menu (di_MenuOpciones), once a
+// press of the menu's button.
+static int16_t menu_pregunta(const char *titulo, array_t *nombres, void *datos, void *datosK, uint32_t *idOpcionActiva)
 {
     MenuComp_t *m = menu_de(datosK);
-    if (m == NULL || m->elegida) return 0;
-    const uint32_t n = nombres != NULL ? arr_GetNumElementos(nombres) : 0;
-    if (n == 0) return 0;
-    std::vector<const char *> textos;
-    for (uint32_t i = 0; i < n; i++) textos.push_back(arr_GetCADENA(nombres, i));
-    const int16_t r = di_DlogOpciones(titulo != NULL ? titulo : "", (int16_t)n, textos.data());
-    if (r <= 0 || (uint32_t)r > n) return 0;
-    *idOpcionActiva = (uint32_t)(r - 1);
+    if (m == NULL || m->elegida || nombres == NULL || arr_GetNumElementos(nombres) == 0) return 0;
+    if (!di_MenuOpciones(titulo, nombres, datos, datosK, idOpcionActiva)) return 0;
     m->elegida = 1;
     return 1;
 }

@@ -12,6 +12,7 @@
 #include "polig.h"
 #include "polig_c.h"
 #include "vplan_primitivas.h"
+#include "vplhdc.h"
 #include "velkspy.h"
 
 polidibu_t *polidibu_crea(void)
@@ -282,6 +283,19 @@ static BOOL en_ventana(double x0, double y0, double x1, double y1)
     return x1 >= vx0 && x0 <= vx1 && y1 >= vy0 && y0 <= vy1;
 }
 
+// Whether a box in the printer channel's coordinates meets its current
+// tile (whose window is offset-free).
+static BOOL en_hoja_impresora(const vplan_salida_t *salida, double x0, double y0, double x1, double y1)
+{
+    const datosVplHdc_t *d = vplhdc_datos(salida);
+    if (d == NULL) return CIERTO;
+    double vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0;
+    vplhdc_ventana_actual(salida, &vx0, &vy0, &vx1, &vy1);
+    vx0 += d->desplazamiento_x, vx1 += d->desplazamiento_x;
+    vy0 += d->desplazamiento_y, vy1 += d->desplazamiento_y;
+    return x1 >= vx0 && x0 <= vx1 && y1 >= vy0 && y0 <= vy1;
+}
+
 BOOL polidibu_dibuja_interior(const polidibu_t *p, vplan_salida_t *salida, array_t *claves, BOOL borrar,
                               int16_t familia_base, int16_t num_familia, int32_t filas_tabla, double dx, double dy,
                               idx_fichero_t *contornos, const texto_var_t *textos, uint32_t *faltan)
@@ -295,6 +309,7 @@ BOOL polidibu_dibuja_interior(const polidibu_t *p, vplan_salida_t *salida, array
     polig_limites(poli, &x0, &y0, &x1, &y1);
     arr_Destruir(poli);
     if (vplan_salida(salida) == SALIDA_PANTALLA && !en_ventana(x0, y0, x1, y1)) return CIERTO;
+    if (vplan_salida(salida) == SALIDA_HDC && !en_hoja_impresora(salida, x0, y0, x1, y1)) return CIERTO;
     const uint32_t n = interior_dibuja(p->interior, salida, p->x + p->despx, p->y + p->despy, dx, dy, claves, FALSO,
                                        NULL, familia_base, num_familia, filas_tabla, 1.0, 0.0, 1.0, FALSO, 0, textos);
     if (faltan != NULL) *faltan = n;

@@ -50,9 +50,11 @@
 // takes it as always there).  A visible piece in detail view is drawn by
 // its interior, never by polidibu_dibuja, which leaves it alone.
 //
-// Not built: the printer's tile test of polidibu_dibuja_interior: on a
-// printer every piece's interior is drawn on every tile, and the channel's
-// own box tests (vplhdc.h) leave out what lies outside the tile.
+// The interior of a piece is drawn only when its outline's box meets what
+// the channel shows: on a screen the e0 scale's world window, on a printer
+// the current tile's window (vplhdc_ventana_actual, taken in the channel's
+// coordinates: the tile's window is offset-free, so the channel's offset is
+// added to it first); other channels draw it always.
 #pragma once
 
 #include <cstdint>
@@ -136,8 +138,8 @@ BOOL polidibu_borra(const polidibu_t *p, vplan_salida_t *salida, BOOL rellenar, 
                     idx_fichero_t *contornos);
 // With borrar, polidibu_borra with rellenar.  Otherwise the plot files of
 // the grid (interior_dibuja, copy mode, claves the layers drawn besides 0)
-// at the piece's place plus its displacement, on a screen only when the
-// outline's box meets the visible window.  *faltan (may be NULL): the cells
+// at the piece's place plus its displacement, on a screen or a printer only
+// when the outline's box meets the visible window or the current tile.  *faltan (may be NULL): the cells
 // whose plot file was not there.
 BOOL polidibu_dibuja_interior(const polidibu_t *p, vplan_salida_t *salida, array_t *claves, BOOL borrar,
                               int16_t familia_base, int16_t num_familia, int32_t filas_tabla, double dx, double dy,

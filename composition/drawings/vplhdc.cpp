@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -581,7 +582,10 @@ BOOL vplhdc_prepara_hojas(datosVplHdc_t *d, BOOL raster, double a, double b, dou
 datosVplHdc_t *vplhdc_datos(const vplan_salida_t *salida)
 {
     if (salida == NULL || salida->m_salida != SALIDA_HDC) return NULL;
-    return datos_de(vplan_datos_genericos(salida));
+    // a channel of the same kind over another generic device is another channel
+    const dgen_t *dg = static_cast<const dgen_t *>(vplan_datos_genericos(salida));
+    if (dg == NULL || dg->tipo == NULL || strcmp(dg->tipo, VPLHDC_TIPO_DATOS) != 0) return NULL;
+    return static_cast<datosVplHdc_t *>(dg->datos);
 }
 
 void vplhdc_pon_hoja(vplan_salida_t *salida, int32_t hoja_x, int32_t hoja_y)

@@ -27,6 +27,7 @@
 #include "velkdet.h"
 #include "velkdir.h"
 #include "velkfcmp.h"
+#include "velkfile.h"
 #include "velkidx.h"
 #include "velkmsg.h"
 #include "velkperi.h"
@@ -471,8 +472,8 @@ static BOOL compone(ejecucion_t &e, int16_t modo, uint16_t opcion, lumbra_result
     lee_instalacion(e);
     const BOOL reusable = vdir_existe_fichero(en(e.dir, "LUMBRA.EDI").c_str()) &&
                           vdir_existe_fichero(en(e.dir, "DIBUJOS.LST").c_str()) &&
-                          fich_compara(en(e.dir, "PERIFWIN.CFG").c_str(), PERIF_FICHERO_PERIFERICOS) &&
-                          fich_compara(en(e.dir, "FORMATOS.CFG").c_str(), PERIF_FICHERO_FORMATOS);
+                          fich_compara(en(e.dir, "PERIFWIN.CFG").c_str(), PERIF_FICHERO_PERIFERICOS) == 0 &&
+                          fich_compara(en(e.dir, "FORMATOS.CFG").c_str(), PERIF_FICHERO_FORMATOS) == 0;
     // the new list first, into NEW_CONT: nothing of the previous composition
     // is touched until it has yielded something
     tablarray_t *tablas = tablarray_crea();

@@ -11,6 +11,9 @@
 #include "plat_ayuda.h"
 #include "velkstr.h"
 #include "prueba_dialogo.h"
+#include "array.h"
+#include "prueba_cajas_boton.h"
+#include "prueba_informes.h"
 
 namespace {
 
@@ -83,6 +86,54 @@ TEST_F(Cajas, RespuestasDeSiNo)
     const char *o4[4] = {"A", "B", "C", "D"};
     teclas({PLAT_VK_ESCAPE});
     EXPECT_EQ(di_DlogOpcionesVisibles("Elija", 4, o4, vis), 0);
+}
+
+// The options box shown: its title and its buttons' texts; answered as
+// cajas_boton_responde does.
+std::string g_menu;
+int16_t mira_menu(qdlog d, qevt e)
+{
+    g_menu = d->titulo != nullptr ? d->titulo : "";
+    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
+        if (it->text != nullptr) g_menu += "\n" + std::string(it->text);
+    return cajas_boton_responde(d, e);
+}
+
+// The menu of a submenu receiver: the options box titled as the menu, one
+// button a name; the button clicked gives its index from 0, the cancel
+// button none (0xFFFFFFFF); a menu without names shows nothing.
+TEST_F(Cajas, MenuDeUnSubmenu)
+{
+    di_PonObservador(mira_menu, nullptr);
+    array_t *nombres = arr_Crear(0, elem_CADENA, 0);
+    for (const char *n : {"Centrar", "Crear hoja", "Borrar hojas vacias"}) arr_AnyadirCADENA(nombres, n);
+    const struct {
+        int boton;
+        int16_t resultado;
+        uint32_t elegida;
+    } casos[] = {{1, 1, 1}, {0, 1, 0}, {2, 1, 2}, {3, 0, 0xFFFFFFFFu}};   // button 3: cancel
+    for (const auto &c : casos) {
+        cajas_mostradas.clear();
+        cajas_botones = {c.boton};
+        uint32_t elegida = 77;
+        EXPECT_EQ(di_MenuOpciones("Hojas", nombres, nullptr, nullptr, &elegida), c.resultado) << c.boton;
+        EXPECT_EQ(elegida, c.elegida) << c.boton;
+        ASSERT_EQ(cajas_mostradas.size(), 1u);
+        for (const char *t : {"Hojas", "Centrar", "Crear hoja", "Borrar hojas vacias"})
+            EXPECT_NE(g_menu.find(t), std::string::npos) << t << "\n" << g_menu;
+    }
+    arr_Destruir(nombres);
+    nombres = arr_Crear(0, elem_CADENA, 0);
+    cajas_mostradas.clear();
+    uint32_t elegida = 77;
+    const std::vector<std::string> informes =
+        prueba_informes([&] { EXPECT_EQ(di_MenuOpciones("Hojas", nombres, nullptr, nullptr, &elegida), 0); });
+    EXPECT_EQ(elegida, 0xFFFFFFFFu);
+    EXPECT_TRUE(cajas_mostradas.empty());
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_NE(informes[0].find("numOpcionesMenu > 0"), std::string::npos) << informes[0];
+    arr_Destruir(nombres);
+    di_PonObservador(responde, nullptr);
 }
 
 TEST_F(Cajas, EtiquetasPorIdioma)

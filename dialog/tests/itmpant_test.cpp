@@ -4,11 +4,13 @@
 // receiver suspended by the zoom and resumed without a new start, the
 // reduced view, and a modal run kept open by a receiver that refuses to end.
 #include <cmath>
+#include <vector>
 
 #include "itmpant.h"
 #include "lsx.h"
 #include "punto.h"
 #include "pantplan_prueba.h"
+#include "prueba_informes.h"
 
 // The double: a picking receiver, or a line receiver that calls the item's
 // three callbacks as the environment's line receiver does.
@@ -122,7 +124,12 @@ int16_t limites(qdlog, qitem, void *, double *x0, double *y0, double *x1, double
     return 1;
 }
 void dibuja(qdlog, qitem, vplan_salida_t *, void *) { g_dibujos++; }
-void raton(qdlog, qitem, void *, double, double) { g_raton++; }
+std::vector<BOOL> g_ampliada;   // the e0 zoom flag at each pointer move
+void raton(qdlog, qitem, void *, double, double)
+{
+    g_raton++;
+    g_ampliada.push_back(e0_VentanaAmpliada());
+}
 
 class ItemZoom : public PruebaPantalla {
 protected:
@@ -135,6 +142,7 @@ protected:
         itm_RegistraReceptores(&TABLA);
         g_hay = 1;
         g_dibujos = g_raton = g_liberados = 0;
+        g_ampliada.clear();
         d = dlg_CreaDlogSinVentana(0, 0, 0, 0, "T", 7, 0);
         // 400 x 160 pixels under the button row
         it = dlg_NuevoItemSinVentana(d, nullptr, 1, 50, 50, 450, int16_t(210 + d_FONTY() + 9), 1, "plano", 7,
@@ -340,6 +348,62 @@ TEST_F(ItemZoom, CerrarConUnReceptorQueNoTerminaDejaElDialogoAbierto)
     EXPECT_GE(c.llamadas, 10);
     EXPECT_EQ(p->fines, 2);
     EXPECT_EQ(dlg_GetDatosExtraDlog(dv), nullptr);
+    dlg_LiberaDlog(dv);
+}
+
+// The option active in the item, by its identifier: none, the picking
+// option, the zoom receiver (identifier 0) while the zoom window is being
+// entered, the picking option again, none once ended.  While the zoom runs
+// the item's pointer moves see the e0 zoom flag set, before and after it
+// clear; outside the item's events it is clear.
+TEST_F(ItemZoom, LaOpcionActivaYLaMarcaDeZoom)
+{
+    crea();
+    EXPECT_EQ(itm_OpcionActiva(it), -1);
+    ASSERT_EQ(itm_ActivaOpcion(it, 7), 1);
+    EXPECT_EQ(itm_OpcionActiva(it), 7);
+    auto [x1, y1] = pixel(2, 1);
+    auto [x2, y2] = pixel(4, 2);
+    evento(x2, y2, '0');   // a move with the picking option
+    boton(4);
+    EXPECT_EQ(itm_OpcionActiva(it), 0);
+    evento(x1, y1, '1');
+    evento(x2, y2, '0');
+    evento(x2, y2, '1');   // the zoom window entered: the zoom ends
+    EXPECT_EQ(itm_OpcionActiva(it), 7);
+    evento(x1, y1, '0');
+    EXPECT_EQ(g_ampliada, (std::vector<BOOL>{FALSO, CIERTO, CIERTO, CIERTO, FALSO}));
+    EXPECT_FALSE(e0_VentanaAmpliada());
+    ASSERT_EQ(itm_ActivaOpcion(it, -1), 1);
+    EXPECT_EQ(itm_OpcionActiva(it), -1);
+}
+
+int g_dato = 0;   // the record a dialog works on, as its plan item's data
+void *g_datos_en_corrida = nullptr;
+int16_t lee_datos(qdlog dlg, qevt)
+{
+    g_datos_en_corrida = itm_DatosExtra(dlg);
+    dlg_TerminaDlog(1);
+    return 1;
+}
+
+// While itm_EjecutaDlog runs the dialog its extra data is the plan item's
+// record; outside a run there is none (reported).
+TEST_F(ItemZoom, LosDatosDelDialogoDuranteLaCorrida)
+{
+    plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
+    qdlog dv = dlg_CreaDlog(0, 0, 500, 400, "Plano", 7, 0);
+    dlg_SetFuncDlog(dv, lee_datos);
+    qitem iv = dlg_NuevoItem(dv, nullptr, 1, 10, 10, 300, 200, 1, "plano", 7, _UserItem, nullptr, nullptr);
+    itm_CreaPantalla(dv, iv, limites, dibuja, nullptr, nullptr, nullptr, nullptr, 1, &g_dato, 0);
+    g_datos_en_corrida = nullptr;
+    EXPECT_EQ(itm_EjecutaDlog(dv, iv, 0, nullptr), 1);
+    EXPECT_EQ(g_datos_en_corrida, &g_dato);
+    void *fuera = &g_dato;
+    const std::vector<std::string> informes = prueba_informes([&] { fuera = itm_DatosExtra(dv); });
+    EXPECT_EQ(fuera, nullptr);
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_NE(informes[0].find("(datosPant) != NULL"), std::string::npos) << informes[0];
     dlg_LiberaDlog(dv);
 }
 

@@ -6,6 +6,7 @@
 #define MODULO_FUENTE "selport.cpp"
 
 #include <cstring>
+#include <vector>
 
 #include "aliviga.h"
 #include "array.h"
@@ -18,9 +19,11 @@
 #include "obrapath.h"
 #include "ope.h"
 #include "planta.h"
+#include "selport_lista.h"
 #include "uni.h"
 #include "vdefobra.h"
 #include "veassert.h"
+#include "velkdir.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -292,16 +295,10 @@ BOOL selport_lee(tipo_plano_t *tipopl, int16_t prog, obra_t *obra)
     if (tipopl == NULL || obra == NULL) return FALSO;
     const uint16_t nGrupos = (uint16_t)(obra->numGrupos + 1);
     const int32_t escala = prog == PRG_TRABEX_ETIQUETAS ? SELPORT_ESCALA_ETIQUETAS : SELPORT_ESCALA_ENVOLVENTES;
-    BOOL leido = FALSO;
-    if (s_servicios.tpl_nombre_fichero != NULL && s_servicios.tpl_lee_tipo_plano != NULL) {
-        char *fichero = s_servicios.tpl_nombre_fichero(prog);
-        char *carpeta = carpeta_datos(obra);
-        if (fichero != NULL)
-            leido = s_servicios.tpl_lee_tipo_plano(tipopl, fichero, carpeta != NULL ? carpeta : "",
-                                                   (int32_t)nGrupos, (int32_t)obra->numPlantas);
-        if (fichero != NULL) cad_libera(fichero);
-        if (carpeta != NULL) cad_libera(carpeta);
-    }
+    char *carpeta = carpeta_datos(obra);
+    const BOOL leido = selport_lista_lee(tipopl, prog, carpeta != NULL ? carpeta : "", (int32_t)obra->numGrupos,
+                                         (int32_t)obra->numPlantas);
+    if (carpeta != NULL) cad_libera(carpeta);
     if (!leido || tipopl->numero == 0) {
         selport_inicia(tipopl, prog, nGrupos, escala);
         return FALSO;
@@ -313,14 +310,14 @@ BOOL selport_graba(const tipo_plano_t *tipopl, int16_t prog, obra_t *obra)
 {
     ASERTO_PUNTERO(tipopl);
     if (tipopl == NULL) return FALSO;
-    if (s_servicios.tpl_nombre_fichero == NULL || s_servicios.tpl_graba_tipo_plano == NULL) {
+    if (s_servicios.tpl_nombre_fichero == NULL || s_servicios.tpl_lee_tipo_plano == NULL ||
+        s_servicios.tpl_graba_tipo_plano == NULL) {
         selport_no_disponible();
         return FALSO;
     }
-    char *fichero = s_servicios.tpl_nombre_fichero(prog);
     char *carpeta = carpeta_datos(obra);
-    const BOOL r = fichero != NULL && s_servicios.tpl_graba_tipo_plano(tipopl, fichero, carpeta != NULL ? carpeta : "");
-    if (fichero != NULL) cad_libera(fichero);
+    const BOOL r = carpeta != NULL && selport_lista_graba(tipopl, prog, carpeta, obra != NULL ? (int32_t)obra->numGrupos : 0,
+                                                          obra != NULL ? (int32_t)obra->numPlantas : 0);
     if (carpeta != NULL) cad_libera(carpeta);
     return r;
 }
@@ -443,39 +440,71 @@ static BOOL hay_composicion(int16_t prog)
 {
     const selport_servicios_t &sv = s_servicios;
     const BOOL etiquetas = prog == PRG_TRABEX_ETIQUETAS;
-    const selport_plano_slot_t plano = etiquetas ? sv.pln_plano_etiq_vigas : sv.pln_plano_envol_vigas;
+    const BOOL plano = etiquetas ? sv.pln_plano_etiq_vigas != NULL : sv.pln_plano_envol_vigas != NULL;
     const BOOL tabla = (etiquetas ? sv.fnc_crea_etiquetas != NULL : sv.fnc_crea_envolventes != NULL) &&
                        sv.fnc_libera != NULL;
-    return sv.impr_lanza_planos != NULL && plano != NULL && tabla;
+    return sv.impr_lanza_planos != NULL && plano && tabla;
 }
 
-// The composition of the plan of tipopl through the plans environment, with
-// the callback table it builds for the program kind; FALSO when it gave none.
+static BOOL s_enLote = FALSO;   // selport_compone_todas under way
+
+// The folder of the test pass's own list, in the job's data folder.
+#define SELPORT_CARPETA_LOTE "SELPORT"
+
+// The composition of the plan of tipopl through the plans entry, with the
+// callback table the plans environment builds for the program kind; FALSO
+// when it gave none or the test pass's list could not be written.
 static BOOL compone(tipo_plano_t *tipopl, int16_t prog)
 {
     const selport_servicios_t &sv = s_servicios;
-    selport_fnc_t *fnc = NULL;
-    if (prog == PRG_TRABEX_ETIQUETAS) {
-        const selport_dibuja_etiquetas_t d = {etiplano_numero_vigas_portico_grupo, etiplano_numero_vigas_grupo,
-                                              etiplano_desde_hasta_pl, etiplano_dibuja_etiquetas_viga_portico};
-        fnc = sv.fnc_crea_etiquetas(sv.pln_plano_etiq_vigas, &d);
+    const BOOL etiquetas = prog == PRG_TRABEX_ETIQUETAS;
+    fncPlanos *fnc = NULL;
+    if (etiquetas) {
+        fncDibujaEtiquetas_t *d = fncplano_crea_tabla4(reinterpret_cast<fncplano_slot_t>(etiplano_numero_vigas_portico_grupo),
+                                                       reinterpret_cast<fncplano_slot_t>(etiplano_numero_vigas_grupo),
+                                                       reinterpret_cast<fncplano_slot_t>(etiplano_desde_hasta_pl),
+                                                       reinterpret_cast<fncplano_slot_t>(etiplano_dibuja_etiquetas_viga_portico));
+        fnc = sv.fnc_crea_etiquetas(sv.pln_plano_etiq_vigas, d);
+        if (fnc == NULL) mem_free(d);   // no table took it
     } else {
-        fnc = sv.fnc_crea_envolventes(sv.pln_plano_envol_vigas, envplano_dibuja_envolventes_portico);
+        fnc = sv.fnc_crea_envolventes(sv.pln_plano_envol_vigas,
+                                      reinterpret_cast<fncplano_slot_t>(envplano_dibuja_envolventes_portico));
     }
     if (fnc == NULL) return FALSO;
     // the folders of the open job: its path, not the bare name the shell
     // keeps (which made them in the working folder)
-    const char *obra = vdefObra.nombre != NULL ? vdefObra.nombre : uni_nombreObra;
-    char *carpetaDatos = opath_fichero_dat(obra, NULL);
-    char *carpetaObra = opath_fichero_q8p(obra, NULL);
-    plano_t *p = tipopl->lista;
-    void *parte = prog == PRG_TRABEX_ETIQUETAS ? static_cast<void *>(&p->u.pl_etiq_vigas) : static_cast<void *>(&p->u.pl_envol_vigas);
-    sv.impr_lanza_planos(prog == PRG_TRABEX_ETIQUETAS ? "ETIQ" : "ENVOL", prog, carpetaDatos != NULL ? carpetaDatos : "",
-                         carpetaObra != NULL ? carpetaObra : "", fnc, parte);
+    obra_t *obra = &vdefObra;
+    const char *nombre = obra->nombre != NULL && obra->nombre[0] != '\0' ? obra->nombre : uni_nombreObra;
+    char *carpetaDatos = opath_fichero_dat(nombre, NULL);
+    char *carpetaObra = opath_fichero_q8p(nombre, NULL);
+    char *carpetaLista = NULL;
+    BOOL hecho = carpetaDatos != NULL;
+    if (hecho && s_enLote) {   // a list of the pass's own: the job's stays as it is
+        carpetaLista = cad_formato("%s/%s", carpetaDatos, SELPORT_CARPETA_LOTE);
+        hecho = vdir_crea_directorio_si_no_existe(carpetaLista) &&
+                selport_lista_graba(tipopl, prog, carpetaLista, (int32_t)obra->numGrupos, (int32_t)obra->numPlantas);
+    }
+    if (hecho) {
+        const int16_t numGrupos = (int16_t)obra->numGrupos, numPlantas = (int16_t)obra->numPlantas;
+        std::vector<int16_t> porGrupo((size_t)(numGrupos > 0 ? numGrupos : 1), 0);   // group g at g - 1
+        for (int16_t g = 1; g <= numGrupos; g++)
+            porGrupo[(size_t)g - 1] = (int16_t)vdef_numplantas_grupo((uint16_t)g);
+        sv.impr_lanza_planos(etiquetas ? "ETIQ" : "ENVOL", uni_nombreObra, NULL, numGrupos, numPlantas,
+                             porGrupo.data(), obra->nombre != NULL ? obra->nombre : "", NULL, NULL, prog,
+                             carpetaLista != NULL ? carpetaLista : carpetaDatos, s_enLote ? BATCH_COMPONER : BATCH_NO,
+                             carpetaObra != NULL && carpetaObra[0] != '\0' ? carpetaObra : NULL, fnc);
+    }
     sv.fnc_libera(fnc);
+    if (carpetaLista != NULL) {
+        const char *ext = sv.tpl_nombre_fichero != NULL ? sv.tpl_nombre_fichero(prog, NULL, NULL) : NULL;
+        char ruta[VELK_MAX_PATH];
+        if (ext != NULL && tpl_nombre_fichero(uni_nombreObra, carpetaLista, ext, ruta)) vdir_borra_fichero(ruta);
+        vdir_rmdir(carpetaLista);
+        cad_libera(carpetaLista);
+    }
     if (carpetaDatos != NULL) cad_libera(carpetaDatos);
     if (carpetaObra != NULL) cad_libera(carpetaObra);
-    return CIERTO;
+    return hecho;
 }
 
 static void lanza(int16_t prog)
@@ -483,8 +512,6 @@ static void lanza(int16_t prog)
     selport_graba(s_tipopl, prog, &vdefObra);
     if (!hay_composicion(prog) || !compone(s_tipopl, prog)) selport_no_disponible();
 }
-
-static BOOL s_enLote = FALSO;   // selport_compone_todas under way
 
 BOOL selport_en_lote(void) { return s_enLote; }
 

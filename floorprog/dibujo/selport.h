@@ -19,22 +19,32 @@
 //   tipo_plano_t          the view's plan type: the one plan_t of its kind
 //                         (numero 1) or none; no title blocks of its own (the
 //                         job's list keeps them, selport_lista.h).
-//   selport_fnc_t         the callback table of a program kind, built and
-//                         freed by the plans environment (fnc_crea_envolventes,
-//                         fnc_crea_etiquetas, fnc_libera) from this module's
-//                         plan and drawing slots.
+//   fncPlanos             the callback table of program kind 12 or 13, built
+//                         and freed by the plans environment (fnc_crea_envolventes,
+//                         fnc_crea_etiquetas, fnc_libera) from the plan slot
+//                         of the construction drawings and this program's
+//                         drawing callbacks (envplano.h, etiplano.h).
 //
 // Module state (one command at a time): the plan type being worked on, the
 // last dialog result, the group being picked, the alignments picked so far,
 // the dialog switch (initially on) and the idle switch (initially on).
 //
-// The plan-type file, the callback tables, the composition run, the construction drawings' plan
-// slots and the beam results' picking, highlight and envelope drawing are
-// later subsystems' services, reached through selport_registra_servicios;
-// an empty slot is a service not there: the command says once "Opción no
-// disponible en esta versión" and goes on without it (an accepted choice is
-// written before the composition is launched, so it is kept even while the
-// run is not there).
+// The plan list, the callback tables, the plans entry, the construction
+// drawings' plan slots and the beam results' picking, highlight and envelope
+// drawing are later subsystems' services, reached through
+// selport_registra_servicios; an empty slot is a service not there: the
+// command says once "Opción no disponible en esta versión" and goes on
+// without it (an accepted choice is written before the composition is
+// launched, so it is kept even while the run is not there).  The plan-list
+// slots take the plans environment's own reader and writer; the list itself
+// is the view's: selport_lista.h.
+//
+// The composition: the command runs the plans entry on the job's list in
+// its data folder (BATCH_NO); the shell's test pass (selport_compone_todas)
+// writes its fresh choice of every beam line into a list of its own, in a
+// folder of the data folder made for the run and removed after it, and runs
+// the entry there in BATCH_COMPONER, so the job's list stays as the user
+// left it.
 //
 // Departures, faults mended:
 //   - a stored choice was checked only for numbers above the group's count;
@@ -52,6 +62,7 @@
 
 #include <cstdint>
 #include "plat_base.h"
+#include "fncplano.h"
 #include "servplan.h"
 #include "tipopl.h"
 
@@ -67,62 +78,36 @@ struct aliviga_t;
 #define SELPORT_PCT_MOMENTOS 45
 #define SELPORT_PCT_CORTANTES 35
 
-/* ---------------------------------------------------------------- callbacks of a run */
-
-typedef struct selport_fnc_t selport_fnc_t;
-// The plan slot of the construction drawings: runs the sheets of the plan
-// through the drawing slots of the table.
-typedef int16_t (*selport_plano_slot_t)(void *plano, const selport_fnc_t *fnc);
-
-struct selport_fnc_t {
-    int16_t prog;
-    selport_plano_slot_t plano;
-    void (*dibuja_envolventes)(pl_envol_vigas_t *plano, int16_t grupo, int16_t indPortico, BOOL primero,
-                               BOOL ultimo);
-    int16_t (*numero_vigas_portico_grupo)(const seleccion_grupo_t *seleccion, int16_t indPortico, int16_t grupo);
-    int32_t (*numero_vigas_grupo)(const pl_etiq_vigas_t *plano, int16_t grupo, int16_t porPlanta);
-    void (*desde_hasta_pl)(int16_t *desde, int16_t *hasta, int16_t grupo, int16_t porPlanta);
-    void (*dibuja_etiquetas_viga_portico)(pl_etiq_vigas_t *plano, const defplano_etiquetas_t *opciones, int16_t grupo,
-                                          int16_t planta, int16_t desde, int16_t hasta, int16_t indPortico,
-                                          int16_t viga, BOOL primero, BOOL ultimo);
-};
-
-// The drawing slot of envelope sheets, and the four drawing slots of label
-// sheets (the plans environment's table of them is shared with the scale
-// change's).
-typedef void (*selport_dibuja_envolventes_t)(pl_envol_vigas_t *plano, int16_t grupo, int16_t indPortico,
-                                             BOOL primero, BOOL ultimo);
-typedef struct selport_dibuja_etiquetas_t {
-    int16_t (*numero_vigas_portico_grupo)(const seleccion_grupo_t *seleccion, int16_t indPortico, int16_t grupo);
-    int32_t (*numero_vigas_grupo)(const pl_etiq_vigas_t *plano, int16_t grupo, int16_t porPlanta);
-    void (*desde_hasta_pl)(int16_t *desde, int16_t *hasta, int16_t grupo, int16_t porPlanta);
-    void (*dibuja_etiquetas_viga_portico)(pl_etiq_vigas_t *plano, const defplano_etiquetas_t *opciones, int16_t grupo,
-                                          int16_t planta, int16_t desde, int16_t hasta, int16_t indPortico,
-                                          int16_t viga, BOOL primero, BOOL ultimo);
-} selport_dibuja_etiquetas_t;
-
 /* ---------------------------------------------------------------- services */
 
 typedef struct selport_servicios_t {
     // plans environment: the callback table of the envelopes' program kind
-    // (12) from the plan slot and the drawing slot, that of the labels' (13)
-    // from the plan slot and the four drawing slots, and the release of
-    // either (NULL: no table)
-    selport_fnc_t *(*fnc_crea_envolventes)(selport_plano_slot_t plano, selport_dibuja_envolventes_t dibuja);
-    selport_fnc_t *(*fnc_crea_etiquetas)(selport_plano_slot_t plano, const selport_dibuja_etiquetas_t *dibuja);
-    void (*fnc_libera)(selport_fnc_t *fnc);
-    // plans environment: the plan-type file of a program kind (new string),
-    // its reading (CIERTO when read; numero 0 when there is none) and writing
-    char *(*tpl_nombre_fichero)(int16_t prog);
-    BOOL (*tpl_lee_tipo_plano)(tipo_plano_t *tipopl, const char *fichero, const char *carpeta, int32_t nGrupos,
-                               int32_t nPlantas);
-    BOOL (*tpl_graba_tipo_plano)(const tipo_plano_t *tipopl, const char *fichero, const char *carpeta);
-    // plans environment: the composition of the plans of a program kind
-    int16_t (*impr_lanza_planos)(const char *nombre, int16_t prog, const char *carpetaDatos,
-                                 const char *carpetaObra, const selport_fnc_t *fnc, void *plano);
+    // (12) from the plan slot and the drawing callback, that of the labels'
+    // (13) from the plan slot and the four-slot label table (the table takes
+    // it), and the release of either (NULL: no table)
+    fncPlanos *(*fnc_crea_envolventes)(pln_plano_envol_vigas_t pln_plano_envol_vigas, fncplano_slot_t llamada);
+    fncPlanos *(*fnc_crea_etiquetas)(pln_plano_etiq_vigas_t pln_plano_etiq_vigas,
+                                     fncDibujaEtiquetas_t *fncDibujaEtiquetas);
+    void (*fnc_libera)(fncPlanos *fncPlano);
+    // plans environment: the plan-list suffix of a program kind (NULL: none),
+    // the list's reading and writing (tipopl.h)
+    const char *(*tpl_nombre_fichero)(int32_t prog, struct obra_t *obra, const fncPlanos *fncPlanos);
+    BOOL (*tpl_lee_tipo_plano)(const char *nombreObra, const char *carpeta, const char *extension,
+                               tipo_plano_t *tipopl, int32_t numPerifericos, int32_t numTiposPlanoPlanta,
+                               int32_t numGrupos, int32_t numPlantas, uint16_t *numPlanosCargas,
+                               uint16_t *numPlanosReplanteo, int32_t normaHorm, tpl_error_t *error);
+    BOOL (*tpl_graba_tipo_plano)(const char *nombreObra, const char *carpeta, const char *extension,
+                                 tipo_plano_t *tipopl);
+    // plans environment: the plans entry of a program kind on the list of
+    // carpetaLista (imprplanent.h)
+    int32_t (*impr_lanza_planos)(const char *dirBase, const char *nombreObra, struct obra_t *obra, int16_t numGrupos,
+                                 int16_t numPlantas, const int16_t *numPlantasGrupo, const char *titulo,
+                                 char *const *nombreGrupo, char *const *nombrePlanta, int32_t prog,
+                                 const char *carpetaLista, int16_t modo, const char *carpetaComposicion,
+                                 fncPlanos *fncPlanos);
     // construction drawings: the plan slots of envelope and label sheets
-    selport_plano_slot_t pln_plano_envol_vigas;
-    selport_plano_slot_t pln_plano_etiq_vigas;
+    pln_plano_envol_vigas_t pln_plano_envol_vigas;
+    pln_plano_etiq_vigas_t pln_plano_etiq_vigas;
     // beam results: an alignment highlighted (again: removed), the picking
     // step (1 when the user ends it; each pick toggles an alignment in the
     // list and its highlight), the envelope sheet of one alignment

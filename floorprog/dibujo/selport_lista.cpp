@@ -3,7 +3,7 @@
 #define MODULO_FUENTE "selport_lista (DIBUJO)"
 #include "selport_lista.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 #include "selport.h"
@@ -14,24 +14,7 @@
 #include "velkspy.h"
 #include "velkstr.h"
 
-static char *selport_fichero_lista(int16_t prog)
-{
-    return cad_formato("%s.%s", uni_nombreObra, prog == PRG_TRABEX_ETIQUETAS ? "LPQ" : "LPN");
-}
-
-// "<job>.<ext>" split; FALSO when it holds no point.
-static BOOL parte_fichero(const char *fichero, char *nombre, size_t n, char *ext, size_t m)
-{
-    const char *punto = strrchr(fichero, '.');
-    if (punto == NULL || (size_t)(punto - fichero) >= n || strlen(punto + 1) >= m)
-        return FALSO;
-    memcpy(nombre, fichero, (size_t)(punto - fichero));
-    nombre[punto - fichero] = '\0';
-    strcpy(ext, punto + 1);
-    return CIERTO;
-}
-
-static int32_t tipo_lista(const char *ext) { return strcmp(ext, "LPQ") == 0 ? PLANO_ETIQ_VIGAS : PLANO_ENVOL_VIGAS; }
+static int32_t tipo_lista(int16_t prog) { return prog == PRG_TRABEX_ETIQUETAS ? PLANO_ETIQ_VIGAS : PLANO_ENVOL_VIGAS; }
 
 static int32_t plan_de_tipo(const tipo_plano_t *t, int32_t tipo)
 {
@@ -63,28 +46,34 @@ static void a_grupos_lista(const grupos_sel_t *o, grupos_sel_t *d)
     }
 }
 
-static BOOL lee_lista_vista(const char *fichero, const char *carpeta, tipo_plano_t *t, char *ext, size_t m)
+// The job's whole list of the kind; FALSO (reported when damaged) when it
+// could not be read.
+static BOOL lee_lista(int16_t prog, const char *carpeta, int32_t numGrupos, int32_t numPlantas, tipo_plano_t *t)
 {
-    char nombre[VELK_MAX_PATH];
-    if (!parte_fichero(fichero, nombre, sizeof nombre, ext, m))
-        return FALSO;
+    memset(t, 0, sizeof *t);
+    const selport_servicios_t *s = selport_servicios();
+    if (s->tpl_nombre_fichero == NULL || s->tpl_lee_tipo_plano == NULL) return FALSO;
+    const char *ext = s->tpl_nombre_fichero(prog, NULL, NULL);
+    if (ext == NULL) return FALSO;
     tpl_error_t e = {};
-    if (tpl_lee_tipo_plano(nombre, carpeta, ext, t, INT32_MAX, 0, 0, 0, NULL, NULL, Internacional.norma, &e))
+    // every title-block assignment kept: the devices are the plans run's
+    if (s->tpl_lee_tipo_plano(uni_nombreObra, carpeta, ext, t, INT32_MAX, 0, numGrupos, numPlantas, NULL, NULL,
+                              Internacional.norma, &e))
         return CIERTO;
     aviso_interno("%s, l\xA1nea %d: %s; la lista de planos no se lee", FALSO, e.fichero, (int)e.linea, e.motivo);
     return FALSO;
 }
 
-static BOOL selport_lee_lista(tipo_plano_t *tipopl, const char *fichero, const char *carpeta, int32_t, int32_t)
+BOOL selport_lista_lee(tipo_plano_t *tipopl, int16_t prog, const char *carpeta, int32_t numGrupos,
+                       int32_t numPlantas)
 {
     tipopl->numero = 0;
     tipopl->lista = NULL;
     tipo_plano_t t;
-    char ext[8];
-    if (!lee_lista_vista(fichero, carpeta, &t, ext, sizeof ext))
+    if (!lee_lista(prog, carpeta, numGrupos, numPlantas, &t))
         return FALSO;
     // the view keeps the one plan of its kind; the others stay in the file
-    const int32_t tipo = tipo_lista(ext), i = plan_de_tipo(&t, tipo);
+    const int32_t tipo = tipo_lista(prog), i = plan_de_tipo(&t, tipo);
     if (i >= 0) {
         tipopl->numero = 1;
         tipopl->lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
@@ -95,15 +84,16 @@ static BOOL selport_lee_lista(tipo_plano_t *tipopl, const char *fichero, const c
     return CIERTO;
 }
 
-static BOOL selport_graba_lista(const tipo_plano_t *tipopl, const char *fichero, const char *carpeta)
+BOOL selport_lista_graba(const tipo_plano_t *tipopl, int16_t prog, const char *carpeta, int32_t numGrupos,
+                         int32_t numPlantas)
 {
+    const selport_servicios_t *s = selport_servicios();
+    const char *ext = s->tpl_nombre_fichero != NULL ? s->tpl_nombre_fichero(prog, NULL, NULL) : NULL;
+    if (ext == NULL || s->tpl_graba_tipo_plano == NULL) return FALSO;
     tipo_plano_t t;
-    char ext[8], nombre[VELK_MAX_PATH];
-    if (!parte_fichero(fichero, nombre, sizeof nombre, ext, sizeof ext))
-        return FALSO;
-    if (!lee_lista_vista(fichero, carpeta, &t, ext, sizeof ext))
-        memset(&t, 0, sizeof t);   // a damaged list is replaced by the view's choice
-    const int32_t tipo = tipo_lista(ext);
+    if (!lee_lista(prog, carpeta, numGrupos, numPlantas, &t))
+        tpl_libera_tipo_plano(&t);   // a damaged list is replaced by the view's choice
+    const int32_t tipo = tipo_lista(prog);
     if (tipopl->numero > 0 && tipopl->lista != NULL && tipopl->lista->tipo == tipo) {
         int32_t i = plan_de_tipo(&t, tipo);
         if (i < 0) {
@@ -135,17 +125,7 @@ static BOOL selport_graba_lista(const tipo_plano_t *tipopl, const char *fichero,
                 cad_duplica(p->u.pl_etiq_vigas.cabeceraEtiqueta != NULL ? p->u.pl_etiq_vigas.cabeceraEtiqueta : "");
         }
     }
-    const BOOL r = tpl_graba_tipo_plano(nombre, carpeta, ext, &t);
+    const BOOL r = s->tpl_graba_tipo_plano(uni_nombreObra, carpeta, ext, &t);
     tpl_libera_tipo_plano(&t);
     return r;
 }
-
-void selport_registra_listas(void)
-{
-    selport_servicios_t s = *selport_servicios();
-    s.tpl_nombre_fichero = selport_fichero_lista;
-    s.tpl_lee_tipo_plano = selport_lee_lista;
-    s.tpl_graba_tipo_plano = selport_graba_lista;
-    selport_registra_servicios(&s);
-}
-

@@ -330,4 +330,35 @@ TEST(Totales, SeLiberanYLasNotificacionesLleganASuRanura)
     vplgen_destruye(&vacio);
 }
 
+// The channel's notifications: a channel on a generic device reaches its
+// device's slots 9 and 10 with the device data; a plot-file channel has no
+// generic device: each call is reported and nothing is called.
+TEST_F(PlanosEnCanales, LasNotificacionesDelCanalLleganASuDispositivo)
+{
+    int dato = 5;
+    vplgen_funciones_t f = {};
+    f.guarda_atributos = notifica1;
+    f.repone_atributos = notifica2;
+    vplan_salida_t *s = vplan_crea_salida_generica(SALIDA_HDC, &dato, NULL, &f, no_destruye);
+    ASSERT_NE(s, nullptr);
+    s_notificadas[0] = s_notificadas[1] = 0;
+    vplan_notifica1(s);
+    vplan_notifica2(s);
+    vplan_notifica2(s);
+    EXPECT_EQ(s_notificadas[0], 5);
+    EXPECT_EQ(s_notificadas[1], 10);
+    vplan_destruye_salida(s);
+    vplan_salida_t *p = vplan_crea_salida_fpl(PLANO);
+    ASSERT_NE(p, nullptr);
+    const std::vector<std::string> informes = prueba_informes([&] {
+        vplan_notifica1(p);
+        vplan_notifica2(p);
+    });
+    ASSERT_EQ(informes.size(), 2u);
+    EXPECT_NE(informes[0].find("(salida->generico) != NULL"), std::string::npos) << informes[0];
+    EXPECT_EQ(s_notificadas[0], 5);
+    EXPECT_EQ(s_notificadas[1], 10);
+    vplan_cierra_salida(p);
+}
+
 }  // namespace

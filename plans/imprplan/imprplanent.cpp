@@ -234,6 +234,21 @@ int16_t imprplan_selecciona_vigas_portico(const char *nombreObra, tipo_plano_t *
     return 1;
 }
 
+const char *imprplan_ext_lista_planos(int32_t prog, obra_t *, const fncPlanos *fnc)
+{
+    if (prog < PRG_PRIMERO || prog > PRG_ULTIMO) {
+        ERROR_INTERNO();
+        return NULL;
+    }
+    if (prog == PRG_TRABEX || prog == PRG_TRABEX_PLANTAS || prog == PRG_MELDRA) {
+        ASERTO_PUNTERO(fnc);
+        return fnc != NULL && fnc->tipo == prog ? fncplano_sufijo_lista(fnc) : NULL;
+    }
+    fncPlanos tabla = {};   // the kind alone decides
+    tabla.tipo = prog;
+    return fncplano_sufijo_lista(&tabla);
+}
+
 int32_t imprplan_planos_batch(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numGrupos,
                               int16_t numPlantas, const int16_t *numPlantasGrupo, const char *titulo,
                               char *const *nombreGrupo, char *const *nombrePlanta, int32_t prog,

@@ -47,6 +47,11 @@ int32_t imprplan_planos(const char *dirBase, const char *nombreObra, struct obra
                         char *const *nombreGrupo, char *const *nombrePlanta, int32_t prog, const char *carpetaLista,
                         int16_t modo, const char *carpetaComposicion, struct fncPlanos *fncPlanos);
 
+// The plan-list suffix of a program kind ("LPN", "LPQ", ...): kinds 3 and
+// 14 by the table's job flags and kind 6 by its installations table (both
+// need the table; NULL without it); NULL, reported, outside 1..14.  The job
+// record is not needed: the table carries its flags.
+const char *imprplan_ext_lista_planos(int32_t prog, struct obra_t *obra, const struct fncPlanos *fncPlanos);
 // The plan kinds a program kind offers (one flag a kind): the main program's
 // by the job's structure and ducts, the installations' longitudinal
 // profiles when the installation has them.

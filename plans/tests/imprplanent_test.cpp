@@ -258,3 +258,46 @@ TEST_F(EntradaPlanos, ReanudacionTrasElProgramaDeVigas)
 }
 
 }   // namespace
+
+namespace {
+
+// The plan-list suffix of a program kind, as the entries and the frame views
+// ask for it: the fixed suffix of a kind without its table; kinds 3 and 14
+// by the table's job flags, NULL without the table; a kind outside the
+// suite's reported and NULL.
+TEST(SufijoListaPlanos, PorTipoDePrograma)
+{
+    fncPlanos *conEstructura = NULL, *ambos = NULL;
+    prueba_informes([&] {   // the tables' own rule reports (no sub-tables) are not this test's
+        conEstructura = fncplano_crea_principal(CIERTO, FALSO, NULL, NULL, NULL, NULL, NULL);
+        ambos = fncplano_crea_principal(CIERTO, CIERTO, NULL, NULL, NULL, NULL, NULL);
+    });
+    struct caso_t {
+        int32_t prog;
+        const fncPlanos *tabla;
+        const char *sufijo;   // NULL: none
+        size_t informes;
+    } casos[] = {
+        {PRG_TRABEX_ENVOLVENTES, NULL, "LPN", 0}, {PRG_TRABEX_ETIQUETAS, NULL, "LPQ", 0},
+        {PRG_PLORIX, NULL, "LP3", 0},             {PRG_TESTS, NULL, "LPX", 0},
+        {PRG_TRABEX, conEstructura, "LPL", 0},    {PRG_TRABEX, ambos, "LPA", 0},
+        {PRG_TRABEX, NULL, NULL, 1},              {PRG_TRABEX_PLANTAS, conEstructura, NULL, 0},
+        {0, NULL, NULL, 1},                       {PRG_ULTIMO + 1, NULL, NULL, 1},
+    };
+    for (const caso_t &c : casos) {
+        const char *r = "";
+        const std::vector<std::string> informes =
+            prueba_informes([&] { r = imprplan_ext_lista_planos(c.prog, NULL, c.tabla); });
+        if (c.sufijo == NULL)
+            EXPECT_EQ(r, nullptr) << c.prog;
+        else
+            EXPECT_STREQ(r, c.sufijo) << c.prog;
+        EXPECT_EQ(informes.size(), c.informes) << c.prog;
+    }
+    prueba_informes([&] {
+        fncplano_libera(conEstructura);
+        fncplano_libera(ambos);
+    });
+}
+
+}  // namespace

@@ -77,8 +77,8 @@
 #include "lstpil.h"
 #include "mermas.h"
 #include "plcarcim.h"
-#include "selport_lista.h"
-#include "selport_planos.h"
+#include "selport.h"
+#include "tipopl.h"
 #include "plenvol.h"
 #include "tpllista.h"
 #include "opcvert.h"
@@ -750,6 +750,24 @@ static void registra_miembros(ep_servicios_t *s)
     s->dibuja_seccion_perfil = dibuja_seccion_perfil;
 }
 
+// The beam-sheet views reach the plans environment itself: its suffix,
+// reader and writer of their plan lists, the callback tables of kinds 12 and
+// 13, the plans entry and the two sheet builders.
+static void registra_vistas_porticos(void)
+{
+    selport_servicios_t s = *selport_servicios();
+    s.tpl_nombre_fichero = imprplan_ext_lista_planos;
+    s.tpl_lee_tipo_plano = tpl_lee_tipo_plano;
+    s.tpl_graba_tipo_plano = tpl_graba_tipo_plano;
+    s.fnc_crea_envolventes = fncplano_crea_envolventes;
+    s.fnc_crea_etiquetas = fncplano_crea_etiquetas;
+    s.fnc_libera = fncplano_libera;
+    s.impr_lanza_planos = imprplan_planos;
+    s.pln_plano_envol_vigas = pln_plano_envol_vigas;
+    s.pln_plano_etiq_vigas = pln_plano_etiq_vigas;
+    selport_registra_servicios(&s);
+}
+
 void trabex_registra_servicios(void)
 {
     ep_registra_servicios_obra();   // before any job is read
@@ -808,8 +826,7 @@ void trabex_registra_servicios(void)
     registra_capas();            // the plan kinds' layer tables and the beam sheets' options
     cg_registra_cotas_forjados_junto_a_muros(cotas_forjados_junto_a_muros);   // the wall sheets' slabs
     registra_planos();           // the plans environment of the floor mode
-    selport_registra_listas();   // the beam-sheet views' plan lists
-    selport_registra_planos(pln_plano_envol_vigas, pln_plano_etiq_vigas);   // and their sheets
+    registra_vistas_porticos();   // the beam-sheet views' plan lists and their sheets
     // the shear-wall legs' 2D results view, with the walls dialogs' triangles,
     // and the column-entry mode's shear-wall results row that opens it
     entpil_servicios_t e = *entpil_servicios();

@@ -16,7 +16,13 @@
 #include <vector>
 
 #include "array.h"
+#include "interior.h"
 #include "plat_impresora.h"
+#include "polidibu.h"
+#include "polig.h"
+#include "prueba_composicion.h"
+#include "velkidx.h"
+#include "velkspy.h"
 #include "genusfon.h"
 #include "prueba_fuentes.h"
 #include "prueba_informes.h"
@@ -208,6 +214,75 @@ TEST_F(ImpresoraVirtual, UnaHojaMasAnchaQueElPapelSaleEnTresPaginas)
     EXPECT_EQ(tinta(p[0], caja), (std::vector<long>{0, 0}));
     EXPECT_EQ(tinta(p[1], caja), (std::vector<long>{1771, 1771}));
     EXPECT_EQ(tinta(p[2], caja), (std::vector<long>{0, 0}));
+}
+
+// The pieces of a sheet printed tile by tile: a piece's plot files are
+// read and drawn only on the tiles its outline's box meets.  Three pages
+// (2.5 printable widths of 29.69 cm); the plot file draws one line 1 cm
+// above the lower edge of its 10 x 8 cm outline.  The piece at 39.535 cm
+// (box 39.535 to 49.535, on page 2 alone) inks page 2 at row
+// 2479 - 6 * 300 / 2.54 = 1770, columns (40.535 - 29.69) * 300 / 2.54 =
+// 1281 to 2225, and no other page.  Pieces whose plot file is missing count
+// it on each tile they are tried on: at 39.535 on tile 2 only, at 25 (box
+// 25 to 35, across the first tile edge) on tiles 1 and 2.
+TEST_F(ImpresoraVirtual, LasPiezasSoloSeLeenEnLasPaginasQueTocan)
+{
+    const char *const contornos_fich = "/usr/VELK/PLANOS/OBRA/CONTORNO", *const fpl = "/usr/VELK/PLANOS/OBRA/A.FPL",
+                      *const falta = "/usr/VELK/PLANOS/OBRA/NO.FPL";
+    std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/OBRA"));
+    vplan_salida_t *f = vplan_crea_salida_fpl(fpl);
+    vplan_define_capa(f, 0, "CERO", 1, 7, 0, 0);
+    vplan_pon_capa(f, 0);
+    vplan_linea(f, 0.01, 0.01, 0.09, 0.01);
+    vplan_cierra_salida(f);
+    idx_crea_fichero(contornos_fich, 40);
+    idx_fichero_t *contornos = idx_abre_exigiendo(contornos_fich, IDX_FICH_ESCRITURA, FALSO);
+    ASSERT_NE(contornos, nullptr);
+    array_t *rect = prueba_rectangulo(0, 0, 10, 8);
+    for (const char *n : {fpl, falta}) {
+        char *clave = idx_clave_rellena(contornos, n);
+        ASSERT_TRUE(polig_graba_idx(contornos, clave, rect, "A"));
+        mem_free(clave);
+    }
+    arr_Destruir(rect);
+    auto pieza = [](const char *fichero, double x) {
+        polidibu_t *p = polidibu_crea();
+        interior_pon_fichero(p->interior, fichero, 0, 0);
+        p->x = x;
+        p->y = 5;
+        p->ver_contorno = 0;
+        return p;
+    };
+    polidibu_t *dibujada = pieza(fpl, 1.5 * 29.69 - 5), *lejos = pieza(falta, 1.5 * 29.69 - 5),
+               *partida = pieza(falta, 25);
+    array_t *claves = arr_Crear(0, elem_U_SHORT, 0);
+    std::vector<uint32_t> faltaLejos, faltaPartida;
+    int32_t hx = 0, hy = 0;
+    ASSERT_TRUE(imprime(2.5 * 29.69, 20, &hx, &hy, [&](vplan_salida_t *s) {
+        uint32_t n = 9;
+        EXPECT_TRUE(polidibu_dibuja_interior(dibujada, s, claves, FALSO, 0, 0, 0, 0, 0, contornos, NULL, &n));
+        n = 9;
+        polidibu_dibuja_interior(lejos, s, claves, FALSO, 0, 0, 0, 0, 0, contornos, NULL, &n);
+        faltaLejos.push_back(n);
+        n = 9;
+        polidibu_dibuja_interior(partida, s, claves, FALSO, 0, 0, 0, 0, 0, contornos, NULL, &n);
+        faltaPartida.push_back(n);
+    }));
+    ASSERT_EQ(hx, 3);
+    EXPECT_EQ(faltaLejos, (std::vector<uint32_t>{0, 1, 0}));
+    EXPECT_EQ(faltaPartida, (std::vector<uint32_t>{1, 1, 0}));
+    const std::vector<std::string> p = paginas();
+    ASSERT_EQ(p.size(), 3u);
+    const std::vector<int> linea = {1270, 1760, 2240, 1780};
+    const std::vector<long> p1 = tinta(p[0], linea), p2 = tinta(p[1], linea), p3 = tinta(p[2], linea);
+    ASSERT_EQ(p2.size(), 2u);
+    EXPECT_NEAR(p2[1], 945, 2) << "the piece's line on page 2, 8 cm: 8 * 300 / 2.54 = 945 pixels";
+    EXPECT_EQ(p2[0], p2[1]) << "and nothing else on it";
+    EXPECT_EQ(p1, (std::vector<long>{0, 0}));
+    EXPECT_EQ(p3, (std::vector<long>{0, 0}));
+    arr_Destruir(claves);
+    for (polidibu_t *q : {dibujada, lejos, partida}) polidibu_destruye(&q);
+    idx_cierra_abierto(contornos);
 }
 
 // The Laser made a plotter in the printers profile: a sheet 2.5 paper widths

@@ -292,12 +292,18 @@ TEST_F(Selport, EleccionesGuardadasYDesajustes)
             std::filesystem::remove(sistema);
             plano_t p{};
             p.tipo = PLANO_ETIQ_VIGAS;
+            p.dibujar = CIERTO;
+            tpl_plano_por_defecto(&p, 0);
             tipo_plano_t e{};
-    e.numero = 1;
-    e.lista = &p;
+            e.numero = 1;
+            e.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
+            e.lista[0] = p;
             // the other kind's plan written into the envelopes' list file
-            ASSERT_TRUE(selport_servicios()->tpl_graba_tipo_plano(&e, (std::string(uni_nombreObra) + ".LPN").c_str(),
-                                                                  std::filesystem::path(ruta).parent_path().c_str()));
+            ASSERT_TRUE(selport_servicios()->tpl_graba_tipo_plano(uni_nombreObra,
+                                                                  std::filesystem::path(ruta).parent_path().c_str(),
+                                                                  "LPN", &e));
+            EXPECT_TRUE(std::filesystem::exists(sistema));
+            tpl_libera_tipo_plano(&e);
         }
         if (vez == 2) std::filesystem::remove(sistema);
         tipo_plano_t t{};
@@ -529,9 +535,7 @@ TEST_F(Selport, SinTablaDeLlamadasNoSeCompone)
         {"sin fnc_crea_envolventes", [](selport_servicios_t *s) { s->fnc_crea_envolventes = nullptr; }},
         {"sin fnc_libera", [](selport_servicios_t *s) { s->fnc_libera = nullptr; }},
         {"tabla nula", [](selport_servicios_t *s) {
-             s->fnc_crea_envolventes = [](selport_plano_slot_t, selport_dibuja_envolventes_t) -> selport_fnc_t * {
-                 return nullptr;
-             };
+             s->fnc_crea_envolventes = [](pln_plano_envol_vigas_t, fncplano_slot_t) -> fncPlanos * { return nullptr; };
          }},
     };
     for (const Caso &c : casos) {
@@ -638,8 +642,10 @@ TEST_F(Selport, SinServiciosNoDisponible)
 namespace {
 
 // The shell's test options LIST_ETIQUETAS and LIST_ENVOLVENTES compose the
-// sheets of every beam line of every group through the plans environment,
-// storing nothing; without it they keep their message.
+// sheets of every beam line of every group through the plans entry, on a
+// list of their own in a folder made for the pass and removed after it: the
+// job's lists are not touched; without the plans environment they keep
+// their message.
 TEST_F(Selport, OpcionesDePruebaDelPrograma)
 {
     alineaciones(1, 2, 2);
@@ -686,7 +692,22 @@ TEST_F(Selport, OpcionesDePruebaDelPrograma)
             if (l.rfind("lanza", 0) == 0 || l.rfind("dibujos", 0) == 0) lanzados.push_back(l);
         EXPECT_EQ(lanzados, c.lanzados) << c.opcion;
         EXPECT_EQ(cajas.size(), c.aviso ? 1u : 0u) << c.opcion;
-        EXPECT_EQ(prueba_pv_escrituras, 0) << c.opcion;
+        // the job's lists stay as they were (none); the pass ran on a list
+        // of its own, removed with its folder
+        for (int16_t prog : {PRG_TRABEX_ENVOLVENTES, PRG_TRABEX_ETIQUETAS}) {
+            char sistema[VELK_MAX_PATH];
+            vdir_ruta_sistema(prueba_pv_ruta_lista(&vdefObra, prog).c_str(), sistema);
+            EXPECT_FALSE(std::filesystem::exists(sistema)) << c.opcion << " " << sistema;
+        }
+        for (size_t k = 0; k < prueba_pv_carpetas.size(); k += 2) {
+            char sistema[VELK_MAX_PATH];
+            vdir_ruta_sistema(prueba_pv_carpetas[k].c_str(), sistema);
+            EXPECT_NE(prueba_pv_carpetas[k].find("SELPORT"), std::string::npos) << prueba_pv_carpetas[k];
+            EXPECT_FALSE(std::filesystem::exists(sistema)) << sistema;
+        }
+        const auto entradas = std::count_if(c.lanzados.begin(), c.lanzados.end(),
+                                            [](const std::string &l) { return l.rfind("lanza", 0) == 0; });
+        EXPECT_EQ(prueba_pv_carpetas.size(), 2u * (size_t)entradas) << c.opcion;
         if (c.opcion == std::string("LIST_ETIQ_ENV:LIST_ENVOLVENTES")) {
             EXPECT_EQ(std::count(s_log.begin(), s_log.end(), std::string("envolvente 1 portico 21 elementos 9")), 1);
         }

@@ -39,8 +39,8 @@
 #include "plenvol.h"
 #include "prueba_informes.h"
 #include "prueba_perifericos.h"
-#include "selport_lista.h"
-#include "selport_planos.h"
+#include "imprplanent.h"
+#include "tipopl.h"
 #include "selport.h"
 #include "dgselpor.h"
 #include "dgetivig.h"
@@ -235,8 +235,19 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     prueba_instala_perifericos(unidad);
     selport_registra_servicios(nullptr);
     dienv_registra();
-    selport_registra_listas();
-    selport_registra_planos(pln_plano_envol_vigas, pln_plano_etiq_vigas);
+    {   // the views' plan lists, callback tables, plans entry and sheet builders, as TRABEX fills them
+        selport_servicios_t v = *selport_servicios();
+        v.tpl_nombre_fichero = imprplan_ext_lista_planos;
+        v.tpl_lee_tipo_plano = tpl_lee_tipo_plano;
+        v.tpl_graba_tipo_plano = tpl_graba_tipo_plano;
+        v.fnc_crea_envolventes = fncplano_crea_envolventes;
+        v.fnc_crea_etiquetas = fncplano_crea_etiquetas;
+        v.fnc_libera = fncplano_libera;
+        v.impr_lanza_planos = imprplan_planos;
+        v.pln_plano_envol_vigas = pln_plano_envol_vigas;
+        v.pln_plano_etiq_vigas = pln_plano_etiq_vigas;
+        selport_registra_servicios(&v);
+    }
     lumbra_registra_composicion();
     // a sheet drawn: its width, the supports it named
     static std::vector<std::string> hojas;
@@ -374,20 +385,34 @@ TEST_F(TrabexEnvolventes, LasEtiquetasDeUnGrupoPlantaAPlanta)
     lumbra_registra_composicion();
     // the plan record: group 2 alone, floor by floor
     selport_servicios_t s = *selport_servicios();
-    static int16_t (*lanza)(const char *, int16_t, const char *, const char *, const selport_fnc_t *, void *);
+    static int32_t (*lanza)(const char *, const char *, obra_t *, int16_t, int16_t, const int16_t *, const char *,
+                            char *const *, char *const *, int32_t, const char *, int16_t, const char *, fncPlanos *);
     lanza = s.impr_lanza_planos;
     ASSERT_NE(lanza, nullptr);
     static std::vector<int32_t> porPlanta;   // labels a floor of each beam line, as the slots count them
     porPlanta.clear();
-    s.impr_lanza_planos = [](const char *n, int16_t prog, const char *d, const char *o, const selport_fnc_t *f,
-                             void *plano) -> int16_t {
-        pl_etiq_vigas_t *e = static_cast<pl_etiq_vigas_t *>(plano);
-        e->por_plantas = 1;
-        for (uint16_t g = 0; g < e->grupos.numGruposSel; g++)
-            if (g != 2) selport_ninguno(&e->grupos.seleccion_en_grupo[g]);
-        for (uint16_t j = 0; j < e->grupos.seleccion_en_grupo[2].nElementos; j++)
-            porPlanta.push_back(f->numero_vigas_portico_grupo(&e->grupos.seleccion_en_grupo[2], (int16_t)j, 2));
-        return lanza(n, prog, d, o, f, plano);
+    // the pass's own list changed before the entry reads it: group 2 alone, floor by floor
+    s.impr_lanza_planos = [](const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numGrupos,
+                             int16_t numPlantas, const int16_t *porGrupo, const char *titulo, char *const *grupos,
+                             char *const *plantas, int32_t prog, const char *carpetaLista, int16_t modo,
+                             const char *carpetaComposicion, fncPlanos *f) -> int32_t {
+        tipo_plano_t t{};
+        EXPECT_TRUE(tpl_lee_tipo_plano(nombreObra, carpetaLista, "LPQ", &t, INT32_MAX, 0, 0, 0, NULL, NULL, 0, NULL));
+        EXPECT_EQ(t.numero, 1);
+        if (t.numero == 1 && t.lista[0].tipo == PLANO_ETIQ_VIGAS) {
+            pl_etiq_vigas_t *e = &t.lista[0].u.pl_etiq_vigas;
+            e->por_plantas = 1;
+            for (uint16_t g = 0; g < e->grupos.numGruposSel; g++)
+                if (g != 2) selport_ninguno(&e->grupos.seleccion_en_grupo[g]);
+            const auto vigas =
+                reinterpret_cast<plenvol_numero_vigas_portico_grupo_t>(f->fncEtiquetas->fncDibujaEtiquetas->slot[0]);
+            for (uint16_t j = 0; j < e->grupos.seleccion_en_grupo[2].nElementos; j++)
+                porPlanta.push_back(vigas(&e->grupos.seleccion_en_grupo[2], (int16_t)j, 2));
+            EXPECT_TRUE(tpl_graba_tipo_plano(nombreObra, carpetaLista, "LPQ", &t));
+        }
+        tpl_libera_tipo_plano(&t);
+        return lanza(dirBase, nombreObra, obra, numGrupos, numPlantas, porGrupo, titulo, grupos, plantas, prog,
+                     carpetaLista, modo, carpetaComposicion, f);
     };
     selport_registra_servicios(&s);
     // the plot files as the composition finds them

@@ -23,7 +23,10 @@
 #include "velkcapa.h"
 #include "velkconf.h"
 #include "velkmsg.h"
+#include "fncplano.h"
+#include "imprplanent.h"
 #include "selport.h"
+#include "selport_lista.h"
 #include "tipopl.h"
 #include "uni.h"
 #include "velkspy.h"
@@ -85,9 +88,14 @@ TEST_F(ListaDibujosTrabex, LasVistasDeVigasGuardanSuEleccionEnLaListaDePlanos)
 {
     trabex_registra_servicios();
     const selport_servicios_t *s = selport_servicios();
-    ASSERT_NE(s->tpl_nombre_fichero, nullptr);
-    ASSERT_NE(s->tpl_lee_tipo_plano, nullptr);
-    ASSERT_NE(s->tpl_graba_tipo_plano, nullptr);
+    // the plans environment's own suffix, reader and writer
+    EXPECT_EQ(s->tpl_nombre_fichero, imprplan_ext_lista_planos);
+    EXPECT_EQ(s->tpl_lee_tipo_plano, tpl_lee_tipo_plano);
+    EXPECT_EQ(s->tpl_graba_tipo_plano, tpl_graba_tipo_plano);
+    EXPECT_EQ(s->fnc_crea_envolventes, fncplano_crea_envolventes);
+    EXPECT_EQ(s->fnc_crea_etiquetas, fncplano_crea_etiquetas);
+    EXPECT_EQ(s->fnc_libera, fncplano_libera);
+    EXPECT_EQ(s->impr_lanza_planos, imprplan_planos);
     strcpy(uni_nombreObra, "OBRA1");
     const char *carpeta = "/usr/VELK/OBRAS/OBRA1";
     // A list the user set up before: an empty title block and a field text.
@@ -105,8 +113,7 @@ TEST_F(ListaDibujosTrabex, LasVistasDeVigasGuardanSuEleccionEnLaListaDePlanos)
     ASSERT_TRUE(tpl_graba_tipo_plano("OBRA1", carpeta, "LPN", &previa));
     tpl_libera_tipo_plano(&previa);
 
-    char *fichero = s->tpl_nombre_fichero(PRG_TRABEX_ENVOLVENTES);
-    EXPECT_STREQ(fichero, "OBRA1.LPN");
+    EXPECT_STREQ(s->tpl_nombre_fichero(PRG_TRABEX_ENVOLVENTES, NULL, NULL), "LPN");
     tipo_plano_t tp = {};
     tp.numero = 1;
     tp.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
@@ -123,7 +130,7 @@ TEST_F(ListaDibujosTrabex, LasVistasDeVigasGuardanSuEleccionEnLaListaDePlanos)
     p.u.pl_envol_vigas.grupos.seleccion_en_grupo[1] = {1, SEL_GRUPO_VARIOS, 2, static_cast<uint16_t *>(mem_calloc(2, sizeof(uint16_t)))};
     p.u.pl_envol_vigas.grupos.seleccion_en_grupo[1].elementos[0] = 3;
     p.u.pl_envol_vigas.grupos.seleccion_en_grupo[1].elementos[1] = 1;
-    ASSERT_TRUE(s->tpl_graba_tipo_plano(&tp, fichero, carpeta));
+    ASSERT_TRUE(selport_lista_graba(&tp, PRG_TRABEX_ENVOLVENTES, carpeta, 2, 5));
     const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/OBRAS/OBRA1/OBRA1.LPN"));
     EXPECT_EQ(texto.rfind("42\t; Version\r\n1\t; Numero de planos\r\n18, 0\t; Tipo de plano y Periferico\r\n", 0), 0u)
         << texto;
@@ -136,7 +143,7 @@ TEST_F(ListaDibujosTrabex, LasVistasDeVigasGuardanSuEleccionEnLaListaDePlanos)
     EXPECT_NE(texto.find("@OBRA\r\nViviendas\r\n"), std::string::npos);
     // Read back, the view gets its choice.
     tipo_plano_t leido = {};
-    ASSERT_TRUE(s->tpl_lee_tipo_plano(&leido, fichero, carpeta, 2, 5));
+    ASSERT_TRUE(selport_lista_lee(&leido, PRG_TRABEX_ENVOLVENTES, carpeta, 2, 5));
     ASSERT_EQ(leido.numero, 1);
     EXPECT_EQ(leido.lista->tipo, PLANO_ENVOL_VIGAS);
     EXPECT_EQ(leido.lista->u.pl_envol_vigas.tamanyoVertical, 250);
@@ -147,18 +154,16 @@ TEST_F(ListaDibujosTrabex, LasVistasDeVigasGuardanSuEleccionEnLaListaDePlanos)
     EXPECT_EQ(leido.lista->u.pl_envol_vigas.grupos.seleccion_en_grupo[1].elementos[0], 3);
     selport_libera_tipo_plano(&leido);
     selport_libera_tipo_plano(&tp);
-    cad_libera(fichero);
     // The labels' list: its header text.
-    fichero = s->tpl_nombre_fichero(PRG_TRABEX_ETIQUETAS);
-    EXPECT_STREQ(fichero, "OBRA1.LPQ");
+    EXPECT_STREQ(s->tpl_nombre_fichero(PRG_TRABEX_ETIQUETAS, NULL, NULL), "LPQ");
     tp.numero = 1;
     tp.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
     tp.lista->tipo = PLANO_ETIQ_VIGAS;
     tp.lista->u.pl_etiq_vigas.divEscala = 75;
     tp.lista->u.pl_etiq_vigas.por_plantas = CIERTO;
     tp.lista->u.pl_etiq_vigas.cabeceraEtiqueta = cad_duplica("Vigas de la planta");
-    ASSERT_TRUE(s->tpl_graba_tipo_plano(&tp, fichero, carpeta));
-    ASSERT_TRUE(s->tpl_lee_tipo_plano(&leido, fichero, carpeta, 1, 5));
+    ASSERT_TRUE(selport_lista_graba(&tp, PRG_TRABEX_ETIQUETAS, carpeta, 1, 5));
+    ASSERT_TRUE(selport_lista_lee(&leido, PRG_TRABEX_ETIQUETAS, carpeta, 1, 5));
     ASSERT_EQ(leido.numero, 1);
     EXPECT_STREQ(leido.lista->u.pl_etiq_vigas.cabeceraEtiqueta, "Vigas de la planta");
     EXPECT_TRUE(leido.lista->u.pl_etiq_vigas.por_plantas);
@@ -167,13 +172,12 @@ TEST_F(ListaDibujosTrabex, LasVistasDeVigasGuardanSuEleccionEnLaListaDePlanos)
     // A damaged list is reported and not read; the file stays.
     UnidadPrueba::escribe(unidad.en("usr/VELK/OBRAS/OBRA1/OBRA1.LPQ"), "42\r\n1\r\n19, 0\r\nX\r\n");
     BOOL r = CIERTO;
-    auto cajas = prueba_informes([&] { r = s->tpl_lee_tipo_plano(&leido, fichero, carpeta, 1, 5); });
+    auto cajas = prueba_informes([&] { r = selport_lista_lee(&leido, PRG_TRABEX_ETIQUETAS, carpeta, 1, 5); });
     EXPECT_FALSE(r);
     EXPECT_EQ(leido.numero, 0);
     ASSERT_FALSE(cajas.empty());
     EXPECT_NE(cajas.back().find("OBRA1.LPQ"), std::string::npos);
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/OBRAS/OBRA1/OBRA1.LPQ")), "42\r\n1\r\n19, 0\r\nX\r\n");
-    cad_libera(fichero);
     uni_nombreObra[0] = '\0';
 }
 
