@@ -210,14 +210,14 @@ TEST_F(TrabexPlantaConMedicion, LasBarrasDeLaPlantaEnLaTablaDeMedicion)
         EXPECT_EQ(ficheros.count(n), 1u) << n << ::testing::PrintToString(ficheros);
 }
 
-// A foundation-load plan and a wall elevation plan in a batch run of the
-// calculated example: their builders are not in this program yet, so each
-// is left out and said, and the run ends normally.
+// A wall elevation plan in a batch run of the calculated example: its
+// builder is not in this program yet, so it is left out and the run ends
+// normally.  (The foundation-load plan's builder is: planos_cargas_cimentacion.)
 TEST_F(TrabexPlantaConMedicion, UnPlanoSinSuConstructorSeDejaFuera)
 {
     calcula_la_obra();
     prueba_instala_perifericos(unidad);
-    for (int32_t tipo : {(int32_t)CARGAS_CIMENTACION, (int32_t)PLANO_ALZADO_MUROS}) {
+    for (int32_t tipo : {(int32_t)PLANO_ALZADO_MUROS}) {
         SCOPED_TRACE(tipo);
         plano_t p = {};
         p.tipo = tipo;
