@@ -54,9 +54,7 @@
 // - a column whose force record is missing or cannot be read (a position
 //   past the file's end) was an assertion: its table is drawn without
 //   values ("???.??", "??.??"), as for a job without the force file, and
-//   the other elements are drawn;
-// - indices past the job's columns or walls were assertions: such an item
-//   has no size and draws nothing.
+//   the other elements are drawn.
 //
 // Not built yet: the setting-out lines over the sheet (the sheet says the
 // option is not available and is drawn without them); a steel start names

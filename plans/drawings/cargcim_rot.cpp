@@ -106,7 +106,8 @@ std::string texto_longitud(double metros, int32_t unidades, uint16_t decimales)
 {
     const double factor = unidades == 1 ? 100.0 : unidades == 2 ? 1000.0 : 1.0;
     const double e = pow(10.0, decimales > 6 ? 6 : decimales);
-    double v = floor(metros * factor * e + 0.5) / e;
+    // half up, a length such as 1.35 m (1.34999... in binary) taking its upper value
+    double v = floor(metros * factor * e + 0.5 + 1e-9) / e;
     if (v == 0.0) v = 0.0;
     char t[48];
     snprintf(t, sizeof t, " (%g)", v);
