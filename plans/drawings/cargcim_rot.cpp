@@ -537,7 +537,7 @@ void dibuja_seccion(vplan_salida_t *salida, obra_t *obra, uint16_t pil, BOOL con
     const pilar_t *p = &obra->pilar[pil];
     if (p->planta == NULL || p->numPlantas == 0 || p->planta[0].pieza == NULL) return;
     opcDib_t opc;
-    dibsecc_opciones(&opc, s_divisor > 0 ? s_divisor : 50, 1.0);
+    dibsecc_opciones(&opc, 1.0 / (s_divisor > 0 ? s_divisor : 50), 1.0);   // the scale factor
     const tramo_result_t *pm = obra->con_resultados ? obtramo_resultado(p, obtramo_indice(p, 0, 0)) : NULL;
     const double co = cos(p->giro), se = sin(p->giro);
     if (pm != NULL) {
@@ -562,7 +562,7 @@ void entrada_de(const pl_cargas_cim_t *entrada, plcarcim_plano_t *pl)
 {
     plcarcim_plano_de_entorno(entrada, pl);
     opcDib_t opc;
-    dibsecc_opciones(&opc, pl->divEscala > 0 ? pl->divEscala : 50, 1.0);
+    dibsecc_opciones(&opc, 1.0 / (pl->divEscala > 0 ? pl->divEscala : 50), 1.0);
     pl->opcDib.separacion_cotas = opc.cota_desplazamiento + opc.cota_fin;
     pl->opcDib.altura_texto_cotas = opc.cota_texto + opc.alto_cota;
     dibsecc_libera_opciones(&opc);
