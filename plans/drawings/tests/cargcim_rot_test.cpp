@@ -299,6 +299,59 @@ TEST_F(ArmadoDeArranque, LasCargasDeArranqueSeLeenEnSuRegistro)
     }
 }
 
+// A column without its force values (no file, or a record the file does
+// not hold): its table is drawn with its title, headings and the job's hypotheses,
+// "???.??" under N and "??.??" under the moments, each right-justified at
+// its column's right edge, N's left of A1's left of A2's; framed, with the
+// line under the headings across the box.
+TEST_F(ArmadoDeArranque, UnaTablaSinValoresSeDibujaConSusMarcas)
+{
+    if (obra_.datosCalc == NULL) obra_.datosCalc = datcalc_crea();
+    obcmb_vacia_datos_calc(obra_.datosCalc);
+    datcalc_anyade_hipotesis(obra_.datosCalc, 0, 1.0, 1.0, FALSO, 0.0);
+    datcalc_anyade_hipotesis(obra_.datosCalc, 1, 1.0, 1.0, FALSO, 0.0);
+    defplano_cargcim_t opc;
+    defplano_cargcim_defecto(&opc);
+    plcarcim_plano_t pl = plano(50);
+    pl.con_momentos = CIERTO;
+    DispositivoPrueba d;
+    vplan_salida_t *s = d.abre(SALIDA_HDC);
+    ASSERT_NE(s, nullptr);
+    d.olvida();
+    cargcim_dibuja_cuadro(s, &obra_, CIERTO, 0, &pl, &opc, 0, 0, 0.08, 0.02, NULL, NULL);
+    vplan_destruye_salida(s);
+    std::vector<std::pair<std::string, double>> sin;   // the marks and their x
+    int lineas = 0, titulos = 0;
+    for (const std::string &l : d.llamadas) {
+        char t[128];
+        double x = 0, y = 0;
+        int j = 0;
+        if (sscanf(l.c_str(), "texto '%127[^']' %lf %lf %d", t, &x, &y, &j) == 4) {
+            if (t[0] == '?') {
+                EXPECT_EQ(j, 3) << t;
+                sin.push_back({t, x});
+            }
+            if (std::string(t).rfind("P1: ", 0) == 0) titulos++;
+        } else if (l.rfind("linea ", 0) == 0) {
+            lineas++;
+        }
+    }
+    EXPECT_EQ(titulos, 1);
+    EXPECT_EQ(lineas, 5) << d.todas();   // the frame and the line under the headings
+    const size_t nh = obcmb_numHipRealTotal(obra_.datosCalc);
+    ASSERT_GE(nh, 2u);
+    ASSERT_EQ(sin.size(), 3 * nh) << d.todas();   // three columns a hypothesis
+    for (size_t i = 0; i < sin.size(); i++) {
+        EXPECT_EQ(sin[i].first, i % 3 == 0 ? "?\?\?.?\?" : "?\?.?\?") << i;
+        if (i % 3 > 0) {
+            EXPECT_GT(sin[i].second, sin[i - 1].second) << i;
+        }
+        if (i >= 3) {
+            EXPECT_NEAR(sin[i].second, sin[i - 3].second, 1e-12) << i;
+        }
+    }
+}
+
 // The table's widths at text height t: the name column the longest of the
 // title and the names; a value column its largest integer part plus its
 // largest decimal part (so "-12.5" and "3.125" give the widths of "-12"
