@@ -3,9 +3,10 @@
 // job-data checks before a run, the plot-file names and folders, the column
 // details and schedules, the foundation-load plans with their label dialog,
 // the setting-out lines and the frames a quantity table lists.  Seventeen
-// slots in a fixed order; the main program fills the column library's two
-// (the foundation-load plan and its label dialog) into the program's table
-// fncpil_tabla() at start-up, which needs only this header.  An empty slot
+// slots in a fixed order; the column library fills its foundation-load
+// plan into the table fncpil_tabla(), which needs only this header (the
+// label dialog's slot works on the plan list and the job's records, and is
+// the construction drawings').  An empty slot
 // means the service is not there: the plans environment says "Opción no
 // disponible en esta versión" and goes on, never calling it.
 #pragma once
@@ -26,14 +27,14 @@ typedef BOOL (*pil_cargcim_cargas_a_cimentacion_t)(struct obra_t *obra, uint16_t
                                                    int32_t valor, const void *pl, const void *cajetin,
                                                    const void *detalles, const void *lineas, int32_t reservado,
                                                    BOOL en_lote, array_t *ficheros);
-// The label dialog over copies of the plan's displacement pairs; CIERTO
-// when accepted (the copies then hold the edited pairs).
-typedef BOOL (*pil_cargcim_edita_despl_rotulos_t)(struct obra_t *obra, const void *pl, double (*despl_pil)[6],
-                                                  double (*despl_pant)[6]);
-
 struct vplan_salida_t;
 struct lineasReplanteo_t;
 struct tipo_plano_t;
+
+// The label dialog of entry pl of the plan list (a foundation-load plan):
+// the job's label offsets of that sheet edited and stored when accepted;
+// 1 accepted, 0 not.
+typedef int16_t (*pil_cargcim_edita_despl_rotulos_t)(struct obra_t *obra, struct tipo_plano_t *tipopl, int32_t pl);
 
 typedef char *(*pil_clave_obra_t)(const char *nombreObra, struct obra_t *obra);   // new string
 typedef int16_t (*pil_existe_CPU_t)(const char *nombreObra, struct obra_t *obra);

@@ -28,9 +28,10 @@
 int16_t dgcarcim_edita_despl_rotulos(obra_t *obra, const plcarcim_plano_t *pl, const defplano_cargcim_t *config,
                                      double (*despl_pil)[6], double (*despl_pant)[6], BOOL con_ref,
                                      BOOL con_arranques, BOOL con_cuadro);
-// The plans environment's slot: the environment's entry (pl_cargas_cim_t,
-// turned into the plan's record) and the configuration
-// the plan builder reads; CIERTO when accepted.
+// The dialog over copies of a plans-environment entry (pl_cargas_cim_t,
+// turned into the plan's record) with the configuration the plan builder
+// reads; CIERTO when accepted.  The plans environment's slot over the plan
+// list and the job's records is the construction drawings'.
 BOOL dgcarcim_slot_edita_despl_rotulos(obra_t *obra, const void *pl, double (*despl_pil)[6],
                                        double (*despl_pant)[6]);
 // Tests watch the dialog's events through this (NULL: none; 0 ends it).

@@ -26,11 +26,11 @@
 //
 // Callers: the plan (plcarcim_plano_cargas_cimentacion) and the label
 // dialog (dgcarcim.h, which uses the sizes, boxes and overlap test) are
-// reached only through the plans environment's column table, whose two
-// slots plcarcim_registra_fnc_pilares fills at start.  The plans programs'
-// rows that call those slots, and the construction drawings that register
-// plcarcim_servicios_t, are not built yet; until they are, no program row
-// reaches this module (its tests and benchmark call it directly).
+// reached through the plans environment's column table: the construction
+// drawings' slots 13 and 12 (the sheet, and the label dialog over the
+// job's records of one sheet) call them, and register the label sizes and
+// drawings, the section drawing and the start marker into
+// plcarcim_servicios_t at the program's start.
 #pragma once
 
 #include <cstdint>
@@ -107,6 +107,8 @@ typedef struct plcarcim_plano_t {
     int32_t replanteo_3;          // passed on unchanged
     BOOL con_arranques, con_momentos, cortantes;
     uint16_t id;                  // among the job's foundation-load plans
+    int32_t unidades;             // printed lengths: 0 m, 1 cm, 2 mm
+    uint16_t decimales;           // and their decimals
     dgcarcim_opc_dibujo_t opcDib; // the column drawing's dimension-line lengths (paper)
     BOOL en_lote;                 // set by the builder from its argument
 } plcarcim_plano_t;
@@ -136,6 +138,9 @@ typedef struct {
     // cargcim_dibuja_centro_pantalla of dgcarcim.h)
     void (*dibuja_seccion)(struct vplan_salida_t *salida, obra_t *obra, uint16_t pil, BOOL con_cotas,
                            const dgcarcim_opc_dibujo_t *opcDib);
+    // the start marker at a point of the job (divisor E; 1 on the screen);
+    // optional
+    void (*dibuja_arranque)(struct vplan_salida_t *salida, const obra_t *obra, uint16_t punto, int32_t E);
     // the full path of a plot file of the job from its short name (new)
     char *(*nombre_fichero_fpl)(const obra_t *obra, const char *corto);
     // CARGCIM.PLT (NULL: the built-in defaults)
@@ -179,6 +184,6 @@ void plcarcim_dibuja_contenido_rotulo(struct vplan_salida_t *salida, obra_t *obr
 BOOL plcarcim_tamanyos_disponibles(void);
 // CARGCIM.PLT as the plan reads it (the built-in defaults without it).
 void plcarcim_lee_configuracion(defplano_cargcim_t *config);
-// Fills the two slots of the plans environment's table (fncpilar.h): the
-// foundation-load plan and the label dialog.  Called at program start.
+// Fills the foundation-load plan's slot of the table fncpil_tabla()
+// (fncpilar.h).
 void plcarcim_registra_fnc_pilares(void);

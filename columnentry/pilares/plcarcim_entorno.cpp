@@ -23,5 +23,7 @@ void plcarcim_plano_de_entorno(const pl_cargas_cim_t *e, plcarcim_plano_t *pl)
     pl->con_momentos = e->con_momentos != 0;
     pl->cortantes = e->cortantes != 0;
     pl->id = e->numero;
+    pl->unidades = e->unidades;
+    pl->decimales = e->decimales;
     pl->en_lote = FALSO;
 }

@@ -16,6 +16,7 @@
 //   acotar_centro      -> replanteo_3      (the third setting-out value)
 //   con_arranques, con_momentos, cortantes -> the same
 //   numero             -> id               (the entry among the job's plans)
+//   unidades, decimales -> the same        (printed lengths)
 //
 // Departure, a fault mended: the plan's slot and the label dialog's slot
 // took the entry as plcarcim_plano_t (a cast of another layout: switches,

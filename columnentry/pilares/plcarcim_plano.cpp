@@ -187,8 +187,10 @@ static void dibuja_plano(vplan_salida_t *salida, obra_t *obra, const plcarcim_pl
     plcarcim_calcula_dimensiones(obra, pl, config, dim_pil, dim_pant, fEsfPil, fEsfPant);
     met_fin_mensaje();
     plcarcim_avance("#910#");
-    const dgcarcim_opc_dibujo_t opc = pl->opcDib;
+    // the labels lean on the sections in metres of the job, as in the label
+    // dialog: the paper lengths of the dimension lines times the divisor
     const double div = pl->divEscala > 0 ? pl->divEscala : 1;
+    const dgcarcim_opc_dibujo_t opc = {pl->opcDib.separacion_cotas * div, pl->opcDib.altura_texto_cotas * div};
     plcarcim_opciones_t o{pl->con_ref, pl->con_arranques, pl->con_cotas};
     plcarcim_crea_indice(obra, dim_pil, dim_pant, &o, &opc);
     for (uint16_t p = 0; p < obra->numPilares; p++) {
@@ -203,10 +205,12 @@ static void dibuja_plano(vplan_salida_t *salida, obra_t *obra, const plcarcim_pl
         }
         vplan_comienza_bloque(salida);
         vplan_pon_origen(salida, xc / div, yc / div);
-        s_servicios.dibuja_seccion(salida, obra, p, pl->con_cotas, &opc);
+        s_servicios.dibuja_seccion(salida, obra, p, pl->con_cotas, &pl->opcDib);
         vplan_pon_origen(salida, 0.0, 0.0);
         vplan_termina_bloque(salida);
         vplan_pon_capa(salida, CAPA_CARGCIM);
+        if (s_servicios.dibuja_arranque != NULL)
+            s_servicios.dibuja_arranque(salida, obra, obra->pilar[p].punto, pl->divEscala);
         etiquetas(salida, obra, CIERTO, p, dim_pil, dim_pant, pl, &opc, config, fEsfPil, lim);
     }
     for (uint16_t t = 0; t < nt; t++) {
@@ -231,6 +235,7 @@ static void dibuja_plano(vplan_salida_t *salida, obra_t *obra, const plcarcim_pl
         }
         ip_libera_contPant(&cont);
         cargcim_dibuja_centro_pantalla(salida, obra, t, pl->divEscala);
+        if (s_servicios.dibuja_arranque != NULL) s_servicios.dibuja_arranque(salida, obra, u.punto, pl->divEscala);
         etiquetas(salida, obra, FALSO, t, dim_pil, dim_pant, pl, &opc, config, fEsfPant, lim);
     }
     plcarcim_libera_indice();
@@ -386,5 +391,4 @@ void plcarcim_lee_configuracion(defplano_cargcim_t *config)
 void plcarcim_registra_fnc_pilares(void)
 {
     fncpil_tabla()->pil_cargcim_cargas_a_cimentacion = cargas_a_cimentacion;
-    fncpil_tabla()->pil_cargcim_edita_despl_rotulos = dgcarcim_slot_edita_despl_rotulos;
 }

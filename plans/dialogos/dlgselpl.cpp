@@ -66,7 +66,7 @@ const std::vector<int16_t> &items_de(int32_t tipo)
     static const std::vector<int16_t> vigas = {16, 17, 18, 20, 21, 22, 27, 29, 99, 100, 88};
     static const std::vector<int16_t> despiece = {5, 6, 7, 8, 9, 10, 11, 12, 101, 103, 105, 129, 130, 59, 88};
     static const std::vector<int16_t> cuadro = {113, 114, 115, 116, 117, 118, 119, 128, 142, 143, 59, 88};
-    static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 125, 88,
+    static const std::vector<int16_t> cargasCim = {18, 22, 30, 31, 32, 33, 34, 122, 123, 124, 125, 88,
                                                    106, 107, 108, 109, 120, 121};
     static const std::vector<int16_t> conductos3d = {113, 114, 115, 116, 117, 118, 131, 132, 133};
     static const std::vector<int16_t> conductosPlanta = {16, 17, 18, 20, 21, 22, 131, 132, 133};
@@ -177,6 +177,13 @@ void texto(int16_t id, const char *t)
 {
     qitem it = item(id);
     if (it != nullptr) dlg_SetTextoItem(s->dlg, it, t);
+}
+
+// The column side's label dialog of the foundation-load sheets (button 124).
+BOOL hay_dialogo_rotulos(void)
+{
+    return s->obra != nullptr && s->fnc != nullptr && s->fnc->fncPilares != nullptr &&
+           s->fnc->fncPilares->pil_cargcim_edita_despl_rotulos != nullptr;
 }
 
 plano_t *plano_actual(void)
@@ -712,6 +719,7 @@ void dlgselpl_muestra_plano(plano_t *plano)
     case CARGAS_CIMENTACION: {
         pl_cargas_cim_t &o = plano->u.pl_cargas_cim;
         h_SetValorItem(s->dlg, item(DLGSELPL_ESCALA), o.divEscala, 0);
+        if (qitem b = item(DLGSELPL_CIM_ROTULOS); b != nullptr) dlg_HabilitaItem(b, hay_dialogo_rotulos());
         const struct {
             int16_t id, valor;
         } marcas[] = {{DLGSELPL_CIM_REFERENCIAS, o.con_ref_pilares}, {DLGSELPL_CIM_DIMENSIONES, o.con_dimensiones},
@@ -1706,6 +1714,14 @@ int16_t dlgselpl_func_item(qdlog, qitem it, qevt ev)
     case DLGSELPL_CAPAS: capas_de_un_tipo(); break;
     case DLGSELPL_OPCIONES:
         if (ev == nullptr || evt_EsClic(ev)) opciones_de_planta();
+        break;
+    case DLGSELPL_CIM_ROTULOS:   // the label offsets of the foundation-load sheet shown
+        if ((ev == nullptr || evt_EsClic(ev)) && hay_dialogo_rotulos()) {
+            qitem l = item(s->idLista);
+            const int16_t lin = l != nullptr ? h_LineaEdListaItem(l) : -1;
+            if (lin >= 0 && lin < s->lista.numero && s->lista.lista[lin].tipo == CARGAS_CIMENTACION)
+                s->fnc->fncPilares->pil_cargcim_edita_despl_rotulos(s->obra, &s->lista, lin);
+        }
         break;
     case DLGSELPL_ROTULOS:
     case DLGSELPL_ROTULOS_DETALLE:

@@ -84,12 +84,10 @@
 // - Kind 21's divisors were read as any whole number: a divisor below 1
 //   would divide the drawing by zero or turn it over, so they take whole
 //   numbers from 1 up and show the stored value again otherwise.
-// - Not built: the label displacements button 124.  The job keeps the
-//   pairs (a record a foundation-load sheet in every column and used wall),
-//   which this environment does not see: it knows nothing of the model.
-//   The column side's slot as the table declares it edits copies its caller
-//   hands over, so the copying to and from the job has no side to run on
-//   until the slot takes the job, the list and the entry and does it.
+// - The label displacements button 124 calls the column side's slot with
+//   the job, the working plan list and the row shown; without the job or
+//   the slot the button is disabled and nothing is called (the sheets'
+//   renumbering and the job's records are the slot's).
 // - The steel-frame plans (5): divisor 52, the job's views (86 a pop-up of
 //   20 rows, 87 the only one's name, neither without views: the list is
 //   nomvista's and nothing of this suite fills it yet, so the index is kept
@@ -184,6 +182,7 @@ enum {
     DLGSELPL_CIM_PUNTO_FIJO = 34,
     DLGSELPL_CIM_DESNIVELES = 122,
     DLGSELPL_CIM_ARRANQUES = 123,
+    DLGSELPL_CIM_ROTULOS = 124,         // button: the label offsets of the sheet
     DLGSELPL_CIM_MOMENTOS = 125,
     DLGSELPL_CIM_CORTANTES = 126,
     DLGSELPL_CIM_AL_PUNTO_FIJO = 145,   // radios of the dimensions' reference

@@ -42,7 +42,7 @@
 // - A divisor outside 1 to 9999 (either of the two of the column details)
 //   is refused; a drawing is never redrawn with a divisor of 0.
 // - A drawing whose plan kind has no builder in the running table (this
-//   version's foundation-load and wall-elevation sheets) is not rebuilt:
+//   version's wall-elevation sheets) is not rebuilt:
 //   said once, 0, its plot file and the list untouched, where the redraw
 //   went on and left the plan entry's outcome to the missing builder.
 // - A program kind other than 3, 12, 13 and 14 asked whether it has

@@ -105,7 +105,8 @@ fncPlanos *dibcp_crea_fnc_planos(obra_t *obra, pln_plano_de_planta_t plano_de_pl
         fncplano_crea_fnc_pilares(pil_clave_obra, pil_existe_CPU, pil_no_hay_pilares_en_las_plantas,
                                   pil_existe_fichero_esfuerzos, pil_hay_pilares_a_cimentacion, pil_hay_datos_para_alzado_de_muros,
                                   pil_crea_directorio_fpl, pil_nombre_fichero_fpl, pil_despiece_de_pilares, pil_cuadro_de_pilares,
-                                  pil_cargcim_ajusta_num_planos, pil_cargcim_ajusta_nuevos_planos, NULL, NULL,
+                                  pil_cargcim_ajusta_num_planos, pil_cargcim_ajusta_nuevos_planos,
+                                  pil_cargcim_edita_despl_rotulos, pil_cargcim_cargas_a_cimentacion,
                                   pil_lee_lineas_de_cota, pil_lee_porticos_reales, pil_existe_Ds);
     fncAireAcondicionado_t *aire = fncplano_crea_fnc_aire_acondicionado(cc_PlanoCond3D, cc_PlanoCondPlanta);
     fncCambiaEscala_t *escala = fncplano_crea_tabla4(   // the scale change of a composition's drawing

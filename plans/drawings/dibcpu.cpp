@@ -150,6 +150,12 @@ static double paso(const obra_t *obra, double x)   // up(x): the job's bar-lengt
     return std::ceil(x / r - 1e-9) * r;
 }
 
+double dibcpu_longitud_arranque(const obra_t *obra, uint16_t indDiam, double solape, double fondo)
+{
+    const dibcpu_anclaje_t a = dibcpu_anclaje_arranque(obra, indDiam);
+    return paso(obra, fondo - a.recubrimiento + a.pata + solape);
+}
+
 int dibcpu_anyade_barra(int n_eq, int tipo, int k, uint16_t indDiam, double s, double C, double h, BOOL ultimo,
                         const obra_t *obra, lista_barras_t *lista)
 {
@@ -185,8 +191,8 @@ int dibcpu_anyade_barra(int n_eq, int tipo, int k, uint16_t indDiam, double s, d
         break;
     case BARRA_ANCLAJE: {    // h the support depth
         const dibcpu_anclaje_t a = dibcpu_anclaje_arranque(obra, indDiam);
-        const double Cp = a.recubrimiento - h, hp = h - a.recubrimiento + a.pata;
-        L = paso(obra, hp + s);
+        const double Cp = a.recubrimiento - h;
+        L = dibcpu_longitud_arranque(obra, indDiam, s, h);
         D1 = s - Cp;
         D2 = L - D1;
         c = Cp;

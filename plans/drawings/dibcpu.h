@@ -123,6 +123,11 @@ typedef struct {
     BOOL de_la_obra;               // FALSO: the fixed 0.30 m and 25 mm stand
 } dibcpu_anclaje_t;
 dibcpu_anclaje_t dibcpu_anclaje_arranque(const obra_t *obra, uint16_t indDiam);
+// The length of a starter bar of lap solape into a support fondo deep (m):
+// down through the support to its cover, its foot, and the lap, at the
+// job's bar-length step.  The bar list and the foundation-load sheet's
+// start reinforcement text both take it from here.
+double dibcpu_longitud_arranque(const obra_t *obra, uint16_t indDiam, double solape, double fondo);
 // Enters k equal bars of a kind: lap s (m), start C (m, from the piece's
 // lowest floor level), height h of the piece (m), ultimo when the piece ends
 // at the column's top; for BARRA_ANCLAJE h is the support depth and C is

@@ -1,5 +1,6 @@
 // servicios.cpp - TRABEX's start-up registrations (servicios.h).
 #include "servicios.h"
+#include "cargcim.h"
 
 #include <vector>
 
@@ -708,6 +709,7 @@ static void carcim_graba_detalles(FILE *lista, const void *detalles, uint16_t *c
 
 static void registra_lista_dibujos(void)
 {
+    cargcim_registra_servicios();   // the labels, the section and the start marker
     plcarcim_servicios_t s = *plcarcim_servicios();
     s.lee_configuracion = defplano_lee_cargcim;   // CARGCIM.PLT, its defaults when missing or refused
     s.graba_cajetin = carcim_graba_cajetin;

@@ -142,10 +142,8 @@ protected:
     }
     BOOL ejecuta()
     {
-        ASSERT_NE_SLOT();
-        return fncpil_tabla()->pil_cargcim_edita_despl_rotulos(&o, &pl_, despl_, NULL);
+        return dgcarcim_slot_edita_despl_rotulos(&o, &pl_, despl_, NULL);
     }
-    void ASSERT_NE_SLOT() { EXPECT_NE(fncpil_tabla()->pil_cargcim_edita_despl_rotulos, nullptr); }
     pantalla_planta_t pantalla_{};
     pl_cargas_cim_t pl_{};
     const double defecto_[6] = {1.01, 1.01, -1.01, -1.01, -1.01, 1.01};
@@ -261,8 +259,7 @@ protected:
     }
     BOOL ejecuta_con_pantallas()
     {
-        ASSERT_NE_SLOT();
-        return fncpil_tabla()->pil_cargcim_edita_despl_rotulos(&o, &pl_, despl_, pan_);
+        return dgcarcim_slot_edita_despl_rotulos(&o, &pl_, despl_, pan_);
     }
     geoObra_t pantallas_{};
     datosPlanosEstr_t planos_{};

@@ -358,7 +358,7 @@ TEST_F(PlanoCargasCompleto, LaTablaDeLosPlanosLlegaAlPlano)
     *fncpil_tabla() = fncPilares_t{};
     plcarcim_registra_fnc_pilares();
     ASSERT_NE(fncpil_tabla()->pil_cargcim_cargas_a_cimentacion, nullptr);
-    EXPECT_NE(fncpil_tabla()->pil_cargcim_edita_despl_rotulos, nullptr);   // the label dialog
+    EXPECT_EQ(fncpil_tabla()->pil_cargcim_edita_despl_rotulos, nullptr);   // the construction drawings'
     // the table hands the plans environment's own entry: scale 1:100 here,
     // references and starter bars, the job's first foundation-load plan
     pl_cargas_cim_t entrada{};

@@ -356,7 +356,7 @@ TEST_F(CambioEscala, UnConstructorQueFallaConservaElDibujoYLaEscala)
 }
 
 // A plan kind whose builder the running table lacks (this version's
-// foundation-load and wall-elevation sheets) is not drawn again: one
+// wall-elevation sheets; the foundation-load sheet's slot emptied) is not drawn again: one
 // message, 0, its plot file as it was, nothing set aside, the name left.
 TEST_F(CambioEscala, UnTipoSinConstructorNoSeRedibuja)
 {

@@ -237,8 +237,8 @@ TEST_F(TablaPrincipal, NormaDeHormigonYHuecosDeLaTabla)
     // the foundation-load sheet and its label dialog are not there yet
     EXPECT_EQ(t->fncPilares->pil_cargcim_ajusta_num_planos, pil_cargcim_ajusta_num_planos);
     EXPECT_EQ(t->fncPilares->pil_cargcim_ajusta_nuevos_planos, pil_cargcim_ajusta_nuevos_planos);
-    EXPECT_EQ(t->fncPilares->pil_cargcim_edita_despl_rotulos, nullptr);
-    EXPECT_EQ(t->fncPilares->pil_cargcim_cargas_a_cimentacion, nullptr);
+    EXPECT_EQ(t->fncPilares->pil_cargcim_edita_despl_rotulos, pil_cargcim_edita_despl_rotulos);
+    EXPECT_EQ(t->fncPilares->pil_cargcim_cargas_a_cimentacion, pil_cargcim_cargas_a_cimentacion);
     EXPECT_EQ(t->fncPilares->pil_lee_porticos_reales, pil_lee_porticos_reales);
     EXPECT_EQ(t->fncMediciones->medv_diametro, medv_diametro);
     EXPECT_EQ(t->fncMediciones->medv_existen_aceros_obra, medv_existen_aceros_obra);

@@ -3,11 +3,13 @@
 // plan added and accepted gives every column and used shear wall of the
 // saved job one record of offsets with the defaults (label up right, table
 // down left, reinforcement up left); a second run deleting the plan leaves
-// none.  Headless and on X11.
+// none; the plans dialog's label button moves one label of the sheet into
+// the job.  Headless and on X11.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "dgcarcim_dlg.h"
 #include "dlgselpl.h"
 #include "geoobra.h"
 #include "obra.h"
@@ -95,6 +97,50 @@ TEST_P(TrabexRotulosCargasCimentacion, UnRegistroPorPlanoDeCargasACimentacion)
     EXPECT_EQ(vdefObra.datosPlanosEstr->numPlanosCargasCim, 0);
     EXPECT_EQ(vdefObra.pilar[0].desplRotulos, nullptr);
     EXPECT_EQ(vdefObra.pantallas->geoUsada[0].pantUsada.numDesplRotulos, 0);
+}
+
+// The label dialog from the plans dialog's button 124 on the plan just
+// added: a click in the view's upper right corner picks the label whose
+// box corner lies nearest, a click further out drops it there; the dialog
+// and the selection accepted, the saved job holds that element's moved
+// offsets on the sheet and every other element's defaults.
+TEST_P(TrabexRotulosCargasCimentacion, ElBotonDeRotulosMueveUnRotuloEnLaObra)
+{
+    VENTANAS_DE_SESION(GetParam());
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(26, 746);
+    g.clic_item(S, DLGSELPL_MAS);
+    g.clic_celdas(S, DLGSELPL_LISTA, 1, 3, 100, 100);
+    for (int i = 0; i < 2; i++) g.clic_celdas(S, DLGSELPL_LISTA, 30, 3, 100, 100);
+    g.elige_popup(S, DLGSELPL_POPUP_CELDA, 5);   // foundation loads
+    g.clic_item(S, DLGSELPL_CIM_ROTULOS);
+    g.clic_en_item(DGCARCIM_DIALOGO, 2, 900, 100, 1000, 1000);   // picks the nearest label
+    g.clic_en_item(DGCARCIM_DIALOGO, 2, 960, 40, 1000, 1000);    // and drops it further out
+    g.clic_aceptar(DGCARCIM_DIALOGO);
+    g.clic_aceptar(S);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam(), SESION_MENUS_DE_PRUEBA);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    lee_obra();
+    ASSERT_EQ(vdefObra.datosPlanosEstr->numPlanosCargasCim, 1);
+    const double defecto[6] = {1.01, 1.01, -1.01, -1.01, -1.01, 1.01};
+    int movidos = 0, pares = 0;
+    auto cuenta = [&](const double d[6]) {
+        bool movido = false;
+        for (int c = 0; c < 6; c += 2)
+            if (d[c] != defecto[c] || d[c + 1] != defecto[c + 1]) {
+                movido = true;
+                pares++;
+            }
+        if (movido) movidos++;
+    };
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) cuenta(vdefObra.pilar[i].desplRotulos[0]);
+    const geoObra_t *go = vdefObra.pantallas;
+    for (uint16_t i = 0; go != NULL && i < go->numGeoUsadas; i++) cuenta(go->geoUsada[i].pantUsada.desplRotulos[0]);
+    EXPECT_EQ(movidos, 1);   // one element
+    EXPECT_EQ(pares, 1);     // one of its labels
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexRotulosCargasCimentacion, ::testing::Values("headless", "x11"));

@@ -219,14 +219,14 @@ TEST_P(TrabexPlantaConMedicionVentanas, LasBarrasDeLaPlantaEnLaTablaDeMedicion)
     barras_en_la_tabla_de_medicion(GetParam());
 }
 
-// A foundation-load plan and a wall elevation plan in a batch run of the
-// calculated example: their builders are not in this program yet, so each
-// is left out and said, and the run ends normally.
+// A wall elevation plan in a batch run of the calculated example, which has
+// no basement walls: the plan is said to have nothing to draw and the run
+// ends normally.
 TEST_F(TrabexPlantaConMedicion, UnPlanoSinSuConstructorSeDejaFuera)
 {
     calcula_la_obra();
     prueba_instala_perifericos(unidad);
-    for (int32_t tipo : {(int32_t)CARGAS_CIMENTACION, (int32_t)PLANO_ALZADO_MUROS}) {
+    for (int32_t tipo : {(int32_t)PLANO_ALZADO_MUROS}) {
         SCOPED_TRACE(tipo);
         plano_t p = {};
         p.tipo = tipo;
