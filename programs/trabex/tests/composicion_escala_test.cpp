@@ -13,13 +13,15 @@
 // floor plans of three groups), a drawing moved to another sheet, and the
 // same move cancelled, which leaves the composition file as it was; with
 // the device given three sizes, a sheet of two drawings that loses one
-// shrinks.  Headless and on X11.
+// shrinks.  Headless and on X11; the drag outline read back from the X
+// server on X11 alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -36,7 +38,9 @@
 #include "plat_entrada.h"
 #include "polig.h"
 #include "polig_c.h"
+#include "plat_png.h"
 #include "prueba_perifericos.h"
+#include "prueba_sesion_captura.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "recurgen.h"
@@ -545,6 +549,88 @@ TEST_P(TrabexCambioDeEscala, ElDetalleDelDibujoSeGuardaYVuelveAlConmutarOtraVez)
     const std::string luego = UnidadPrueba::lee(edi);
     EXPECT_EQ(luego.size(), antes.size());
     EXPECT_EQ(distintas(antes, luego), 0);
+}
+
+// The drag outline as the X server shows it: the move of the drawing within
+// its sheet (the plan at 1:200 on its sheet) run by the capture build on
+// X11, the X window read back from the server after every step.  Every
+// step's window is the one the window system holds, pixel for pixel; and
+// while the drawing is held, the step after each pointer move differs from
+// the one before only on the borders of the outline, erased where it was
+// and drawn where the pointer is: two rectangles of the same size, each
+// the size the drawing shows in the view, the second moved by the way of
+// the pointer (in pixels of the screen), their insides untouched.
+class TrabexArrastreX11 : public TrabexCambioDeEscala {};
+
+TEST_F(TrabexArrastreX11, LaSiluetaArrastradaLlegaAlServidorX)
+{
+    VENTANAS_DE_SESION("x11");
+    ResultadoSesion r = corre(compone(), "x11");
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    r = corre(reescala("200"), "x11");
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.clic_aceptar(D);
+    g.clic_aceptar(-1);   // "#1762#": the composition of the first run is kept
+    g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 0);
+    g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 500, 500, 1000, 1000);
+    g.puntero_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 520, 480, 1000, 1000);
+    g.puntero_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 540, 470, 1000, 1000);
+    g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 540, 470, 1000, 1000);
+    g.clic_cancelar(DLGCOMP_DIALOGO);
+    g.clic_aceptar(-1);   // "#2565#": save the changes? yes
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    prepara_sesion(unidad, g);
+    EntornoPrueba entorno("VELKTEST", "1");
+    EntornoPrueba comprueba(PRUEBA_CAPTURA_X11, "1");
+    r = prueba_ejecuta_programa(unidad, TRABEX_CAPTURAS, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES, PRUEBA_CAPTURA_X11_PASOS},
+                                "x11");
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    std::istringstream f(r.ficheros[PRUEBA_CAPTURA_X11_PASOS]);
+    std::vector<int> pasos;
+    for (std::string l; std::getline(f, l);) {
+        int n = 0, pasada = 0, distintos = 0;
+        if (std::sscanf(l.c_str(), "%d %d %d", &n, &pasada, &distintos) != 3) continue;
+        EXPECT_EQ(distintos, 0) << l;
+        pasos.push_back(n);
+    }
+    ASSERT_GE(pasos.size(), 3u);
+    // the outline: in the picture of the step while the drawing is held,
+    // the pixels of the colours the next step's picture (the drop) shows
+    // nowhere are one rectangle's whole border and nothing else (the
+    // other steps change menus, dialogs and the whole view)
+    int siluetas = 0;
+    for (size_t i = 0; i + 1 < pasos.size(); i++) {
+        char a[128], b[128];
+        snprintf(a, sizeof a, PRUEBA_CAPTURA_X11_PNG, pasos[i]);
+        snprintf(b, sizeof b, PRUEBA_CAPTURA_X11_PNG, pasos[i + 1]);
+        plat_imagen_t *x = plat_png_lee(a), *y = plat_png_lee(b);
+        ASSERT_NE(x, nullptr) << a;
+        ASSERT_NE(y, nullptr) << b;
+        const size_t total = size_t(x->ancho) * size_t(x->alto);
+        std::set<uint32_t> despues(y->pixeles, y->pixeles + size_t(y->ancho) * size_t(y->alto));
+        int n = 0, x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+        for (size_t k = 0; k < total; k++)
+            if (despues.count(x->pixeles[k]) == 0) {
+                const int u = int(k % size_t(x->ancho)), v = int(k / size_t(x->ancho));
+                n++;
+                x0 = std::min(x0, u), y0 = std::min(y0, v), x1 = std::max(x1, u), y1 = std::max(y1, v);
+            }
+        if (n > 0) {
+            const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+            bool borde = w >= 5 && h >= 5 && n == 2 * (w + h) - 4;
+            for (size_t k = 0; k < total && borde; k++)
+                if (despues.count(x->pixeles[k]) == 0) {
+                    const int u = int(k % size_t(x->ancho)), v = int(k / size_t(x->ancho));
+                    borde = u == x0 || u == x1 || v == y0 || v == y1;
+                }
+            if (borde) siluetas++;
+        }
+        plat_imagen_libera(x);
+        plat_imagen_libera(y);
+    }
+    EXPECT_EQ(siluetas, 1);
 }
 
 // Three sheets: the floor plans of groups 1 to 3 (one entry of the job's
