@@ -33,7 +33,8 @@
 // the end of an event's handling to the screen (its presented hook), the X
 // window is read back from the server and compared with the screen the
 // window system holds, nothing painted or exposed for it (see
-// prueba_sesion_captura.h for the files).
+// prueba_sesion_captura.h for the files).  Inside the composition dialog,
+// whose loop is its own, each pointer event of its view marks a step.
 //
 // With PRUEBA_CAPTURA_GALERIA set, on either window system, the screen is
 // pictured each time it has settled on something new, with the texts drawn
@@ -53,6 +54,7 @@
 #include <unistd.h>
 
 #include "bucledlg.h"
+#include "dlgcomp.h"
 #include "denv.h"
 #include "denvest.h"
 #include "dgcarvpi.h"
@@ -492,6 +494,10 @@ static void galeria_presentado(void)
 }
 
 static void mira_cajas_sistema(void);
+
+// The composition dialog runs its own loop: each pointer event of its view
+// is a step, checked once it has gone to the screen.
+static void observa_composicion(void) { s_pasada++; }
 
 static void gancho(void **, void **)
 {
@@ -1079,6 +1085,7 @@ int main(int argc, char **argv)
     dgedsit_pon_observador(observa_situacion_empuje);
     dgarmur_pon_observador(observa_armado_muro);
     dlgp_pon_observador(observa_editor_portico);
+    dlgcomp_pon_observador(observa_composicion);
     di_PonObservador(observa_caja, NULL);
     atexit(mira_cajas_sistema);
     return win_main(argc, argv, uni_main);

@@ -178,8 +178,13 @@ static const char *prefijo(int16_t opcion)
     }
 }
 
+static void (*s_observador)(void) = NULL;
+
+void dlgcomp_pon_observador(void (*observador)(void)) { s_observador = observador; }
+
 void dlgcomp_raton(qdlog, qitem, void *datos, double x, double y)
 {
+    if (s_observador != NULL) s_observador();
     DlgLumbra_t *d = de(datos);
     if (d == NULL) return;
     uint32_t plano = DLGCOMP_SIN_PLANO, dibujo = 0, poligono = 0;

@@ -112,6 +112,9 @@ void dlgcomp_redibuja(DlgLumbra_t *d);
 BOOL dlgcomp_pon_grupo(DlgLumbra_t *d, uint32_t k);
 // The status line for the pointer at (x, y) of the composition view.
 void dlgcomp_raton(qdlog dlg, qitem it, void *datos, double x, double y);
+// Tests: a function told of every pointer event of the composition view,
+// before it is handled (NULL none).
+void dlgcomp_pon_observador(void (*observador)(void));
 // The current group's title block (NULL when its first sheet had none).
 const caj_t *dlgcomp_cajetin(const DlgLumbra_t *d);
 // The group's text of the status line ("#207# : <group>").

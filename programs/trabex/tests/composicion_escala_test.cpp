@@ -6,19 +6,24 @@
 // whole and its contour file holds the drawing's outline at the new size
 // (its plot file drawn again by the program at that scale).  The drawing
 // menu's move and edit entries from the program: the drawing moved within
-// its sheet and saved; the edit dialog opened on the drawing and closed;
-// the detail entry's turn of the drawing's view, kept and turned back;
+// its sheet and saved; the edit dialog opened on the drawing and closed,
+// and a column name moved in it, which the sheet's DXF file then shows at
+// its new place; the detail entry's turn of the drawing's view, kept and turned back;
 // and the sheet menu's centring of all the sheets.  On three sheets (the
 // floor plans of three groups), a drawing moved to another sheet, and the
 // same move cancelled, which leaves the composition file as it was; with
 // the device given three sizes, a sheet of two drawings that loses one
-// shrinks.  Headless and on X11.
+// shrinks.  Headless and on X11; the drag outline read back from the X
+// server on X11 alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,14 +33,20 @@
 #include "dlgficmu.h"
 #include "dlgselec.h"
 #include "dlgselpl.h"
+#include "escalas.h"
 #include "lumbra.h"
 #include "plat_entrada.h"
 #include "polig.h"
 #include "polig_c.h"
+#include "plat_png.h"
 #include "prueba_perifericos.h"
+#include "prueba_sesion_captura.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
+#include "recurgen.h"
 #include "rejilla.h"
+#include "zonas.h"
+#include "fuentes.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkidx.h"
@@ -95,6 +106,17 @@ protected:
         g.clic_aceptar(DGCAMBES_DIALOGO);
         g.clic_cancelar(DLGCOMP_DIALOGO);
         g.clic_aceptar(-1);   // "#2565#": save the changes? yes
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+    // The kept composition opened and closed with nothing changed.
+    static GuionSesion abre_y_cierra()
+    {
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(22, 53);
+        g.clic_aceptar(D);
+        g.clic_aceptar(-1);   // "#1762#": kept
+        g.clic_cancelar(DLGCOMP_DIALOGO);
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
         return g;
     }
@@ -277,6 +299,197 @@ TEST_P(TrabexCambioDeEscala, EditarElDibujoAbreSuDialogo)
     EXPECT_EQ(leida.size(), 1u);
 }
 
+// The edit dialog's plan view as the program lays it: item 2 of dialog 550
+// (20 rows of 78 columns of the program's font), its drawing area below the
+// row of buttons, the plot file's limits with a tenth more on each side.
+// Coordinates of the view are those of the sheet (cm), the drawing's plot
+// file being the sheet's drawing at its scale: a point as the pixel of the
+// item the pointer must be on (rows from the top), and a pixel as the point
+// the dialog reads from it, by the scale functions the view runs.
+struct VistaEdicion {
+    rect16_t r{};
+    int16_t botones = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    void activa() const
+    {
+        e0_VentanaPixels(r.left, r.bottom, r.right, static_cast<int16_t>(r.top + botones), 0);
+        e0_VentanaMetros(x0, y0, x1, y1, 1);
+    }
+    std::pair<int, int> pixel(double x, double y) const
+    {
+        activa();
+        e0_PuntoAPixels(&x, &y);
+        return {int(x) - r.left, d_YSIZE() - 1 - int(y) - r.top};
+    }
+    std::pair<double, double> punto(int px, int py) const
+    {
+        activa();
+        double x = px + r.left, y = d_YSIZE() - 1 - (py + r.top);
+        e0_PixelsAPunto(&x, &y);
+        return {x, y};
+    }
+};
+
+// A text of a sheet's DXF file: its string, its box (the fitted base line
+// from the insertion to the alignment point, its height up), its layer.
+struct TextoDxf {
+    std::string texto, capa;
+    double x = 0, y = 0, xa = 0, altura = 0, giro = 0;
+};
+
+static std::vector<TextoDxf> textos_dxf(const fs::path &dxf, const fs::path &salida)
+{
+    fs::remove(salida);
+    const std::string orden =
+        "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+        "f = open(sys.argv[2], 'w'); "
+        "[f.write('%s\\t%s\\t%.6f\\t%.6f\\t%.6f\\t%.6f\\t%.6f\\n' % (e.dxf.layer, e.dxf.text, e.dxf.insert[0], "
+        "e.dxf.insert[1], e.dxf.get('align_point', e.dxf.insert)[0], e.dxf.height, e.dxf.get('rotation', 0))) "
+        "for e in d.modelspace() if e.dxftype() == 'TEXT']; "
+        "sys.exit(1 if d.audit().has_errors else 0)\" '" +
+        dxf.string() + "' '" + salida.string() + "'";
+    std::vector<TextoDxf> v;
+    if (std::system(orden.c_str()) != 0) return v;
+    std::istringstream in(UnidadPrueba::lee(salida));
+    for (std::string l; std::getline(in, l);) {
+        std::istringstream c(l);
+        TextoDxf t;
+        std::string campo[7];
+        for (std::string &k : campo) std::getline(c, k, '\t');
+        t.capa = campo[0];
+        t.texto = campo[1];
+        t.x = std::atof(campo[2].c_str());
+        t.y = std::atof(campo[3].c_str());
+        t.xa = std::atof(campo[4].c_str());
+        t.altura = std::atof(campo[5].c_str());
+        t.giro = std::atof(campo[6].c_str());
+        v.push_back(t);
+    }
+    return v;
+}
+
+// The drawing menu's edit entry from the program, a text moved: the edit
+// dialog opens on the floor plan's plot file; a click inside a column's
+// name holds it, a click 30 pixels to the right and 12 up puts it there,
+// the dialog is closed and the sheet sent to the DXF device.  The DXF file
+// holds every text it held before, that name moved by the way between the
+// two points of the view (worked by hand from the pixels the pointer was
+// on), every other one where it was.  The pixels come from the composition
+// saved (the drawing's place and outline on its sheet), the sheet's DXF
+// file before the move (the name's box) and the program's font.
+TEST_P(TrabexCambioDeEscala, UnTextoMovidoEnLaEdicionLlegaAlFicheroDelDibujo)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(compone(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    const fs::path cad = unidad.en("CAD/VELK3D/EJEMPLO"), salida = unidad.en("textos.txt");
+    auto a_ficheros = [](GuionSesion &g) {
+        g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_SALIDA_FICHEROS).clic_aceptar(DLGSELEC_DIALOGO);
+        g.clic_aceptar(DLGFICMU_DIALOGO);   // FILE, from 0
+        g.clic_cancelar(DLGCOMP_DIALOGO);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    };
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.clic_aceptar(D);
+    g.clic_aceptar(-1);   // "#1762#": kept
+    a_ficheros(g);
+    fs::remove_all(cad);
+    r = corre(g, GetParam(), SESION_CAPTURA);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    const std::vector<TextoDxf> antes = textos_dxf(cad / "FILE0.DXF", salida);
+    ASSERT_FALSE(antes.empty());
+    // the program's font, made for its window's client area as it was
+    int cw = 0, ch = 0;
+    {
+        std::istringstream z(r.ficheros[CONF_CAPTURA_ZONAS]);
+        for (std::string l; std::getline(z, l);)
+            if (l.rfind("cliente ", 0) == 0) std::sscanf(l.c_str(), "cliente %*d %*d %d %d", &cw, &ch);
+    }
+    ASSERT_GT(cw, 0) << r.ficheros[CONF_CAPTURA_ZONAS];
+    d_DefineTamanyo(int16_t(cw), int16_t(ch));
+    fnt_CreaFuentes(NULL);
+    ASSERT_TRUE(fnt_Creadas());
+    VistaEdicion v;
+    res_CeldaARect(&v.r, 9, 0, 0, 20, 78);
+    v.botones = static_cast<int16_t>(d_FONTY() + 9);
+    // The drawing's plot file counts metres of the sheet from its origin,
+    // which the composition file places by the line after the piece's
+    // place: what is added to the outline's lower-left corner (cm); its
+    // limits are those of the outline in the plot file, the centimetres
+    // outside them taken whole and one more a side.  A text of the plot
+    // file is placed by the middle of its box.
+    std::vector<lumbra_distribucion_leida_t> leida;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &leida, &error)) << error;
+    const lumbra_dibujo_leido_t &dib = leida[0].hojas[0].dibujos[0];
+    double ancho = 0, alto = 0, despx = 0, despy = 0;
+    contorno(dib.fichero, &ancho, &alto);
+    {
+        std::istringstream edi(UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/DATOS/LUMBRA.EDI")));
+        bool hay = false;
+        for (std::string l; !hay && std::getline(edi, l);) {
+            double x = 0, y = 0;
+            char marca = 0;
+            if (std::sscanf(l.c_str(), "%c %lf %lf", &marca, &x, &y) == 3 && (marca == 'n' || marca == 's') &&
+                std::fabs(x - dib.x) < 1e-6 && std::fabs(y - dib.y) < 1e-6 && std::getline(edi, l))
+                hay = std::sscanf(l.c_str(), "%lf %lf", &despx, &despy) == 2;
+        }
+        ASSERT_TRUE(hay);
+    }
+    const double ox = dib.x + despx, oy = dib.y + despy, cx = -despx, cy = -despy;
+    auto plano = [&](double x, double y) { return std::pair<double, double>{(x - ox) / 100, (y - oy) / 100}; };
+    v.x0 = (std::floor(cx) - 1) / 100, v.y0 = (std::floor(cy) - 1) / 100;
+    v.x1 = (std::ceil(cx + ancho) + 1) / 100, v.y1 = (std::ceil(cy + alto) + 1) / 100;
+    // the column name with the widest box whose middle, at its pixel, is
+    // inside its box by half a pixel each way
+    size_t k = antes.size();
+    std::pair<int, int> p{};
+    const double mitad_pixel = 0.5 * (v.x1 - v.x0) * 1.2 / (v.r.right - v.r.left);
+    for (size_t i = 0; i < antes.size(); i++) {
+        const TextoDxf &t = antes[i];
+        if (t.capa != "Referencias_de_pilares" || t.giro != 0) continue;
+        if (k < antes.size() && t.xa - t.x <= antes[k].xa - antes[k].x) continue;
+        const auto [mx, my] = plano((t.x + t.xa) / 2, t.y + t.altura / 2);
+        const auto [l0, b0] = plano(t.x, t.y);
+        const auto [l1, b1] = plano(t.xa, t.y + t.altura);
+        const std::pair<int, int> c = v.pixel(mx, my);
+        const auto [wx, wy] = v.punto(c.first, c.second);
+        if (wx > l0 + mitad_pixel && wx < l1 - mitad_pixel && wy > b0 + mitad_pixel && wy < b1 - mitad_pixel) {
+            k = i;
+            p = c;
+        }
+    }
+    ASSERT_LT(k, antes.size());
+    const std::pair<int, int> q{p.first + 30, p.second - 12};
+    const auto [ax, ay] = v.punto(p.first, p.second);
+    const auto [bx, by] = v.punto(q.first, q.second);
+    const int W = v.r.right - v.r.left, H = v.r.bottom - v.r.top;
+    GuionSesion m;
+    m.registro(en_menu(1)).menu(22, 53);
+    m.clic_aceptar(D);
+    m.clic_aceptar(-1);   // "#1762#": kept
+    m.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 3);
+    m.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 50, 50, 100, 100);
+    m.clic_en_item(DLGEDIT_DIALOGO, DLGEDIT_PLANO, p.first, p.second, W, H);
+    m.clic_en_item(DLGEDIT_DIALOGO, DLGEDIT_PLANO, q.first, q.second, W, H);
+    m.clic_cancelar(DLGEDIT_DIALOGO);
+    a_ficheros(m);
+    fs::remove_all(cad);
+    r = corre(m, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    const std::vector<TextoDxf> despues = textos_dxf(cad / "FILE0.DXF", salida);
+    ASSERT_EQ(despues.size(), antes.size()) << r.ficheros[MENSAJES];
+    for (size_t i = 0; i < antes.size(); i++) {
+        SCOPED_TRACE(antes[i].texto);
+        EXPECT_EQ(despues[i].texto, antes[i].texto);
+        // the way of the pointer in the plot file, on the sheet
+        const double dx = i == k ? 100 * (bx - ax) : 0, dy = i == k ? 100 * (by - ay) : 0;
+        EXPECT_NEAR(despues[i].x, antes[i].x + dx, 1e-3) << p.first << "," << p.second << " W " << W << " H " << H;
+        EXPECT_NEAR(despues[i].y, antes[i].y + dy, 1e-3);
+    }
+}
+
 // The drawing menu's detail entry from the program: a pick on the drawing
 // turns its view (detailed or outline), which the composition keeps:
 // closing asks whether to save (yes), and the saved composition differs
@@ -336,6 +549,88 @@ TEST_P(TrabexCambioDeEscala, ElDetalleDelDibujoSeGuardaYVuelveAlConmutarOtraVez)
     const std::string luego = UnidadPrueba::lee(edi);
     EXPECT_EQ(luego.size(), antes.size());
     EXPECT_EQ(distintas(antes, luego), 0);
+}
+
+// The drag outline as the X server shows it: the move of the drawing within
+// its sheet (the plan at 1:200 on its sheet) run by the capture build on
+// X11, the X window read back from the server after every step.  Every
+// step's window is the one the window system holds, pixel for pixel; and
+// while the drawing is held, the step after each pointer move differs from
+// the one before only on the borders of the outline, erased where it was
+// and drawn where the pointer is: two rectangles of the same size, each
+// the size the drawing shows in the view, the second moved by the way of
+// the pointer (in pixels of the screen), their insides untouched.
+class TrabexArrastreX11 : public TrabexCambioDeEscala {};
+
+TEST_F(TrabexArrastreX11, LaSiluetaArrastradaLlegaAlServidorX)
+{
+    VENTANAS_DE_SESION("x11");
+    ResultadoSesion r = corre(compone(), "x11");
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    r = corre(reescala("200"), "x11");
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.clic_aceptar(D);
+    g.clic_aceptar(-1);   // "#1762#": the composition of the first run is kept
+    g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 0);
+    g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 500, 500, 1000, 1000);
+    g.puntero_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 520, 480, 1000, 1000);
+    g.puntero_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 540, 470, 1000, 1000);
+    g.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 540, 470, 1000, 1000);
+    g.clic_cancelar(DLGCOMP_DIALOGO);
+    g.clic_aceptar(-1);   // "#2565#": save the changes? yes
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    prepara_sesion(unidad, g);
+    EntornoPrueba entorno("VELKTEST", "1");
+    EntornoPrueba comprueba(PRUEBA_CAPTURA_X11, "1");
+    r = prueba_ejecuta_programa(unidad, TRABEX_CAPTURAS, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES, PRUEBA_CAPTURA_X11_PASOS},
+                                "x11");
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    std::istringstream f(r.ficheros[PRUEBA_CAPTURA_X11_PASOS]);
+    std::vector<int> pasos;
+    for (std::string l; std::getline(f, l);) {
+        int n = 0, pasada = 0, distintos = 0;
+        if (std::sscanf(l.c_str(), "%d %d %d", &n, &pasada, &distintos) != 3) continue;
+        EXPECT_EQ(distintos, 0) << l;
+        pasos.push_back(n);
+    }
+    ASSERT_GE(pasos.size(), 3u);
+    // the outline: in the picture of the step while the drawing is held,
+    // the pixels of the colours the next step's picture (the drop) shows
+    // nowhere are one rectangle's whole border and nothing else (the
+    // other steps change menus, dialogs and the whole view)
+    int siluetas = 0;
+    for (size_t i = 0; i + 1 < pasos.size(); i++) {
+        char a[128], b[128];
+        snprintf(a, sizeof a, PRUEBA_CAPTURA_X11_PNG, pasos[i]);
+        snprintf(b, sizeof b, PRUEBA_CAPTURA_X11_PNG, pasos[i + 1]);
+        plat_imagen_t *x = plat_png_lee(a), *y = plat_png_lee(b);
+        ASSERT_NE(x, nullptr) << a;
+        ASSERT_NE(y, nullptr) << b;
+        const size_t total = size_t(x->ancho) * size_t(x->alto);
+        std::set<uint32_t> despues(y->pixeles, y->pixeles + size_t(y->ancho) * size_t(y->alto));
+        int n = 0, x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+        for (size_t k = 0; k < total; k++)
+            if (despues.count(x->pixeles[k]) == 0) {
+                const int u = int(k % size_t(x->ancho)), v = int(k / size_t(x->ancho));
+                n++;
+                x0 = std::min(x0, u), y0 = std::min(y0, v), x1 = std::max(x1, u), y1 = std::max(y1, v);
+            }
+        if (n > 0) {
+            const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+            bool borde = w >= 5 && h >= 5 && n == 2 * (w + h) - 4;
+            for (size_t k = 0; k < total && borde; k++)
+                if (despues.count(x->pixeles[k]) == 0) {
+                    const int u = int(k % size_t(x->ancho)), v = int(k / size_t(x->ancho));
+                    borde = u == x0 || u == x1 || v == y0 || v == y1;
+                }
+            if (borde) siluetas++;
+        }
+        plat_imagen_libera(x);
+        plat_imagen_libera(y);
+    }
+    EXPECT_EQ(siluetas, 1);
 }
 
 // Three sheets: the floor plans of groups 1 to 3 (one entry of the job's
@@ -420,16 +715,6 @@ protected:
         }
         EXPECT_FALSE(fs::exists(cad / ("FILE" + std::to_string(hojas) + ".DXF")));
         return n;
-    }
-    static GuionSesion abre_y_cierra()
-    {
-        GuionSesion g;
-        g.registro(en_menu(1)).menu(22, 53);
-        g.clic_aceptar(D);
-        g.clic_aceptar(-1);   // "#1762#": kept
-        g.clic_cancelar(DLGCOMP_DIALOGO);
-        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-        return g;
     }
     // The move entry; the drawing of the second group picked; a drop on
     // the third group's sheet, which holds a drawing of another family:
