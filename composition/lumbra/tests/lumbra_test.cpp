@@ -367,6 +367,24 @@ TEST_F(Composicion, UnaListaSinNadaDejaLaAnterior)
     }
 }
 
+// A saved composition whose contour file the user deleted: a dialog call that
+// composes nothing says there is no composition to open, opens none and
+// leaves the saved one as it was.
+TEST_F(Composicion, SinSuFicheroDeContornosLaComposicionGuardadaSeDiceYNoSeAbre)
+{
+    ASSERT_TRUE(compone().compuesta);
+    const std::string edi = UnidadPrueba::lee(dir / "LUMBRA.EDI");
+    for (const char *n : {"CONTORNO.IDX", "CONTORNO.DAT"}) ASSERT_TRUE(fs::remove(dir / n)) << n;
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"), "VELK3D/PRUEBA\n0\n");
+    lumbra_resultado_t r;
+    const std::vector<std::string> cajas = prueba_informes([&] { r = compone(BATCH_NO); });
+    std::string todo;
+    for (const std::string &c : cajas) todo += c + "\n";
+    EXPECT_NE(todo.find("No hay ninguna composici"), std::string::npos) << todo << r.avisos;
+    EXPECT_FALSE(r.compuesta);
+    EXPECT_EQ(UnidadPrueba::lee(dir / "LUMBRA.EDI"), edi);
+}
+
 // The default directory: composed there and left with the user's file only.
 TEST_F(Composicion, ElDirectorioPorDefectoQuedaSinLosFicherosDeLaComposicion)
 {
