@@ -4,7 +4,8 @@
 // second run of the unchanged job, asked whether to keep the composition,
 // keeps it when answered yes (its sheet histories not written again, the
 // drawing where it was) and composes afresh when answered no (the
-// histories written again).  Headless and on X11.
+// histories written again).  A damaged composition file does not stop the
+// program.  Headless and on X11.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -142,6 +143,25 @@ TEST_P(TrabexComposicionConservada, LaSegundaLlamadaConservaLaComposicionOLaHace
         ASSERT_EQ(segundo.count(nombre), 1u) << nombre;
         EXPECT_GT(cuando, segundo.at(nombre)) << nombre;
     }
+}
+
+// A composition file damaged between two runs (a version this program does
+// not know): the run that would keep it says so, keeps the damaged file
+// aside as LUMBRA.ED~, composes afresh and ends normally; the new
+// composition reads back.
+TEST_P(TrabexComposicionConservada, UnFicheroDeComposicionDanyadoNoParaElPrograma)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(compone(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    const fs::path comp = unidad.en("usr/VELK/Q8W/DATOS");
+    const std::string danyado = "65535\t\n2\t\n3\t\n1\t\n";
+    UnidadPrueba::escribe(comp / "LUMBRA.EDI", danyado);
+    r = corre(otra_vez(true), GetParam(), SESION_CON_LIMITE);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("LUMBRA.EDI, l"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(UnidadPrueba::lee(comp / "LUMBRA.ED~"), danyado);
+    EXPECT_EQ(hojas(historicos()).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexComposicionConservada, ::testing::Values("headless", "x11"));
