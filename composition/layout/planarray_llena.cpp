@@ -12,6 +12,7 @@
 
 #include "polig_c.h"
 #include "tabla2.h"
+#include "velkmsg.h"
 
 static void anota(const planarray_llenado_t &c, const std::string &texto)
 {
@@ -269,13 +270,17 @@ void planarray_reparte_familia(planarray_t *a, familia_t *f, const planarray_lle
 {
     dibujos_t *anterior = NULL;   // the drawing placed before, alone or heading its group
     BOOL agrupado = FALSO;
+    // "Distributing drawing n of total :", its words from the catalog
+    char *repartiendo = c.progreso != NULL ? msg_copia_texto_entorno(202, 0) : NULL;
+    char *de = c.progreso != NULL ? msg_copia_texto_entorno(197, 0) : NULL;
     for (size_t n = 0; n < f->dibujos.size(); n++) {
         dibujos_t *&d = f->dibujos[n];
         if (d == NULL) continue;
         if (c.repartidos != NULL) (*c.repartidos)++;
         if (c.progreso != NULL)
-            prg_mensaje_temporal(c.progreso, "Repartiendo dibujo %u de %u :",
-                                 (unsigned)(c.repartidos != NULL ? *c.repartidos : 0), (unsigned)c.total);
+            prg_mensaje_temporal(c.progreso, "%s %u %s %u :", repartiendo != NULL ? repartiendo : "",
+                                 (unsigned)(c.repartidos != NULL ? *c.repartidos : 0), de != NULL ? de : "",
+                                 (unsigned)c.total);
         if (anterior != NULL && d->alinear_con_anterior && alinea(a, f, anterior, d, agrupado, c)) {
             agrupado = CIERTO;
             d = NULL;   // its group's now, freed with it
@@ -291,6 +296,8 @@ void planarray_reparte_familia(planarray_t *a, familia_t *f, const planarray_lle
         }
         agrupado = FALSO;
     }
+    if (repartiendo != NULL) msg_libera_copia(repartiendo);
+    if (de != NULL) msg_libera_copia(de);
     // what stayed in the family (drawings left out) is the family's to free
 }
 

@@ -13,6 +13,7 @@
 #include "atrib.h"
 #include "formato_lista.h"
 #include "polig.h"
+#include "velkcapa.h"
 #include "veassert.h"
 #include "velkstr.h"
 #include "vplan_atributos.h"
@@ -169,9 +170,30 @@ BOOL formarray_origen_cajetin(const formarray_t *a, uint32_t i, const caj_t *caj
 
 // ---------------------------------------------------------------- drawing
 
-static formarray_capas_t s_capas = NULL;   // the user's layer table, when there is one
+// The component's layer in the common layer table (the one legends and
+// tables read: its defaults and the user's changes in COMUN.CAP), read
+// afresh at each call so that a change the user made takes effect at once.
+BOOL formarray_capas_usuario(int16_t componente, char **nombre, BYTE *color)
+{
+    capas_t capas;
+    capa_lee_capas_usuario(CAPAS_COMUNES, &capas);
+    uint16_t g = 0, c = 0;
+    const BOOL hay = capa_busca_componente(componente, &capas, &g, &c);
+    if (hay) {
+        const componenteCapa_t *k = &capas.grupos[g].componentes[c];
+        *nombre = cad_duplica(k->nomCapa != NULL ? k->nomCapa : "");
+        *color = (BYTE)k->color;
+    }
+    capa_libera_capas(&capas);
+    return hay;
+}
 
-void formarray_pon_capas(formarray_capas_t proveedor) { s_capas = proveedor; }
+static formarray_capas_t s_capas = formarray_capas_usuario;
+
+void formarray_pon_capas(formarray_capas_t proveedor)
+{
+    s_capas = proveedor != NULL ? proveedor : formarray_capas_usuario;
+}
 
 // The polygon moved by (dx, dy), drawn as a closed polyline.
 static void dibuja_movido(vplan_salida_t *salida, array_t *poli, double dx, double dy)

@@ -43,9 +43,9 @@
 // Drawing a format: on a plot file or a DXF the border goes to layer 1
 // (the limits layer) and the frame to layer 2 (the frame layer), or both
 // to layer 1 when the two share one name; names and colours come from the
-// user's layer table through the provider set with formarray_pon_capas.
-// Without a provider (the layer table of the plans environment is not in
-// the tree yet) both are drawn on the channel's current layer.
+// user's layer table: the common table of legends and tables (components
+// 796 frame and 798 limits), read at each drawing; a component the table
+// does not hold leaves both on the channel's current layer.
 //
 // The format arrays of the installation are built from the format list
 // FORMATOS.CFG as the plans environment's reader reads it (formato_lista.h):
@@ -59,9 +59,6 @@
 // entry's (and size's) place in it rather than the list's own records
 // (formato_comp_t of the plans devices): the list is read behind formato_lista,
 // so callers of this header never need the devices' header.
-//
-// Not built yet: the layer table itself (19-2's plans environment) behind
-// formarray_pon_capas.
 #pragma once
 
 #include <cstdint>
@@ -128,7 +125,12 @@ BOOL formarray_origen_cajetin(const formarray_t *a, uint32_t i, const caj_t *caj
 // Gives the layer name (a new string, cad_libera) and colour of a component
 // of the user's layer table; FALSO when it has none.
 typedef BOOL (*formarray_capas_t)(int16_t componente, char **nombre, BYTE *color);
-void formarray_pon_capas(formarray_capas_t proveedor);   // NULL: none
+// The common layer table (defaults, then the user's COMUN.CAP): by default
+// the frame "Marcos de leyendas" colour 1, the limits "Textos de leyendas"
+// colour 2.
+BOOL formarray_capas_usuario(int16_t componente, char **nombre, BYTE *color);
+// Another table for the drawing of formats; NULL: the common table again.
+void formarray_pon_capas(formarray_capas_t proveedor);
 // Draws size i moved by (dx, dy): the border when asked (always on the
 // screen), the frame and the title block's left and top edges when asked
 // (always on the screen), and on the screen the label "(n+1) name".

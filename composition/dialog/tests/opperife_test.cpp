@@ -166,7 +166,7 @@ TEST_F(SalidaDxf, LaHojaEnElDxfASuTamanyoRealEnLasUnidadesDelDispositivo)
     const std::string orden =
         "/usr/bin/python3 -c \"import sys, ezdxf; from ezdxf import bbox; d = ezdxf.readfile(sys.argv[1]); "
         "m = d.modelspace(); "
-        "c = [bbox.extents(m.query('*[layer==\\\"' + n + '\\\"]')) for n in ('DEFECTO', 'Muros')]; "
+        "c = [bbox.extents(m.query('*[layer==\\\"' + n + '\\\"]')) for n in ('Marcos_de_leyendas', 'Muros')]; "
         "open(sys.argv[2], 'w').write(' '.join('%.6f %.6f' % (b.size.x, b.size.y) for b in c)); "
         "sys.exit(1 if d.audit().has_errors else 0)\" '" + f.string() + "' '" + medidas.string() + "'";
     ASSERT_EQ(std::system(orden.c_str()), 0) << f;

@@ -25,13 +25,16 @@
 #include "polig.h"
 #include "polig_c.h"
 #include "poliarray.h"
+#include "progreso.h"
 #include "prueba_composicion.h"
+#include "prueba_informes.h"
 #include "prueba_unidad.h"
 #include "superfam.h"
 #include "tablapl2.h"
 #include "tablaray.h"
 #include "velkidx.h"
 #include "velkspy.h"
+#include "velkio.h"
 
 namespace {
 
@@ -334,4 +337,27 @@ TEST_F(LlenadoEnGrupo, UnaTablaQueCubreElGrupoLoColocaDeNuevo)
     EXPECT_EQ(s[3].clave, "R");
     sin_solapes(0);
     tablarray_libera(&tablas);
+}
+
+// The progress says which drawing of how many it is placing, in the
+// catalog's words (here another language's): each drawing of the
+// composition counted once, the group's members too.
+TEST_F(LlenadoEnGrupo, ElProgresoCuentaLosDibujosConLosTextosDelCatalogo)
+{
+    prueba_escribe_catalogo_entorno(unidad, 2300, {{197, "of"}, {202, "Placing drawing"}});
+    f->dibujos = {dibujo("G0", 8, 6, 0, 0), dibujo("G1", 8, 6, 1, 1), dibujo("S0", 8, 6, 2, 0)};
+    std::vector<familia_t *> familias = {f};
+    FILE *log = lc_fopen("/LLENADO.LOG", "wb", "prueba", __LINE__);
+    progreso_t *prg = prg_crea(0, NULL, "Composicion", 5, 60, FALSO, CIERTO, log, FALSO, FALSO);
+    planarray_llenado_t c = llenado();
+    c.progreso = prg;
+    c.total = 3;
+    ASSERT_FALSE(planarray_reparte_familias(a, familias, c)) << aviso;
+    prg_fin(prg);
+    planarray_deshace_grupos(a, llenado());
+    const std::string t = UnidadPrueba::lee(unidad.en("LLENADO.LOG"));
+    for (const char *linea : {"Placing drawing 1 of 3 :", "Placing drawing 2 of 3 :", "Placing drawing 3 of 3 :"})
+        EXPECT_NE(t.find(linea), std::string::npos) << linea << "\n" << t;
+    EXPECT_EQ(t.find("4 of 3"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Repartiendo"), std::string::npos) << t;
 }

@@ -25,6 +25,7 @@
 #include "polig.h"
 #include "prueba_composicion.h"
 #include "prueba_informes.h"
+#include "velkcapa.h"
 #include "velkdir.h"
 #include "velkstr.h"
 #include "vplan_atributos.h"
@@ -145,7 +146,8 @@ protected:
         PruebaCajas::SetUp();
         std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/OBRA"));
         prueba_escribe_fuente_composicion(unidad);
-        prueba_escribe_catalogo_entorno(unidad);
+        // With the default layer names of the common table's legends.
+        prueba_escribe_catalogo_entorno(unidad, 2300, {{797, "Marcos de leyendas"}, {799, "Textos de leyendas"}});
         // The title block's plot file: its lower edge, in metres on paper as
         // the plans fit a title block (1 to 17 cm on the sheet).
         vplan_salida_t *s = vplan_crea_salida_fpl(CAJETIN);
@@ -396,6 +398,54 @@ TEST_F(HojaDibujada, EnUnDxfLeidoPorLaAuditoria)
         "{\"i\": 5, \"tipo\": \"LINE\", \"atributo\": \"dxf.end\", \"valor\": [12.5, 29.2, 0]}, "
         "{\"i\": 2, \"tipo\": \"LINE\", \"atributo\": \"dxf.start\", \"valor\": [23.5, 0.5, 0]}, "
         "{\"i\": 6, \"tipo\": \"TEXT\", \"atributo\": \"dxf.text\", \"texto\": \"PLANTA 1\"}]}\n");
+}
+
+// The user's common layer table behind the format: by default the border
+// on "Textos de leyendas" (colour 2) and the frame on "Marcos de leyendas"
+// (colour 1); a COMUN.CAP that renames the frame's layer puts the frame on
+// the user's name, as ezdxf reads the DXF.
+TEST_F(HojaDibujada, ConLaTablaDeCapasDelUsuario)
+{
+    formarray_pon_capas(NULL);
+    vplan_salida_t *s = vplan_crea_salida_fpl(HOJA);
+    ASSERT_TRUE(formarray_dibuja(formatos, s, 0, FALSO, 0, cajetin, FALSO, 0, 0, CIERTO, CIERTO));
+    vplan_cierra_salida(s);
+    const Fpl f = lee_fpl(HOJA);
+    EXPECT_EQ(f.capas, (std::map<int, std::string>{{1, "Textos de leyendas"}, {2, "Marcos de leyendas"}}));
+    ASSERT_EQ(f.polilineas.size(), 2u);
+    EXPECT_EQ(f.polilineas[0].second, 1);
+    EXPECT_EQ(f.polilineas[1].second, 2);
+
+    capas_t capas;
+    capa_capas_por_defecto(CAPAS_COMUNES, &capas);
+    uint16_t g = 0, c = 0;
+    ASSERT_TRUE(capa_busca_componente(FORMARRAY_CAPA_MARCO, &capas, &g, &c));
+    capa_cambia_nombre_capa(&capas.grupos[g].componentes[c], "MARCO HOJA");
+    capas.grupos[g].componentes[c].color = 5;
+    ASSERT_TRUE(capa_graba_capas_usuario(CAPAS_COMUNES, &capas));
+    capa_libera_capas(&capas);
+
+    s = vplan_crea_salida_dxf(HOJA_DXF, 1, "", "txt", CIERTO, CIERTO);
+    ASSERT_NE(s, nullptr);
+    vplan_define_capa(s, 0, "DEFECTO", 1, 7, 0, 0);
+    vplan_pon_capa(s, 0);
+    ASSERT_TRUE(formarray_dibuja(formatos, s, 0, FALSO, 0, cajetin, FALSO, 0, 0, CIERTO, CIERTO));
+    vplan_cierra_salida(s);
+    // Each entity's type, layer and the layer's colour, as ezdxf reads them.
+    const std::filesystem::path dxf = unidad.en("usr/VELK/PLANOS/OBRA/HOJA.DXF");
+    const std::filesystem::path lista = unidad.en("capas.txt");
+    const std::string orden =
+        "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); f = open(sys.argv[2], 'w'); "
+        "[f.write('%s|%s|%d\\n' % (e.dxftype(), e.dxf.layer, d.layers.get(e.dxf.layer).dxf.color)) "
+        "for e in d.modelspace()]; f.close(); sys.exit(1 if d.audit().has_errors else 0)\" '" +
+        dxf.string() + "' '" + lista.string() + "'";
+    ASSERT_EQ(std::system(orden.c_str()), 0);
+    // The border, the frame, then the title block's two edges on the frame's
+    // layer (a DXF layer name has no blanks: the writer puts '_' for them).
+    EXPECT_EQ(UnidadPrueba::lee(lista), "POLYLINE|Textos_de_leyendas|2\n"
+                                        "POLYLINE|MARCO_HOJA|5\n"
+                                        "LINE|MARCO_HOJA|5\n"
+                                        "LINE|MARCO_HOJA|5\n");
 }
 
 }   // namespace

@@ -91,7 +91,7 @@ protected:
         const fs::path salida = unidad.en("entidades.txt");
         const std::string orden =
             "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
-            "n = len([e for e in d.modelspace() if e.dxf.layer not in ('0', 'DEFECTO')]); "
+            "n = len([e for e in d.modelspace() if e.dxf.layer not in ('0', 'Marcos_de_leyendas')]); "
             "open(sys.argv[2], 'w').write(str(-1 if d.audit().has_errors else n))\" '" +
             f.string() + "' '" + salida.string() + "'";
         if (std::system(orden.c_str()) != 0) return -1;

@@ -228,12 +228,12 @@ TEST_F(TrabexPlanosComponer, LasHojasImpresasEnSusFicherosDxfConSusDibujos)
             if (capa == "Ejes_de_pilares") ejes += cuenta;
             if (capa == "Pilares") pilares += cuenta;
             if (capa == "Vigas") vigas += cuenta;
-            if (capa != "DEFECTO") delDibujo += cuenta;
+            if (capa != "Marcos_de_leyendas") delDibujo += cuenta;
         }
         // where they lie, by ezdxf (the device's factor 100: centimetres)
         const std::map<std::string, Caja> cajas = cajas_por_capa(f, unidad.en("cajas.txt"));
-        ASSERT_EQ(cajas.count("DEFECTO"), 1u);   // the sheet's frame
-        const Caja &marco = cajas.at("DEFECTO");
+        ASSERT_EQ(cajas.count("Marcos_de_leyendas"), 1u);   // the sheet's frame
+        const Caja &marco = cajas.at("Marcos_de_leyendas");
         for (const char *capa : {"Pilares", "Vigas"}) {
             SCOPED_TRACE(capa);
             ASSERT_EQ(cajas.count(capa), 1u);
