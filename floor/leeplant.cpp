@@ -1736,6 +1736,10 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
             else l_insertar_cola(s, ps);
         }
         L.pantallas.clear();
+        // Read for a drawing, the walls went with their parts: a later
+        // failure must not free those parts again (it did, on the report's
+        // way out of a stale floor read outside the floor entry).
+        if (vdefLectPlanta) L.partes.clear();
         l_destruir(pl->pantallas);
         pl->pantallas = ps;
         if (L.tramadas != NULL && arr_GetNumElementos(L.tramadas) > 0) pl->tramadas = L.tramadas;

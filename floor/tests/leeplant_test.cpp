@@ -1634,6 +1634,15 @@ TEST_F(LeeplantMuerte, PartesDePantallasQueLaObraNoTieneEnElGrupo)
                     lee(bytes);
                 },
                 testing::ExitedWithCode(4), testing::Truly(una_vez));
+            // Read for another group's drawing, the walls go with their parts
+            // before the report: the parts are not freed a second time.
+            EXPECT_EXIT(
+                {
+                    progEje = PPILARES;
+                    vdefLectPlanta = CARGA_PLANTA_PROPIA;
+                    lee(bytes);
+                },
+                testing::ExitedWithCode(4), testing::Truly(una_vez));
         } else {
             progEje = PPILARES;
             EXPECT_NE(lee(bytes), nullptr);
