@@ -7,8 +7,13 @@
 //   - the plain floor plan of the 4 groups with their legends (aim < 3 s);
 //   - the load plan of the 4 groups, 3 drawings a group (aim < 5 s a group);
 //   - the setting-out sheets of the 4 groups by group (aim < 5 s), without
-//     their measurement tables: this floor's panels have no sides to chain
-//     their outlines from, so the slabs cannot be measured;
+//     their measurement tables: the slabs of this floor cannot be measured,
+//     since the floor is a drawing load and not a model: its panels are made
+//     with no pieces (pa_crea with no list), each beam's one piece ends on
+//     supports of its own (no two pieces meet at a support, none at a
+//     column), and up to three panels lie in one cell; measuring chains a
+//     panel's outline from its pieces through their shared supports, so
+//     every panel is reported as not closed;
 //   - building and freeing the plans table (aim < 1 ms);
 //   - reading a beam measurement file of 2,000 entries (aim < 20 ms).
 // The floor routine of the table draws the one floor of the benchmark for
@@ -168,8 +173,8 @@ int main()
         rep.por_grupo = 1;
         rep.primero = 1;
         rep.ultimo = 4;
-        // without the measurement tables: the benchmark floor's panels are laid without the sides their
-        // outlines are chained from, and measuring the slabs reports every one as not closed (and ends)
+        // without the measurement tables: the benchmark floor's panels have no pieces and its pieces share no
+        // supports (the head), and measuring the slabs reports every one as not closed (and ends)
         rep.con_medicion_forjados = 0;
         static const int16_t porGrupo[4] = {5, 5, 5, 5};
         static char g1[] = "Grupo 1", g2[] = "Grupo 2", g3[] = "Grupo 3", g4[] = "Grupo 4", cim[] = "Cimentacion";

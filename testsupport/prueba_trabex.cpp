@@ -117,14 +117,14 @@ void panyo(planta_uni_t *pl, trozo_viga_t *const *trozos, int n)
         const punto_t o{0.6, 0}, e{0.6, 5}, b[4] = {{0, 0}, {0, 5}, {1.2, 0}, {1.2, 5}};
         alvplapa_anyade_elemento(alv, &o, &e, 120, b, 2)->indice_alveoplaca = 0;
         pa->datos_tipo_panyo = alv;
-        // Its outer contour, the inner faces of the beams around it (a panel
-        // without one is dropped when read).
-        lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
-        recs[0] = l_crear();
-        for (const punto_t &q : {punto_t{0.15, 0.15}, punto_t{0.15, 4.85}, punto_t{2.85, 4.85}, punto_t{2.85, 0.15}})
-            l_insertar_cola(p_crea(q.x, q.y), recs[0]);
-        pa_asigna_recs(recs, 1, pa, FALSO);
     }
+    // Its outer contour, the inner faces of the beams around it (a panel
+    // without one is dropped when read, and its group then read as changed).
+    lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+    recs[0] = l_crear();
+    for (const punto_t &q : {punto_t{0.15, 0.15}, punto_t{0.15, 4.85}, punto_t{2.85, 4.85}, punto_t{2.85, 0.15}})
+        l_insertar_cola(p_crea(q.x, q.y), recs[0]);
+    pa_asigna_recs(recs, 1, pa, FALSO);
     l_destruir(l);
     for (int i = 0; i < n; i++) mon_enlaza_panyo(pa, trozos[i], LADO_TRV_IZQ, pl);
     l_insertar_cola(pa, pl->panyos);
@@ -216,7 +216,7 @@ planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo)
     viga_t *b4 = viga(pl, t, v4, 2);
     viga_t *b5 = viga(pl, t, v5, 3);
     viga(pl, t, v6, 2);
-    if (con_panyo && grupo == 1) {
+    if (con_panyo && (grupo == 1 || (s_con_cargas && grupo == 2))) {
         trozo_viga_t *const lados[] = {b1->trozos_viga[0], b5->trozos_viga[0], b5->trozos_viga[1],
                                        b3->trozos_viga[1], b4->trozos_viga[0]};
         panyo(pl, lados, 5);

@@ -21,7 +21,10 @@
 //   - the panel variant: one one-way panel in group 1 bounded by P1-A,
 //     A-C, C-B, B-P4 and P4-P1 (on the left of each of those pieces); after
 //     prueba_trabex_tipo_panyo(PANYO_ALVEOPLACA) a hollow-core panel there
-//     instead, of type key "AP25" (the type's defaults) with one piece.
+//     instead, of type key "AP25" (the type's defaults) with one piece;
+//     either kind with its contour, the inner faces of those beams
+//     (0.15, 0.15)-(2.85, 4.85); with the loads (below) group 2 has the
+//     same panel too.
 //
 // Files: the main job file (obra_graba) and the floor-group files of groups
 // 0, 1 and 2 (GR000.PLN .. GR002.PLN in the job's data folder, named by
@@ -57,7 +60,7 @@ struct planta_uni_t;
 // with the fixture job whose main file is nombre.
 void prueba_trabex_crea_obra(struct obra_t *obra, const char *nombre);
 // The floor of group grupo (0 the foundation) of the fixture job held by
-// vdefObra; con_panyo adds the panel (group 1 only).  Freed with pl_borra.
+// vdefObra; con_panyo adds the panel (group 1 only; with the loads group 2 too).  Freed with pl_borra.
 struct planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo);
 // Writes the job held by vdefObra and the floors of its groups; FALSO
 // (after the writers' reports) when a file could not be written.

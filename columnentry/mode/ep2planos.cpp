@@ -283,6 +283,22 @@ BOOL ep_plano_grupo(const char *nombre, const obra_t *obra, double divEscala, in
     return bien;
 }
 
+int16_t ep_plano_de_planta(const char *nombre, obra_t *obra, int16_t, int16_t, defplano_planta_t *, double divEscala,
+                           int16_t, int16_t, BYTE)
+{
+    if (obra == NULL || nombre == NULL) return 0;
+    // without the path service the hook says "not available" and writes no plot file
+    if (ep_servicios()->nombre_fichero_fpl == NULL) {
+        ep_no_disponible();
+        return 0;
+    }
+    ep_contornos_t c1 = {0, NULL}, c2 = {0, NULL};
+    const BOOL bien = ep_plano_grupo(nombre, obra, divEscala, NULL, NULL, &c1, &c2);
+    ep_libera_contornos(&c1);
+    ep_libera_contornos(&c2);
+    return bien ? 1 : 0;
+}
+
 /* ---------------------------------------------------------------- the plans run */
 
 void ep_datos_planos(const obra_t *obra, ep_datos_planos_t *d)
@@ -324,6 +340,7 @@ static void nada(void) {}
 
 void ep_ganchos_planos(ep_ganchos_planos_t *g)
 {
+    g->plano_de_planta = ep_plano_de_planta;
     g->plano_grupo = ep_plano_grupo;
     g->fin = ep_fin_planos;
     g->inicio_hoja = nada;

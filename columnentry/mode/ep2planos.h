@@ -31,7 +31,9 @@
 // ep_servicios_t.planos and .vuelve_de_planos) the job's lists
 // (ep_datos_planos: the floors of each group, the group names, the title,
 // the foundation's and the floors' names), the job's data folder and the
-// mode's hooks: this floor-plan hook, the end hook ep_fin_planos (the
+// mode's hooks: this floor-plan hook (as the table's floor drawer,
+// ep_plano_de_planta, which draws the floors of the run's floor and
+// setting-out sheets), the end hook ep_fin_planos (the
 // program ends at once with its code), floor-sheet start and end hooks
 // that do nothing and no predefined-steel hook.  Row 26 writes the job
 // first; with its slot empty it says "not available" and writes nothing.
@@ -43,6 +45,7 @@
 #include "plat_base.h"
 
 struct obra_t;
+struct defplano_planta_t;
 
 #define EP_FICHERO_REPLANTEO "/usr/VELK/TEMPORAL/REPLANT.TMP"
 #define EP_MSG_REPLANTEO_MAL 2572
@@ -95,7 +98,23 @@ typedef struct ep_datos_planos_t {
 void ep_datos_planos(const struct obra_t *obra, ep_datos_planos_t *datos);
 void ep_libera_datos_planos(ep_datos_planos_t *datos);
 
+// The floor-plan hook in the form the plans table's floor-drawer slot
+// calls it (the plot name, the job, its group and floor, the floor-plan
+// type, the scale divisor, two options and the hypothesis): the plan's
+// floor drawn by ep_plano_grupo with both contour sets asked for (and
+// freed: the table's slot hands none back), no measurement bars; 1 when
+// the plot file was written, 0 for a damaged setting-out file or without
+// the construction drawings' path service.  Only the name, the job and the
+// divisor are used.
+int16_t ep_plano_de_planta(const char *nombre, struct obra_t *obra, int16_t nGrupo, int16_t nPlanta,
+                           struct defplano_planta_t *plano, double divEscala, int16_t dxf, int16_t conCosmetica,
+                           BYTE hipotesis);
+
 typedef struct ep_ganchos_planos_t {
+    // the floor drawer of the plans table (ep_plano_de_planta)
+    int16_t (*plano_de_planta)(const char *nombre, struct obra_t *obra, int16_t nGrupo, int16_t nPlanta,
+                               struct defplano_planta_t *plano, double divEscala, int16_t dxf, int16_t conCosmetica,
+                               BYTE hipotesis);
     BOOL (*plano_grupo)(const char *nombre, const struct obra_t *obra, double divEscala, int32_t *numMediciones,
                         ep_medicion_t **mediciones, ep_contornos_t *contornos1, ep_contornos_t *contornos2);
     void (*fin)(int16_t codigo);

@@ -99,6 +99,18 @@ TEST_F(ObraPrueba, LaVarianteConPanyo)
     cajas = prueba_informes([&] { bien = prueba_trabex_graba(CIERTO); });
     EXPECT_TRUE(bien);
     EXPECT_THAT(cajas, testing::Not(testing::Contains(testing::HasSubstr("panyos"))));
+    // Read back, the panel is kept with its contour and the group is not
+    // taken as changed (a panel without a contour is dropped on reading,
+    // and the program then asks at its end to save a group nobody touched).
+    pl = lee_grupo(1);
+    ASSERT_NE(pl, nullptr);
+    ASSERT_EQ(l_longitud(pl->panyos), 1u);
+    const panyo_t *pa = (const panyo_t *)l_dato(l_primero(pl->panyos));
+    EXPECT_EQ(pa->num_trozos_viga, 5);
+    ASSERT_GE(pa->num_recs, 1);
+    EXPECT_EQ(l_longitud(pa->rec_panyo[0]), 4u);
+    EXPECT_EQ(pl_hayCambios(pl), 0);
+    pl_borra(pl);
 }
 
 }  // namespace

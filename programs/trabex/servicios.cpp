@@ -592,25 +592,39 @@ static int16_t corre_planos(BOOL continuar, obra_t *obra, int32_t numGrupos, int
     return (int16_t)(r != 0 ? 1 : 0);
 }
 // The column-entry mode's plans run (row 26): the main program's table built
-// over the mode's end hook and run interactively on the job's lists.  The
-// mode's floor-plan hook draws contours for the setting-out sheets, not the
-// floor sheet the table's slot draws: that slot stays empty here and the
-// floor plans of this run say they are not available.
+// over the mode's floor-plan hook (the floors of its floor and setting-out
+// sheets: the setting-out contours, ep2planos.h) and end hook, and run
+// interactively on the job's lists.  The floor program's sheet outputs
+// (the group's measurement record, its dimension polylines) are the floor
+// program's floors', drawn from its own group state, which this mode does
+// not hold: they are withdrawn for the run (the sheets then go without
+// measurement tables and those dimension steps, said by the sheets) and
+// put back after it.
 static void planos_entrada(obra_t *obra, const ep_datos_planos_t *d, const char *ruta_datos,
                            const ep_ganchos_planos_t *ganchos)
 {
     if (obra == NULL || d == NULL) return;
-    fncPlanos *tabla = dibcp_crea_fnc_planos(obra, NULL, ganchos != NULL ? ganchos->fin : NULL, NULL,
+    fncPlanos *tabla = dibcp_crea_fnc_planos(obra, ganchos != NULL ? ganchos->plano_de_planta : NULL,
+                                             ganchos != NULL ? ganchos->fin : NULL, NULL,
                                              ganchos != NULL ? ganchos->inicio_hoja : NULL,
                                              ganchos != NULL ? ganchos->fin_hoja : NULL);
     if (tabla == NULL) return;
+    const plplanta_servicios_t salidas = *plplanta_servicios();
+    plplanta_registra_servicios(NULL);
     char *carpetaJob = obra->nombre != NULL ? vdir_componentes_ruta(obra->nombre, 3) : NULL;
     std::vector<int16_t> porGrupo((size_t)(d->numGrupos > 0 ? d->numGrupos : 1), 0);   // group g at g - 1
     for (int32_t g = 0; g < d->numGrupos && d->numPlantasGrupo != NULL; g++)
         porGrupo[(size_t)g] = (int16_t)d->numPlantasGrupo[g];
+    // The sheets name group g by entry g of the group names (entry 0, the
+    // foundation, from the floor names), as the floor mode hands them; the
+    // mode's list holds group 1 first, which read past its end at the last
+    // group and put each group's legend under the next group's name.
+    std::vector<char *> nombres((size_t)(d->numGrupos > 0 ? d->numGrupos : 0) + 1, nullptr);
+    for (int32_t g = 1; g <= d->numGrupos && d->nombreGrupo != NULL; g++) nombres[(size_t)g] = d->nombreGrupo[g - 1];
     imprplan_planos(NULL, NULL, obra, (int16_t)d->numGrupos, (int16_t)d->numPlantas,
-                    d->numPlantas > 0 ? porGrupo.data() : NULL, d->titulo, d->nombreGrupo, d->nombrePlanta, PRG_TRABEX,
+                    d->numPlantas > 0 ? porGrupo.data() : NULL, d->titulo, nombres.data(), d->nombrePlanta, PRG_TRABEX,
                     ruta_datos, BATCH_NO, carpetaJob, tabla);
+    plplanta_registra_servicios(&salidas);
     fncplano_libera(tabla);
     if (carpetaJob != NULL) cad_libera(carpetaJob);
 }

@@ -171,6 +171,24 @@ TEST_F(Ep2planos, UnFicheroDeReplanteoDanyadoNoDaContornos)
     }
 }
 
+// As the plans table's floor drawer: the sample's 20 sides drawn at the
+// divisor (the sets freed: nothing handed back) and 1; a damaged file said
+// once and 0, so the sheet is left as a drawing without data.
+TEST_F(Ep2planos, ComoDibujoDePlantaDeLaTabla)
+{
+    EXPECT_EQ(ep_plano_de_planta("PLANO1", &o, 1, 1, nullptr, 50.0, 0, 0, 0), 1);
+    const prueba_fpl_t f = prueba_lee_fpl(PLANO);
+    EXPECT_TRUE(f.completo);
+    ASSERT_EQ(f.lineas.size(), 20u);
+    EXPECT_NEAR(f.lineas[0][0], 1.5 / 50, 1e-6);
+    replanteo("1;\n1, CONTORNO\n0, 0, 0, pilar\n0;\n");
+    cajas_teclas() = {PLAT_VK_RETURN};
+    const int antes = cajas_vistas();
+    EXPECT_EQ(ep_plano_de_planta("PLANO1", &o, 1, 1, nullptr, 50.0, 0, 0, 0), 0);
+    EXPECT_EQ(cajas_vistas() - antes, 1);
+    cajas_teclas().clear();
+}
+
 // Without the construction drawings' path there is no plan file: said
 // "not available", the sets still handed back.
 TEST_F(Ep2planos, SinLaRutaDelPlanoNoSeDibujaNada)
@@ -307,6 +325,7 @@ TEST_F(Ep2planos, LaFilaDePlanosGrabaLaObraYLlamaAlEntorno)
     EXPECT_EQ(s_entrega.plantas.size(), 2u);
     EXPECT_EQ(s_entrega.ruta, libera(opath_fichero_dat(o.nombre, NULL)));
     EXPECT_EQ(s_entrega.ganchos.plano_grupo, ep_plano_grupo);
+    EXPECT_EQ(s_entrega.ganchos.plano_de_planta, ep_plano_de_planta);
     EXPECT_EQ(s_entrega.ganchos.fin, ep_fin_planos);
     EXPECT_EQ(s_entrega.ganchos.aceros_predeterminados, nullptr);
     ASSERT_NE(s_entrega.ganchos.inicio_hoja, nullptr);

@@ -1,6 +1,7 @@
 // The floor and load plans of the small test job with loads (the
-// foundation and two groups of one floor; loads of every kind in two
-// hypotheses, prueba_trabex.h) as a user makes them: the floor mode's
+// foundation and two groups of one floor, each with its one-way panel;
+// loads of every kind in two hypotheses, prueba_trabex.h) as a user makes
+// them: the floor mode's
 // drawings row opens the plan selection dialog, a load plan of groups 1 to
 // 2 is added on the DXF device, copied, and the first line made a floor
 // plan of groups 0 to 2; accepted, the composition dialog opens on the
@@ -54,7 +55,7 @@ protected:
     void SetUp() override
     {
         UnidadTrabex::SetUp();
-        const char *args[] = {OBRA, "/CARGAS", nullptr};
+        const char *args[] = {OBRA, "/PANYO", "/CARGAS", nullptr};
         ASSERT_EQ(plat_proceso_ejecuta(TRABEX_OBRA_PRUEBA, args), 0);
         prueba_instala_perifericos(unidad);
     }
