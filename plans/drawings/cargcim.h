@@ -54,7 +54,13 @@
 // - a column whose force record is missing or cannot be read (a position
 //   past the file's end) was an assertion: its table is drawn without
 //   values ("???.??", "??.??"), as for a job without the force file, and
-//   the other elements are drawn.
+//   the other elements are drawn;
+// - every column section of a sheet took a fresh set of section options and
+//   defined its layers again on the plot file, so a job of a few hundred
+//   foundation columns ran out of layer numbers (warned once) and the later
+//   sections were drawn on whatever layer was current: the sections of one
+//   sheet share one set, each layer defined once (the label dialog's screen
+//   keeps a set a section).
 //
 // Not built yet: the setting-out lines over the sheet (the sheet says the
 // option is not available and is drawn without them); a steel start names

@@ -242,6 +242,24 @@ std::vector<linea_armado_t> lineas_armado(const obra_t *obra, uint16_t p, const 
 
 int32_t s_divisor = 50;   // of the sheet being drawn, for its sections
 
+// The section options of the sheet being drawn into its plot file: one set
+// for all its columns, so that each layer is defined once on the channel
+// (a set a column defined the layers again at every section, until the
+// plot file had no layer number left for the rest).
+struct SeccionesHoja {
+    BOOL activa = FALSO;    // between the start and the end of a sheet
+    BOOL hechas = FALSO;    // opc holds the options
+    opcDib_t opc{};
+    const vplan_salida_t *salida = NULL;   // the channel its layers are defined on
+};
+SeccionesHoja s_secciones;
+
+void fin_secciones_hoja(void)
+{
+    if (s_secciones.hechas) dibsecc_libera_opciones(&s_secciones.opc);
+    s_secciones = SeccionesHoja{};
+}
+
 void caja_de(double x1, double y1, double x2, double y2, double *l, double *b, double *r, double *t)
 {
     *l = std::min(x1, x2), *r = std::max(x1, x2), *b = std::min(y1, y2), *t = std::max(y1, y2);
@@ -536,8 +554,22 @@ void dibuja_seccion(vplan_salida_t *salida, obra_t *obra, uint16_t pil, BOOL con
     if (!es_columna(obra, pil)) return;
     const pilar_t *p = &obra->pilar[pil];
     if (p->planta == NULL || p->numPlantas == 0 || p->planta[0].pieza == NULL) return;
-    opcDib_t opc;
-    dibsecc_opciones(&opc, 1.0 / (s_divisor > 0 ? s_divisor : 50), 1.0);   // the scale factor
+    opcDib_t propias;
+    opcDib_t *o = &propias;
+    if (s_secciones.activa) {
+        if (!s_secciones.hechas) {
+            dibsecc_opciones(&s_secciones.opc, 1.0 / (s_divisor > 0 ? s_divisor : 50), 1.0);
+            s_secciones.hechas = CIERTO;
+            s_secciones.salida = salida;
+        } else if (s_secciones.salida != salida) {
+            dibsecc_reinicia_capas(&s_secciones.opc);
+            s_secciones.salida = salida;
+        }
+        o = &s_secciones.opc;
+    } else {
+        dibsecc_opciones(&propias, 1.0 / (s_divisor > 0 ? s_divisor : 50), 1.0);   // the scale factor
+    }
+    opcDib_t &opc = *o;
     const tramo_result_t *pm = obra->con_resultados ? obtramo_resultado(p, obtramo_indice(p, 0, 0)) : NULL;
     const double co = cos(p->giro), se = sin(p->giro);
     if (pm != NULL) {
@@ -546,7 +578,7 @@ void dibuja_seccion(vplan_salida_t *salida, obra_t *obra, uint16_t pil, BOOL con
         dibcpu_dibuja_contorno(salida, p->planta[0].pieza, &opc, obra, co, se);
         if (con_cotas) dibcpu_dibuja_cotas(salida, p->planta[0].pieza, &opc, co, se);
     }
-    dibsecc_libera_opciones(&opc);
+    if (o == &propias) dibsecc_libera_opciones(&propias);
 }
 
 char *nombre_fichero_fpl(const obra_t *obra, const char *corto)
@@ -595,8 +627,11 @@ BOOL pil_cargcim_cargas_a_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, FI
     entrada_de(static_cast<const pl_cargas_cim_t *>(pl), &plano);
     const int32_t antes = s_divisor;
     s_divisor = plano.divEscala;
+    fin_secciones_hoja();
+    s_secciones.activa = CIERTO;
     const BOOL r = plcarcim_plano_cargas_cimentacion(obra, numPlanoCargCim, lista, valor, &plano, cajetin, detalles,
                                                      lineas, reservado, en_lote, ficheros);
+    fin_secciones_hoja();
     s_divisor = antes;
     return r;
 }
