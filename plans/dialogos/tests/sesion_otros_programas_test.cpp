@@ -1,9 +1,9 @@
-// The steel-frame program's door into the plans: the program hands the
-// plans entry its own table (kind PRG_PLORIX, its drawing slots) and the
-// job's list of frame plans; the selection dialog opens on that list, its
-// options button opens the frame drawing options, and PLORIX.PLT is
-// written only when those options are accepted.  Run on the headless
-// screen and on a private X server.
+// The plans entry as the suite's other programs reach it: each program
+// hands the entry its own table (its program kind and the sub-table of its
+// drawing slots) and the job's list of its plans; the selection dialog
+// opens on that list with the kind's options panel, and the option files
+// and the list are written only when the user accepts.  Run on the
+// headless screen and on a private X server.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +20,7 @@
 #include "genusfon.h"
 #include "imprplanent.h"
 #include "planos.h"
+#include "plat_caja.h"
 #include "popupitm.h"
 #include "prueba_fuentes.h"
 #include "prueba_pantalla_planta.h"
@@ -46,7 +47,7 @@ void dibuja_porticos(vplan_salida_t *, void *, int16_t, int16_t *error)
     if (error != nullptr) *error = 0;
 }
 
-class SesionPorticos : public ::testing::TestWithParam<const char *> {
+class SesionOtrosProgramas : public ::testing::TestWithParam<const char *> {
 protected:
     UnidadPrueba unidad;
     pantalla_planta_t pantalla{};
@@ -83,12 +84,6 @@ protected:
         pantalla_planta_abre(&pantalla);
         res_InicRecursos(ENTORNO_RECURSOS, 1);
         guion.instala(bucle_GetVentanaPrincipal());
-        // the frame program's table: its own sub-table with its drawing slot
-        auto *px = static_cast<fncPLORIX_t *>(mem_calloc(1, sizeof(fncPLORIX_t)));
-        px->mp_MetalPlan = dibuja_porticos;
-        fnc = fncplano_crea(PRG_PLORIX, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                            nullptr, nullptr, nullptr, px, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(fnc, nullptr);
         s_dibujos = 0;
     }
     void TearDown() override
@@ -106,14 +101,42 @@ protected:
         }
 #endif
     }
-    const char *sufijo() const { return imprplan_ext_lista_planos(PRG_PLORIX, nullptr, fnc); }
-    // The job's list as the frame program left it: one frame plan.
-    void lista_de_la_obra()
+    // The frame program's table: its own sub-table with its drawing slot.
+    void tabla_porticos()
+    {
+        auto *px = static_cast<fncPLORIX_t *>(mem_calloc(1, sizeof(fncPLORIX_t)));
+        px->mp_MetalPlan = dibuja_porticos;
+        fnc = fncplano_crea(PRG_PLORIX, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, px, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(fnc, nullptr);
+    }
+    // The stairs program's: its sub-table with the plan drawing slot.
+    void tabla_escaleras()
+    {
+        auto *pe = static_cast<fncEscaleras_t *>(mem_calloc(1, sizeof(fncEscaleras_t)));
+        pe->escal_plano_planta = [](vplan_salida_t *, void *, int16_t) -> int16_t {
+            s_dibujos++;
+            return 1;
+        };
+        // a program without a job record: only the steels of its own bars
+        auto *med = static_cast<fncMediciones_t *>(mem_calloc(1, sizeof(fncMediciones_t)));
+        med->medv_existen_aceros_sin_obra = [](void *) {};
+        fnc = fncplano_crea(PRG_TORVIK, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            pe, nullptr, nullptr, nullptr, nullptr, nullptr, med, nullptr);
+        ASSERT_NE(fnc, nullptr);
+    }
+    const char *sufijo() const { return imprplan_ext_lista_planos(fnc->tipo, nullptr, fnc); }
+    // The job's list as the program left it: one plan of its kind.
+    void lista_de_la_obra(int32_t tipo = PLANO_PORTICOS_3D)
     {
         plano_t p = {};
-        p.tipo = PLANO_PORTICOS_3D;
+        p.tipo = tipo;
         tpl_plano_por_defecto(&p, Internacional.norma);
         p.periferico = 2;
+        if (tipo == PLANO_ESCALERAS) {   // the plan view drawn, at 1:50
+            p.u.pl_escaleras.dibujar_planta = 1;
+            p.u.pl_escaleras.divEscalaPlanta = 50;
+        }
         p.dibujar = p.con_cuadro = CIERTO;
         tipo_plano_t t = {};
         t.numero = 1;
@@ -125,8 +148,22 @@ protected:
     }
     int32_t entrada()
     {
-        return imprplan_planos("BASE", "OBRA", nullptr, 0, 0, nullptr, "", nullptr, nullptr, PRG_PLORIX, "/DATOS",
+        return imprplan_planos("BASE", "OBRA", nullptr, 0, 0, nullptr, "", nullptr, nullptr, fnc->tipo, "/DATOS",
                                BATCH_NO, nullptr, fnc);
+    }
+    tipo_plano_t lista_leida() const
+    {
+        tipo_plano_t t = {};
+        EXPECT_TRUE(tpl_lee_tipo_plano("OBRA", "/DATOS", sufijo(), &t, 8, 0, 0, 0, nullptr, nullptr,
+                                       Internacional.norma, nullptr));
+        return t;
+    }
+    // The end of a dialog as the pointer on its button gives it: the click
+    // on the headless screen, the dialog's own end on the X server.
+    void termina_con(int16_t boton, int16_t valor) const
+    {
+        if (x11_) dlg_TerminaDlog(valor);
+        else GuionPrueba::clic_id(boton);
     }
     static qdlog D() { return dlg_GetDlogPtr(); }
     static qitem I(int16_t id) { return dlg_GetItem(D(), id); }
@@ -138,8 +175,9 @@ protected:
 // (read back by the options' own reader); cancelled, the file the user had
 // is left as it was.  The selection itself is cancelled: the list stays and
 // nothing is drawn.
-TEST_P(SesionPorticos, LasOpcionesDeDibujoSeGrabanSoloAlAceptar)
+TEST_P(SesionOtrosProgramas, LasOpcionesDeDibujoSeGrabanSoloAlAceptar)
 {
+    tabla_porticos();
     const std::filesystem::path plorix = unidad.en("usr/VELK/PLANOS/PLORIX.PLT");
     struct caso_t {
         const char *nombre;
@@ -170,11 +208,7 @@ TEST_P(SesionPorticos, LasOpcionesDeDibujoSeGrabanSoloAlAceptar)
             dgopcion_func_item(D(), I(9), nullptr);
         });
         guion.paso([&] {
-            if (abierto() != DGOPDIB_DIALOGO) return;
-            // the pointer's click reaches the button on the headless screen;
-            // on the X server the dialog is ended as that button ends it
-            if (x11_) dlg_TerminaDlog(c.boton == 0 ? 1 : 0);
-            else GuionPrueba::clic_id(c.boton);
+            if (abierto() == DGOPDIB_DIALOGO) termina_con(c.boton, c.boton == 0 ? 1 : 0);
         });
         guion.paso([&] {
             if (abierto() == DLGSELPL_DIALOGO) dlg_TerminaDlog(0);
@@ -191,9 +225,7 @@ TEST_P(SesionPorticos, LasOpcionesDeDibujoSeGrabanSoloAlAceptar)
             EXPECT_EQ(UnidadPrueba::lee(plorix), bytesAntes);
         }
         // the job's list is the one the program left
-        tipo_plano_t t = {};
-        ASSERT_TRUE(tpl_lee_tipo_plano("OBRA", "/DATOS", sufijo(), &t, 8, 0, 0, 0, nullptr, nullptr,
-                                       Internacional.norma, nullptr));
+        tipo_plano_t t = lista_leida();
         EXPECT_EQ(t.numero, 1);
         if (t.numero == 1) {
             EXPECT_EQ(t.lista[0].tipo, PLANO_PORTICOS_3D);
@@ -203,7 +235,62 @@ TEST_P(SesionPorticos, LasOpcionesDeDibujoSeGrabanSoloAlAceptar)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ventanas, SesionPorticos, ::testing::Values("headless", "x11"),
+// The stairs program's plan: the panel's plan scale typed, the stairs
+// drawing options opened by the options button with the outline thickness
+// changed and accepted (ESCALERA.PLT read back), then the selection
+// accepted: the job's list holds the new scale.
+TEST_P(SesionOtrosProgramas, EscalerasConSusOpcionesYLaListaAceptada)
+{
+    tabla_escaleras();
+    lista_de_la_obra(PLANO_ESCALERAS);
+    defplano_escaleras_t antes = {};
+    defplano_escaleras_defecto(&antes);
+    const int16_t grosor = antes.contorno_grosor == 3 ? 1 : 3;
+    int16_t seleccion = -1, opciones = -1;
+    bool escalaVisible = false;
+    guion.paso([&] {
+        seleccion = abierto();
+        if (seleccion != DLGSELPL_DIALOGO) return;
+        escalaVisible = dlg_ItemVisible(I(DLGSELPL_ESCALA_H)) != FALSO;
+        dlg_SetTextoItem(D(), I(DLGSELPL_ESCALA_H), "75");
+        dlgselpl_func_item(D(), I(DLGSELPL_ESCALA_H), nullptr);
+        dlgselpl_func_item(D(), I(DLGSELPL_OPCIONES), nullptr);
+    });
+    guion.paso([&] {
+        opciones = abierto();
+        if (opciones != DLGESCA_DIALOGO) return;
+        pop_SetSeleccion(D(), 4, grosor);
+        I(4)->func(D(), I(4), nullptr);
+    });
+    guion.paso([&] {
+        if (abierto() == DLGESCA_DIALOGO) termina_con(0, 1);
+    });
+    guion.paso([&] {
+        if (abierto() == DLGSELPL_DIALOGO) termina_con(DLGSELPL_ACEPTAR, 1);
+    });
+    // the run after the selection says what it cannot draw yet: answered
+    plat_caja_reinicia();
+    plat_caja_encola_respuesta(PLAT_IDOK);
+    plat_caja_encola_respuesta(PLAT_IDOK);
+    entrada();
+    std::string cajas;
+    for (int i = 0; i < plat_caja_num_mostradas(); i++) cajas += std::string(plat_caja_mostrada(i)->texto) + "\n";
+    EXPECT_NE(cajas.find("tipo 15"), std::string::npos) << cajas;
+    EXPECT_EQ(s_dibujos, 0);
+    EXPECT_EQ(seleccion, DLGSELPL_DIALOGO);
+    EXPECT_EQ(opciones, DLGESCA_DIALOGO);
+    EXPECT_TRUE(escalaVisible);
+    defplano_escaleras_t leido = {};
+    ASSERT_TRUE(defplano_lee_escaleras(&leido));
+    EXPECT_EQ(leido.contorno_grosor, grosor);
+    tipo_plano_t t = lista_leida();
+    ASSERT_EQ(t.numero, 1);
+    EXPECT_EQ(t.lista[0].tipo, PLANO_ESCALERAS);
+    EXPECT_EQ(t.lista[0].u.pl_escaleras.divEscalaPlanta, 75);
+    tpl_libera_tipo_plano(&t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, SesionOtrosProgramas, ::testing::Values("headless", "x11"),
                          [](const ::testing::TestParamInfo<const char *> &i) { return std::string(i.param); });
 
 }   // namespace
