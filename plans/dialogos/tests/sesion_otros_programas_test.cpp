@@ -19,6 +19,7 @@
 #include "fncplano.h"
 #include "genusfon.h"
 #include "imprplanent.h"
+#include "listaitm.h"
 #include "planos.h"
 #include "plat_caja.h"
 #include "popupitm.h"
@@ -54,6 +55,7 @@ protected:
     GuionPrueba guion;
     fncPlanos *fnc = nullptr;
     decltype(Internacional.idioma) idioma_ = 0;
+    decltype(Internacional.sistema_unidades) unidades_ = 0;
     bool x11_ = false;
 #ifdef SESION_CON_X11
     ServidorX servidor_;
@@ -75,6 +77,8 @@ protected:
 #endif
         idioma_ = Internacional.idioma;
         Internacional.idioma = 1;
+        unidades_ = Internacional.sistema_unidades;
+        Internacional.sistema_unidades = 1;   // metric, as an installation's settings give it
         prueba_instala_fuentes(unidad.actual());
         prueba_instala_perifericos(unidad);
         setenv("VELK_IMPRESORAS", prueba_perfil_impresoras(unidad).c_str(), 1);
@@ -94,6 +98,7 @@ protected:
         unsetenv("VELK_IMPRESORAS");
         gen_Termina();
         Internacional.idioma = idioma_;
+        Internacional.sistema_unidades = unidades_;
 #ifdef SESION_CON_X11
         if (x11_) {
             plat_sistema_instala(nullptr);
@@ -125,9 +130,39 @@ protected:
                             pe, nullptr, nullptr, nullptr, nullptr, nullptr, med, nullptr);
         ASSERT_NE(fnc, nullptr);
     }
+    // The installations program's: its sub-table with the plan list's
+    // suffix, its combinations' names and its longitudinal profiles.
+    void tabla_instalaciones()
+    {
+        auto *pi = static_cast<fncInstalaciones_t *>(mem_calloc(1, sizeof(fncInstalaciones_t)));
+        pi->inab_ext_lpl_meldra = []() -> const char * { return "LPI"; };
+        pi->inab_hay_longitudinales = []() -> int16_t { return CIERTO; };
+        pi->inab_obtiene_textos_combinaciones = [](int32_t *numero) -> const char ** {
+            static const char *const nombres[] = {"ELU 1", "ELS"};
+            *numero = 2;
+            auto **t = static_cast<const char **>(mem_malloc(2 * sizeof(const char *)));
+            t[0] = nombres[0];
+            t[1] = nombres[1];
+            return t;
+        };
+        fnc = fncplano_crea(PRG_MELDRA, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, pi, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(fnc, nullptr);
+    }
     const char *sufijo() const { return imprplan_ext_lista_planos(fnc->tipo, nullptr, fnc); }
-    // The job's list as the program left it: one plan of its kind.
-    void lista_de_la_obra(int32_t tipo = PLANO_PORTICOS_3D)
+    // The job's list as the program left it: one plan of each kind given.
+    void lista_de_la_obra(std::initializer_list<int32_t> tipos = {PLANO_PORTICOS_3D})
+    {
+        tipo_plano_t t = {};
+        t.numero = (int32_t)tipos.size();
+        t.lista = static_cast<plano_t *>(mem_calloc(tipos.size(), sizeof(plano_t)));
+        int32_t i = 0;
+        for (int32_t tipo : tipos) t.lista[i++] = plano_de(tipo);
+        const BOOL grabada = tpl_graba_tipo_plano("OBRA", "/DATOS", sufijo(), &t);
+        tpl_libera_tipo_plano(&t);
+        ASSERT_TRUE(grabada);
+    }
+    static plano_t plano_de(int32_t tipo)
     {
         plano_t p = {};
         p.tipo = tipo;
@@ -138,13 +173,7 @@ protected:
             p.u.pl_escaleras.divEscalaPlanta = 50;
         }
         p.dibujar = p.con_cuadro = CIERTO;
-        tipo_plano_t t = {};
-        t.numero = 1;
-        t.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
-        t.lista[0] = p;
-        const BOOL grabada = tpl_graba_tipo_plano("OBRA", "/DATOS", sufijo(), &t);
-        tpl_libera_tipo_plano(&t);
-        ASSERT_TRUE(grabada);
+        return p;
     }
     int32_t entrada()
     {
@@ -242,7 +271,7 @@ TEST_P(SesionOtrosProgramas, LasOpcionesDeDibujoSeGrabanSoloAlAceptar)
 TEST_P(SesionOtrosProgramas, EscalerasConSusOpcionesYLaListaAceptada)
 {
     tabla_escaleras();
-    lista_de_la_obra(PLANO_ESCALERAS);
+    lista_de_la_obra({PLANO_ESCALERAS});
     defplano_escaleras_t antes = {};
     defplano_escaleras_defecto(&antes);
     const int16_t grosor = antes.contorno_grosor == 3 ? 1 : 3;
@@ -287,6 +316,52 @@ TEST_P(SesionOtrosProgramas, EscalerasConSusOpcionesYLaListaAceptada)
     ASSERT_EQ(t.numero, 1);
     EXPECT_EQ(t.lista[0].tipo, PLANO_ESCALERAS);
     EXPECT_EQ(t.lista[0].u.pl_escaleras.divEscalaPlanta, 75);
+    tpl_libera_tipo_plano(&t);
+}
+
+// The installations program's two plans: the network plan's divisor typed
+// in its panel, then the second line chosen and the profile's horizontal
+// divisor typed in its own; accepted, the job's list holds both values.
+TEST_P(SesionOtrosProgramas, InstalacionesConSusDosPaneles)
+{
+    tabla_instalaciones();
+    lista_de_la_obra({PLANO_MELDRA, PLANO_MELDRA_LONGIT});
+    int16_t seleccion = -1;
+    bool red = false, perfil = false;
+    guion.paso([&] {
+        seleccion = abierto();
+        if (seleccion != DLGSELPL_DIALOGO) return;
+        red = dlg_ItemVisible(I(DLGSELPL_INST_ESCALA)) != FALSO;
+        dlg_SetTextoItem(D(), I(DLGSELPL_INST_ESCALA), "150");
+        dlgselpl_func_item(D(), I(DLGSELPL_INST_ESCALA), nullptr);
+    });
+    guion.paso([&] {
+        if (abierto() != DLGSELPL_DIALOGO) return;
+        li_SetCeldaActual(I(DLGSELPL_LISTA), 1, 0);
+        dlgselpl_func_item(D(), I(DLGSELPL_LISTA), nullptr);
+    });
+    guion.paso([&] {
+        if (abierto() != DLGSELPL_DIALOGO) return;
+        perfil = dlg_ItemVisible(I(DLGSELPL_LONG_ESCALA_H)) != FALSO &&
+                 dlg_ItemVisible(I(DLGSELPL_INST_ESCALA)) == FALSO;
+        dlg_SetTextoItem(D(), I(DLGSELPL_LONG_ESCALA_H), "250");
+        dlgselpl_func_item(D(), I(DLGSELPL_LONG_ESCALA_H), nullptr);
+    });
+    guion.paso([&] {
+        if (abierto() == DLGSELPL_DIALOGO) termina_con(DLGSELPL_ACEPTAR, 1);
+    });
+    plat_caja_reinicia();
+    for (int i = 0; i < 4; i++) plat_caja_encola_respuesta(PLAT_IDOK);
+    entrada();
+    EXPECT_EQ(seleccion, DLGSELPL_DIALOGO);
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(perfil);
+    tipo_plano_t t = lista_leida();
+    ASSERT_EQ(t.numero, 2);
+    EXPECT_EQ(t.lista[0].tipo, PLANO_MELDRA);
+    EXPECT_EQ(t.lista[0].u.pl_meldra.divEscala, 150);
+    EXPECT_EQ(t.lista[1].tipo, PLANO_MELDRA_LONGIT);
+    EXPECT_EQ(t.lista[1].u.pl_meldra_longit.divEscalaH, 250);
     tpl_libera_tipo_plano(&t);
 }
 
