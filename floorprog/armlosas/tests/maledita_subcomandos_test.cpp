@@ -61,11 +61,13 @@ TEST_F(Edicion, FinalesDeCadaSubcomando)
     }
 }
 
-// A click on the floor where no bar can be picked writes nothing and the
+// A click on the floor where no bar can be picked (the slab taken without
+// its contour, so no slab lies under the point) writes nothing and the
 // sub-command goes on.
 TEST_F(Edicion, PulsacionSinBarra)
 {
     losa_con_malla();
+    pa_asigna_recs(NULL, 0, pa_, CIERTO);
     mal_ficheros_losas = 1;
     for (int modo : {0, 1, 2}) {
         ope_nueva_operacion = 1;

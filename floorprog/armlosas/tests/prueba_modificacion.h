@@ -83,7 +83,7 @@ protected:
     void losa_en_rectangulo()
     {
         losa_con_malla();
-        if (pa_->num_recs > 0) return;
+        pa_libera_array_recs(pa_->rec_panyo, pa_->num_recs);   // the fixture's own contour
         lista_t *c = l_crear();
         for (auto [x, y] : {std::pair<double, double>{0, 0}, {3, 0}, {3, 5}, {0, 5}}) l_insertar_cola(p_crea(x, y), c);
         pa_->rec_panyo = static_cast<lista_t **>(mem_malloc(sizeof(lista_t *)));

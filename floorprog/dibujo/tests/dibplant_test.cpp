@@ -431,6 +431,7 @@ TEST_F(DibujoPlanta, ViguetasYSuAnchoConLaOpcionB)
     lista_t *c = l_crear();
     for (auto [x, y] : {std::pair<double, double>{0.15, 0.15}, {2.85, 0.15}, {2.85, 4.85}, {0.15, 4.85}})
         l_insertar_cola(p_crea(x, y), c);
+    pa_libera_array_recs(pa->rec_panyo, pa->num_recs);   // the fixture's own contour
     pa->rec_panyo = static_cast<lista_t **>(mem_malloc(sizeof(lista_t *)));
     pa->rec_panyo[0] = c;
     pa->num_recs = 1;

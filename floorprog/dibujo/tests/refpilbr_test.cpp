@@ -412,6 +412,7 @@ TEST_F(ReferenciasPilares, LadoYPosicionDelRotuloDeViga)
     lista_t *c = l_crear();
     for (auto [x, y] : {std::pair<double, double>{0.10, 0.10}, {2.90, 0.10}, {2.90, 4.90}, {0.10, 4.90}})
         l_insertar_cola(p_crea(x, y), c);
+    pa_libera_array_recs(pa->rec_panyo, pa->num_recs);   // the fixture's own contour
     pa->rec_panyo = static_cast<lista_t **>(mem_malloc(sizeof(lista_t *)));
     pa->rec_panyo[0] = c;
     pa->num_recs = 1;
