@@ -53,9 +53,10 @@
 // program (exit code 4) after its messages.
 //
 // Departures, each a fault mended:
-//   - a floor read for a drawing outside the floor entry (walls freed with
-//     their parts) that then ends on its repairs report freed those parts a
-//     second time on the way out; they are freed once;
+//   - a floor read by the group selector outside the floor entry that needs
+//     repair freed the parts of its shear walls twice on the way out (with
+//     the walls, then as parts read) and crashed: it reports the findings
+//     and ends with exit 4, each part freed once;
 //   - every count and length is checked against the bytes the file still
 //     holds before anything is allocated; a negative int16 count, a count
 //     of special points other than 0 or 4, a support kind outside 1..5, a

@@ -426,8 +426,10 @@ dib_portico_t *dibp_crea(const struct obra_t *obra, struct portico *portico, opc
     d->y_nombres = arr_Crear(0, elem_DOUBLE, 0);
     d->puntos_notas = arr_Crear(0, elem_PUNTO2D, 0);
     d->textos_notas = arr_Crear(0, elem_CADENA, 0);
-    // The frame's warnings: a heading, a line a marked bar or stirrup set, an empty line.
-    if (!opc->editando && mensajes != NULL) vig_errores_portico(portico, num_portico, grupo, mensajes);
+    // The frame's warnings: a heading, a line a marked bar or stirrup set, an
+    // empty line.  The heading names the frame, then its group, and takes
+    // them the other way round: group first, frame second.
+    if (!opc->editando && mensajes != NULL) vig_errores_portico(portico, grupo, num_portico, mensajes);
 
     // Node axes in drawing units.
     ASERTO(opc->div_escala > 0);

@@ -32,6 +32,9 @@
 // node axes).
 //
 // Departures:
+//   - the frame's warnings were given the frame number where their heading
+//     takes the group, so the heading named the group as the frame and the
+//     frame as the group; the group and the frame now go where it takes them.
 //   - the reinforcement object was built between the bottom and top less
 //     and more half of sep_armado, but re-stacked with the whole margin, so
 //     the elevation jumped at the first edit; here both use the whole margin.

@@ -301,7 +301,7 @@ std::string aceros_forjados(const obra_t *obra)
 
 const char *nombre_grupo(int16_t g, char *const *nombreGrupo, char *const *nombrePlanta)
 {
-    const char *n = g == 0 ? (nombrePlanta != NULL ? nombrePlanta[0] : NULL) : (nombreGrupo != NULL ? nombreGrupo[g] : NULL);
+    const char *n = g == 0 ? (nombrePlanta != NULL ? nombrePlanta[0] : NULL) : (nombreGrupo != NULL ? nombreGrupo[g - 1] : NULL);
     return n != NULL ? n : "";
 }
 

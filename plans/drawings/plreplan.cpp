@@ -70,7 +70,7 @@ int16_t cgresp_comprueba_lineas_replanteo(obra_t *, char *const *nombreGrupo, co
     const uint32_t v = lineasGrupo != NULL ? lineasGrupo->numVerticales : 0;
     if (h > 0 && v > 0) return 0;
     const char *texto = h == 0 && v == 0 ? "#312#\n#940#" : h == 0 ? "#313#\n#940#" : "#314#\n#940#";
-    const char *nombre = grupo == 0 ? (nombreCim != NULL ? nombreCim : "") : nombre_de(nombreGrupo, grupo);
+    const char *nombre = grupo == 0 ? (nombreCim != NULL ? nombreCim : "") : nombre_de(nombreGrupo, grupo - 1);
     aviso_interno(texto, CIERTO, (int)grupo, nombre);
     return 1;
 }
@@ -264,7 +264,7 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
             libera_poligonales(secciones);
             libera_bordes(bordes);
             if (!dibujado) {
-                if (!callado) aviso_interno("#311#", CIERTO, titulo, (int)g, nombre_de(nombreGrupo, g));
+                if (!callado) aviso_interno("#311#", CIERTO, titulo, (int)g, nombre_de(nombreGrupo, g - 1));
                 tpl_graba_familia(lista, 0, caj, NULL, NULL);
                 if (conMedicion && sv->libera_medicion != NULL) sv->libera_medicion(&medicion);
                 cad_libera_lineas(numLineas, lineasLeyenda);
@@ -296,7 +296,7 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
             BOOL leyenda = FALSO;
             if (con_cuadro || numLineas > 0)
                 leyenda = cgresp_dibuja_leyenda(comoGrupo ? "LPGR" : "LPPL", numPlano, titulo, comoGrupo ? g : f,
-                                                comoGrupo ? (g == 0 ? nombre_de(nombrePlanta, 0) : nombre_de(nombreGrupo, g))
+                                                comoGrupo ? (g == 0 ? nombre_de(nombrePlanta, 0) : nombre_de(nombreGrupo, g - 1))
                                                           : nombre_de(nombrePlanta, f),
                                                 (double)pl->divEscala, 0., NULL, NULL, NULL, NULL, NULL, NULL, NULL,
                                                 NULL, dirBase, nombreObra, obra, con_cuadro, numLineas, lineasLeyenda,

@@ -373,9 +373,7 @@ int16_t pln_plano_vigas(const char *dirBase, const char *nombreObra, obra_t *obr
         double anchoTabla = 0., altoTabla = 0.;
         const std::string rutaTabla =
             pl->con_resumen_medi && !d.empty() ? tabla_grupo(obra, numPlano, g, todas, &anchoTabla, &altoTabla) : "";
-        // the group's name from the job: the callers hand their name arrays
-        // over indexed differently (the floor mode's from group 0, the
-        // column-entry mode's from group 1)
+        // the group's name from the job
         char *nombreDelGrupo = obra_nombre_grupo_o_cimentacion(obra, (uint16_t)g);
         const char *grupo = nombreDelGrupo;
         char rutaLeyenda[VELK_MAX_PATH] = "";

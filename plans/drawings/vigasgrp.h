@@ -40,8 +40,9 @@
 // group's bar table with its last part; the group's table is their sum,
 // each frame's bars times its count.
 //
-// Not built: each frame's own error lines (vig_errores_portico) in
-// errplvig.txt; the messages of the frames' drawing and grouping go there.
+// The messages of the frames' grouping and each drawn frame's own error
+// lines (a heading naming the frame and its group, a line a bar not fitted
+// or a stirrup set without a solution) go into errplvig.txt.
 #pragma once
 
 #include <cstdint>

@@ -576,15 +576,19 @@ static int16_t corre_planos(BOOL continuar, obra_t *obra, int32_t numGrupos, int
     char *carpetaJob = obra->nombre != NULL ? vdir_componentes_ruta(obra->nombre, 3) : NULL;
     std::vector<int16_t> porGrupo((size_t)(numGrupos > 0 ? numGrupos : 1), 0);   // group g at g - 1
     for (int32_t g = 1; g <= numGrupos && numPlantasGrupo != NULL; g++) porGrupo[(size_t)g - 1] = (int16_t)numPlantasGrupo[g];
+    // the group names the same way: the floor mode keeps group g's at g
+    std::vector<char *> nombres((size_t)(numGrupos > 0 ? numGrupos : 1), NULL);
+    for (int32_t g = 1; g <= numGrupos && nombreGrupo != NULL; g++) nombres[(size_t)g - 1] = nombreGrupo[g];
+    char *const *nombresGrupo = nombreGrupo != NULL ? nombres.data() : NULL;
     int32_t r = 0;
     if (continuar)
         r = imprplan_planos_batch(NULL, NULL, obra, (int16_t)numGrupos, (int16_t)numPlantas,
-                                  numPlantas > 0 ? porGrupo.data() : NULL, texto, nombreGrupo, nombrePlanta,
+                                  numPlantas > 0 ? porGrupo.data() : NULL, texto, nombresGrupo, nombrePlanta,
                                   PRG_TRABEX_PLANTAS, carpetaLista != NULL ? carpetaLista : carpetaDatos, modo,
                                   carpetaJob != NULL ? carpetaJob : carpetaObra, tabla);
     else
         imprplan_planos(NULL, NULL, obra, (int16_t)numGrupos, (int16_t)numPlantas, numPlantas > 0 ? porGrupo.data() : NULL,
-                        texto, nombreGrupo, nombrePlanta, PRG_TRABEX_PLANTAS, carpetaLista != NULL ? carpetaLista : carpetaDatos, modo,
+                        texto, nombresGrupo, nombrePlanta, PRG_TRABEX_PLANTAS, carpetaLista != NULL ? carpetaLista : carpetaDatos, modo,
                         carpetaJob != NULL ? carpetaJob : carpetaObra, tabla);
     fncplano_libera(tabla);
     if (carpetaLista != NULL) cad_libera(carpetaLista);

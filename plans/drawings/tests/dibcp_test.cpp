@@ -299,7 +299,7 @@ TEST_F(TablaPrincipal, PlantasDeUnPlanoEnLaListaDeComposicion)
     def.ot_cargas = 1;
     const int16_t porGrupo[] = {1, 3};
     char cim[] = "Cimentacion", g1[] = "Planta baja", g2[] = "Tipo";
-    char *grupos[] = {NULL, g1, g2};
+    char *grupos[] = {g1, g2};
     char *plantas[] = {cim};
     FILE *lista = fopen(unidad.en("lista.txt").c_str(), "wb");
     ASSERT_NE(lista, nullptr);
@@ -371,7 +371,7 @@ TEST_F(TablaPrincipal, PlanoDeCargasConUnDibujoPorHipotesis)
     def.ot_cargas = 0;
     const int16_t porGrupo[] = {1, 3, 2};
     char g1[] = "Baja", g2[] = "Tipo", g3[] = "Cubierta";
-    char *grupos[] = {NULL, g1, g2, g3};
+    char *grupos[] = {g1, g2, g3};
     FILE *lista = fopen(unidad.en("lista.txt").c_str(), "wb");
     ASSERT_NE(lista, nullptr);
     plplanta_registra_hipotesis(hipotesis_de_prueba);
@@ -497,7 +497,7 @@ TEST_F(PlantasConLeyenda, LaLeyendaPrecedeALaPlanta)
     def.nombre = cad_duplica("Completo");
     const int16_t porGrupo[] = {1, 3};
     char g1[] = "Planta baja  ", g2[] = "Tipo";
-    char *grupos[] = {NULL, g1, g2};
+    char *grupos[] = {g1, g2};
     array_t *fpls = arr_Crear(0, elem_CADENA, 0);
     FILE *lista = fopen(unidad.en("lista.txt").c_str(), "wb");
     ASSERT_NE(lista, nullptr);
@@ -618,7 +618,7 @@ protected:
         def.nombre = cad_duplica("Completo");
         const int16_t porGrupo[] = {1, 3};
         char g1[] = "Baja", g2[] = "Tipo";
-        char *grupos[] = {NULL, g1, g2};
+        char *grupos[] = {g1, g2};
         FILE *lista = fopen(unidad.en("lista.txt").c_str(), "wb");
         EXPECT_NE(lista, nullptr);
         pln_plano_planta(NULL, NULL, &obra, 2, 4, porGrupo, 3, lista, 0, 1, 1, &def, grupos, NULL, 50, 0,

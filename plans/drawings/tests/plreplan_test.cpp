@@ -117,7 +117,7 @@ protected:
         if (lista == NULL) return {};
         char cim[] = "Cimentacion", p1[] = "P1", p2[] = "P2", p3[] = "P3", p4[] = "P4", p5[] = "P5";
         char g1[] = "Baja", g2[] = "Tipo";
-        char *grupos[] = {NULL, g1, g2};
+        char *grupos[] = {g1, g2};
         char *plantas[] = {cim, p1, p2, p3, p4, p5};
         pln_plano_replanteo(NULL, NULL, &obra, 2, (int16_t)(plantasGrupo[0] + plantasGrupo[1]), plantasGrupo, 1, lista, 0, &pl, &def, grupos, plantas, 0, 1, NULL,
                             NULL, &lineas, con_cuadro, modo, fpls, planta_de_prueba);

@@ -36,6 +36,7 @@
 #include "dlgselpl.h"
 #include "murobra.h"
 #include "obra.h"
+#include "obranom.h"
 #include "obrapath.h"
 #include "planos.h"
 #include "planos_en_lote.h"
@@ -44,6 +45,7 @@
 #include "prueba_sesion.h"
 #include "pantallas_ejemplo.h"
 #include "prueba_ejemplo_calculado.h"
+#include "sesion_ejemplo.h"
 #include "sesion_muros.h"
 #include "armado2d.h"
 #include "obcmb.h"
@@ -365,6 +367,56 @@ TEST_P(TrabexAlzadoMuros, SinElModeloDeMurosNoSeDibujaNinguno)
     const std::vector<std::string> l = prueba_lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
     EXPECT_EQ(dibujo(l, "Alzado de muros 1"), l.end());
     EXPECT_FALSE(std::filesystem::exists(carpeta_tmp() / "ALM01000.FPL"));
+}
+
+// The floor mode keeps group g's name at g, the sheets take group g's at
+// g - 1 as the column-entry mode hands them: the batch run's setting-out
+// sheets by group over every group, each with its legend, printed to DXF,
+// name every group by its own name, the last one too.
+TEST_P(TrabexAlzadoMuros, CadaGrupoConSuNombreEnSuHoja)
+{
+    VENTANAS_DE_SESION(GetParam());
+    uint16_t grupos = 0;
+    std::vector<std::string> nombres;
+    ASSERT_TRUE(con_obra_ejemplo([&](obra_t &o) {
+        grupos = o.numGrupos;
+        for (uint16_t g = 1; g <= o.numGrupos; g++) {
+            char *n = obra_nombre_grupo(&o, g);
+            nombres.push_back(n != NULL ? n : "");
+            if (n != NULL) cad_libera(n);
+        }
+    }));
+    ASSERT_GE(grupos, 2);
+    plano_t p = {};
+    p.tipo = PLANO_REPLANTEO;
+    tpl_plano_por_defecto(&p, 1);
+    p.periferico = 2;
+    p.dibujar = CIERTO;
+    p.con_cuadro = CIERTO;
+    p.u.pl_replanteo.por_grupo = 1;
+    p.u.pl_replanteo.primero = 1;
+    p.u.pl_replanteo.ultimo = grupos;
+    p.u.pl_replanteo.divEscala = 50;
+    p.u.pl_replanteo.pos_pilares = 1;
+    ASSERT_TRUE(prueba_graba_un_plano(p));
+    ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::filesystem::path salida = unidad.en("textos.txt");
+    for (const auto &e : std::filesystem::directory_iterator(unidad.en("CAD/VELK3D/EJEMPLO"))) {
+        const std::string orden =
+            "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+            "f = open(sys.argv[2], 'a'); "
+            "[f.write(x.dxf.text + '\\n') for x in d.modelspace() if x.dxftype() == 'TEXT']; f.close(); "
+            "sys.exit(1 if d.audit().has_errors else 0)\" '" +
+            e.path().string() + "' '" + salida.string() + "'";
+        EXPECT_EQ(std::system(orden.c_str()), 0) << e.path();
+    }
+    const std::string textos = UnidadPrueba::lee(salida);
+    for (uint16_t g = 1; g <= grupos; g++) {
+        SCOPED_TRACE(g);
+        EXPECT_NE(textos.find(nombres[g - 1]), std::string::npos) << textos;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexAlzadoMuros, ::testing::Values("headless", "x11"));

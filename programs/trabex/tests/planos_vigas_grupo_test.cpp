@@ -32,6 +32,10 @@
 #include "dlgselpl.h"
 #include "obra.h"
 #include "obragrup.h"
+#include "obrapath.h"
+#include "portico.h"
+#include "vigbarra.h"
+#include "velkdir.h"
 #include "planos.h"
 #include "planos_en_lote.h"
 #include "prueba_archivo.h"
@@ -142,6 +146,64 @@ TEST_P(TrabexPlanoVigas, LosPorticosIgualesSeDibujanUnaVezConSuCuenta)
     EXPECT_NE(std::find(d1, d2, "Tit. Vigas Gr.1"), d2);
 }
 
+// Frames that cannot be drawn correctly leave their lines in errplvig.txt
+// of the job's temporary folder, a heading a frame: frame 2 with its first
+// bar not fitted, frame 3 with its first stirrup set without a solution.
+// Frame 3 without a name is said ("#841#") and still drawn.
+TEST_P(TrabexPlanoVigas, LosErroresDeCadaPorticoEnSuFichero)
+{
+    VENTANAS_DE_SESION(GetParam());
+    uint16_t tramoBarra = 0, tramoEstribo = 0;
+    ASSERT_TRUE(vig_abre_fichero_porticos(OBRA_EJEMPLO));
+    {
+        struct portico *p = vig_lee_portico(1, 2);
+        ASSERT_NE(p, nullptr);
+        struct barra *b = static_cast<struct barra *>(arr_GetPuntero(p->barras, 0));
+        b->sin_ajuste = CIERTO;
+        uint16_t t2 = 0;
+        vig_tramos_barra(p, b, &tramoBarra, &t2);
+        ASSERT_EQ(tramoBarra, t2);   // one span: the one-span line
+        EXPECT_TRUE(vig_graba_portico(p, 1, 2));
+        vig_libera_portico(p);
+        p = vig_lee_portico(1, 3);
+        ASSERT_NE(p, nullptr);
+        ASSERT_GE(arr_GetNumElementos(p->estribos), 1u);
+        struct estribo *e = static_cast<struct estribo *>(arr_GetPuntero(p->estribos, 0));
+        e->sin_solucion = CIERTO;
+        tramoEstribo = e->viga;
+        vig_pon_nombre_portico(p, "");
+        EXPECT_TRUE(vig_graba_portico(p, 1, 3));
+        vig_libera_portico(p);
+    }
+    vig_cierra_fichero_porticos();
+    ResultadoSesion r = corre(planos(), GetParam(), SESION_MENUS_DE_PRUEBA);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("El grupo 1 tiene el p\xA2rtico 3 sin nombre"), std::string::npos)
+        << r.ficheros[MENSAJES];
+    const std::vector<std::string> l = lista();
+    EXPECT_NE(dibujo(l, "P\xA2rtico 3 Gr.1"), l.end());
+    char *ruta = opath_fichero_tmp(OBRA_EJEMPLO, "errplvig.txt");
+    ASSERT_NE(ruta, nullptr);
+    char sistema[VELK_MAX_PATH];
+    vdir_ruta_sistema(ruta, sistema);
+    cad_libera(ruta);
+    const std::vector<std::string> e = prueba_lineas(UnidadPrueba::lee(sistema));
+    const std::string barra = " sin ajustar en el tramo " + std::to_string(tramoBarra + 1);
+    const std::string estribos = "   Estribos sin soluci\xA2n en el tramo " + std::to_string(tramoEstribo + 1);
+    const auto p2 = std::find(e.begin(), e.end(), "P\xA2rtico 2 del grupo 1:");
+    const auto p3 = std::find(e.begin(), e.end(), "P\xA2rtico 3 del grupo 1:");
+    ASSERT_NE(p2, e.end()) << UnidadPrueba::lee(sistema);
+    ASSERT_NE(p3, e.end()) << UnidadPrueba::lee(sistema);
+    ASSERT_LT(p2 + 1, e.end());
+    EXPECT_EQ((p2 + 1)->rfind("   ", 0), 0u);
+    EXPECT_NE((p2 + 1)->find(barra), std::string::npos) << *(p2 + 1);
+    ASSERT_LT(p3 + 1, e.end());
+    EXPECT_EQ(*(p3 + 1), estribos);
+    // frames 1 and 4 drew soundly: no heading of theirs
+    EXPECT_EQ(std::find(e.begin(), e.end(), "P\xA2rtico 1 del grupo 1:"), e.end());
+    EXPECT_EQ(std::find(e.begin(), e.end(), "P\xA2rtico 4 del grupo 1:"), e.end());
+}
+
 // The outside program's return, its files sound or damaged.
 TEST_P(TrabexPlanoVigas, LaVueltaDelProgramaDeVigas)
 {
@@ -195,6 +257,21 @@ TEST_P(TrabexPlanoVigas, LaVueltaDelProgramaDeVigas)
             EXPECT_EQ(veces(l, "V0101001.FPL"), plantas_);
         }
     }
+}
+
+// The job's plan list written beforehand with the beam plan, the selection
+// accepted as it stands: the plan is handed over and the program ends.
+TEST_P(TrabexPlanoVigas, LaListaDePlanosYaEscritaSeEntregaTalCual)
+{
+    VENTANAS_DE_SESION(GetParam());
+    EntornoPrueba basico("SI_BASIC", "1");
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(26, 746);
+    g.clic_aceptar(S);
+    ResultadoSesion r = corre(g, GetParam(), SESION_MENUS_DE_PRUEBA);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/PLANVIGA.LST"))) << r.ficheros[MENSAJES];
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexPlanoVigas, ::testing::Values("headless", "x11"));
