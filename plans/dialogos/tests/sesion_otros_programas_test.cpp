@@ -45,8 +45,9 @@ namespace {
 
 // The frame program's drawing slot: how often the plans asked it to draw.
 int s_dibujos = 0;
-void dibuja_porticos(vplan_salida_t *, void *, int16_t, int16_t *error)
+void dibuja_porticos(vplan_salida_t *s, void *, int16_t, int16_t *error)
 {
+    vplan_rectangulo(s, 0, 0, 4.0, 3.0);
     s_dibujos++;
     if (error != nullptr) *error = 0;
 }
@@ -295,10 +296,33 @@ TEST_P(SesionOtrosProgramas, LasOpcionesDeDibujoSeGrabanSoloAlAceptar)
     }
 }
 
+// The frame plan accepted in the selection is drawn by the program's slot
+// and its family is in the composition list.
+TEST_P(SesionOtrosProgramas, PorticosAceptadosSeDibujan)
+{
+    tabla_porticos();
+    lista_de_la_obra();
+    int16_t seleccion = -1;
+    guion.paso([&] {
+        seleccion = abierto();
+        if (seleccion == DLGSELPL_DIALOGO) termina_con(DLGSELPL_ACEPTAR, 1);
+    });
+    plat_caja_reinicia();
+    for (int i = 0; i < 4; i++) plat_caja_encola_respuesta(PLAT_IDOK);
+    entrada();
+    std::string cajas;
+    for (int i = 0; i < plat_caja_num_mostradas(); i++) cajas += std::string(plat_caja_mostrada(i)->texto) + "\n";
+    EXPECT_EQ(seleccion, DLGSELPL_DIALOGO);
+    EXPECT_EQ(cajas.find("tipo 5"), std::string::npos) << cajas;
+    EXPECT_EQ(s_dibujos, 1);
+    expect_familia_con("PORTIC01");
+}
+
 // The stairs program's plan: the panel's plan scale typed, the stairs
 // drawing options opened by the options button with the outline thickness
 // changed and accepted (ESCALERA.PLT read back), then the selection
-// accepted: the job's list holds the new scale.
+// accepted: the job's list holds the new scale, and the plan view is drawn
+// by the program's slot into the composition list.
 TEST_P(SesionOtrosProgramas, EscalerasConSusOpcionesYLaListaAceptada)
 {
     tabla_escaleras();
