@@ -777,4 +777,34 @@ TEST_F(ProduccionPlanos, PlanosDeLosOtrosProgramas)
     planos_.clear();
 }
 
+// The tests program's plan copies the plot file its job title names.
+TEST_F(ProduccionPlanos, PlanoDePruebaDelTituloDeLaObra)
+{
+    imprplan_registra_composicion(NULL);
+    std::filesystem::create_directories(unidad.en("PRUEBAS"));
+    vplan_salida_t *s = vplan_crea_salida_fpl("/PRUEBAS/A.FPL");
+    vplan_rectangulo(s, 0, 0, 1.0, 0.5);
+    vplan_cierra_salida(s);
+    fncplano_libera(fnc);
+    fnc = fncplano_crea(PRG_TESTS, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(fnc, nullptr);
+    anyade(PLANO_TESTS, 0).u.pl_tests.divEscala = 50;
+    tipopl.numero = 1;
+    tipopl.lista = planos_.data();
+    tipopl.numCajetines = 2;
+    tipopl.listaCaj = cajetines_;
+    imprplan_resultado_t r;
+    ASSERT_EQ(imprplan_produce_planos(NULL, "EJEMPLO", NULL, 0, 0, NULL, "/PRUEBAS/A.FPL", NULL, NULL, NULL, &tipopl,
+                                      &perifericos, PRG_TESTS, 1, NULL, NULL, IMPRPLAN_TODOS, NULL, fnc, &r),
+              0);
+    EXPECT_EQ(r.dibujados, 1);
+    EXPECT_EQ(r.noDibujados, 0);
+    const prueba_lista_dibujos_t l = prueba_lista_dibujos(lista());
+    ASSERT_TRUE(l.ok) << l.error;
+    bool hallado = false;
+    for (const std::string &f : prueba_lista_dibujos_ficheros(l)) hallado = hallado || f.find("TST01000") != std::string::npos;
+    EXPECT_TRUE(hallado) << lista();
+}
+
 }   // namespace
