@@ -14,6 +14,15 @@
 
 #include "defplano.h"
 #include "descapa.h"
+#include "cgescal.h"
+#include "cgmeldra.h"
+#include "cgmensu.h"
+#include "cgmursot.h"
+#include "cgpunzo.h"
+#include "cgrmetal.h"
+#include "cgrplaca.h"
+#include "cgtests.h"
+#include "cgvigas.h"
 #include "fncplano.h"
 #include "lineasrep.h"
 #include "medfilas.h"
@@ -189,6 +198,7 @@ struct corrida_t {
     int16_t modo;
     array_t *nombreFPLs;
     fncPlanos *fnc;
+    const char *titulo;       // the job's title, the tests plan's source
     opcTabla_t *opciones;
     texto_var_t textos;
     int16_t indP, indG;
@@ -249,6 +259,17 @@ BOOL se_dibujara(const corrida_t &c, int32_t indice)
     case PLANO_ENVOL_VIGAS: return HAY(fncEnvolventes, pln_plano_envol_vigas);
     case PLANO_ETIQ_VIGAS: return HAY(fncEtiquetas, pln_plano_etiq_vigas);
     case PLANO_ALZADO_MUROS: return HAY(fncPlantas, pln_plano_alzado_muros);
+    // the sibling kinds: their family builder, once the program's sub-table is there
+    case PLANO_PORTICOS_3D: return f != NULL && f->fncPLORIX != NULL;
+    case PL_LOSAS_APOYADAS: return f != NULL && f->fncPlacas != NULL;
+    case PL_MUROS_SOTANO: return f != NULL && f->fncMuros != NULL;
+    case PLANO_MELDRA:
+    case PLANO_MELDRA_LONGIT: return f != NULL && f->fncInstalaciones != NULL;
+    case PLANO_MENSULAS: return f != NULL && f->fncMensulas != NULL;
+    case PLANO_STELMOX: return f != NULL && f->fncSTELMOX != NULL;
+    case PLANO_ESCALERAS: return f != NULL && f->fncEscaleras != NULL;
+    case PLANO_TESTS: return f != NULL;
+    case PLANO_PUNZO: return f != NULL && f->fncPunzo != NULL;
     default: return FALSO;
     }
 #undef HAY
@@ -344,6 +365,18 @@ lineasReplanteo_t *lineas_de_cota(corrida_t &c)
     return c.lineas;
 }
 
+// The sibling kinds, drawn by a family builder with the program's sub-table.
+BOOL tipo_de_familia(int32_t tipo)
+{
+    switch (tipo) {
+    case PLANO_PORTICOS_3D: case PL_LOSAS_APOYADAS: case PL_MUROS_SOTANO: case PLANO_MELDRA: case PLANO_MENSULAS:
+    case PLANO_STELMOX: case PLANO_ESCALERAS: case PLANO_TESTS: case PLANO_PUNZO: case PLANO_MELDRA_LONGIT:
+        return CIERTO;
+    default:
+        return FALSO;
+    }
+}
+
 // Draws entry indice of device periferico (the drawing pass); CIERTO when its slot was called.
 BOOL dibuja(corrida_t &c, int32_t indice, FILE *lista, int32_t periferico, BOOL dxf, int16_t *indiceTabla,
             imprplan_tablas_t *tablas, columnas_tabla_t *columnas, lista_tablas_t *registro)
@@ -359,6 +392,8 @@ BOOL dibuja(corrida_t &c, int32_t indice, FILE *lista, int32_t periferico, BOOL 
     int16_t *porGrupo = tablas != NULL ? tablas->tablaPorGrupo : NULL;
     int16_t *porPlanta = tablas != NULL ? tablas->tablaPorPlanta : NULL;
     void *tablasV = columnas;   // the columns of the device's tables, by table number
+    const cajetin_plano_t *caj = static_cast<const cajetin_plano_t *>(cajetin);
+    const int32_t tablaCero = porGrupo != NULL ? porGrupo[0] : -1;
     BOOL llamado = FALSO, dicho = FALSO;
     switch (p.tipo) {
     case DESPIECE_PILARES:
@@ -471,6 +506,68 @@ BOOL dibuja(corrida_t &c, int32_t indice, FILE *lista, int32_t periferico, BOOL 
             llamado = CIERTO;
         }
         break;
+    // the sibling kinds, drawn by their family builder with the program's
+    // sub-table; the kinds with a quantity table use the table of entry 0
+    // (the run asked for it while counting)
+    case PLANO_PORTICOS_3D:
+        if (f->fncPLORIX == NULL) break;
+        cgrmetal_plano(c.dirBase, c.nombreObra, numPlano, lista, &p.u.pl_porticos_3d, p.con_cosmetica, caj,
+                       &detalles, f->fncPLORIX);
+        llamado = CIERTO;
+        break;
+    case PL_LOSAS_APOYADAS:
+        if (f->fncPlacas == NULL) break;
+        cgrplaca_plano(c.dirBase, c.nombreObra, numPlano, lista, &p.u.pl_familia, p.con_cuadro, columnas, registro,
+                       tablaCero, caj, &detalles, f->fncPlacas);
+        llamado = CIERTO;
+        break;
+    case PL_MUROS_SOTANO:
+        if (f->fncMuros == NULL) break;
+        cgmursot_plano(c.dirBase, c.nombreObra, numPlano, lista, &p.u.pl_muros_sotano, p.con_cuadro, columnas,
+                       registro, tablaCero, caj, &detalles, f->fncMuros);
+        llamado = CIERTO;
+        break;
+    case PLANO_MELDRA:
+        if (f->fncInstalaciones == NULL) break;
+        cgmeldra_plano(c.dirBase, c.nombreObra, numPlano, lista, &p.u.pl_meldra, p.con_cuadro, p.con_cosmetica, caj,
+                       &detalles, f->fncInstalaciones);
+        llamado = CIERTO;
+        break;
+    case PLANO_MELDRA_LONGIT:
+        if (f->fncInstalaciones == NULL) break;
+        cgmeldra_longitudinales(c.dirBase, c.nombreObra, numPlano, lista, &p.u.pl_meldra_longit, p.con_cuadro,
+                                p.con_cosmetica, caj, &detalles, f->fncInstalaciones);
+        llamado = CIERTO;
+        break;
+    case PLANO_MENSULAS:
+        if (f->fncMensulas == NULL) break;
+        cgmensu_plano(c.dirBase, c.nombreObra, numPlano, lista, &p.u.pl_familia, p.con_cuadro, columnas, registro,
+                      tablaCero, caj, &detalles, f->fncMensulas);
+        llamado = CIERTO;
+        break;
+    case PLANO_STELMOX:
+        if (f->fncSTELMOX == NULL) break;
+        cgvigas_plano(c.dirBase, c.nombreObra, numPlano, lista, &p.u.pl_familia, p.con_cuadro, columnas, registro,
+                      tablaCero, caj, &detalles, f->fncSTELMOX);
+        llamado = CIERTO;
+        break;
+    case PLANO_ESCALERAS:
+        if (f->fncEscaleras == NULL) break;
+        cgescal_plano(c.dirBase, c.nombreObra, numPlano, lista, &p.u.pl_escaleras, p.con_cuadro, columnas, registro,
+                      tablaCero, caj, &detalles, f->fncEscaleras);
+        llamado = CIERTO;
+        break;
+    case PLANO_TESTS:
+        cgtests_plano(c.titulo != NULL ? c.titulo : "", c.dirBase, c.nombreObra, numPlano, lista, &p.u.pl_tests, caj,
+                      &detalles);
+        llamado = CIERTO;
+        break;
+    case PLANO_PUNZO:
+        if (f->fncPunzo == NULL) break;
+        cgpunzo_plano(c.dirBase, c.nombreObra, numPlano, lista, &p.u.pl_punzo, p.con_cuadro, columnas, registro,
+                      tablaCero, caj, &detalles, f->fncPunzo);
+        llamado = CIERTO;
+        break;
     default:
         no_dibujado(c, indice, "los planos de este tipo no est\xA0n disponibles en esta versi\xA2n");
         det_libera_detalles(&detalles);
@@ -479,6 +576,8 @@ BOOL dibuja(corrida_t &c, int32_t indice, FILE *lista, int32_t periferico, BOOL 
     det_libera_detalles(&detalles);
     if (llamado)
         c.dibujados++;
+    else if (!dicho && tipo_de_familia(p.tipo))
+        no_dibujado(c, indice, "los planos de este tipo no est\xA0n disponibles en esta versi\xA2n");
     else if (!dicho)
         no_dibujado(c, indice, "el programa no tiene la funci\xA2n que lo dibuja");
     return llamado;
@@ -546,6 +645,7 @@ int32_t imprplan_produce_planos(const char *dirBase, const char *nombreObra, obr
     c.modo = modo;
     c.nombreFPLs = nombreFPLs;
     c.fnc = fncPlanos;
+    c.titulo = titulo;
     if (!imprplan_crea_textos_variables(&c.textos, tipopl, clave, numGrupos, numPlantas, numPlantasGrupo, titulo,
                                         nombreGrupo, nombrePlanta, prog, &c.indP, &c.indG)) {
         cad_libera(clave);

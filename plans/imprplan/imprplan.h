@@ -54,8 +54,9 @@
 // the device's table list); the slots get the tables' columns (by table
 // number) and the list.
 //
-// Not built: the family builders of the sibling kinds (5, 10 to 17, 21; said
-// "not available", the plan not drawn).
+// The sibling kinds (5, 10 to 17, 21) are drawn by their family builder with
+// the program's sub-table (16 with the job's title); without the sub-table
+// the plan is said "not available" and left out, and not counted.
 #pragma once
 
 #include <cstdint>

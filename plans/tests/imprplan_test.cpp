@@ -593,4 +593,248 @@ TEST_F(ProduccionPlanos, TablasDeMedicionDeUnDispositivo)
     EXPECT_TRUE(cajas().empty());
 }
 
+// The sibling programs' plans, each drawn by its family builder with the
+// program's own sub-table: the program's slot is called once and the
+// family's drawing is in the composition list; without the sub-table the
+// plan is said not available, left out and nothing is called.
+int s_familia = 0;
+int16_t rect_(vplan_salida_t *s)
+{
+    if (s != NULL) vplan_rectangulo(s, 0, 0, 1.0, 0.5);
+    s_familia++;
+    return 1;
+}
+struct caso_familia_t {
+    int32_t tipo, programa;
+    const char *base;   // the drawing's plot file
+    fncPlanos *(*tabla)(bool conSubtabla);
+    int llamadas = 1;   // of the program's drawing slot
+};
+#define SIN_RESTO nullptr, nullptr, nullptr, nullptr
+// a program without a job record: only the steels of its own bars
+fncMediciones_t *med_()
+{
+    auto *m = static_cast<fncMediciones_t *>(mem_calloc(1, sizeof(fncMediciones_t)));
+    m->medv_existen_aceros_sin_obra = [](void *) {};
+    return m;
+}
+#define CON_MEDICION nullptr, nullptr, med_(), nullptr
+fncPlanos *tabla_plorix(bool con)
+{
+    fncPLORIX_t *x = NULL;
+    if (con) {
+        x = static_cast<fncPLORIX_t *>(mem_calloc(1, sizeof *x));
+        x->mp_MetalPlan = [](vplan_salida_t *s, void *, int16_t, int16_t *e) { rect_(s); if (e) *e = 0; };
+    }
+    return fncplano_crea(PRG_PLORIX, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, nullptr, x, SIN_RESTO);
+}
+fncPlanos *tabla_placas(bool con)
+{
+    fncPlacas_t *x = NULL;
+    if (con) {
+        x = static_cast<fncPlacas_t *>(mem_calloc(1, sizeof *x));
+        x->plc_plano_losas_apoyadas = [](vplan_salida_t *s, void *, int16_t, int16_t *, void **, int16_t) {
+            return rect_(s);
+        };
+    }
+    return fncplano_crea(PRG_BOLTRA, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, x, nullptr, nullptr,
+                         nullptr, nullptr, nullptr, CON_MEDICION);
+}
+fncPlanos *tabla_muros(bool con)
+{
+    fncMuros_t *x = NULL;
+    if (con) {
+        x = static_cast<fncMuros_t *>(mem_calloc(1, sizeof *x));
+        x->ms_plano_muros_sotano = [](vplan_salida_t *s, void *, int16_t *, void **, int16_t) { return rect_(s); };
+    }
+    return fncplano_crea(PRG_KRAVEN, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, x, nullptr,
+                         nullptr, nullptr, nullptr, CON_MEDICION);
+}
+fncInstalaciones_t *instalaciones_(bool con)
+{
+    if (!con) return NULL;
+    auto *x = static_cast<fncInstalaciones_t *>(mem_calloc(1, sizeof(fncInstalaciones_t)));
+    x->inab_ext_lpl_meldra = []() -> const char * { return "LPI"; };
+    x->inab_plano_meldra = [](vplan_salida_t *s, void *, int16_t) { return rect_(s); };
+    x->inab_registra_longitudinales = [](double) -> int32_t { return 1; };
+    x->inab_longitudinal_meldra = [](vplan_salida_t *s, void *, int16_t, int16_t) { return rect_(s); };
+    return x;
+}
+fncPlanos *tabla_instalaciones(bool con)
+{
+    return fncplano_crea(PRG_MELDRA, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, instalaciones_(con), nullptr, nullptr, SIN_RESTO);
+}
+fncPlanos *tabla_mensulas(bool con)
+{
+    fncMensulas_t *x = NULL;
+    if (con) {
+        x = static_cast<fncMensulas_t *>(mem_calloc(1, sizeof *x));
+        x->mensu_plano_mensulas = [](vplan_salida_t *s, void *, int16_t *, void **, int16_t) { return rect_(s); };
+    }
+    return fncplano_crea(PRG_FARSEL, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, x, nullptr, CON_MEDICION);
+}
+fncPlanos *tabla_stelmox(bool con)
+{
+    fncSTELMOX_t *x = NULL;
+    if (con) {
+        x = static_cast<fncSTELMOX_t *>(mem_calloc(1, sizeof *x));
+        // draws into the channel the builder has just opened
+        x->dvg_plano_stelmox = [](void *, int16_t *, void **, int16_t) { return rect_(vplan_salida_actual()); };
+    }
+    return fncplano_crea(PRG_STELMOX, FALSO, FALSO, nullptr, x, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, nullptr, CON_MEDICION);
+}
+fncPlanos *tabla_escaleras(bool con)
+{
+    fncEscaleras_t *x = NULL;
+    if (con) {
+        x = static_cast<fncEscaleras_t *>(mem_calloc(1, sizeof *x));
+        x->escal_plano_planta = [](vplan_salida_t *s, void *, int16_t) { return rect_(s); };
+    }
+    return fncplano_crea(PRG_TORVIK, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, x,
+                         nullptr, nullptr, nullptr, CON_MEDICION);
+}
+fncPlanos *tabla_punzo(bool con)
+{
+    fncPunzo_t *x = NULL;
+    if (con) {
+        x = static_cast<fncPunzo_t *>(mem_calloc(1, sizeof *x));
+        x->punzo_plano_punzo = [](vplan_salida_t *s, void *, int16_t *, void **, int16_t) { return rect_(s); };
+    }
+    return fncplano_crea(PRG_DELVIN, FALSO, FALSO, x, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, nullptr, CON_MEDICION);
+}
+#undef SIN_RESTO
+#undef CON_MEDICION
+// A table whose program's sub-table went missing after it was checked;
+// called again, the sub-table is put back for the table to be freed.
+void *s_quitada = NULL;
+template <typename T> void quita_(T *&sub)
+{
+    if (sub != NULL) {
+        s_quitada = sub;
+        sub = NULL;
+    } else {
+        sub = static_cast<T *>(s_quitada);
+        s_quitada = NULL;
+    }
+}
+void quita_subtabla(fncPlanos *f, int32_t tipo)
+{
+    switch (tipo) {
+    case PLANO_PORTICOS_3D: quita_(f->fncPLORIX); break;
+    case PL_LOSAS_APOYADAS: quita_(f->fncPlacas); break;
+    case PL_MUROS_SOTANO: quita_(f->fncMuros); break;
+    case PLANO_MELDRA:
+    case PLANO_MELDRA_LONGIT: quita_(f->fncInstalaciones); break;
+    case PLANO_MENSULAS: quita_(f->fncMensulas); break;
+    case PLANO_STELMOX: quita_(f->fncSTELMOX); break;
+    case PLANO_ESCALERAS: quita_(f->fncEscaleras); break;
+    case PLANO_PUNZO: quita_(f->fncPunzo); break;
+    default: break;
+    }
+}
+
+TEST_F(ProduccionPlanos, PlanosDeLosOtrosProgramas)
+{
+    const caso_familia_t casos[] = {
+        {PLANO_PORTICOS_3D, PRG_PLORIX, "PORTIC01", tabla_plorix},
+        {PL_LOSAS_APOYADAS, PRG_BOLTRA, "PLACAL01", tabla_placas, 2},   // its two sides
+        {PL_MUROS_SOTANO, PRG_KRAVEN, "MURSOT01", tabla_muros},
+        {PLANO_MELDRA, PRG_MELDRA, "MELDRA01", tabla_instalaciones},
+        {PLANO_MENSULAS, PRG_FARSEL, "MENSU01", tabla_mensulas},
+        {PLANO_STELMOX, PRG_STELMOX, "STLMX01", tabla_stelmox},
+        {PLANO_ESCALERAS, PRG_TORVIK, "ESCPL01", tabla_escaleras},
+        {PLANO_PUNZO, PRG_DELVIN, "PUNZO01", tabla_punzo},
+        {PLANO_MELDRA_LONGIT, PRG_MELDRA, "IN_L0101", tabla_instalaciones},
+    };
+    prueba_omite(40);
+    imprplan_registra_composicion(NULL);   // the list is what is looked at
+    for (const caso_familia_t &k : casos) {
+        for (const bool con : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "tipo " << k.tipo << (con ? " con" : " sin") << " su tabla");
+            fncplano_libera(fnc);
+            fnc = k.tabla(true);
+            ASSERT_NE(fnc, nullptr);
+            if (!con) quita_subtabla(fnc, k.tipo);
+            planos_.clear();
+            plano_t &p = anyade(k.tipo, 0);
+            if (k.tipo == PLANO_ESCALERAS) {
+                p.u.pl_escaleras.dibujar_planta = 1;
+                p.u.pl_escaleras.dibujar_seccion = 0;
+            }
+            std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
+            plat_caja_reinicia();
+            s_familia = 0;
+            tipopl.numero = 1;
+            tipopl.lista = planos_.data();
+            tipopl.numCajetines = 2;
+            tipopl.listaCaj = cajetines_;
+            imprplan_resultado_t r;
+            ASSERT_EQ(imprplan_produce_planos(NULL, "EJEMPLO", NULL, 0, 0, NULL, "Viviendas en Velk", NULL, NULL,
+                                              NULL, &tipopl, &perifericos, k.programa, 1, NULL, NULL, IMPRPLAN_TODOS,
+                                              NULL, fnc, &r),
+                      0);
+            std::string todas;
+            for (const auto &t : cajas()) todas += t + "\n";
+            if (con) {
+                EXPECT_EQ(r.dibujados, 1);
+                EXPECT_EQ(r.noDibujados, 0);
+                EXPECT_EQ(s_familia, k.llamadas);
+                const prueba_lista_dibujos_t l = prueba_lista_dibujos(lista());
+                ASSERT_TRUE(l.ok) << l.error;
+                ASSERT_FALSE(l.perifericos.empty());
+                EXPECT_EQ(l.perifericos[0].familias.size(), 1u);
+                bool hallado = false;
+                for (const std::string &f : prueba_lista_dibujos_ficheros(l))
+                    hallado = hallado || f.find(k.base) != std::string::npos;
+                EXPECT_TRUE(hallado) << k.base << "\n" << lista();
+                EXPECT_EQ(todas.find("no dibujado"), std::string::npos) << todas;
+            } else {
+                EXPECT_EQ(r.dibujados, 0);
+                EXPECT_EQ(r.noDibujados, 1);
+                EXPECT_EQ(s_familia, 0);
+                EXPECT_NE(todas.find("(tipo " + std::to_string(k.tipo) + ") no dibujado: los planos de este tipo no"),
+                          std::string::npos)
+                    << todas;
+                quita_subtabla(fnc, k.tipo);
+            }
+        }
+    }
+    planos_.clear();
+}
+
+// The tests program's plan copies the plot file its job title names.
+TEST_F(ProduccionPlanos, PlanoDePruebaDelTituloDeLaObra)
+{
+    imprplan_registra_composicion(NULL);
+    std::filesystem::create_directories(unidad.en("PRUEBAS"));
+    vplan_salida_t *s = vplan_crea_salida_fpl("/PRUEBAS/A.FPL");
+    vplan_rectangulo(s, 0, 0, 1.0, 0.5);
+    vplan_cierra_salida(s);
+    fncplano_libera(fnc);
+    fnc = fncplano_crea(PRG_TESTS, FALSO, FALSO, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(fnc, nullptr);
+    anyade(PLANO_TESTS, 0).u.pl_tests.divEscala = 50;
+    tipopl.numero = 1;
+    tipopl.lista = planos_.data();
+    tipopl.numCajetines = 2;
+    tipopl.listaCaj = cajetines_;
+    imprplan_resultado_t r;
+    ASSERT_EQ(imprplan_produce_planos(NULL, "EJEMPLO", NULL, 0, 0, NULL, "/PRUEBAS/A.FPL", NULL, NULL, NULL, &tipopl,
+                                      &perifericos, PRG_TESTS, 1, NULL, NULL, IMPRPLAN_TODOS, NULL, fnc, &r),
+              0);
+    EXPECT_EQ(r.dibujados, 1);
+    EXPECT_EQ(r.noDibujados, 0);
+    const prueba_lista_dibujos_t l = prueba_lista_dibujos(lista());
+    ASSERT_TRUE(l.ok) << l.error;
+    bool hallado = false;
+    for (const std::string &f : prueba_lista_dibujos_ficheros(l)) hallado = hallado || f.find("TST01000") != std::string::npos;
+    EXPECT_TRUE(hallado) << lista();
+}
+
 }   // namespace

@@ -24,6 +24,7 @@
 #include "plat_caja.h"
 #include "popupitm.h"
 #include "prueba_fuentes.h"
+#include "prueba_lista_dibujos.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_perifericos.h"
 #include "prueba_unidad.h"
@@ -31,6 +32,8 @@
 #include "tplopc.h"
 #include "velkconf.h"
 #include "velkspy.h"
+#include "vplan.h"
+#include "vplan_primitivas.h"
 #ifdef SESION_CON_X11
 #include "plat_reloj.h"
 #include "plat_sistema.h"
@@ -42,8 +45,9 @@ namespace {
 
 // The frame program's drawing slot: how often the plans asked it to draw.
 int s_dibujos = 0;
-void dibuja_porticos(vplan_salida_t *, void *, int16_t, int16_t *error)
+void dibuja_porticos(vplan_salida_t *s, void *, int16_t, int16_t *error)
 {
+    vplan_rectangulo(s, 0, 0, 4.0, 3.0);
     s_dibujos++;
     if (error != nullptr) *error = 0;
 }
@@ -119,7 +123,8 @@ protected:
     void tabla_escaleras()
     {
         auto *pe = static_cast<fncEscaleras_t *>(mem_calloc(1, sizeof(fncEscaleras_t)));
-        pe->escal_plano_planta = [](vplan_salida_t *, void *, int16_t) -> int16_t {
+        pe->escal_plano_planta = [](vplan_salida_t *s, void *, int16_t) -> int16_t {
+            vplan_rectangulo(s, 0, 0, 1.2, 3.0);
             s_dibujos++;
             return 1;
         };
@@ -137,6 +142,18 @@ protected:
         auto *pi = static_cast<fncInstalaciones_t *>(mem_calloc(1, sizeof(fncInstalaciones_t)));
         pi->inab_ext_lpl_meldra = []() -> const char * { return "LPI"; };
         pi->inab_hay_longitudinales = []() -> int16_t { return CIERTO; };
+        // the drawing slots: the network plan and one profile
+        pi->inab_plano_meldra = [](vplan_salida_t *s, void *, int16_t) -> int16_t {
+            vplan_rectangulo(s, 0, 0, 0.5, 0.2);
+            s_dibujos++;
+            return 1;
+        };
+        pi->inab_registra_longitudinales = [](double) -> int32_t { return 1; };
+        pi->inab_longitudinal_meldra = [](vplan_salida_t *s, void *, int16_t, int16_t) -> int16_t {
+            vplan_rectangulo(s, 0, 0, 2.0, 0.5);
+            s_dibujos += 10;
+            return 1;
+        };
         pi->inab_obtiene_textos_combinaciones = [](int32_t *numero) -> const char ** {
             static const char *const nombres[] = {"ELU 1", "ELS"};
             *numero = 2;
@@ -168,8 +185,9 @@ protected:
         p.tipo = tipo;
         tpl_plano_por_defecto(&p, Internacional.norma);
         p.periferico = 2;
-        if (tipo == PLANO_ESCALERAS) {   // the plan view drawn, at 1:50
+        if (tipo == PLANO_ESCALERAS) {   // the plan view alone drawn, at 1:50
             p.u.pl_escaleras.dibujar_planta = 1;
+            p.u.pl_escaleras.dibujar_seccion = 0;
             p.u.pl_escaleras.divEscalaPlanta = 50;
         }
         p.dibujar = p.con_cuadro = CIERTO;
@@ -193,6 +211,20 @@ protected:
     {
         if (x11_) dlg_TerminaDlog(valor);
         else GuionPrueba::clic_id(boton);
+    }
+    // The composition list holds one family of the run's device whose
+    // plot files include one named base (".PLT" and folder aside).
+    void expect_familia_con(const std::string &base) const
+    {
+        const prueba_lista_dibujos_t l =
+            prueba_lista_dibujos(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
+        ASSERT_TRUE(l.ok) << l.error;
+        size_t familias = 0;
+        for (const auto &d : l.perifericos) familias += d.familias.size();
+        EXPECT_GE(familias, 1u);
+        bool hallado = false;
+        for (const std::string &f : prueba_lista_dibujos_ficheros(l)) hallado = hallado || f.find(base) != std::string::npos;
+        EXPECT_TRUE(hallado) << base;
     }
     static qdlog D() { return dlg_GetDlogPtr(); }
     static qitem I(int16_t id) { return dlg_GetItem(D(), id); }
@@ -264,10 +296,33 @@ TEST_P(SesionOtrosProgramas, LasOpcionesDeDibujoSeGrabanSoloAlAceptar)
     }
 }
 
+// The frame plan accepted in the selection is drawn by the program's slot
+// and its family is in the composition list.
+TEST_P(SesionOtrosProgramas, PorticosAceptadosSeDibujan)
+{
+    tabla_porticos();
+    lista_de_la_obra();
+    int16_t seleccion = -1;
+    guion.paso([&] {
+        seleccion = abierto();
+        if (seleccion == DLGSELPL_DIALOGO) termina_con(DLGSELPL_ACEPTAR, 1);
+    });
+    plat_caja_reinicia();
+    for (int i = 0; i < 4; i++) plat_caja_encola_respuesta(PLAT_IDOK);
+    entrada();
+    std::string cajas;
+    for (int i = 0; i < plat_caja_num_mostradas(); i++) cajas += std::string(plat_caja_mostrada(i)->texto) + "\n";
+    EXPECT_EQ(seleccion, DLGSELPL_DIALOGO);
+    EXPECT_EQ(cajas.find("tipo 5"), std::string::npos) << cajas;
+    EXPECT_EQ(s_dibujos, 1);
+    expect_familia_con("PORTIC01");
+}
+
 // The stairs program's plan: the panel's plan scale typed, the stairs
 // drawing options opened by the options button with the outline thickness
 // changed and accepted (ESCALERA.PLT read back), then the selection
-// accepted: the job's list holds the new scale.
+// accepted: the job's list holds the new scale, and the plan view is drawn
+// by the program's slot into the composition list.
 TEST_P(SesionOtrosProgramas, EscalerasConSusOpcionesYLaListaAceptada)
 {
     tabla_escaleras();
@@ -297,15 +352,16 @@ TEST_P(SesionOtrosProgramas, EscalerasConSusOpcionesYLaListaAceptada)
     guion.paso([&] {
         if (abierto() == DLGSELPL_DIALOGO) termina_con(DLGSELPL_ACEPTAR, 1);
     });
-    // the run after the selection says what it cannot draw yet: answered
+    // whatever the run asks is answered
     plat_caja_reinicia();
-    plat_caja_encola_respuesta(PLAT_IDOK);
-    plat_caja_encola_respuesta(PLAT_IDOK);
+    for (int i = 0; i < 4; i++) plat_caja_encola_respuesta(PLAT_IDOK);
     entrada();
     std::string cajas;
     for (int i = 0; i < plat_caja_num_mostradas(); i++) cajas += std::string(plat_caja_mostrada(i)->texto) + "\n";
-    EXPECT_NE(cajas.find("tipo 15"), std::string::npos) << cajas;
-    EXPECT_EQ(s_dibujos, 0);
+    // the stairs plan is drawn by the program's slot, and its family is in the composition list
+    EXPECT_EQ(cajas.find("tipo 15"), std::string::npos) << cajas;
+    EXPECT_EQ(s_dibujos, 1);
+    expect_familia_con("ESCPL01");
     EXPECT_EQ(seleccion, DLGSELPL_DIALOGO);
     EXPECT_EQ(opciones, DLGESCA_DIALOGO);
     EXPECT_TRUE(escalaVisible);
@@ -351,8 +407,12 @@ TEST_P(SesionOtrosProgramas, InstalacionesConSusDosPaneles)
         if (abierto() == DLGSELPL_DIALOGO) termina_con(DLGSELPL_ACEPTAR, 1);
     });
     plat_caja_reinicia();
-    for (int i = 0; i < 4; i++) plat_caja_encola_respuesta(PLAT_IDOK);
+    for (int i = 0; i < 6; i++) plat_caja_encola_respuesta(PLAT_IDOK);
     entrada();
+    // both plans drawn by the program's slots, each family in the composition list
+    EXPECT_EQ(s_dibujos, 11);
+    expect_familia_con("MELDRA01");
+    expect_familia_con("IN_L0101");
     EXPECT_EQ(seleccion, DLGSELPL_DIALOGO);
     EXPECT_TRUE(red);
     EXPECT_TRUE(perfil);
