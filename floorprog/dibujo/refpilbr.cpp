@@ -1925,6 +1925,28 @@ BOOL rpb_posicion_nombre_tramo(aliviga_t *ali, uint16_t tramo, const char *texto
     return CIERTO;
 }
 
+// The job's label records for the frames of the floor's lines: a frame
+// numbered by the calculation that the job holds no record for gets one
+// with the line's calculated spans, so that its span names, movable on the
+// setting-out sheets, have where to keep the user's displacement.  Lines
+// the job already holds are left as they are.
+static void registra_porticos(planta_uni_t *pl, array_t *fila, int n)
+{
+    obra_t *obra = pl_obra(pl);
+    const uint16_t g = pl_nGrupo_planta(pl);
+    if (obra == NULL || g == 0 || g > obra->numGrupos) return;
+    std::vector<uint16_t> tramos;
+    for (int i = 1; i <= n; i++) {
+        const aliviga_t *ali = (const aliviga_t *)fil_componente(fila, i);
+        const uint16_t p = alvi_numero_portico(ali);
+        if (p == 0 || ali->ntramos_calc == 0) continue;
+        if (tramos.size() < p) tramos.resize(p, 1);
+        tramos[p - 1] = ali->ntramos_calc;
+    }
+    for (size_t p = desrot_num_porticos(obra, g); p < tramos.size(); p++)
+        desrot_inserta_portico(obra, g, (uint16_t)p, tramos[p]);
+}
+
 // The displacement the job keeps for span k of the frame on setting-out
 // plan r, (0, 0) when it keeps none, and the span label's key (a new text
 // for the caller to free; NULL when the alignment is no frame).
@@ -1959,6 +1981,7 @@ void rpb_dibuja_nombres_tramos(vplan_salida_t *salida, planta_uni_t *pl, BOOL en
         rpb_inicia_dibujo_xor(FALSO);
         vplan_modo_xor(s, CIERTO);
     }
+    if (enPlano && enReplanteo) registra_porticos(pl, fila, n);
     const double h = s_alturaVigas;
     const uint16_t grupo = pl_nGrupo_planta(pl);
     for (int i = 1; i <= n; i++) {

@@ -39,7 +39,13 @@
 //   - a beam with a downstand and no flange was to be labelled by its width
 //     and downstand alone ("30X30" for a 0.30 x 0.50 beam under a 0.20
 //     slab): its label gives the width and the whole depth ("30X50"), as
-//     a label of a section must; with flanges the two pairs stay.
+//     a label of a section must; with flanges the two pairs stay;
+//   - a span name on a setting-out sheet carried the key of its frame even
+//     when the job held no label record for that frame (frames numbered by
+//     the calculation get none), and moving it in the composition ended the
+//     plans run with an internal error, the move lost: the span names'
+//     drawing first gives the job a record, with the line's calculated
+//     spans, for each numbered frame it lacks (lines it holds are kept).
 // Not built: the floor defaults' reference, label and joist text heights,
 // joists' rounding and never-centre, floors-in-reference and centimetre
 // options; until they are, they are this module's settings.

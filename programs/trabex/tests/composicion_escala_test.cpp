@@ -13,8 +13,10 @@
 // floor plans of three groups), a drawing moved to another sheet, and the
 // same move cancelled, which leaves the composition file as it was; with
 // the device given three sizes, a sheet of two drawings that loses one
-// shrinks.  Headless and on X11; the drag outline read back from the X
-// server on X11 alone.
+// shrinks.  On the calculated example, a beam span's name moved on a
+// setting-out sheet kept by the job under its key and drawn there again by
+// the next plans run.  Headless and on X11; the drag outline read back from
+// the X server on X11 alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,7 +29,9 @@
 #include <string>
 #include <vector>
 
+#include "camino_trabex.h"
 #include "cambesc.h"
+#include "desrot.h"
 #include "dlgcomp.h"
 #include "dlgedit.h"
 #include "dlgficmu.h"
@@ -35,6 +39,7 @@
 #include "dlgselpl.h"
 #include "escalas.h"
 #include "lumbra.h"
+#include "planos_en_lote.h"
 #include "plat_entrada.h"
 #include "polig.h"
 #include "polig_c.h"
@@ -44,10 +49,12 @@
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "recurgen.h"
+#include "tplopc.h"
 #include "rejilla.h"
 #include "zonas.h"
 #include "fuentes.h"
 #include "sesion_ejemplo.h"
+#include "sesion_obra_nueva.h"
 #include "unidad_trabex.h"
 #include "velkidx.h"
 #include "velkperi.h"
@@ -60,6 +67,30 @@ namespace fs = std::filesystem;
 
 const int16_t D = DLGSELPL_DIALOGO;
 const char *const COMPOSICION = "/usr/VELK/Q8W/DATOS";
+
+// The width and height of a drawing's outline in the contour file (cm).
+static void contorno_de_dibujo(const std::string &fichero, double *ancho, double *alto)
+{
+    idx_fichero_t *c = idx_abre((std::string(COMPOSICION) + "/CONTORNO").c_str(), IDX_FICH_LECTURA, FALSO);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(idx_abre_nivel_lectura(c));
+    std::string clave = fichero;
+    if (clave.size() >= 2 && clave[1] == ':') clave = clave.substr(2);
+    char *rellena = idx_clave_rellena(c, clave.c_str());
+    array_t *poli = nullptr;
+    char *nombre = nullptr;
+    const BOOL leido = polig_lee_idx(c, rellena, &poli, &nombre);
+    mem_free(rellena);
+    if (nombre != nullptr) mem_free(nombre);
+    idx_cierra_nivel_lectura(c);
+    idx_cierra_abierto(c);
+    ASSERT_TRUE(leido) << clave;
+    double x0, y0, x1, y1;
+    polig_limites(poli, &x0, &y0, &x1, &y1);
+    arr_Destruir(poli);
+    *ancho = x1 - x0;
+    *alto = y1 - y0;
+}
 
 class TrabexCambioDeEscala : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
@@ -136,25 +167,7 @@ protected:
     // The width and height of a drawing's outline in the contour file (cm).
     static void contorno(const std::string &fichero, double *ancho, double *alto)
     {
-        idx_fichero_t *c = idx_abre((std::string(COMPOSICION) + "/CONTORNO").c_str(), IDX_FICH_LECTURA, FALSO);
-        ASSERT_NE(c, nullptr);
-        ASSERT_TRUE(idx_abre_nivel_lectura(c));
-        std::string clave = fichero;
-        if (clave.size() >= 2 && clave[1] == ':') clave = clave.substr(2);
-        char *rellena = idx_clave_rellena(c, clave.c_str());
-        array_t *poli = nullptr;
-        char *nombre = nullptr;
-        const BOOL leido = polig_lee_idx(c, rellena, &poli, &nombre);
-        mem_free(rellena);
-        if (nombre != nullptr) mem_free(nombre);
-        idx_cierra_nivel_lectura(c);
-        idx_cierra_abierto(c);
-        ASSERT_TRUE(leido) << clave;
-        double x0, y0, x1, y1;
-        polig_limites(poli, &x0, &y0, &x1, &y1);
-        arr_Destruir(poli);
-        *ancho = x1 - x0;
-        *alto = y1 - y0;
+        contorno_de_dibujo(fichero, ancho, alto);
     }
 };
 
@@ -902,6 +915,225 @@ TEST_P(TrabexMoverEntreHojas, LaHojaQueConservaUnDibujoMenguaAlPerderElOtro)
     EXPECT_LE(h[1].dibujos[0].x + ancho, h[1].ancho);
     EXPECT_LT(h[1].ancho * h[1].alto, m[1].ancho * m[1].alto) << m[1].nombre_formato << " -> " << h[1].nombre_formato;
 }
+
+// On the calculated example (the calculation road run once from TRABEX),
+// a setting-out plan of group 1 with its beams numbered: a beam span's name
+// moved in the edit dialog reaches the job under its key, the move in
+// metres of the plan, and every other span keeps none.  The first plans run
+// composes the sheet and sends it to the DXF device (the name's box); the
+// second picks that name in the edit dialog, moves it 30 pixels right and
+// 12 up, and closes.
+class TrabexNombreDeViga : public CaminoTrabex, public ::testing::WithParamInterface<const char *> {
+protected:
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas, unsigned opciones = 0)
+    {
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        std::vector<std::string> ficheros = {ERRORES, MENSAJES};
+        if (opciones & SESION_CAPTURA) {
+            entorno.pon(CONF_CAPTURA, "1");
+            ficheros.push_back(CONF_CAPTURA_ZONAS);
+            ficheros.push_back(CONF_CAPTURA_PNG);
+        }
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, ficheros, ventanas);
+    }
+    // every displacement the job keeps for group 1's spans, by key
+    static std::vector<std::pair<std::string, std::pair<double, double>>> desplazamientos()
+    {
+        std::vector<std::pair<std::string, std::pair<double, double>>> v;
+        con_obra_ejemplo([&](obra_t &o) {
+            const uint16_t planos = o.datosPlanosEstr != NULL ? o.datosPlanosEstr->numPlanosReplanteo : 0;
+            const desrot_t *d = desrot_de_grupo(&o, 1);
+            for (uint16_t p = 0; d != NULL && p < d->numPorticos; p++)
+                for (uint16_t t = 0; t < d->portico[p].numTramos; t++)
+                    for (uint16_t r = 0; r < planos; r++) {
+                        double x = 0, y = 0;
+                        desrot_desplazamiento(&o, 1, p, t, r, NULL, &x, &y);
+                        if (x == 0 && y == 0) continue;
+                        char *n = desrot_nombre(1, p, t, r);
+                        v.push_back({n != NULL ? n : "", {x, y}});
+                        if (n != NULL) cad_libera(n);
+                    }
+        });
+        return v;
+    }
+};
+
+TEST_P(TrabexNombreDeViga, ElNombreMovidoEnLaEdicionLlegaALaObraPorSuClave)
+{
+    VENTANAS_DE_SESION(GetParam());
+    // the beams numbered by the floor's options, before the calculation numbers them
+    int criterio = -1;
+    ASSERT_TRUE(con_obra_ejemplo([&](obra_t &o) {
+        if (o.datosRes.opcVigas == NULL) return;
+        criterio = o.datosRes.opcVigas->crit_numeracion_vigas;
+        if (criterio == 0) {
+            o.datosRes.opcVigas->crit_numeracion_vigas = 1;
+            obra_graba(&o);
+        }
+    }));
+    ASSERT_GE(criterio, 0);
+    GuionSesion c = guion_calcula();
+    c.cierra().clic_aceptar(-1);
+    ResultadoSesion r;
+    ASSERT_NO_FATAL_FAILURE(calcula_con_sesion(sesion_guardada(c, "calculo.log"), &r));
+    EXPECT_TRUE(desplazamientos().empty());
+    prueba_instala_perifericos(unidad);
+    plano_t pl = {};
+    pl.tipo = PLANO_REPLANTEO;
+    tpl_plano_por_defecto(&pl, 1);
+    pl.periferico = 2;
+    pl.dibujar = CIERTO;
+    pl.u.pl_replanteo.por_grupo = 1;
+    pl.u.pl_replanteo.primero = 1;
+    pl.u.pl_replanteo.ultimo = 1;
+    pl.u.pl_replanteo.divEscala = 50;
+    pl.u.pl_replanteo.vigas = 1;
+    pl.u.pl_replanteo.numeracion_vigas = 1;
+    pl.u.pl_replanteo.con_medicion_forjados = 1;
+    ASSERT_TRUE(prueba_graba_un_plano(pl));
+    const fs::path cad = unidad.en("cad/VELK3D/EJEMPLO"), salida = unidad.en("textos.txt");
+    auto a_ficheros = [](GuionSesion &g) {
+        g.clic_item(DLGCOMP_DIALOGO, DLGCOMP_SALIDA_FICHEROS).clic_aceptar(DLGSELEC_DIALOGO);
+        g.clic_aceptar(DLGFICMU_DIALOGO);   // FILE, from 0
+        g.clic_cancelar(DLGCOMP_DIALOGO);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    };
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.clic_aceptar(D);
+    a_ficheros(g);
+    fs::remove_all(cad);
+    r = corre(g, GetParam(), SESION_CAPTURA);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    const std::vector<TextoDxf> antes = textos_dxf(cad / "FILE0.DXF", salida);
+    ASSERT_FALSE(antes.empty()) << r.ficheros[MENSAJES];
+    std::string capas;
+    for (const TextoDxf &t : antes) capas += t.capa + ":" + t.texto + " ";
+    int cw = 0, ch = 0;
+    {
+        std::istringstream z(r.ficheros[CONF_CAPTURA_ZONAS]);
+        for (std::string l; std::getline(z, l);)
+            if (l.rfind("cliente ", 0) == 0) std::sscanf(l.c_str(), "cliente %*d %*d %d %d", &cw, &ch);
+    }
+    ASSERT_GT(cw, 0) << r.ficheros[CONF_CAPTURA_ZONAS];
+    d_DefineTamanyo(int16_t(cw), int16_t(ch));
+    fnt_CreaFuentes(NULL);
+    ASSERT_TRUE(fnt_Creadas());
+    VistaEdicion v;
+    res_CeldaARect(&v.r, 9, 0, 0, 20, 78);
+    v.botones = static_cast<int16_t>(d_FONTY() + 9);
+    // the drawing's origin and limits in its plot file, as for a column name
+    std::vector<lumbra_distribucion_leida_t> leida;
+    std::string error;
+    ASSERT_TRUE(lumbra_lee_composicion(COMPOSICION, &leida, &error)) << error;
+    ASSERT_EQ(leida.size(), 1u);
+    ASSERT_EQ(leida[0].hojas.size(), 1u);
+    ASSERT_EQ(leida[0].hojas[0].dibujos.size(), 1u);
+    const lumbra_dibujo_leido_t &dib = leida[0].hojas[0].dibujos[0];
+    double ancho = 0, alto = 0, despx = 0, despy = 0;
+    contorno_de_dibujo(dib.fichero, &ancho, &alto);
+    {
+        std::istringstream edi(UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/DATOS/LUMBRA.EDI")));
+        bool hay = false;
+        for (std::string l; !hay && std::getline(edi, l);) {
+            double x = 0, y = 0;
+            char marca = 0;
+            if (std::sscanf(l.c_str(), "%c %lf %lf", &marca, &x, &y) == 3 && (marca == 'n' || marca == 's') &&
+                std::fabs(x - dib.x) < 1e-6 && std::fabs(y - dib.y) < 1e-6 && std::getline(edi, l))
+                hay = std::sscanf(l.c_str(), "%lf %lf", &despx, &despy) == 2;
+        }
+        ASSERT_TRUE(hay);
+    }
+    const double ox = dib.x + despx, oy = dib.y + despy, cx = -despx, cy = -despy;
+    auto plano = [&](double x, double y) { return std::pair<double, double>{(x - ox) / 100, (y - oy) / 100}; };
+    v.x0 = (std::floor(cx) - 1) / 100, v.y0 = (std::floor(cy) - 1) / 100;
+    v.x1 = (std::ceil(cx + ancho) + 1) / 100, v.y1 = (std::ceil(cy + alto) + 1) / 100;
+    // the level span names whose middle, at its pixel, is inside their box
+    // by half a pixel each way, the widest first
+    std::vector<std::pair<size_t, std::pair<int, int>>> nombres;
+    const double mitad_pixel = 0.5 * (v.x1 - v.x0) * 1.2 / (v.r.right - v.r.left);
+    for (size_t i = 0; i < antes.size(); i++) {
+        const TextoDxf &t = antes[i];
+        if (t.capa != "Dimensiones_de_vigas" || t.texto.rfind("V-", 0) != 0 || t.giro != 0) continue;
+        const auto [mx, my] = plano((t.x + t.xa) / 2, t.y + t.altura / 2);
+        const auto [l0, b0] = plano(t.x, t.y);
+        const auto [l1, b1] = plano(t.xa, t.y + t.altura);
+        const std::pair<int, int> c0 = v.pixel(mx, my);
+        const auto [wx, wy] = v.punto(c0.first, c0.second);
+        if (wx > l0 + mitad_pixel && wx < l1 - mitad_pixel && wy > b0 + mitad_pixel && wy < b1 - mitad_pixel)
+            nombres.push_back({i, c0});
+    }
+    std::stable_sort(nombres.begin(), nombres.end(), [&](const auto &a, const auto &b) {
+        return antes[a.first].xa - antes[a.first].x > antes[b.first].xa - antes[b.first].x;
+    });
+    ASSERT_FALSE(nombres.empty()) << capas;
+    const int W = v.r.right - v.r.left, H = v.r.bottom - v.r.top;
+    // A span of a line that is no frame has no key: its name moves on the
+    // sheet and the job keeps nothing; the next name is tried, up to the
+    // first that has one.
+    bool con_clave = false;
+    for (size_t n = 0; n < nombres.size() && n < 6 && !con_clave; n++) {
+        const size_t k = nombres[n].first;
+        const std::pair<int, int> p = nombres[n].second, q{p.first + 30, p.second - 12};
+        SCOPED_TRACE(antes[k].texto);
+        const auto [ax, ay] = v.punto(p.first, p.second);
+        const auto [bx, by] = v.punto(q.first, q.second);
+        GuionSesion m;
+        m.registro(en_menu(1)).menu(22, 53);
+        m.clic_aceptar(D);
+        m.clic_aceptar(-1);   // "#1762#": kept
+        m.clic_item(DLGCOMP_DIALOGO, DLGCOMP_MENU_DIBUJOS).clic_item(-1, 3);
+        m.clic_en_item(DLGCOMP_DIALOGO, DLGCOMP_PLANO, 50, 50, 100, 100);
+        m.clic_en_item(DLGEDIT_DIALOGO, DLGEDIT_PLANO, p.first, p.second, W, H);
+        m.clic_en_item(DLGEDIT_DIALOGO, DLGEDIT_PLANO, q.first, q.second, W, H);
+        m.clic_cancelar(DLGEDIT_DIALOGO);
+        a_ficheros(m);
+        fs::remove_all(cad);
+        r = corre(m, GetParam());
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+        // the sheet drawn again from the job: the name where the user left it
+        const std::vector<TextoDxf> despues = textos_dxf(cad / "FILE0.DXF", salida);
+        ASSERT_EQ(despues.size(), antes.size()) << r.ficheros[MENSAJES];
+        for (size_t i = 0; i < antes.size(); i++) {
+            SCOPED_TRACE(antes[i].texto);
+            EXPECT_EQ(despues[i].texto, antes[i].texto);
+            const double dx = i == k ? 100 * (bx - ax) : 0, dy = i == k ? 100 * (by - ay) : 0;
+            EXPECT_NEAR(despues[i].x, antes[i].x + dx, 1e-3);
+            EXPECT_NEAR(despues[i].y, antes[i].y + dy, 1e-3);
+        }
+        const auto d = desplazamientos();
+        ASSERT_LE(d.size(), 1u);
+        if (d.empty()) continue;
+        con_clave = true;
+        // kept as the plot file counts it, in metres of the sheet
+        EXPECT_EQ(d[0].first.rfind("NOMVIG_G01P", 0), 0u) << d[0].first;
+        EXPECT_NEAR(d[0].second.first, bx - ax, 1e-9) << d[0].first;
+        EXPECT_NEAR(d[0].second.second, by - ay, 1e-9);
+        // the next plans run draws the sheet anew from the job: the name
+        // where the user left it, every other text where it was
+        GuionSesion o;
+        o.registro(en_menu(1)).menu(22, 53);
+        o.clic_aceptar(D);
+        o.clic_aceptar(-1);   // "#1762#": kept
+        a_ficheros(o);
+        fs::remove_all(cad);
+        r = corre(o, GetParam());
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+        const std::vector<TextoDxf> otra = textos_dxf(cad / "FILE0.DXF", salida);
+        ASSERT_EQ(otra.size(), antes.size()) << r.ficheros[MENSAJES];
+        for (size_t i = 0; i < antes.size(); i++) {
+            SCOPED_TRACE(antes[i].texto);
+            const double dx = i == k ? 100 * (bx - ax) : 0, dy = i == k ? 100 * (by - ay) : 0;
+            EXPECT_NEAR(otra[i].x, antes[i].x + dx, 1e-3);
+            EXPECT_NEAR(otra[i].y, antes[i].y + dy, 1e-3);
+        }
+    }
+    EXPECT_TRUE(con_clave);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexNombreDeViga, ::testing::Values("headless", "x11"));
+
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexMoverEntreHojas, ::testing::Values("headless", "x11"));
 
