@@ -176,7 +176,7 @@ inline std::string prueba_mensajes_test(UnidadPrueba &u, const std::function<voi
 // Writes the catalog named (in the messages folder) of the current language
 // with n texts, text i being "msg" + i save those that `propios` gives; the
 // environment catalog by default.
-inline void prueba_escribe_catalogo_de(const UnidadPrueba &u, const char *catalogo, uint32_t n,
+inline void prueba_escribe_catalogo(const UnidadPrueba &u, const char *catalogo, uint32_t n,
                                        const std::map<uint32_t, std::string> &propios = {})
 {
     std::string c;
@@ -197,7 +197,7 @@ inline void prueba_escribe_catalogo_de(const UnidadPrueba &u, const char *catalo
 inline void prueba_escribe_catalogo_entorno(const UnidadPrueba &u, uint32_t n = 2300,
                                             const std::map<uint32_t, std::string> &propios = {})
 {
-    prueba_escribe_catalogo_de(u, "ENTORNO", n, propios);
+    prueba_escribe_catalogo(u, "ENTORNO", n, propios);
 }
 
 /* ---------------------------------------------------------------- fixtures */

@@ -619,14 +619,10 @@ static void planos_entrada(obra_t *obra, const ep_datos_planos_t *d, const char 
     std::vector<int16_t> porGrupo((size_t)(d->numGrupos > 0 ? d->numGrupos : 1), 0);   // group g at g - 1
     for (int32_t g = 0; g < d->numGrupos && d->numPlantasGrupo != NULL; g++)
         porGrupo[(size_t)g] = (int16_t)d->numPlantasGrupo[g];
-    // The sheets name group g by entry g of the group names (entry 0, the
-    // foundation, from the floor names), as the floor mode hands them; the
-    // mode's list holds group 1 first, which read past its end at the last
-    // group and put each group's legend under the next group's name.
-    std::vector<char *> nombres((size_t)(d->numGrupos > 0 ? d->numGrupos : 0) + 1, nullptr);
-    for (int32_t g = 1; g <= d->numGrupos && d->nombreGrupo != NULL; g++) nombres[(size_t)g] = d->nombreGrupo[g - 1];
+    // The mode's group names hold group 1 first, the plans' own order (group g
+    // at g - 1): they go to the sheets as they are.
     imprplan_planos(NULL, NULL, obra, (int16_t)d->numGrupos, (int16_t)d->numPlantas,
-                    d->numPlantas > 0 ? porGrupo.data() : NULL, d->titulo, nombres.data(), d->nombrePlanta, PRG_TRABEX,
+                    d->numPlantas > 0 ? porGrupo.data() : NULL, d->titulo, d->nombreGrupo, d->nombrePlanta, PRG_TRABEX,
                     ruta_datos, BATCH_NO, carpetaJob, tabla);
     plplanta_registra_servicios(&salidas);
     fncplano_libera(tabla);

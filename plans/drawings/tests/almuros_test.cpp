@@ -109,7 +109,7 @@ protected:
     void SetUp() override
     {
         PruebaCatalogo::SetUp();
-        prueba_escribe_catalogo_de(unidad, "ARMADO2D", 30, {{24, "Sx"}, {25, "Sy"}});
+        prueba_escribe_catalogo(unidad, "ARMADO2D", 30, {{24, "Sx"}, {25, "Sy"}});
         escribe_fuentes_simples(unidad);
         std::filesystem::create_directories(unidad.en("OBRAS"));
         guardado_ = DatMater;
