@@ -33,44 +33,8 @@
 using namespace banco_detalles_pilares;
 
 namespace {
-// The composition list's writers, as TRABEX registers them at its start.
-void graba_cajetin(FILE *lista, const void *cajetin)
-{
-    tpl_graba_cajetin(lista, static_cast<const cajetin_plano_t *>(cajetin));
-}
-void graba_tablas(FILE *lista) { tpl_graba_tablas(lista, NULL, NULL); }
-void graba_dibujo(FILE *lista, uint16_t n, const char *titulo, int flag) { tpl_graba_dibujo(lista, 0, n, titulo, flag != 0); }
-void graba_datos_dibujo(FILE *lista) { tpl_graba_datos_dibujo(lista, 0, 0, 0., 0, NULL, NULL); }
-void graba_contorno(FILE *lista, const double *x, const double *y, uint16_t n)
-{
-    vplan_contorno_t c;
-    vplan_inicia_contorno(&c);
-    if (n > 0) {
-        c.vertice = static_cast<vplan_punto_t *>(mem_calloc(n, sizeof(vplan_punto_t)));
-        c.numVertices = n;
-        for (uint16_t i = 0; i < n; i++) {
-            c.vertice[i].x = (int32_t)lround(x[i] * 10000.);
-            c.vertice[i].y = (int32_t)lround(y[i] * 10000.);
-        }
-    }
-    tpl_graba_contorno(lista, &c, FALSO);
-    vplan_libera_contorno(&c);
-}
-void graba_rectangulo(FILE *lista, double ancho, double alto) { tpl_graba_rectangulo(lista, ancho, alto); }
-
-void registra_hoja(void)
-{
-    cargcim_registra_servicios();
-    plcarcim_servicios_t s = *plcarcim_servicios();
-    s.lee_configuracion = defplano_lee_cargcim;
-    s.graba_cajetin = graba_cajetin;
-    s.graba_tablas = graba_tablas;
-    s.graba_dibujo = graba_dibujo;
-    s.graba_datos_dibujo = graba_datos_dibujo;
-    s.graba_contorno = graba_contorno;
-    s.graba_rectangulo = graba_rectangulo;
-    plcarcim_registra_servicios(&s);
-}
+// The sheet registered as TRABEX registers it at its start.
+void registra_hoja(void) { cargcim_registra_lista_dibujos(); }
 }   // namespace
 
 int main()

@@ -171,6 +171,9 @@ int cargcim_texto_armado_rectangular(const struct obra_t *obra, const struct tra
 // Registers the labels, the section drawing and the start marker into the
 // column library's foundation-load sheet.  At the program's start.
 void cargcim_registra_servicios(void);
+// The same, with the composition list's writers, the plan's details and
+// CARGCIM.PLT's reader: the whole sheet as a program draws it.
+void cargcim_registra_lista_dibujos(void);
 
 // Slot 13: the sheet of entry pl (pl_cargas_cim_t) drawn by the column
 // library's sheet (every other argument handed on unchanged).

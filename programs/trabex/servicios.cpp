@@ -469,35 +469,6 @@ static void dibuja_seccion_perfil(vplan_salida_t *salida, const miembro_metalico
     if (propio != NULL) pzmetstr_libera(propio);
 }
 
-// The foundation-load plan's lines of the composition list: the plans
-// environment's writers.  The plan's contour comes in paper metres as four
-// corners, its title block as the plan list's assignment.
-static void carcim_graba_cajetin(FILE *lista, const void *cajetin)
-{
-    tpl_graba_cajetin(lista, static_cast<const cajetin_plano_t *>(cajetin));
-}
-static void carcim_graba_tablas(FILE *lista) { tpl_graba_tablas(lista, NULL, NULL); }
-static void carcim_graba_dibujo(FILE *lista, uint16_t n, const char *titulo, int flag)
-{
-    tpl_graba_dibujo(lista, 0, n, titulo, flag != 0);
-}
-static void carcim_graba_datos_dibujo(FILE *lista) { tpl_graba_datos_dibujo(lista, 0, 0, 0., 0, NULL, NULL); }
-static void carcim_graba_contorno(FILE *lista, const double *x, const double *y, uint16_t n)
-{
-    vplan_contorno_t c;
-    vplan_inicia_contorno(&c);
-    if (n > 0) {
-        c.vertice = static_cast<vplan_punto_t *>(mem_calloc(n, sizeof(vplan_punto_t)));
-        c.numVertices = n;
-        for (uint16_t i = 0; i < n; i++) {
-            c.vertice[i].x = (int32_t)lround(x[i] * 10000.);
-            c.vertice[i].y = (int32_t)lround(y[i] * 10000.);
-        }
-    }
-    tpl_graba_contorno(lista, &c, FALSO);
-    vplan_libera_contorno(&c);
-}
-static void carcim_graba_rectangulo(FILE *lista, double ancho, double alto) { tpl_graba_rectangulo(lista, ancho, alto); }
 
 // The plan kinds' layer tables: the floor sheets and beam sheets through
 // their slots (a table made for the caller), the frame elevations and the
@@ -705,37 +676,7 @@ static void registra_capas(void)
     sp_registra_servicios(&s);
 }
 
-// The details of the foundation-load plan (a det_detalles_t): every one goes
-// with the plan's drawing entry, as its announced parts count them.
-static uint16_t carcim_num_detalles(const void *detalles)
-{
-    return detalles != NULL ? (uint16_t)det_num_detalles(static_cast<const det_detalles_t *>(detalles), CIERTO) : 0;
-}
-static void carcim_graba_detalles(FILE *lista, const void *detalles, uint16_t *contador)
-{
-    if (detalles == NULL) return;
-    const det_detalles_t *d = static_cast<const det_detalles_t *>(detalles);
-    BOOL primero = CIERTO;
-    const int32_t n = det_num_detalles(d, primero);
-    det_graba_detalles(lista, d, &primero);
-    *contador = (uint16_t)(*contador + n);
-}
-
-static void registra_lista_dibujos(void)
-{
-    cargcim_registra_servicios();   // the labels, the section and the start marker
-    plcarcim_servicios_t s = *plcarcim_servicios();
-    s.lee_configuracion = defplano_lee_cargcim;   // CARGCIM.PLT, its defaults when missing or refused
-    s.graba_cajetin = carcim_graba_cajetin;
-    s.graba_tablas = carcim_graba_tablas;
-    s.graba_dibujo = carcim_graba_dibujo;
-    s.graba_datos_dibujo = carcim_graba_datos_dibujo;
-    s.graba_contorno = carcim_graba_contorno;
-    s.graba_rectangulo = carcim_graba_rectangulo;
-    s.num_detalles = carcim_num_detalles;
-    s.graba_detalles = carcim_graba_detalles;
-    plcarcim_registra_servicios(&s);
-}
+static void registra_lista_dibujos(void) { cargcim_registra_lista_dibujos(); }
 
 // The column side's plate slots: the plate data follow the first storey's
 // piece (its start section, the job's series); the type copies compare and
