@@ -34,6 +34,10 @@
 #include "prueba_guion.h"
 #include "recurgen.h"
 #include "superpla.h"
+// The composition and the plans each name an empty title block CAJ_VACIO
+// (a text there, a kind here); this benchmark uses neither, and the plans'
+// headers below want their own.
+#undef CAJ_VACIO
 #include "banco_tiempos.h"
 #include "banco_unidad.h"
 #include "cambesc.h"
