@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "velkmsg.h"
+
 planarray_t *planarray_crea(void)
 {
     planarray_t *a = new planarray_t;
@@ -281,11 +283,18 @@ uint32_t planarray_reparte(planarray_t *a, idx_fichero_t *contornos, progreso_t 
     assert(a != NULL && contornos != NULL);
     uint32_t repartidos = 0;
     const uint32_t n = planarray_num_planos(a);
+    // "Spreading sheet i of n", its words from the catalog
+    char *hoja = progreso != NULL ? msg_copia_texto_entorno(204, 0) : NULL;
+    char *de = progreso != NULL ? msg_copia_texto_entorno(197, 0) : NULL;
     for (uint32_t i = 0; i < n; i++) {
         if (cancelado != NULL && *cancelado) break;
-        if (progreso != NULL) prg_mensaje_temporal(progreso, "Repartiendo hoja %u de %u", (unsigned)(i + 1), (unsigned)n);
+        if (progreso != NULL)
+            prg_mensaje_temporal(progreso, "%s %u %s %u", hoja != NULL ? hoja : "", (unsigned)(i + 1),
+                                 de != NULL ? de : "", (unsigned)n);
         if (cplano_reparte(a->planos[i], contornos, formatos, falsos, contador, directorio, aviso) > 0) repartidos++;
     }
+    if (hoja != NULL) msg_libera_copia(hoja);
+    if (de != NULL) msg_libera_copia(de);
     return repartidos;
 }
 

@@ -9,6 +9,7 @@
 
 #include "idxdatos.h"
 #include "velkdir.h"
+#include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -314,6 +315,14 @@ void famiarray_destruye(famiarray_t **a, BOOL con_dibujos)
     *a = NULL;
 }
 
+static std::string texto_entorno(uint16_t n)
+{
+    char *t = msg_copia_texto_entorno(n, 0);
+    std::string r = t != NULL ? t : "";
+    if (t != NULL) msg_libera_copia(t);
+    return r;
+}
+
 static void incidencia(superfamilia_t *s, progreso_t *progreso, const std::string &texto)
 {
     s->incidencias.push_back(texto);
@@ -346,9 +355,13 @@ BOOL famiarray_lee(famiarray_t *a, idx_fichero_t *contornos, superfamilia_t *s, 
     }
     BOOL alguna = FALSO;
     a->familias.assign(n, NULL);
+    // "Family i of n", its words from the catalog
+    const std::string familia = progreso != NULL ? texto_entorno(209) : std::string();
+    const std::string de = progreso != NULL ? texto_entorno(197) : std::string();
     for (uint32_t i = 0; i < n; i++) {
         if (cancelado != NULL && *cancelado) return CIERTO;   // the caller stopped the run
-        if (progreso != NULL) prg_mensaje_temporal(progreso, "Familia %u de %u", (unsigned)(i + 1), (unsigned)n);
+        if (progreso != NULL)
+            prg_mensaje_temporal(progreso, "%s %u %s %u", familia.c_str(), (unsigned)(i + 1), de.c_str(), (unsigned)n);
         familia_t *f = familia_crea();
         const BOOL hay = familia_lee(f, i, contornos, s, tablas, t,
                                      periferico < perifericos.size() ? perifericos[periferico] : NULL);
@@ -360,7 +373,7 @@ BOOL famiarray_lee(famiarray_t *a, idx_fichero_t *contornos, superfamilia_t *s, 
             a->familias[i] = f;
             alguna = CIERTO;
         } else {
-            incidencia(s, progreso, "Una familia sin dibujos se deja fuera");
+            incidencia(s, progreso, texto_entorno(210));
             familia_destruye(&f);
         }
     }

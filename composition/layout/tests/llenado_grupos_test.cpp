@@ -344,7 +344,7 @@ TEST_F(LlenadoEnGrupo, UnaTablaQueCubreElGrupoLoColocaDeNuevo)
 // composition counted once, the group's members too.
 TEST_F(LlenadoEnGrupo, ElProgresoCuentaLosDibujosConLosTextosDelCatalogo)
 {
-    prueba_escribe_catalogo_entorno(unidad, 2300, {{197, "of"}, {202, "Placing drawing"}});
+    prueba_escribe_catalogo_entorno(unidad, 2300, {{197, "of"}, {202, "Placing drawing"}, {204, "Spreading sheet"}});
     f->dibujos = {dibujo("G0", 8, 6, 0, 0), dibujo("G1", 8, 6, 1, 1), dibujo("S0", 8, 6, 2, 0)};
     std::vector<familia_t *> familias = {f};
     FILE *log = lc_fopen("/LLENADO.LOG", "wb", "prueba", __LINE__);
@@ -353,11 +353,15 @@ TEST_F(LlenadoEnGrupo, ElProgresoCuentaLosDibujosConLosTextosDelCatalogo)
     c.progreso = prg;
     c.total = 3;
     ASSERT_FALSE(planarray_reparte_familias(a, familias, c)) << aviso;
-    prg_fin(prg);
     planarray_deshace_grupos(a, llenado());
+    // spreading the sheets says which sheet of how many
+    ASSERT_EQ(planarray_num_planos(a), 1u);
+    planarray_reparte(a, contornos, prg, nullptr, formatos, falsos, &contador, dir.c_str(), &aviso);
+    prg_fin(prg);
     const std::string t = UnidadPrueba::lee(unidad.en("LLENADO.LOG"));
     for (const char *linea : {"Placing drawing 1 of 3 :", "Placing drawing 2 of 3 :", "Placing drawing 3 of 3 :"})
         EXPECT_NE(t.find(linea), std::string::npos) << linea << "\n" << t;
     EXPECT_EQ(t.find("4 of 3"), std::string::npos) << t;
+    EXPECT_NE(t.find("Spreading sheet 1 of 1"), std::string::npos) << t;
     EXPECT_EQ(t.find("Repartiendo"), std::string::npos) << t;
 }

@@ -18,6 +18,7 @@
 #include "polig.h"
 #include "polig_c.h"
 #include "prueba_composicion.h"
+#include "prueba_informes.h"
 #include "prueba_unidad.h"
 #include "superfam.h"
 #include "tablaray.h"
@@ -42,6 +43,8 @@ struct Lectura {
     Lectura(size_t num_perifericos = 2)
     {
         prueba_escribe_fuente_composicion(unidad);
+        // the incidents' words from the catalog, here another language's
+        prueba_escribe_catalogo_entorno(unidad, 2300, {{210, "A family without drawings is left out"}});
         std::filesystem::create_directories(unidad.en("usr/VELK/COMPOSICION"));
         perifericos.assign(num_perifericos, formatos);
     }
@@ -154,7 +157,7 @@ TEST(Familias, FamiliasYDistribucionesQueNoAportanNadaSeDejanFuera)
         ASSERT_NE(l.s->famiarrays[0]->familias[1], nullptr);
         EXPECT_EQ(l.s->num_total_dibujos, 2u);
         ASSERT_EQ(l.s->incidencias.size(), 1u);
-        EXPECT_EQ(l.s->incidencias[0], "Una familia sin dibujos se deja fuera");
+        EXPECT_EQ(l.s->incidencias[0], "A family without drawings is left out");
     }
     {   // a short list of one drawing among three families without drawings (a beam
         // plan's groups without frames) is read: the drawing's family stays
