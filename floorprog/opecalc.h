@@ -63,7 +63,10 @@ int ope_calculo(char tecla, int opcion, void *planta);
 // for a click, -1 when it ended without a hand-over.
 int16_t ope_pasa_a_calculo(char tecla, int opcion, struct planta_uni_t *planta);
 int16_t ope_pasa_a_preproceso(char tecla, int opcion, struct planta_uni_t *planta, int16_t tipo);
-// 1 when a column check before calculation failed (after its messages).
+// The columns of every group's held floor cut into their spans (the bands
+// of the floor structure written into the job's column records, which the
+// job's save on leaving takes to the calculation), then the columns'
+// checks: 1 when one failed (after its messages).
 int16_t ope_comprueba_pilares(struct obra_t *obra);
 // The dialog's switches for the job as it is (OPE_NUM_OPCIONES_CALCULO).
 void ope_opciones_visibles(struct obra_t *obra, uint16_t grupo, int16_t visibles[OPE_NUM_OPCIONES_CALCULO]);
