@@ -20,6 +20,7 @@
 //     are byte for byte what they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -163,6 +164,34 @@ protected:
         }
         obra_libera(&vdefObra);
         return t;
+    }
+
+    // Every support zone of the job's columns in order: each column's base,
+    // then its spans below its first floor and floor by floor.
+    static std::vector<tramo_pilar_t> zonas()
+    {
+        std::vector<tramo_pilar_t> z;
+        for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+            const pilar_t &p = vdefObra.pilar[i];
+            z.push_back(tramo_pilar_t{p.cota_inf_apoyo_gpi, p.cota_sup_apoyo_gpi, p.tipo_tramo_apoyo_gpi});
+            for (uint16_t k = 0; k < p.tramos_gpi.numTramos; k++) z.push_back(p.tramos_gpi.tramo[k]);
+            for (uint16_t f = 0; f < p.numPlantas; f++)
+                for (uint16_t k = 0; k < p.planta[f].tramos.numTramos; k++) z.push_back(p.planta[f].tramos.tramo[k]);
+        }
+        return z;
+    }
+    static void pon_zonas(const std::vector<tramo_pilar_t> &z)
+    {
+        size_t n = 0;
+        for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+            pilar_t &p = vdefObra.pilar[i];
+            p.cota_inf_apoyo_gpi = z[n].cota_inferior;
+            p.cota_sup_apoyo_gpi = z[n].cota_superior;
+            p.tipo_tramo_apoyo_gpi = z[n++].tipo_tramo;
+            for (uint16_t k = 0; k < p.tramos_gpi.numTramos; k++) p.tramos_gpi.tramo[k] = z[n++];
+            for (uint16_t f = 0; f < p.numPlantas; f++)
+                for (uint16_t k = 0; k < p.planta[f].tramos.numTramos; k++) p.planta[f].tramos.tramo[k] = z[n++];
+        }
     }
 
     void lee_obra()
@@ -624,6 +653,9 @@ TEST_F(CaminoCalculo, LosMomentosDeLosNudosDeLosasSonLosDeSusBarras)
 TEST_F(CaminoCalculo, UnRechazoDelModeloDeLosasVuelveConSuMotivo)
 {
     const std::map<std::string, std::string> antes = ficheros_obra();
+    lee_obra();
+    const std::vector<tramo_pilar_t> zonasAntes = zonas();
+    obra_libera(&vdefObra);
     EntornoPrueba coef("COEFMULTTOR", "0");
     ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
@@ -636,13 +668,33 @@ TEST_F(CaminoCalculo, UnRechazoDelModeloDeLosasVuelveConSuMotivo)
         << r.ficheros[MENSAJES];
     EXPECT_NE(r.ficheros[MENSAJES].find("La obra queda sin calcular."), std::string::npos) << r.ficheros[MENSAJES];
     EXPECT_EQ(resultados_en_disco(), std::vector<std::string>{});
+    // The job keeps what the floor program did before the hand-over: its
+    // columns cut by the floors (P1's zone at the ground floor, the two
+    // edge beams 0.50 deep); with those zones put back as they were the job
+    // file is byte for byte what it was.
     lee_obra();
     EXPECT_FALSE(vdefObra.calculada);
+    const pilar_t &p1 = vdefObra.pilar[0];
+    ASSERT_GE(p1.numPlantas, 1);
+    ASSERT_EQ(p1.planta[0].tramos.numTramos, 1);
+    EXPECT_NEAR(p1.planta[0].tramos.tramo[0].cota_inferior, -0.50, 1e-9);
+    EXPECT_NEAR(p1.planta[0].tramos.tramo[0].cota_superior, 0.0, 1e-9);
+    std::vector<tramo_pilar_t> z = zonas();
+    ASSERT_EQ(z.size(), zonasAntes.size());
+    EXPECT_FALSE(std::equal(z.begin(), z.end(), zonasAntes.begin(), [](const tramo_pilar_t &a, const tramo_pilar_t &b) {
+        return a.cota_inferior == b.cota_inferior && a.cota_superior == b.cota_superior && a.tipo_tramo == b.tipo_tramo;
+    }));
+    pon_zonas(zonasAntes);
+    cad_libera(vdefObra.nombre);
+    vdefObra.nombre = cad_duplica("\\USR\\VELK\\Q8W\\DATOS\\COPIA.Q8E");
+    obra_graba(&vdefObra);
     obra_libera(&vdefObra);
+    EXPECT_TRUE(UnidadPrueba::lee(datos / "COPIA.Q8E") == antes.at("EJEMPLO.Q8E")) << "the job changed beyond its spans";
     const std::map<std::string, std::string> despues = ficheros_obra();
     for (const auto &[nombre, contenido] : antes) {
         auto d = despues.find(nombre);
         ASSERT_NE(d, despues.end()) << nombre;
+        if (nombre == "EJEMPLO.Q8E") continue;
         EXPECT_TRUE(d->second == contenido) << nombre << " ha cambiado";
     }
 }
