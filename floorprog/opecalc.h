@@ -42,6 +42,12 @@
 //     the driver ends with 0 after a failed column design), so a stopped
 //     calculation came back looking finished; the run record and the answer
 //     above say what happened.
+//
+// Not built yet: the columns' check of each floor before a calculation
+// (cpil_pilares_que_fallan: the storeys the spans leave without height)
+// and the job's column-continuity check; the first finds nothing and the
+// second says it is not available (programs/comun/ausentes_trabex.cpp),
+// and the calculation goes on.
 #pragma once
 
 #include <cstddef>

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "datmater.h"
+#include "datsismo.h"
 #include "dimenpil.h"
 #include "errores_armado_vigas.h"
 #include "convers.h"
@@ -798,6 +799,30 @@ TEST_F(CaminoCalculo, LosPilaresDelEjemploSeArriostranEnCadaPlantaYSeDimensionan
         EXPECT_LT(Nd, 0.5 * (0.85 * 152.90 * 900 + 4.52 * 3545.63) / 1000);   // under half the squash load of 4 x 12 mm
     }
     lc_fclose(f);
+    // The site's basic acceleration under 0.16 g (a life of 50 years: risk
+    // coefficient 1), so the code's minimum takes no seismic factor; on the
+    // top storey of P2 (0.30 x 0.30, the middle of the facade y = 0, under
+    // the roof alone) the minimum sets the bars: 3.88 cm2 by
+    // hand, more than four corners of 10 mm (3.14) give, less than four of
+    // 12 mm (4.52), which is what the design lays.
+    ASSERT_NE(vdefObra.sismo, nullptr);
+    ASSERT_EQ(vdefObra.sismo->sismo_NCSE.vida_util, 50);
+    EXPECT_LT(vdefObra.sismo->sismo_NCSE.ab, 0.16);
+    {
+        const pilar_t &p2 = vdefObra.pilar[1];
+        ASSERT_STREQ(p2.ref, "P2");
+        const planta_pilar_t *pl = obtramo_planta_pilar(&p2, 3);
+        ASSERT_NEAR(descpiez_hdim_x(pl->pieza), lado, 1e-9);
+        ASSERT_NEAR(descpiez_hdim_y(pl->pieza), lado, 1e-9);
+        const tramo_result_t *res = obtramo_resultado(&p2, 3);
+        ASSERT_NE(res, nullptr);
+        EXPECT_FALSE(res->insuficiente);
+        EXPECT_EQ(res->rr.esq.numBarras, 4);
+        EXPECT_EQ(barras->diam[res->rr.esq.indDiam].diametro_mm, 12.0);
+        EXPECT_EQ(res->rr.caraX.numBarras + res->rr.caraY.numBarras, 0);
+        EXPECT_LT(4 * M_PI * 1.0 * 1.0 / 4, 3.88);
+        EXPECT_GT(4 * M_PI * 1.2 * 1.2 / 4, 3.88);
+    }
 
     // No column of the example is left insufficient: every span braced at
     // its top by a zone at least as deep as the shallowest slab meeting a
