@@ -14,10 +14,12 @@
 //     listing shows the forces the solver wrote; every span braced by the
 //     floor that meets its top, so no span is designed as unbraced over the
 //     column's whole height.
-//   - The example job as shipped, with its mesh slabs: the road stops at
-//     the slab model, which this version lacks; TRABEX says so, the job
-//     reads back uncalculated, no result file is left and the job's files
-//     are byte for byte what they were.
+//   - The example job as shipped, with its mesh slabs: the whole road with
+//     the slab steps; before the hand-over the floor program cuts every
+//     column by the floors that meet it, so its spans are braced by their
+//     floors and designed with their bars.  A road stopped in the slab
+//     model says so, the job reads back uncalculated, no result file is
+//     left and the job's files are what they were but for those spans.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -287,9 +289,8 @@ void CaminoCalculo::calcula_variante(prueba_sismo_unidir_t sismo)
 TEST_F(CaminoCalculo, SinSismoSeCalculaYSusPilaresSeListan)
 {
     calcula_variante(PRUEBA_UNIDIR_SIN_SISMO);
-    // Every span braced at its top by the floor that meets it (the example
-    // job's spans were never cut by the floor program: the calculation set
-    // their zones), so the column design's buckling length is the storey's
+    // Every span braced at its top by the floor that meets it (the floor
+    // program cuts the columns before it hands the job over), so the column design's buckling length is the storey's
     // clear height, never the column's whole height, and every span is
     // designed with its bars: the ground storey of the middle line too
     // (0.30 x 0.30, N about 50 t, a wind moment of 2.9 t m), which a hand
