@@ -12,6 +12,7 @@
 #include "velkio.h"
 #include "chkobra.h"
 #include "cpimu.h"
+#include "defectos.h"
 #include "dlginfo.h"
 #include "fin.h"
 #include "fpe.h"
@@ -29,6 +30,7 @@
 #include "planta.h"
 #include "plantesp.h"
 #include "textuni.h"
+#include "tramopil.h"
 #include "uni.h"
 #include "vdefobra.h"
 #include "acciones.h"
@@ -137,6 +139,16 @@ static int16_t pregunta_opcion(obra_t *obra)
 int16_t ope_comprueba_pilares(obra_t *obra)
 {
     int16_t r = 0;
+    // The columns cut by the floor structure of every group, floor by floor:
+    // the bands of the beams and slabs that meet each column go into the
+    // job's column records, which the calculation reads its support zones
+    // and nodes from.  The foundation group only when it is worked on with
+    // the others; otherwise the columns start flush at their base.
+    for (uint16_t g = 0; g <= obra->numGrupos; g++) {
+        if (g == 0 && def_grupo_cimentacion() == 0) continue;
+        planta_uni_t *pl = ple_grupo_numero(g);
+        if (pl != NULL) bp_calcula_tramos_planta(pl, g);
+    }
     for (uint16_t p = 1; p <= obra->numPlantas; p++) {
         char *nombres = cpil_pilares_que_fallan(obra, p);
         if (nombres == NULL) continue;

@@ -42,6 +42,12 @@
 //     the driver ends with 0 after a failed column design), so a stopped
 //     calculation came back looking finished; the run record and the answer
 //     above say what happened.
+//
+// Not built yet: the columns' check of each floor before a calculation
+// (cpil_pilares_que_fallan: the storeys the spans leave without height)
+// and the job's column-continuity check; the first finds nothing and the
+// second says it is not available (programs/comun/ausentes_trabex.cpp),
+// and the calculation goes on.
 #pragma once
 
 #include <cstddef>
@@ -63,7 +69,10 @@ int ope_calculo(char tecla, int opcion, void *planta);
 // for a click, -1 when it ended without a hand-over.
 int16_t ope_pasa_a_calculo(char tecla, int opcion, struct planta_uni_t *planta);
 int16_t ope_pasa_a_preproceso(char tecla, int opcion, struct planta_uni_t *planta, int16_t tipo);
-// 1 when a column check before calculation failed (after its messages).
+// The columns of every group's held floor cut into their spans (the bands
+// of the floor structure written into the job's column records, which the
+// job's save on leaving takes to the calculation), then the columns'
+// checks: 1 when one failed (after its messages).
 int16_t ope_comprueba_pilares(struct obra_t *obra);
 // The dialog's switches for the job as it is (OPE_NUM_OPCIONES_CALCULO).
 void ope_opciones_visibles(struct obra_t *obra, uint16_t grupo, int16_t visibles[OPE_NUM_OPCIONES_CALCULO]);

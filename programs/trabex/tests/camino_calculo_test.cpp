@@ -14,12 +14,15 @@
 //     listing shows the forces the solver wrote; every span braced by the
 //     floor that meets its top, so no span is designed as unbraced over the
 //     column's whole height.
-//   - The example job as shipped, with its mesh slabs: the road stops at
-//     the slab model, which this version lacks; TRABEX says so, the job
-//     reads back uncalculated, no result file is left and the job's files
-//     are byte for byte what they were.
+//   - The example job as shipped, with its mesh slabs: the whole road with
+//     the slab steps; before the hand-over the floor program cuts every
+//     column by the floors that meet it, so its spans are braced by their
+//     floors and designed with their bars.  A road stopped in the slab
+//     model says so, the job reads back uncalculated, no result file is
+//     left and the job's files are what they were but for those spans.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -29,6 +32,9 @@
 #include <string>
 #include <vector>
 
+#include "datmater.h"
+#include "datsismo.h"
+#include "dimenpil.h"
 #include "errores_armado_vigas.h"
 #include "convers.h"
 #include "esfpil.h"
@@ -37,8 +43,10 @@
 #include "velkmsg.h"
 #include "obra.h"
 #include "obrafich.h"
+#include "obramat.h"
 #include "obtramo.h"
 #include "param.h"
+#include "piezas.h"
 #include "plat_proceso.h"
 #include "prueba_ejemplo_unidir.h"
 #include "prueba_envolventes_viguetas.h"
@@ -161,6 +169,34 @@ protected:
         return t;
     }
 
+    // Every support zone of the job's columns in order: each column's base,
+    // then its spans below its first floor and floor by floor.
+    static std::vector<tramo_pilar_t> zonas()
+    {
+        std::vector<tramo_pilar_t> z;
+        for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+            const pilar_t &p = vdefObra.pilar[i];
+            z.push_back(tramo_pilar_t{p.cota_inf_apoyo_gpi, p.cota_sup_apoyo_gpi, p.tipo_tramo_apoyo_gpi});
+            for (uint16_t k = 0; k < p.tramos_gpi.numTramos; k++) z.push_back(p.tramos_gpi.tramo[k]);
+            for (uint16_t f = 0; f < p.numPlantas; f++)
+                for (uint16_t k = 0; k < p.planta[f].tramos.numTramos; k++) z.push_back(p.planta[f].tramos.tramo[k]);
+        }
+        return z;
+    }
+    static void pon_zonas(const std::vector<tramo_pilar_t> &z)
+    {
+        size_t n = 0;
+        for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+            pilar_t &p = vdefObra.pilar[i];
+            p.cota_inf_apoyo_gpi = z[n].cota_inferior;
+            p.cota_sup_apoyo_gpi = z[n].cota_superior;
+            p.tipo_tramo_apoyo_gpi = z[n++].tipo_tramo;
+            for (uint16_t k = 0; k < p.tramos_gpi.numTramos; k++) p.tramos_gpi.tramo[k] = z[n++];
+            for (uint16_t f = 0; f < p.numPlantas; f++)
+                for (uint16_t k = 0; k < p.planta[f].tramos.numTramos; k++) p.planta[f].tramos.tramo[k] = z[n++];
+        }
+    }
+
     void lee_obra()
     {
         conf_lee_internacional(NULL);
@@ -253,9 +289,8 @@ void CaminoCalculo::calcula_variante(prueba_sismo_unidir_t sismo)
 TEST_F(CaminoCalculo, SinSismoSeCalculaYSusPilaresSeListan)
 {
     calcula_variante(PRUEBA_UNIDIR_SIN_SISMO);
-    // Every span braced at its top by the floor that meets it (the example
-    // job's spans were never cut by the floor program: the calculation set
-    // their zones), so the column design's buckling length is the storey's
+    // Every span braced at its top by the floor that meets it (the floor
+    // program cuts the columns before it hands the job over), so the column design's buckling length is the storey's
     // clear height, never the column's whole height, and every span is
     // designed with its bars: the ground storey of the middle line too
     // (0.30 x 0.30, N about 50 t, a wind moment of 2.9 t m), which a hand
@@ -620,6 +655,9 @@ TEST_F(CaminoCalculo, LosMomentosDeLosNudosDeLosasSonLosDeSusBarras)
 TEST_F(CaminoCalculo, UnRechazoDelModeloDeLosasVuelveConSuMotivo)
 {
     const std::map<std::string, std::string> antes = ficheros_obra();
+    lee_obra();
+    const std::vector<tramo_pilar_t> zonasAntes = zonas();
+    obra_libera(&vdefObra);
     EntornoPrueba coef("COEFMULTTOR", "0");
     ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
@@ -632,15 +670,183 @@ TEST_F(CaminoCalculo, UnRechazoDelModeloDeLosasVuelveConSuMotivo)
         << r.ficheros[MENSAJES];
     EXPECT_NE(r.ficheros[MENSAJES].find("La obra queda sin calcular."), std::string::npos) << r.ficheros[MENSAJES];
     EXPECT_EQ(resultados_en_disco(), std::vector<std::string>{});
+    // The job keeps what the floor program did before the hand-over: its
+    // columns cut by the floors (P1's zone at the ground floor, the two
+    // edge beams 0.50 deep); with those zones put back as they were the job
+    // file is byte for byte what it was.
     lee_obra();
     EXPECT_FALSE(vdefObra.calculada);
+    const pilar_t &p1 = vdefObra.pilar[0];
+    ASSERT_GE(p1.numPlantas, 1);
+    ASSERT_EQ(p1.planta[0].tramos.numTramos, 1);
+    EXPECT_NEAR(p1.planta[0].tramos.tramo[0].cota_inferior, -0.50, 1e-9);
+    EXPECT_NEAR(p1.planta[0].tramos.tramo[0].cota_superior, 0.0, 1e-9);
+    std::vector<tramo_pilar_t> z = zonas();
+    ASSERT_EQ(z.size(), zonasAntes.size());
+    EXPECT_FALSE(std::equal(z.begin(), z.end(), zonasAntes.begin(), [](const tramo_pilar_t &a, const tramo_pilar_t &b) {
+        return a.cota_inferior == b.cota_inferior && a.cota_superior == b.cota_superior && a.tipo_tramo == b.tipo_tramo;
+    }));
+    pon_zonas(zonasAntes);
+    cad_libera(vdefObra.nombre);
+    vdefObra.nombre = cad_duplica("\\USR\\VELK\\Q8W\\DATOS\\COPIA.Q8E");
+    obra_graba(&vdefObra);
     obra_libera(&vdefObra);
+    EXPECT_TRUE(UnidadPrueba::lee(datos / "COPIA.Q8E") == antes.at("EJEMPLO.Q8E")) << "the job changed beyond its spans";
     const std::map<std::string, std::string> despues = ficheros_obra();
     for (const auto &[nombre, contenido] : antes) {
         auto d = despues.find(nombre);
         ASSERT_NE(d, despues.end()) << nombre;
+        if (nombre == "EJEMPLO.Q8E") continue;
         EXPECT_TRUE(d->second == contenido) << nombre << " ha cambiado";
     }
 }
 
 }  // namespace
+
+// The example job as shipped, calculated from TRABEX: before the hand-over
+// the floor program cuts every column by the floors that meet it, so each
+// span is braced at its top by its floor's depth and designed over its
+// storey.  Column P1 by hand: 0.30 x 0.30 at the corner (0, 0), founded at
+// level 0 (the foundation holds the columns alone: a base of no depth),
+// floors at 4, 7, 10 and 13 m; at every floor the two edge beams 0.30 x 0.50
+// that meet it, dropped 0.50 below the floor (deeper than the joist floor's
+// 0.30), so its zone at each floor is [level - 0.50, level].  Going up, span
+// t runs from the top of the zone below (level t) to the underside of the
+// zone above (level t+1 - 0.50): 0 to 3.50 on the ground storey, 2.50 on the
+// others; no zone is thinner than 0.01 m, so no buckling length runs past a
+// floor, and with the buckling coefficients 1 of the example's floors and
+// columns Lk = L.  Slenderness lambda = Lk / i, i = 0.30 / sqrt(12) =
+// 0.0866 m: 40.4 and 28.9, under the limit 100 that the job's code (EHE-08,
+// concrete code 1) sets to its approximate method (art. 43.5), where the
+// column with no floor bracing it had Lk = 13 m and lambda = 150.1.
+TEST_F(CaminoCalculo, LosPilaresDelEjemploSeArriostranEnCadaPlantaYSeDimensionan)
+{
+    ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,0,/quellin,0,/kirvo,0,"
+                          "/kondra,0,/fin,0/");
+    lee_obra();
+    ASSERT_TRUE(vdefObra.calculada);
+    ASSERT_TRUE(vdefObra.con_resultados);
+    ASSERT_EQ(vdefObra.normaHorm, 1);
+    const double niveles[5] = {0.0, 4.0, 7.0, 10.0, 13.0};
+    ASSERT_EQ(vdefObra.numPlantas, 4);
+    for (uint16_t k = 0; k <= 4; k++) ASSERT_NEAR(obra_cota_planta(&vdefObra, k), niveles[k], 1e-9) << k;
+
+    const pilar_t &p1 = vdefObra.pilar[0];
+    ASSERT_STREQ(p1.ref, "P1");
+    ASSERT_EQ(obtramo_num_tramos(&p1), 4);
+    const double canto = 0.50, lado = 0.30;
+    const double Lk[4] = {3.50, 2.50, 2.50, 2.50}, esbeltez[4] = {40.41, 28.87, 28.87, 28.87};
+    const double radio = lado / std::sqrt(12.0);
+    EXPECT_NEAR(radio, 0.0866, 5e-5);
+    EXPECT_NEAR(13.0 / radio, 150.1, 0.05);   // the whole column, unbraced: over the limit
+    dmater_lee_datmater(vdefObra.normaHorm, 1);
+    const serie_diametros_t *barras = dmater_serie_diametros_acero(obra_indice_acero_barras_pilares(&vdefObra));
+    ASSERT_NE(barras, nullptr);
+    FILE *f = esfpil_abre_fichero_esfuerzos_si_existe(vdefObra.nombre);
+    ASSERT_NE(f, nullptr);
+    const uint16_t total = obcmb_numHipFrontTotal(vdefObra.datosCalc);
+    for (uint16_t t = 0; t < 4; t++) {
+        SCOPED_TRACE(testing::Message() << "P1 span " << t);
+        const planta_pilar_t *pl = obtramo_planta_pilar(&p1, t);
+        ASSERT_NEAR(descpiez_hdim_x(pl->pieza), lado, 1e-9);
+        ASSERT_NEAR(descpiez_hdim_y(pl->pieza), lado, 1e-9);
+        double ci, ca, cb, cs, Lx, Ly, L;
+        obtramo_cotas(&vdefObra, &p1, t, &ci, &ca, &cb, &cs);
+        EXPECT_NEAR(ci, t == 0 ? 0.0 : niveles[t] - canto, 1e-9);
+        EXPECT_NEAR(ca, niveles[t], 1e-9);
+        EXPECT_NEAR(cb, niveles[t + 1] - canto, 1e-9);
+        EXPECT_NEAR(cs, niveles[t + 1], 1e-9);
+        obtramo_longitudes_pandeo(&vdefObra, &p1, t, &Lx, &Ly, &L);
+        EXPECT_NEAR(L, Lk[t], 1e-9);
+        EXPECT_NEAR(Lx, Lk[t], 1e-9);
+        EXPECT_NEAR(Ly, Lk[t], 1e-9);
+        EXPECT_NEAR(Lk[t] / radio, esbeltez[t], 0.01);
+        EXPECT_LT(esbeltez[t], 100.0);
+        // the column's dead and live loads at the foot of the span, as the
+        // solver wrote them: compression, more of it lower down
+        const calc_tramo_t *c = obtramo_calculo(&p1, t);
+        ASSERT_NE(c, nullptr);
+        double N[2], Mx, My, Qx, Qy, T;
+        for (uint16_t h = 0; h < 2; h++)
+            ASSERT_TRUE(esfpil_lee_esfuerzos_punto(c->posEsfuerzos, h, 0, 1.0, c->numPuntosEsf, total, &N[h], &Mx, &My,
+                                                   &Qx, &Qy, &T, f));
+        EXPECT_GT(N[0], 1.0);
+        EXPECT_GT(N[1], 0.0);
+        // Designed with its bars: four corners at least, and the code's
+        // minimum area of the program's rule (As fyd >= 0.05 Ac fcd on each
+        // of two faces, fcd = 0.9 fck / 1.5, fyd = fyk / 1.15); the design
+        // axial force 1.35 G + 1.5 Q at the foot is well within the
+        // section's squash load 0.85 fcd Ac + As fyd.
+        const tramo_result_t *res = obtramo_resultado(&p1, t);
+        ASSERT_NE(res, nullptr);
+        EXPECT_FALSE(res->insuficiente);
+        ASSERT_EQ(res->rr.esq.numBarras, 4);
+        uint16_t indHorm = 0, indAcero = 0, indHorSup = 0;
+        dimenpil_materiales_tramo(&vdefObra, &p1, t, &indHorm, &indAcero, &indHorSup);
+        const double fck = DatMater.hormigon[indHorm].fck, fyk = DatMater.acero[indAcero].fyk;   // kg/cm2
+        const double fcd = 0.9 * fck / 1.5, fyd = fyk / 1.15, Ac = lado * lado * 1e4;          // cm2
+        const double minimo = 2 * 0.05 * Ac * fcd / fyd;
+        ASSERT_NEAR(fck, 254.84, 0.01);    // HA-25
+        ASSERT_NEAR(fyk, 4077.47, 0.01);   // B 400 S
+        EXPECT_NEAR(minimo, 0.1 * 900 * 152.90 / 3545.63, 0.01);   // 3.88 cm2: 4 bars of 12 mm would do
+        auto area = [&](uint16_t n, uint16_t d) { return n * M_PI * std::pow(barras->diam[d].diametro_mm / 10, 2) / 4; };
+        const double As = area(4, res->rr.esq.indDiam) + 2 * area(res->rr.caraX.numBarras, res->rr.caraX.indDiam) +
+                          2 * area(res->rr.caraY.numBarras, res->rr.caraY.indDiam);
+        EXPECT_GE(As, minimo);
+        const double Nd = 1.35 * N[0] + 1.5 * N[1];   // t
+        EXPECT_LT(Nd * 1000, 0.85 * fcd * Ac + As * fyd);
+        EXPECT_LT(Nd, 0.5 * (0.85 * 152.90 * 900 + 4.52 * 3545.63) / 1000);   // under half the squash load of 4 x 12 mm
+    }
+    lc_fclose(f);
+    // The site's basic acceleration under 0.16 g (a life of 50 years: risk
+    // coefficient 1), so the code's minimum takes no seismic factor; on the
+    // top storey of P2 (0.30 x 0.30, the middle of the facade y = 0, under
+    // the roof alone) the minimum sets the bars: 3.88 cm2 by
+    // hand, more than four corners of 10 mm (3.14) give, less than four of
+    // 12 mm (4.52), which is what the design lays.
+    ASSERT_NE(vdefObra.sismo, nullptr);
+    ASSERT_EQ(vdefObra.sismo->sismo_NCSE.vida_util, 50);
+    EXPECT_LT(vdefObra.sismo->sismo_NCSE.ab, 0.16);
+    {
+        const pilar_t &p2 = vdefObra.pilar[1];
+        ASSERT_STREQ(p2.ref, "P2");
+        const planta_pilar_t *pl = obtramo_planta_pilar(&p2, 3);
+        ASSERT_NEAR(descpiez_hdim_x(pl->pieza), lado, 1e-9);
+        ASSERT_NEAR(descpiez_hdim_y(pl->pieza), lado, 1e-9);
+        const tramo_result_t *res = obtramo_resultado(&p2, 3);
+        ASSERT_NE(res, nullptr);
+        EXPECT_FALSE(res->insuficiente);
+        EXPECT_EQ(res->rr.esq.numBarras, 4);
+        EXPECT_EQ(barras->diam[res->rr.esq.indDiam].diametro_mm, 12.0);
+        EXPECT_EQ(res->rr.caraX.numBarras + res->rr.caraY.numBarras, 0);
+        EXPECT_LT(4 * M_PI * 1.0 * 1.0 / 4, 3.88);
+        EXPECT_GT(4 * M_PI * 1.2 * 1.2 / 4, 3.88);
+    }
+
+    // No column of the example is left insufficient: every span braced at
+    // its top by a zone at least as deep as the shallowest slab meeting a
+    // column (the solid slab, 0.25), designed over less than its storey.
+    size_t tramos = 0;
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t &p = vdefObra.pilar[i];
+        for (uint16_t t = 0; t < obtramo_num_tramos(&p); t++) {
+            SCOPED_TRACE(testing::Message() << p.ref << " span " << t);
+            double ci, ca, cb, cs, Lx, Ly, L;
+            obtramo_cotas(&vdefObra, &p, t, &ci, &ca, &cb, &cs);
+            obtramo_longitudes_pandeo(&vdefObra, &p, t, &Lx, &Ly, &L);
+            EXPECT_GE(cs - cb, 0.25);
+            EXPECT_NEAR(L, cb - ca, 1e-9);
+            EXPECT_LT(L, cs - ca);
+            const tramo_result_t *res = obtramo_resultado(&p, t);
+            ASSERT_NE(res, nullptr);
+            EXPECT_FALSE(res->insuficiente);
+            EXPECT_GE(res->rr.esq.numBarras, 4);
+            tramos++;
+        }
+        ASSERT_NE(p.result, nullptr);
+        EXPECT_FALSE(p.result->arranque.insuficiente) << p.ref;
+    }
+    EXPECT_EQ(tramos, 48u);
+}

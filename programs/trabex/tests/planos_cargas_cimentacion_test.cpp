@@ -167,9 +167,10 @@ TEST_P(TrabexCargasCimentacion, LaHojaLlevaLasCargasDeArranqueDeCadaElemento)
         for (const std::string &t : prueba_lineas(UnidadPrueba::lee(salida))) textos.insert(t);
         for (const std::string &x : esperados) EXPECT_GE(textos.count(x), esperados.count(x)) << x;
         for (const std::string &x : valores_esperados) EXPECT_GE(textos.count(x), 1u) << x;
-        // one start reinforcement text a column: a length part " (nnn)" in whole centimetres, or the
-        // design's "insufficient" (the example's columns as the shared calculation leaves them)
-        int armados = (int)textos.count("Armado insuficiente");
+        // one start reinforcement text a column: a length part " (nnn)" in whole centimetres; the
+        // example's starts are all designed (their spans braced by the floors), none "insufficient"
+        EXPECT_EQ(textos.count("Armado insuficiente"), 0u);
+        int armados = 0;
         for (const std::string &t : textos)
             if (t.size() > 3 && t.rfind(" (", 0) == 0 && t.back() == ')' &&
                 std::all_of(t.begin() + 2, t.end() - 1, [](char ch) { return isdigit((unsigned char)ch); }))
