@@ -20,6 +20,8 @@
 // forward, is refused naming the file and every frame is distinct; a
 // measurement file without its end line is refused naming it, and a
 // missing outside plot file is said, the frame drawn here standing in.
+// A group whose frame count passes what a beam plan numbers (65535) is
+// left out with a message and the other groups are drawn.
 // Headless and on X11.
 #include <gtest/gtest.h>
 
@@ -202,6 +204,26 @@ TEST_P(TrabexPlanoVigas, LosErroresDeCadaPorticoEnSuFichero)
     // frames 1 and 4 drew soundly: no heading of theirs
     EXPECT_EQ(std::find(e.begin(), e.end(), "P\xA2rtico 1 del grupo 1:"), e.end());
     EXPECT_EQ(std::find(e.begin(), e.end(), "P\xA2rtico 4 del grupo 1:"), e.end());
+}
+
+// A frame file whose group 1 claims 65535 frames (more than a beam plan
+// numbers): the group is left out with a message naming it and its count,
+// nothing of it drawn, and group 2 is drawn as before.
+TEST_P(TrabexPlanoVigas, UnGrupoDeMasDe65534PorticosSeDejaFuera)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ASSERT_TRUE(vig_abre_fichero_porticos(OBRA_EJEMPLO));
+    vig_graba_num_porticos_grupo(1, 65535);
+    vig_cierra_fichero_porticos();
+    ResultadoSesion r = corre(planos(), GetParam(), SESION_MENUS_DE_PRUEBA);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("El grupo 1 tiene 65535 p\xA2rticos"), std::string::npos)
+        << r.ficheros[MENSAJES];
+    const std::vector<std::string> l = lista();
+    for (int p : {1, 2, 3, 4}) EXPECT_EQ(dibujo(l, "P\xA2rtico " + std::to_string(p) + " Gr.1"), l.end()) << p;
+    EXPECT_EQ(veces(l, "N0101001.FPL"), -1);
+    EXPECT_EQ(std::count(l.begin(), l.end(), "Res. Med. Vig. Gr.1"), 0);
+    EXPECT_NE(dibujo(l, "P\xA2rtico 1 Gr.2"), l.end());
 }
 
 // The outside program's return, its files sound or damaged.
