@@ -23,18 +23,29 @@
 // A group whose frame count passes what a beam plan numbers (65535) is
 // left out with a message and the other groups are drawn.
 // The group table printed to DXF holds the frames' bars times their counts,
-// worked by hand.  Headless and on X11.
+// worked by hand.  The plan's slot called here over a device whose tables
+// give the groups none draws the frames without rows and says so once.
+// Headless and on X11.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdarg>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "convers.h"
+#include "descapa.h"
 #include "dlgcomp.h"
+#include "medfilas.h"
+#include "tpllista.h"
+#include "veassert.h"
+#include "velkconf.h"
+#include "velkmsg.h"
+#include "vigasgrp.h"
 #include "dlgselpl.h"
 #include "obra.h"
 #include "obragrup.h"
@@ -307,6 +318,66 @@ TEST_P(TrabexPlanoVigas, UnGrupoDeMasDe65534PorticosSeDejaFuera)
     EXPECT_EQ(veces(l, "N0101001.FPL"), -1);
     EXPECT_EQ(std::count(l.begin(), l.end(), "Res. Med. Vig. Gr.1"), 0);
     EXPECT_NE(dibujo(l, "P\xA2rtico 1 Gr.2"), l.end());
+}
+
+// The beam plan's slot over the example job in this process, asked for
+// the per-frame tables while the device's tables give its groups none (a
+// negative table number): the plan is drawn, its frames without table rows
+// and the families without tables, and that is said once for the plan, not
+// once a frame.
+std::vector<std::string> s_avisos;
+BOOL anota_aviso(const char *formato, BOOL, BOOL, va_list argumentos)
+{
+    char t[512];
+    vsnprintf(t, sizeof t, formato, argumentos);
+    s_avisos.push_back(t);
+    return CIERTO;
+}
+
+TEST_P(TrabexPlanoVigas, SinTablaDelGrupoLosPorticosVanSinFilasYSeDiceUnaVez)
+{
+    VENTANAS_DE_SESION(GetParam());
+    static const bool avisos = (aviso_registra_funcion_grafica(anota_aviso), true);   // once for the run
+    (void)avisos;
+    s_avisos.clear();
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    msg_selecciona_catalogo("/usr/VELK/BRALDEN/ENTORNO", 1);
+    conv_inicia();
+    capa_registra_servicios();
+    const int16_t G = (int16_t)vdefObra.numGrupos;
+    std::vector<int16_t> plantas(G > 0 ? G : 1), tablas(G + 1, -1);
+    for (int16_t g = 1; g <= G; g++) plantas[g - 1] = (int16_t)obra_numplantas_grupo(&vdefObra, (uint16_t)g);
+    plano_t p = {};
+    p.tipo = PLANO_VIGAS;
+    tpl_plano_por_defecto(&p, 1);
+    pl_vigas_t pv = p.u.pl_vigas;
+    pv.con_tabla_medi = CIERTO;
+    columnas_tabla_t columnas{};
+    lista_tablas_t registro{};
+    FILE *lista = tmpfile();
+    ASSERT_NE(lista, nullptr);
+    const int16_t r = pln_plano_vigas(NULL, NULL, &vdefObra, G, plantas.data(), 1, lista, NULL, NULL, &pv, NULL,
+                                      NULL, &columnas, &registro, NULL, tablas.data(), FALSO);
+    std::string texto;
+    rewind(lista);
+    for (int ch; (ch = fgetc(lista)) != EOF;) texto += (char)ch;
+    fclose(lista);
+    EXPECT_EQ(r, 1);
+    const std::vector<std::string> l = prueba_lineas(texto);
+    for (int q : {1, 2, 3}) EXPECT_NE(dibujo(l, "P\xA2rtico " + std::to_string(q) + " Gr.1"), l.end()) << q << texto;
+    EXPECT_EQ(registro.numero, 0);
+    int dichos = 0;
+    for (const std::string &a : s_avisos)
+        if (a.find("tabla") != std::string::npos) dichos++;
+    EXPECT_EQ(dichos, 1) << ::testing::PrintToString(s_avisos);
+    EXPECT_NE(::testing::PrintToString(s_avisos).find(" del plano de vigas 1 no tiene tabla de medici"),
+              std::string::npos)
+        << ::testing::PrintToString(s_avisos);
+    conv_libera_textos();
+    obra_libera(&vdefObra);
 }
 
 // The outside program's return, its files sound or damaged.
