@@ -39,6 +39,7 @@
 #include "dxcolor.h"
 #include "dxenlace.h"
 #include "fuentes.h"
+#include "genusfon.h"
 #include "escalas.h"
 #include "mui.h"
 #include "obra.h"
@@ -733,6 +734,7 @@ TEST_P(Galeria, ElDialogoDeRotulosDeCargasConSusTamanyos)
     conv_libera_textos();
     plcarcim_registra_servicios(NULL);
     esc_Libera();
+    gen_Termina();   // the plot fonts the label sizes opened, closed while the drive is there
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, Galeria, ::testing::Values("headless", "x11"),
