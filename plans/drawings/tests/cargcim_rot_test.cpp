@@ -5,17 +5,21 @@
 // on a plot channel (frame, paper values) and on the screen (no frame,
 // paper values times the divisor), the start loads read from a force file
 // at the start span's record and refused past its end, and the load
-// table's column widths.
+// table's column widths.  A sheet of 90 designed columns keeps its
+// sections on one set of layers.
 #include "cargcim.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <cstdarg>
+#include <set>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "convers.h"
 #include "datcalc.h"
 #include "defplano_opc.h"
 #include "dibcpu.h"
@@ -23,7 +27,15 @@
 #include "obramat.h"
 #include "pilares.h"
 #include "plcarcim.h"
+#include "descapa.h"
+#include "dibsecc.h"
 #include "prueba_dispositivo.h"
+#include "prueba_fpl.h"
+#include "prueba_pilares_dibujo.h"
+#include "tipopl.h"
+#include "tplopc.h"
+#include "veassert.h"
+#include "velkdir.h"
 #include "prueba_fuentes.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
@@ -391,6 +403,95 @@ TEST_F(AnchosCuadro, ParteEnteraMasParteDecimal)
     EXPECT_NEAR(w[2], largo("??.??"), 1e-12);
     EXPECT_NEAR(w[3], largo("??.??"), 1e-12);
     EXPECT_EQ(d[1], 0.0);
+}
+
+// A sheet of many designed columns drawn through the sheet's slot, with
+// the layer service a program registers: the column sections define each
+// of their layers once in the sheet's plot file, so the file never runs
+// out of layer numbers ("no admite m\xA0s capas") and the last column's
+// section is drawn on the same layers as the first.
+std::vector<std::string> s_avisos;
+BOOL anota_aviso(const char *formato, BOOL, BOOL, va_list argumentos)
+{
+    char t[512];
+    vsnprintf(t, sizeof t, formato, argumentos);
+    s_avisos.push_back(t);
+    fprintf(stderr, "%s\n", t);
+    return CIERTO;
+}
+
+class HojaDeMuchosPilares : public PruebaObra {
+protected:
+    static constexpr int N = 90;
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        prueba_instala_fuentes(unidad.actual());
+        capa_registra_servicios();
+        cargcim_registra_lista_dibujos();
+        conv_inicia();   // the unit names of the tables
+        static const bool avisos = (aviso_registra_funcion_grafica(anota_aviso), true);   // once for the run
+        (void)avisos;
+        s_avisos.clear();
+        vdir_crea_directorio("/OBRAS");
+        vdir_crea_directorio("/OBRAS/HOJA.TMP");
+        obra_crea(&obra_, CIERTO, FALSO);
+        obra_.nombre = cad_duplica("/OBRAS/HOJA.Q8E");
+        obra_.titulo_1 = cad_duplica("HOJA");
+        prueba_grupo_de_plantas(&obra_, 1);
+        char ref[16];
+        for (int i = 0; i < N; i++) {
+            snprintf(ref, sizeof ref, "P%d", i + 1);
+            prueba_pilar_en_grupos(&obra_, ref, 0, 1, 6.0 * (i % 10), 6.0 * (i / 10));
+        }
+        for (uint16_t i = 0; i < obra_.numPilares; i++) {
+            obra_.pilar[i].cimentacion_o_apeo = 'C';
+            prueba_dib_zonas(&obra_, i);
+            prueba_dib_seccion_rect(&obra_, i, 0.40, 0.40);
+            prueba_dib_resultados_rect(&obra_, i, prueba_dib_armado_p1());
+        }
+        obra_.con_resultados = CIERTO;
+    }
+    void TearDown() override
+    {
+        conv_libera_textos();
+        obra_libera_resultados_pilares_y_pantallas(&obra_);
+        obra_libera(&obra_);
+        PruebaObra::TearDown();
+    }
+    obra_t obra_{};
+};
+
+TEST_F(HojaDeMuchosPilares, LasSeccionesDefinenSusCapasUnaVez)
+{
+    pil_cargcim_ajusta_num_planos(&obra_, 1, 0);
+    plano_t p = {};
+    p.tipo = CARGAS_CIMENTACION;
+    tpl_plano_por_defecto(&p, 1);
+    pl_cargas_cim_t &c = p.u.pl_cargas_cim;
+    c.numero = 0;
+    c.divEscala = 50;
+    c.con_ref_pilares = c.con_arranques = CIERTO;
+    c.con_momentos = c.cortantes = FALSO;
+    c.con_posicion = c.con_punto_fijo = c.con_desniveles = c.con_dimensiones = FALSO;
+    FILE *lista = tmpfile();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(pil_cargcim_cargas_a_cimentacion(&obra_, 1, lista, 0, &c, NULL, NULL, NULL, 0, CIERTO, NULL));
+    fclose(lista);
+    const prueba_fpl_t f = prueba_lee_fpl("/OBRAS/HOJA.TMP/CARCIM01.FPL");
+    ASSERT_TRUE(f.completo);
+    for (const std::string &a : s_avisos) EXPECT_EQ(a.find("capas"), std::string::npos) << a;
+    // the sheet's own layers and at most one a section's layer slot, whatever the number of columns
+    EXPECT_LE(f.capas.size(), (size_t)OPCDIB_NUM_CAPAS + 4);
+    // every section's 8 bars (4 corners, 2 + 2 on the faces) drawn, on the sections' layers
+    int barras = 0;
+    std::set<int> capas_de_barras;
+    for (const auto &k : f.circulos) {
+        barras++;
+        capas_de_barras.insert((int)k[3]);
+    }
+    EXPECT_GE(barras, 8 * N);
+    EXPECT_LE(capas_de_barras.size(), 2u);
 }
 
 }   // namespace

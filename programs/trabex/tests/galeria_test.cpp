@@ -11,10 +11,14 @@
 // title holds a "#n#" token or a character that the window code page shows
 // as a question mark.  The pictures go to the build's galeria/<system>/
 // folder, one PNG a dialog and an index.html that lists them with what was
-// found.
+// found.  The foundation-load label dialog is pictured once more over a job
+// whose labels have their sizes (ENTPIL2_4164_rotulos.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,12 +28,21 @@
 #include <vector>
 
 #include "bucledlg.h"
+#include "cargcim.h"
+#include "convers.h"
+#include "defplano_opc.h"
+#include "dgcarcim.h"
+#include "dgcarcim_dlg.h"
 #include "dialogos.h"
 #include "dlgevt.h"
 #include "dlginfo.h"
 #include "dxcolor.h"
 #include "dxenlace.h"
 #include "fuentes.h"
+#include "genusfon.h"
+#include "escalas.h"
+#include "mui.h"
+#include "obra.h"
 #include "plat_caja.h"
 #include "plat_control.h"
 #include "plat_cp.h"
@@ -41,6 +54,7 @@
 #include "plat_sistema.h"
 #include "plat_ventana.h"
 #include "prueba_informes.h"
+#include "prueba_pilares_dibujo.h"
 #include "recurgen.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
@@ -549,6 +563,178 @@ TEST_P(Galeria, ElDialogoDelPilarSeRecorreConSuBarraHastaSuUltimoItem)
     EXPECT_TRUE(s_recorrido.ultimo_visto) << s_recorrido.pulsaciones << " presses";
     EXPECT_GT(s_recorrido.pulsaciones, 0);
     EXPECT_GT(s_recorrido.origen_final, 0);
+}
+
+// The foundation-load label dialog (4164) over a job of two foundation
+// columns, designed, with the label sizes the construction drawings
+// register: pictured into the gallery once it has painted; every label box
+// (reference, load table, start reinforcement) lies inside the plan view
+// with a real size (wider than a few pixels, the table wider than the
+// reference) and its four sides show ink on the picture.
+struct RotulosVistos {
+    plat_imagen_t *imagen = nullptr;
+    std::vector<std::array<double, 4>> cajas;   // metres of the job
+    std::vector<std::array<int32_t, 4>> en_pixels;   // picture pixels (left, top, right, bottom)
+    plat_rect_t vista = {0, 0, 0, 0};             // the plan view's item, picture pixels
+};
+RotulosVistos s_rotulos;
+
+int16_t mira_rotulos(qdlog d, qevt)
+{
+    if (++s_eventos != 3) return 1;
+    s_rotulos.imagen = imagen_dialogo(d);
+    // the client origin inside the picture, and the view's metres to dialog pixels (affine)
+    plat_rect_t vr;
+    plat_ventana_rect(d->hdlg, &vr);
+    plat_punto_t o = {0, 0};
+    plat_ventana_cliente_a_pantalla(d->hdlg, &o);
+    const int32_t ox = o.x - vr.izq, oy = o.y - vr.arr;
+    double x0 = 0, y0 = 0, x1 = 100, y1 = 0, x2 = 0, y2 = 100;
+    mui_t *ui = mui_Busca(dlg_GetItem(d, 2));
+    if (ui == nullptr) return 1;
+    mui_estado_t antes;
+    mui_ActivaEscala(ui, &antes);   // the plan view's scale, as its pointer events have it
+    mui_PixelsAMetros(&x0, &y0);
+    mui_PixelsAMetros(&x1, &y1);
+    mui_PixelsAMetros(&x2, &y2);
+    e0_SetEstado(&antes.ventana, &antes.pixels, &antes.anterior, &antes.aspecto, &antes.escala);
+    const double a = (x1 - x0) / 100, b = (x2 - x0) / 100, c = (y1 - y0) / 100, e = (y2 - y0) / 100;
+    const double det = a * e - b * c;
+    const auto pixel = [&](double x, double y, int32_t *px, int32_t *py) {
+        const double u = (e * (x - x0) - b * (y - y0)) / det, v = (-c * (x - x0) + a * (y - y0)) / det;
+        *px = (int32_t)std::lround(u) + ox;
+        *py = (int32_t)std::lround(v) + oy;
+    };
+    for (const auto &k : s_rotulos.cajas) {
+        int32_t l, t, r, bo;
+        pixel(std::min(k[0], k[2]), std::max(k[1], k[3]), &l, &t);
+        pixel(std::max(k[0], k[2]), std::min(k[1], k[3]), &r, &bo);
+        s_rotulos.en_pixels.push_back({std::min(l, r), std::min(t, bo), std::max(l, r), std::max(t, bo)});
+    }
+    qitem it = dlg_GetItem(d, 2);
+    if (it != nullptr && it->hWControl != nullptr) {
+        plat_rect_t r;
+        plat_ventana_rect(it->hWControl, &r);
+        s_rotulos.vista = {r.izq - vr.izq, r.arr - vr.arr, r.der - vr.izq, r.abj - vr.arr};
+    } else {
+        s_rotulos.vista = {ox + it->ritem.left, oy + it->ritem.top, ox + it->ritem.right, oy + it->ritem.bottom};
+    }
+    plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDCANCEL, 0);
+    return 1;
+}
+
+TEST_P(Galeria, ElDialogoDeRotulosDeCargasConSusTamanyos)
+{
+    msg_selecciona_catalogo("/usr/VELK/Q8W/ENTPIL2", 1);
+    esc_Inicializa();   // the screen's scales, as the program makes them at its start
+    conv_inicia();
+    cargcim_registra_servicios();
+    obra_t obra{};
+    conf_lee_internacional(NULL);
+    Internacional.idioma = 1;
+    obra_crea(&obra, CIERTO, FALSO);
+    prueba_grupo_de_plantas(&obra, 1);
+    prueba_pilar_en_grupos(&obra, "P1", 0, 1, 0.0, 0.0);
+    prueba_pilar_en_grupos(&obra, "P2", 0, 1, 5.0, 3.0);
+    for (uint16_t i = 0; i < obra.numPilares; i++) {
+        obra.pilar[i].cimentacion_o_apeo = 'C';
+        prueba_dib_zonas(&obra, i);
+        prueba_dib_seccion_rect(&obra, i, 0.40, 0.40);
+        prueba_dib_resultados_rect(&obra, i, prueba_dib_armado_p1());
+    }
+    obra.con_resultados = CIERTO;
+    plcarcim_plano_t pl{};
+    pl.divEscala = 50;
+    pl.con_ref = pl.con_arranques = pl.con_momentos = pl.cortantes = CIERTO;
+    pl.unidades = 1;
+    defplano_cargcim_t config;
+    defplano_cargcim_defecto(&config);
+    const double defecto[6] = {1.01, 1.01, -1.01, -1.01, -1.01, 1.01};
+    double despl[2][6];
+    for (auto &d : despl) std::copy(defecto, defecto + 6, d);
+    // the boxes the dialog draws, from the same sizes
+    dim_rotulos_t *dp = nullptr, *dt = nullptr;
+    plcarcim_crea_dimensiones(&obra, &dp, &dt);
+    dgcarcim_pon_despl_rotulos(despl, NULL);
+    plcarcim_calcula_dimensiones(&obra, &pl, &config, dp, dt, NULL, NULL);
+    s_rotulos = RotulosVistos();
+    const dgcarcim_opc_dibujo_t opc = {0, 0};
+    for (uint16_t i = 0; i < obra.numPilares; i++)
+        for (int tipo = ROTULO_REFERENCIA; tipo <= ROTULO_ARRANQUES; tipo++) {
+            std::array<double, 4> k;
+            plcarcim_rectangulo_rotulo(&obra, i, dp, dt, CIERTO, tipo, FALSO, &opc, &k[0], &k[1], &k[2], &k[3]);
+            s_rotulos.cajas.push_back(k);
+        }
+    dgcarcim_pon_despl_rotulos(NULL, NULL);
+    plcarcim_libera_dimensiones(&dp, &dt);
+
+    s_eventos = 0;
+    prueba_omite(20);
+    dgcarcim_pon_observador(mira_rotulos);
+    EXPECT_EQ(dgcarcim_edita_despl_rotulos(&obra, &pl, &config, despl, NULL, CIERTO, CIERTO, CIERTO), 0);
+    dgcarcim_pon_observador(nullptr);
+    plat_caja_reinicia();
+    ASSERT_NE(s_rotulos.imagen, nullptr) << "the dialog never painted";
+    const std::filesystem::path carpeta = std::filesystem::path(GALERIA_DIR) / GetParam();
+    std::filesystem::create_directories(carpeta);
+    EXPECT_EQ(plat_png_escribe(s_rotulos.imagen, "/usr/VELK/TEMPORAL/GALERIA.PNG"), 0) << plat_png_error();
+    std::error_code ec;
+    std::filesystem::copy_file(unidad.en("usr/VELK/TEMPORAL/GALERIA.PNG"), carpeta / "ENTPIL2_4164_rotulos.png",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    EXPECT_FALSE(ec) << ec.message();
+    // the view's background: its most common colour
+    const plat_rect_t v = s_rotulos.vista;
+    std::map<plat_color_t, int> colores;
+    for (int32_t y = v.arr + 2; y < v.abj - 2; y += 2)
+        for (int32_t x = v.izq + 2; x < v.der - 2; x += 2) colores[plat_imagen_color(s_rotulos.imagen, x, y) & 0xFFFFFF]++;
+    ASSERT_FALSE(colores.empty());
+    const plat_color_t fondo =
+        std::max_element(colores.begin(), colores.end(), [](auto &p, auto &q) { return p.second < q.second; })->first;
+    // the share of a side's pixels with ink within 2 pixels across it
+    const auto tinta = [&](int32_t x, int32_t y) {
+        for (int32_t d = -2; d <= 2; d++)
+            if ((plat_imagen_color(s_rotulos.imagen, x + d, y) & 0xFFFFFF) != fondo ||
+                (plat_imagen_color(s_rotulos.imagen, x, y + d) & 0xFFFFFF) != fondo)
+                return true;
+        return false;
+    };
+    const auto lado = [&](int32_t xa, int32_t ya, int32_t xb, int32_t yb) {
+        int n = 0, con = 0;
+        for (int32_t x = xa, y = ya;; x += (xb > xa), y += (yb > ya)) {
+            n++;
+            if (tinta(x, y)) con++;
+            if (x >= xb && y >= yb) break;
+        }
+        return (double)con / n;
+    };
+    ASSERT_EQ(s_rotulos.en_pixels.size(), 6u);
+    for (size_t k = 0; k < s_rotulos.en_pixels.size(); k++) {
+        const auto &c = s_rotulos.en_pixels[k];
+        SCOPED_TRACE("P" + std::to_string(k / 3 + 1) + " label " + std::to_string(k % 3) + " at (" +
+                     std::to_string(c[0]) + ", " + std::to_string(c[1]) + ")-(" + std::to_string(c[2]) + ", " +
+                     std::to_string(c[3]) + ")");
+        EXPECT_GE(c[0], v.izq);
+        EXPECT_LE(c[2], v.der);
+        EXPECT_GE(c[1], v.arr);
+        EXPECT_LE(c[3], v.abj);
+        EXPECT_GT(c[2] - c[0], 4);
+        EXPECT_GT(c[3] - c[1], 2);
+        // drawn in exclusive-or, a side loses the pixels its texts cross
+        EXPECT_GE(lado(c[0], c[1], c[2], c[1]), 0.5) << "top";
+        EXPECT_GE(lado(c[0], c[3], c[2], c[3]), 0.5) << "bottom";
+        EXPECT_GE(lado(c[0], c[1], c[0], c[3]), 0.5) << "left";
+        EXPECT_GE(lado(c[2], c[1], c[2], c[3]), 0.5) << "right";
+    }
+    // the load table wider than the reference
+    EXPECT_GT(s_rotulos.en_pixels[1][2] - s_rotulos.en_pixels[1][0], s_rotulos.en_pixels[0][2] - s_rotulos.en_pixels[0][0]);
+    plat_imagen_libera(s_rotulos.imagen);
+    s_rotulos.imagen = nullptr;
+    obra_libera_resultados_pilares_y_pantallas(&obra);
+    obra_libera(&obra);
+    conv_libera_textos();
+    plcarcim_registra_servicios(NULL);
+    esc_Libera();
+    gen_Termina();   // the plot fonts the label sizes opened, closed while the drive is there
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, Galeria, ::testing::Values("headless", "x11"),

@@ -6,7 +6,9 @@
 // file gives them (worked here from the file's bytes), its start
 // reinforcement text, and for every foundation shear wall its reference and
 // table; the composition list names the sheet; the printed DXF sheet reads
-// in ezdxf with those texts.  Headless and X11.
+// in ezdxf with those texts.  From the column-entry mode's plans row, the
+// job's stored offsets of the plan keep the labels clear of each other.
+// Headless and X11.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +16,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "camino_trabex.h"
+#include "cargcim.h"
+#include "dlgcomp.h"
+#include "dlgselpl.h"
 #include "datcalc.h"
 #include "fobra.h"
 #include "geoobra.h"
@@ -179,6 +185,117 @@ TEST_P(TrabexCargasCimentacion, LaHojaLlevaLasCargasDeArranqueDeCadaElemento)
     }
     EXPECT_EQ(hojas, 1);
     EXPECT_GT(pantallas, 0);
+}
+
+// The sheet drawn from the column-entry mode's plans row (the selection
+// accepted, the composition closed) over the job's own offsets of the
+// plan: with every label at the defaults the foundation shear wall's
+// table and reference, down left and up right of it, fall on the labels of
+// the columns at its two ends, and the sheet says that labels overlap;
+// with the wall's reference moved above its centre and its table below
+// it, kept in the job, the sheet is drawn without the message.  The same
+// sheet printed in batch to DXF (read by ezdxf, no audit error) holds
+// every foundation column's reference, table title, start reinforcement
+// text and section outline, and the wall's reference and table.
+TEST_P(TrabexCargasCimentacion, ConLosRotulosDelMuroApartadosNingunoSeSolapa)
+{
+    VENTANAS_DE_SESION(GetParam());
+    calcula_la_obra();
+    prueba_instala_perifericos(unidad);
+    escribe_plano();
+    const std::string SOLAPE = "Hay r\xA2tulos que se solapan";
+    // the plan's offsets kept in the job: the defaults, or the wall's two labels centred above and below it
+    const auto guarda_desplazamientos = [this](bool apartados) {
+        lee_obra();
+        ASSERT_NE(vdefObra.datosPlanosEstr, nullptr);
+        pil_cargcim_ajusta_num_planos(&vdefObra, 0, (int16_t)vdefObra.datosPlanosEstr->numPlanosReplanteo);
+        pil_cargcim_ajusta_num_planos(&vdefObra, 1, (int16_t)vdefObra.datosPlanosEstr->numPlanosReplanteo);
+        const geoObra_t *go = vdefObra.pantallas;
+        ASSERT_NE(go, nullptr);
+        for (uint16_t w = 0; w < go->numGeoUsadas; w++) {
+            pantUsada_t &u = go->geoUsada[w].pantUsada;
+            ASSERT_EQ(u.numDesplRotulos, 1);
+            if (!apartados) continue;
+            u.desplRotulos[0][0] = 0.0, u.desplRotulos[0][1] = 1.01;    // reference above its centre
+            u.desplRotulos[0][2] = 0.0, u.desplRotulos[0][3] = -1.01;   // table below it
+        }
+        obra_graba(&vdefObra);
+        obra_libera(&vdefObra);
+    };
+    const auto sesion = [](bool con_aviso) {
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(26, 746);
+        g.clic_aceptar(DLGSELPL_DIALOGO);
+        if (con_aviso) g.clic_aceptar(-1);   // the overlap message
+        g.clic_cancelar(DLGCOMP_DIALOGO);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(guarda_desplazamientos(false));
+    ResultadoSesion r = corre_lanzador(sesion(true), GetParam(), true);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find(SOLAPE), std::string::npos) << r.ficheros[MENSAJES];
+
+    ASSERT_NO_FATAL_FAILURE(guarda_desplazamientos(true));
+    r = corre_lanzador(sesion(false), GetParam(), true);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(SOLAPE), std::string::npos) << r.ficheros[MENSAJES];
+
+    // the same sheet printed in batch to the DXF device (the plot files go with the composition):
+    // each entity's layer and kind, and the texts
+    r = prueba_planos_en_lote(unidad, "/IMPRIMIR", GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    std::multiset<std::string> textos;
+    std::map<std::string, int> lineas_por_capa;
+    int hojas = 0;
+    for (const auto &e : std::filesystem::directory_iterator(unidad.en("cad/VELK3D/EJEMPLO"))) {
+        hojas++;
+        const std::filesystem::path salida = unidad.en("entidades.txt");
+        const std::string orden =
+            "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+            "t = [('T' + chr(9) + x.dxf.text) if x.dxftype() == 'TEXT' else ('E' + chr(9) + x.dxf.layer + chr(9) + "
+            "x.dxftype()) for x in d.modelspace()]; "
+            "open(sys.argv[2], 'w', encoding='cp850', errors='replace', newline='').write(chr(10).join(t)); "
+            "sys.exit(1 if d.audit().has_errors else 0)\" '" +
+            e.path().string() + "' '" + salida.string() + "'";
+        EXPECT_EQ(std::system(orden.c_str()), 0) << e.path();
+        for (const std::string &t : prueba_lineas(UnidadPrueba::lee(salida))) {
+            if (t.rfind("T\t", 0) == 0) textos.insert(t.substr(2));
+            else if (t.size() > 2 && t.compare(t.size() - 5, 5, "\tLINE") == 0) lineas_por_capa[t.substr(2, t.size() - 7)]++;
+        }
+    }
+    EXPECT_EQ(hojas, 1);
+    lee_obra();
+    int columnas = 0;
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t &p = vdefObra.pilar[i];
+        if (!(p.primeraPlanta == 0 || p.cimentacion_o_apeo == 'C')) continue;
+        columnas++;
+        EXPECT_GE(textos.count(p.ref), 1u) << p.ref;
+        EXPECT_EQ(textos.count(std::string(p.ref) + ": Cargas en cimentaci\xA2n"), 1u) << p.ref;
+    }
+    const geoObra_t *go = vdefObra.pantallas;
+    for (uint16_t w = 0; go != NULL && w < go->numGeoUsadas; w++) {
+        const pantUsada_t &u = go->geoUsada[w].pantUsada;
+        const pantalla_t *g = geo_pantalla_usada(go, w);
+        if (!((g != NULL && g->gpi == 0) || u.cimentacion_o_apeo == 'C')) continue;
+        EXPECT_GE(textos.count(u.ref), 1u) << u.ref;
+        EXPECT_EQ(textos.count(std::string(u.ref) + ": Cargas en cimentaci\xA2n"), 1u) << u.ref;
+    }
+    obra_libera(&vdefObra);
+    EXPECT_GT(columnas, 0);
+    // the sections: at least each rectangular outline's four sides on the sections' layer
+    EXPECT_GE(lineas_por_capa["0"], 4 * columnas);
+    // one start reinforcement text a column, with its length or the design's "insufficient"
+    int armados = (int)textos.count("Armado insuficiente");
+    for (const std::string &t : textos)
+        if (t.size() > 3 && t.rfind(" (", 0) == 0 && t.back() == ')' &&
+            std::all_of(t.begin() + 2, t.end() - 1, [](char ch) { return isdigit((unsigned char)ch); }))
+            armados++;
+    EXPECT_EQ(armados, columnas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexCargasCimentacion, ::testing::Values("headless", "x11"));

@@ -20,15 +20,32 @@
 // forward, is refused naming the file and every frame is distinct; a
 // measurement file without its end line is refused naming it, and a
 // missing outside plot file is said, the frame drawn here standing in.
+// A group whose frame count passes what a beam plan numbers (65535) is
+// left out with a message and the other groups are drawn.
+// The group table printed to DXF holds the frames' bars times their counts,
+// worked by hand.  The plan's slot called here over a device whose tables
+// give the groups none draws the frames without rows and says so once.
 // Headless and on X11.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdarg>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "convers.h"
+#include "descapa.h"
 #include "dlgcomp.h"
+#include "medfilas.h"
+#include "tpllista.h"
+#include "veassert.h"
+#include "velkconf.h"
+#include "velkmsg.h"
+#include "vigasgrp.h"
 #include "dlgselpl.h"
 #include "obra.h"
 #include "obragrup.h"
@@ -202,6 +219,165 @@ TEST_P(TrabexPlanoVigas, LosErroresDeCadaPorticoEnSuFichero)
     // frames 1 and 4 drew soundly: no heading of theirs
     EXPECT_EQ(std::find(e.begin(), e.end(), "P\xA2rtico 1 del grupo 1:"), e.end());
     EXPECT_EQ(std::find(e.begin(), e.end(), "P\xA2rtico 4 del grupo 1:"), e.end());
+}
+
+// The group tables as printed (batch, to the DXF device; ezdxf reads each
+// sheet without an audit error): group 1's "Res. Med. Vig. Gr.1" holds one
+// row a bar diameter of its distinct frames, each frame's bars times its
+// count: the 3.70 m bottom bar (0.15 to 3.85 m, no hooks) of frames 1 and
+// 4 (equal, count 2), 2 and 3, at the waste its header gives; the
+// stirrup sets of the fixture have no shapes and are not measured.
+// Worked here: length = 3.70 m x count, weight = length x 7850 kg/m3 x
+// pi d^2 / 4 x (1 + waste), whole kilograms, and the grade's sum.
+TEST_P(TrabexPlanoVigas, LaTablaDelGrupoSumaLasBarrasDeSusPorticos)
+{
+    VENTANAS_DE_SESION(GetParam());
+    // the beam steel's diameters of the bars' indices (3 for frames 1 and 4, 4 and 5 for frames 2 and 3)
+    std::vector<double> mm;
+    std::string acero;
+    ASSERT_TRUE(con_obra_ejemplo([&](const obra_t &o) {
+        ASSERT_GT(o.datosRes.VigasNormales.numSeries, 0);
+        const material_t &m = o.datosRes.VigasNormales.serie[0].acero_pos_vigas;
+        acero = m.nombre != NULL ? m.nombre : "";
+        ASSERT_LT(m.serie, o.datosRes.numSeries);
+        const serie_diametros_t &sd = o.datosRes.serie[m.serie];
+        for (uint16_t i : {3, 4, 5}) {
+            ASSERT_LT(i, sd.numDiams);
+            mm.push_back(sd.diam[i].diametro_mm);
+        }
+    }));
+    ASSERT_EQ(mm.size(), 3u);
+    ResultadoSesion r = prueba_planos_en_lote(unidad, "/IMPRIMIR", GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    // the tables' texts of every printed sheet, in drawing order
+    std::vector<std::string> tablas;
+    int hojas = 0;
+    for (const auto &e : std::filesystem::directory_iterator(unidad.en("CAD/VELK3D/EJEMPLO"))) {
+        hojas++;
+        const std::filesystem::path salida = unidad.en("textos.txt");
+        const std::string orden =
+            "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+            "t = [x.dxf.text for x in d.modelspace() if x.dxftype() == 'TEXT' and x.dxf.layer == 'Tablas']; "
+            "open(sys.argv[2], 'w', encoding='cp850', errors='replace', newline='').write(chr(10).join(t)); "
+            "sys.exit(1 if d.audit().has_errors else 0)\" '" +
+            e.path().string() + "' '" + salida.string() + "'";
+        EXPECT_EQ(std::system(orden.c_str()), 0) << e.path();
+        for (const std::string &t : prueba_lineas(UnidadPrueba::lee(salida))) tablas.push_back(t);
+    }
+    EXPECT_GE(hojas, 1);
+    const auto titulo = std::find(tablas.begin(), tablas.end(), "Res. Med. Vig. Gr.1");
+    ASSERT_NE(titulo, tablas.end());
+    EXPECT_EQ(std::count(tablas.begin(), tablas.end(), "Res. Med. Vig. Gr.1"), 1);
+    // the header: length, weight with its waste, the grade's sum column; then the rows
+    const auto peso = std::find_if(titulo, tablas.end(), [](const std::string &t) { return t.rfind("Peso+", 0) == 0; });
+    ASSERT_NE(peso, tablas.end());
+    const double merma = std::stod(peso->substr(5));   // "Peso+10%"
+    const auto grado = std::find(peso, tablas.end(), acero);
+    ASSERT_NE(grado, tablas.end()) << acero;
+    const double veces[3] = {2, 1, 1};
+    double suma = 0;
+    auto f = grado + 1;
+    for (int k = 0; k < 3; k++) {
+        SCOPED_TRACE(mm[k]);
+        const double L = 3.70 * veces[k];
+        const double d = mm[k] / 1000.0;
+        const double kg = std::floor(L * 7850.0 * M_PI * d * d / 4.0 * (1.0 + merma / 100.0) + 0.5);
+        suma += kg;
+        char l[32], w[32], n[32];
+        snprintf(n, sizeof n, "%g", mm[k]);
+        snprintf(l, sizeof l, "%.1f", L);
+        snprintf(w, sizeof w, "%.0f", kg);
+        ASSERT_LE(f + 3, tablas.end());
+        EXPECT_EQ(*f, n);
+        EXPECT_EQ(*(f + 1), l);
+        EXPECT_EQ(*(f + 2), w);
+        f += 3;
+    }
+    // the grade's sum on its last row
+    char t[32];
+    snprintf(t, sizeof t, "%.0f", suma);
+    ASSERT_LT(f, tablas.end());
+    EXPECT_EQ(*f, t);
+}
+
+// A frame file whose group 1 claims 65535 frames (more than a beam plan
+// numbers): the group is left out with a message naming it and its count,
+// nothing of it drawn, and group 2 is drawn as before.
+TEST_P(TrabexPlanoVigas, UnGrupoDeMasDe65534PorticosSeDejaFuera)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ASSERT_TRUE(vig_abre_fichero_porticos(OBRA_EJEMPLO));
+    vig_graba_num_porticos_grupo(1, 65535);
+    vig_cierra_fichero_porticos();
+    ResultadoSesion r = corre(planos(), GetParam(), SESION_MENUS_DE_PRUEBA);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("El grupo 1 tiene 65535 p\xA2rticos"), std::string::npos)
+        << r.ficheros[MENSAJES];
+    const std::vector<std::string> l = lista();
+    for (int p : {1, 2, 3, 4}) EXPECT_EQ(dibujo(l, "P\xA2rtico " + std::to_string(p) + " Gr.1"), l.end()) << p;
+    EXPECT_EQ(veces(l, "N0101001.FPL"), -1);
+    EXPECT_EQ(std::count(l.begin(), l.end(), "Res. Med. Vig. Gr.1"), 0);
+    EXPECT_NE(dibujo(l, "P\xA2rtico 1 Gr.2"), l.end());
+}
+
+// The beam plan's slot over the example job in this process, asked for
+// the per-frame tables while the device's tables give its groups none (a
+// negative table number): the plan is drawn, its frames without table rows
+// and the families without tables, and that is said once for the plan, not
+// once a frame.
+std::vector<std::string> s_avisos;
+BOOL anota_aviso(const char *formato, BOOL, BOOL, va_list argumentos)
+{
+    char t[512];
+    vsnprintf(t, sizeof t, formato, argumentos);
+    s_avisos.push_back(t);
+    return CIERTO;
+}
+
+TEST_P(TrabexPlanoVigas, SinTablaDelGrupoLosPorticosVanSinFilasYSeDiceUnaVez)
+{
+    VENTANAS_DE_SESION(GetParam());
+    static const bool avisos = (aviso_registra_funcion_grafica(anota_aviso), true);   // once for the run
+    (void)avisos;
+    s_avisos.clear();
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    msg_selecciona_catalogo("/usr/VELK/BRALDEN/ENTORNO", 1);
+    conv_inicia();
+    capa_registra_servicios();
+    const int16_t G = (int16_t)vdefObra.numGrupos;
+    std::vector<int16_t> plantas(G > 0 ? G : 1), tablas(G + 1, -1);
+    for (int16_t g = 1; g <= G; g++) plantas[g - 1] = (int16_t)obra_numplantas_grupo(&vdefObra, (uint16_t)g);
+    plano_t p = {};
+    p.tipo = PLANO_VIGAS;
+    tpl_plano_por_defecto(&p, 1);
+    pl_vigas_t pv = p.u.pl_vigas;
+    pv.con_tabla_medi = CIERTO;
+    columnas_tabla_t columnas{};
+    lista_tablas_t registro{};
+    FILE *lista = tmpfile();
+    ASSERT_NE(lista, nullptr);
+    const int16_t r = pln_plano_vigas(NULL, NULL, &vdefObra, G, plantas.data(), 1, lista, NULL, NULL, &pv, NULL,
+                                      NULL, &columnas, &registro, NULL, tablas.data(), FALSO);
+    std::string texto;
+    rewind(lista);
+    for (int ch; (ch = fgetc(lista)) != EOF;) texto += (char)ch;
+    fclose(lista);
+    EXPECT_EQ(r, 1);
+    const std::vector<std::string> l = prueba_lineas(texto);
+    for (int q : {1, 2, 3}) EXPECT_NE(dibujo(l, "P\xA2rtico " + std::to_string(q) + " Gr.1"), l.end()) << q << texto;
+    EXPECT_EQ(registro.numero, 0);
+    int dichos = 0;
+    for (const std::string &a : s_avisos)
+        if (a.find("tabla") != std::string::npos) dichos++;
+    EXPECT_EQ(dichos, 1) << ::testing::PrintToString(s_avisos);
+    EXPECT_NE(::testing::PrintToString(s_avisos).find(" del plano de vigas 1 no tiene tabla de medici"),
+              std::string::npos)
+        << ::testing::PrintToString(s_avisos);
+    conv_libera_textos();
+    obra_libera(&vdefObra);
 }
 
 // The outside program's return, its files sound or damaged.
