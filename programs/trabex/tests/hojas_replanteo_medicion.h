@@ -59,9 +59,11 @@ inline void comprueba_hojas_de_replanteo(UnidadPrueba &unidad)
             if (dxf[i] == "  1" || dxf[i] == "1") textos.push_back(dxf[i + 1]);
     }
     const auto hay = [&](const std::string &t) { return std::find(textos.begin(), textos.end(), t) != textos.end(); };
+    std::string todos;   // the sheets' texts, shown when a value is missing
+    for (const std::string &x : textos) todos += x + "|";
     EXPECT_TRUE(hay("Planta 1 - Superficie de la planta: 172.77 m2"));
     EXPECT_TRUE(hay("Plantas 2 y 3 - Superficie de la planta: 149.31 m2 x 2"));
     for (const char *v : {"139.86", "31.83", "30.91", "202.60", "11.89", "1.173", "0.069", "2 x 22.95", "2 x 93.45",
                           "2 x 31.83", "2 x 37.69", "371.84", "27.36", "1.245", "0.092"})
-        EXPECT_TRUE(hay(v)) << v << [&] { std::string r; for (auto &x : textos) r += x + "|"; return r; }();
+        EXPECT_TRUE(hay(v)) << v << " in " << todos;
 }
