@@ -1,11 +1,12 @@
 // The section lines of a large floor redrawn on a headless screen: 500
-// columns, 2,000 beams and 1,000 one-way panels with their joists, 50
+// columns, 1,867 beams and 1,368 one-way panels with their joists (the shared
+// floor of banco_planta_planos.h at f = 1; the argument n is f = n / 2000), 50
 // sections showing their joists and 50 dimension lines, all shown at once
 // as the sections command shows them.  Through the box index of the cut and
 // by the walk of every element for every line (the reference), which must
 // draw the same pixels.  Aims: under 30 ms with the index, at least 10 times
-// faster than the reference, growth no worse than n log n from 1,000 to
-// 8,000 beams.
+// faster than the reference, growth no worse than n log n from f = 0.5 to
+// f = 4.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -40,7 +41,7 @@ void extension(planta_uni_t *pl, punto_t *mn, punto_t *mx)
 // The floor at f times the full counts, its 100 lines, in view.
 planta_uni_t *planta_con_lineas(double f)
 {
-    planta_uni_t *pl = banco_planta_planos(&vdefObra, f, 10, CIERTO);
+    planta_uni_t *pl = banco_planta_planos(&vdefObra, f, 10);
     punto_t mn, mx;
     extension(pl, &mn, &mx);
     const double w = mx.x - mn.x, h = mx.y - mn.y;

@@ -1,30 +1,30 @@
 // The floor plan sheets of a large job through the main program's plans
-// table: a building of 20 storeys in 4 groups of 5 whose every floor is the
-// benchmark floor of banco_planta_planos.h at f = 1 (500 columns, 2,000
-// beams, 1,000 one-way panels), with 300 point and 300 line loads in 3 load
-// hypotheses.  Measured (best and mean of the runs, aims of an optimised
-// build beside them):
+// table: a building of 20 storeys in 4 groups of 5 (and a roof floor) whose
+// every floor is the benchmark floor of banco_planta_planos.h at f = 1 (500
+// columns, 1,867 beams, 1,368 one-way panels, each bound to its pieces), with
+// 300 point and 300 line loads in 3 load hypotheses.  Measured (best and mean of the
+// runs, aims of an optimised build beside them):
 //   - the plain floor plan of the 4 groups with their legends (aim < 3 s);
 //   - the load plan of the 4 groups, 3 drawings a group (aim < 5 s a group);
-//   - the setting-out sheets of the 4 groups by group (aim < 5 s), without
-//     their measurement tables: the slabs of this floor cannot be measured,
-//     since the floor is a drawing load and not a model: its panels are made
-//     with no pieces (pa_crea with no list), each beam's one piece ends on
-//     supports of its own (no two pieces meet at a support, none at a
-//     column), and up to three panels lie in one cell; measuring chains a
-//     panel's outline from its pieces through their shared supports, so
-//     every panel is reported as not closed;
+//   - the setting-out sheets of the 4 groups by group with their
+//     measurement tables (aim < 5 s): each group's floor measured and its
+//     table drawn beside the sheet;
+//   - one measurement table, a group of 5 floors drawn into its plot file
+//     from the floor's record (aim < 5 ms), and, beside it, the measurement
+//     of the floor that fills the record;
 //   - building and freeing the plans table (aim < 1 ms);
 //   - reading a beam measurement file of 2,000 entries (aim < 20 ms).
 // The floor routine of the table draws the one floor of the benchmark for
 // every group (sp_dibuja_hoja on the plot file of the drawing's name), as
 // the floor program's does for the current group.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "banco_planta.h"
+#include "prueba_grupos_obra.h"
 #include "banco_planta_planos.h"
 #include "banco_tiempos.h"
 #include "banco_unidad.h"
@@ -70,10 +70,11 @@ int16_t planta_del_banco(const char *nombre, obra_t *obra, int16_t, int16_t, def
 }
 
 // The same floor with the outputs a setting-out sheet asks for (its
-// measurement record among them).
-int16_t planta_del_banco_con_salidas(const char *nombre, obra_t *obra, int16_t, int16_t, defplano_planta_t *def,
+// measurement record among them), standing for the sheet's group.
+int16_t planta_del_banco_con_salidas(const char *nombre, obra_t *obra, int16_t g, int16_t, defplano_planta_t *def,
                                      double div, int16_t, int16_t, BYTE hipotesis, const sp_salidas_hoja_t *salidas)
 {
+    s_planta->nGrupo = (uint16_t)g;   // the floor stands for the sheet's group (its record's floor count)
     char ruta[VELK_MAX_PATH];
     pil_nombre_fichero_fpl(NULL, NULL, nombre, obra, ruta);
     BYTE plumas[PLV_NUM_ELEMENTOS] = {0}, colores[PLV_NUM_ELEMENTOS] = {0};
@@ -81,6 +82,7 @@ int16_t planta_del_banco_con_salidas(const char *nombre, obra_t *obra, int16_t, 
     if (s == NULL) return 0;
     const int16_t r = sp_dibuja_hoja(s, s_planta, obra, def, div, hipotesis, 0, plumas, colores, salidas);
     fpx_cierra_plano(s);
+    s_planta->nGrupo = 1;
     return r;
 }
 
@@ -119,6 +121,12 @@ int main()
     BancoUnidad unidad;
     banco_planta_en_unidad(unidad);
     unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"PLANOS"});
+    // the building's 4 groups of 5 floors (the measurement tables check the group's floor count), and a roof
+    // of one floor above them (a column's defaults come from the top single-floor group)
+    obra_libera(&vdefObra);
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    for (int g = 0; g < 4; g++) prueba_grupo_de_plantas(&vdefObra, 5);
+    prueba_grupo_de_plantas(&vdefObra, 1);
     vdir_crea_directorio_si_no_existe("/OBRAS");
     vdir_crea_directorio_si_no_existe("/OBRAS/BANCO.TMP");
     if (vdefObra.nombre != NULL) cad_libera(vdefObra.nombre);
@@ -158,6 +166,7 @@ int main()
 
     // the setting-out sheets of the 4 groups by group, through the sheet services the main program
     // registers (the floor with its outputs, a table drawn from its record)
+    setenv("VELKTEST", "1", 1);   // the measurement's warning of a job without results answers at once
     plplanta_servicios_t hojas = {};
     hojas.con_salidas = planta_del_banco_con_salidas;
     hojas.tabla_medicion_grupo = [](const mediRepl_t *m, int16_t g, obra_t *o, const char *f, double *w, double *h) {
@@ -173,9 +182,7 @@ int main()
         rep.por_grupo = 1;
         rep.primero = 1;
         rep.ultimo = 4;
-        // without the measurement tables: the benchmark floor's panels have no pieces and its pieces share no
-        // supports (the head), and measuring the slabs reports every one as not closed (and ends)
-        rep.con_medicion_forjados = 0;
+        rep.con_medicion_forjados = 1;
         static const int16_t porGrupo[4] = {5, 5, 5, 5};
         static char g1[] = "Grupo 1", g2[] = "Grupo 2", g3[] = "Grupo 3", g4[] = "Grupo 4", cim[] = "Cimentacion";
         static char *grupos[5] = {NULL, g1, g2, g3, g4};
@@ -199,7 +206,30 @@ int main()
         });
         printf("setting-out sheets of 4 groups (%d sheets, %d tables) best %8.1f ms  mean %8.1f ms   (aim < 5000 ms)\n",
                hojasRe, tablas, replanteo.mejor, replanteo.suma / VECES);
-        if (hojasRe != 4 || tablas != 0) fallos++;
+        if (hojasRe != 4 || tablas != 4) fallos++;
+
+        // one measurement table: the floor's record (a group of 5 floors) drawn into its plot file
+        mediRepl_t rec = {};
+        const banco_tiempos_t mide = banco_mide(VECES, [&] {
+            medivig_libera_grupo(&rec);
+            medivig_medicion_grupo(1, s_planta, &rec);
+        });
+        printf("measurement of the floor (%.2f m2 of floor, %.2f m2 and %.2f m3 of one-way slabs, %.2f m2 of beams, "
+               "%d floors) best %8.1f ms  mean %8.1f ms\n",
+               rec.superficie_total, rec.superficie_unidireccional, rec.volumen_unidireccional, rec.superficie_vigas,
+               (int)rec.numPlantasGrupo, mide.mejor, mide.suma / VECES);
+        const char *rutaTabla = "/OBRAS/BANCO.TMP/ME01GR01.FPL";
+        const int TABLAS_MED = 100;
+        BOOL dibujada = FALSO;
+        double w = 0, h = 0;
+        const banco_tiempos_t tablaMed = banco_mide(5, [&] {
+            for (int i = 0; i < TABLAS_MED; i++) dibujada = tabmedgr_dibuja_grupo(&rec, 1, &vdefObra, rutaTabla, &w, &h);
+        });
+        printf("measurement table of a group of 5 floors (%.3f x %.3f m) best %8.3f ms  mean %8.3f ms   (aim < 5 ms)\n",
+               w, h, tablaMed.mejor / TABLAS_MED, tablaMed.suma / 5 / TABLAS_MED);
+        if (!dibujada || !(rec.superficie_unidireccional > 0)) fallos++;
+        medivig_libera_grupo(&rec);
+        medivig_libera_caches();
         tpl_libera_opciones(p.tipo, &p.u);
     }
     plplanta_registra_servicios(NULL);

@@ -1,7 +1,8 @@
 // The whole floor drawn in plan on a headless 1280 x 1024 screen: the floor
-// of the drawing benchmarks (banco_planta_planos.h: 500 columns, 2,000
-// beams, 1,000 one-way panels with their outlines and 20 joists each and 50
-// hollow-core panels with their pieces laid at full size), then the same at half and a quarter of the size.  Times the
+// of the drawing benchmarks (banco_planta_planos.h: 500 columns, 1,867
+// beams, 1,368 panels with their outlines, 1,318 one-way with 20 joists each
+// and 50 hollow-core with their pieces laid, at full size), then the same
+// at half and a quarter of the size.  Times the
 // drawing of the whole floor in view, the map, and a zoomed view of a
 // hundredth of the floor (culled by the visible window), five runs each,
 // the best printed beside the mean with the aims of an optimised build
@@ -59,7 +60,7 @@ int main()
     int fallos = 0;
     double n0 = 0, todo0 = 0, mapa0 = 0, parte0 = 0;
     for (double f : {0.25, 0.5, 1.0}) {
-        planta_uni_t *pl = banco_planta_planos(&vdefObra, f, 20, CIERTO, CIERTO);
+        planta_uni_t *pl = banco_planta_planos(&vdefObra, f, 20, CIERTO);
         long viguetas = 0, alveoplacas = 0, piezas = 0;
         for (nodo_lista_t *k = l_primero(pl->panyos); k != NULL; k = l_siguiente(k, pl->panyos)) {
             panyo_t *pa = static_cast<panyo_t *>(l_dato(k));

@@ -1,8 +1,9 @@
 // The floor of a large job written as a floor-plan sheet with the default
 // plan type at 1:50, into a plot file and into a DXF file: 500 columns on a
-// 6 m grid with their outlines from their sections, 2,000 beams between
-// them (main beams along both axes and secondaries across the cells, each
-// outlined from its axis) and 1,000 one-way panels of ten joists each; then
+// 6 m grid with their outlines from their sections, 1,867 beams between
+// them (main beams along both axes and two secondaries across each cell,
+// each outlined from its axis) and 1,368 one-way panels of ten joists each, the
+// shared floor of banco_planta_planos.h; then
 // the same at half and a quarter of the size.  Five runs of each, the best
 // printed beside the mean, with the aims of an optimised build (plot file
 // under 150 ms, DXF under 400 ms at full size) and the growth exponent

@@ -6,8 +6,9 @@
 // 0.5 m, three hypotheses), the results written by the test writer (aim:
 // under 1 ms a query).  Last, the node force listing of those 20 floors per
 // hypothesis, written into its listing file (aim: under 10 s).  The
-// setting-out sheets of all the groups are measured with the floor plan
-// sheets, on the large job's floor (planos_planta_bench.cpp).
+// setting-out sheets of all the groups with their measurement tables, and
+// the table of a group drawn from its floor's record, are measured with the
+// floor plan sheets, on the large job's floor (planos_planta_bench.cpp).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

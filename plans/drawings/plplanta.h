@@ -93,7 +93,8 @@ void plplanta_registra_hipotesis(plplanta_hipotesis_t hipotesis);
 // the floor drawn with the outputs a sheet asks back (planuni.h's
 // pln_plano_de_planta_con_salidas), a group's measurement table drawn into
 // a plot file of its own (tabmedgr_dibuja_grupo, its width and height in
-// paper metres) and the release of the measurement record.
+// paper metres), the release of the measurement record and, for a mode
+// without those outputs, the group's record measured on its own.
 struct sp_salidas_hoja_t;
 struct mediRepl_t;
 typedef struct plplanta_servicios_t {
@@ -103,6 +104,11 @@ typedef struct plplanta_servicios_t {
     BOOL (*tabla_medicion_grupo)(const struct mediRepl_t *medicion, int16_t grupo, struct obra_t *obra,
                                  const char *fichero, double *ancho, double *alto);
     void (*libera_medicion)(struct mediRepl_t *medicion);
+    // A mode that draws its floors without the floor program's outputs (the
+    // column-entry mode's own floor drawing): the group's measurement record
+    // filled from the group's floor read for it; FALSO, the record left empty,
+    // when it could not be.
+    BOOL (*medicion_grupo)(struct obra_t *obra, int16_t grupo, struct mediRepl_t *medicion);
 } plplanta_servicios_t;
 void plplanta_registra_servicios(const plplanta_servicios_t *servicios);   // copied; NULL empties them
 const plplanta_servicios_t *plplanta_servicios(void);

@@ -189,8 +189,8 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
                 aviso_interno("El plano %d no puede nombrar el dibujo de la planta %d: no se dibuja", FALSO,
                               (int)numPlano, (int)f);
             // the measurement record the sheet's table asks for, filled while the floor is drawn
-            const BOOL conMedicion = pl->con_medicion_forjados && comoGrupo && sv->con_salidas != NULL &&
-                                     sv->tabla_medicion_grupo != NULL;
+            const BOOL conMedicion = pl->con_medicion_forjados && comoGrupo && sv->tabla_medicion_grupo != NULL &&
+                                     (sv->con_salidas != NULL || sv->medicion_grupo != NULL);
             if (pl->con_medicion_forjados && !conMedicion && !medicionDicha) {
                 aviso_interno(comoGrupo ? "Las tablas de medici\xA2n del plano %d no est\xA0n disponibles"
                                         : "El plano %d va por plantas de un grupo de varias: su tabla de medici\xA2n "
@@ -212,17 +212,16 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
             int32_t numLineas = 0;   // the floor drawing's own legend lines
             char **lineasLeyenda = NULL;
             sp_salidas_hoja_t salidas = {};
-            salidas.medicion = conMedicion ? &medicion : NULL;
-            salidas.replanteo = conMedicion ? pl : NULL;
+            salidas.medicion = conMedicion && sv->con_salidas != NULL ? &medicion : NULL;
+            salidas.replanteo = pl;
             salidas.numLineasArmBase = &numLineas;
             salidas.lineasArmBase = &lineasLeyenda;
             if (conListas && pl->contornos_y_huecos) salidas.contornos = &contornos;
             if (conListas && pl->lineas_acotacion) salidas.secciones = &secciones;
             if (conListas && pl->filos_vigas) salidas.listaVigas = &bordes;
-            const BOOL conSalidas = conMedicion || salidas.contornos != NULL || salidas.secciones != NULL ||
-                                    salidas.listaVigas != NULL;
-            // loads off while the floor is drawn, put back after; with the table the setting-out options go
-            // with the outputs (the floor program measures the group only for a setting-out sheet)
+            // the floor program draws the sheet with the plan's setting-out options whenever it can
+            const BOOL conSalidas = sv->con_salidas != NULL;
+            // loads off while the floor is drawn, put back after
             const int16_t cargas = defPlanos->ot_cargas;
             defPlanos->ot_cargas = 0;
             BOOL dibujado =
@@ -232,6 +231,9 @@ int16_t pln_plano_replanteo(const char *dirBase, const char *nombreObra, obra_t 
                              : plano_de_planta(nombre, obra, g, f, defPlanos, (double)pl->divEscala, dxf, con_cosmetica,
                                                0)) != 0;
             defPlanos->ot_cargas = cargas;
+            // a floor drawn without the floor program's outputs: the group measured on its own
+            // (a record it could not fill stays empty: the sheet goes without its table, said below)
+            if (dibujado && conMedicion && !conSalidas) (void)sv->medicion_grupo(obra, g, &medicion);
             if (dibujado && nombreFPLs != NULL) arr_AnyadirCADENA(nombreFPLs, ruta);
             vplan_contorno_t contorno;
             dibujado = dibujado && pln_contorno_dibujo(ruta, &contorno);

@@ -25,20 +25,24 @@
 // - Without the floor drawer (plano_de_planta NULL, asserted) nothing is
 //   drawn and 0 is answered; the run says the plan is left out.
 //
-// With the plan's measurement table (con_medicion_forjados) and the floor
-// program's sheet services registered (plplanta.h), the floor is drawn with
-// its outputs and the setting-out options handed over: the group's
-// measurement record comes back with the floor's own legend lines, the
-// table is drawn into "ME<nn>GR<gg>" and entered as a part "Med. <title>"
-// after the legend and before the floor.
+// With the floor program's sheet services registered (plplanta.h) the floor
+// is always drawn with its outputs and the plan's setting-out options (its
+// layer table, the columns' setting-out marks); with the plan's measurement
+// table (con_medicion_forjados) the group's measurement record comes back
+// with the floor's own legend lines, the table is drawn into "ME<nn>GR<gg>"
+// and entered as a part "Med. <title>" after the legend and before the floor.
+// A mode that draws its floors itself (the column-entry mode) registers the
+// group's measurement on its own: the record is filled after the floor is
+// drawn and the table entered the same way.
 // - A record the floor did not fill, or a table that could not be drawn,
 //   leaves the sheet without its table, said naming the sheet (never a
 //   table part without its plot file).
 // - Sheets by floor of a group of several floors get no table: the record
 //   the floor program fills is the group's (said once a plan).
-// - Without the table the setting-out options are not handed over: the
-//   sheet is drawn as before (the floor program then draws the columns by
-//   the floor type's options, the setting-out marks on top).
+// - The setting-out options reached the floor program only with the
+//   table, so a sheet without it was drawn as a floor plan (the floor
+//   plan's layers, the columns by the floor type's options): they go with
+//   every sheet the floor program draws.
 //
 // The overlay's contour, dimension-line and beam-face steps take the floor's
 // dimension polylines, section lines and beam edges asked back from the

@@ -14,6 +14,11 @@
 #include "obrapath.h"
 #include "dibcarga.h"
 #include "medivig.h"
+#include "confgce.h"
+#include "fichplan.h"
+#include "leeplant.h"
+#include "uni.h"
+#include "planta.h"
 #include "planuni.h"
 #include "plplanta.h"
 #include "tabmedgr.h"
@@ -573,8 +578,50 @@ static int16_t corre_planos(BOOL continuar, obra_t *obra, int32_t numGrupos, int
 // (the group's measurement record, its dimension polylines) are the floor
 // program's floors', drawn from its own group state, which this mode does
 // not hold: they are withdrawn for the run (the sheets then go without
-// measurement tables and those dimension steps, said by the sheets) and
-// put back after it.
+// those dimension steps, said by the sheets) and put back after it; the
+// setting-out sheets' measurement tables take each group's record measured
+// on its own (below).
+
+// The measurement of a group for the column-entry mode's setting-out
+// sheets.  The mode holds no floors and the floor program lets go of its
+// loading callbacks and options when the mode starts, so the group's floor
+// is read for it as the floor program opens a job (its shear walls counted,
+// their screens and beams generated from the job, its current-beam
+// options), as it stands (outside the floor entry nothing is repaired or
+// saved), measured and freed; what was set for the read is put back.  An
+// empty record when it cannot be read.
+static BOOL medicion_grupo_entrada(obra_t *obra, int16_t g, mediRepl_t *medicion)
+{
+    *medicion = mediRepl_t{};
+    if (obra == NULL || g < 0 || g > obra->numGrupos) return FALSO;
+    const uint8_t lectura = vdefLectPlanta;
+    const int16_t programa = progEje;
+    const BOOL entrada = vdefEntradaPlanta;
+    const BOOL opciones = !confgce_existe();
+    const BOOL funciones = !lpl_funciones_registradas();
+    vdef_actualiza_num_pantallas();
+    if (opciones) confgce_crea(Internacional.norma);
+    if (funciones) uni_registra_funciones_planta();
+    progEje = PUNIDIR;
+    vdefEntradaPlanta = FALSO;
+    vdefLectPlanta = CARGA_PLANTA_PROPIA;
+    planta_uni_t *planta = fpl_lee_grupo((uint16_t)g, 0);
+    if (planta != NULL) {
+        medivig_medicion_grupo((uint16_t)g, planta, medicion);
+        pl_borra(planta);
+    }
+    vdefLectPlanta = lectura;
+    vdefEntradaPlanta = entrada;
+    progEje = programa;
+    if (funciones) {
+        fpl_libera_funciones_cambios_carga_planta();
+        lpl_libera_funciones_cambios_lectura_planta();
+        fpl_registra_libera_punto_guardado(NULL);
+    }
+    if (opciones) confgce_libera();
+    return medicion->calculado != 0;
+}
+
 static void planos_entrada(obra_t *obra, const ep_datos_planos_t *d, const char *ruta_datos,
                            const ep_ganchos_planos_t *ganchos)
 {
@@ -584,8 +631,15 @@ static void planos_entrada(obra_t *obra, const ep_datos_planos_t *d, const char 
                                              ganchos != NULL ? ganchos->inicio_hoja : NULL,
                                              ganchos != NULL ? ganchos->fin_hoja : NULL);
     if (tabla == NULL) return;
+    // The floor program's sheet outputs load groups through its group state,
+    // which this mode does not hold: for the run the mode's own floor drawing
+    // stands, and the setting-out sheets' tables measure each group on its own.
     const plplanta_servicios_t salidas = *plplanta_servicios();
-    plplanta_registra_servicios(NULL);
+    plplanta_servicios_t propias = {};
+    propias.tabla_medicion_grupo = salidas.tabla_medicion_grupo;
+    propias.libera_medicion = salidas.libera_medicion;
+    propias.medicion_grupo = medicion_grupo_entrada;
+    plplanta_registra_servicios(&propias);
     char *carpetaJob = obra->nombre != NULL ? vdir_componentes_ruta(obra->nombre, 3) : NULL;
     std::vector<int16_t> porGrupo((size_t)(d->numGrupos > 0 ? d->numGrupos : 1), 0);   // group g at g - 1
     for (int32_t g = 0; g < d->numGrupos && d->numPlantasGrupo != NULL; g++)
@@ -596,6 +650,7 @@ static void planos_entrada(obra_t *obra, const ep_datos_planos_t *d, const char 
                     d->numPlantas > 0 ? porGrupo.data() : NULL, d->titulo, d->nombreGrupo, d->nombrePlanta, PRG_TRABEX,
                     ruta_datos, BATCH_NO, carpetaJob, tabla);
     plplanta_registra_servicios(&salidas);
+    medivig_libera_caches();   // the columns' measurement of this run; the mode may change them
     fncplano_libera(tabla);
     if (carpetaJob != NULL) cad_libera(carpetaJob);
 }

@@ -21,6 +21,7 @@
 #include "descapa.h"
 #include "dibcp.h"
 #include "lineasrep.h"
+#include "medivig.h"
 #include "obra.h"
 #include "planuni.h"
 #include "plplanta.h"
@@ -310,5 +311,111 @@ TEST_F(HojasReplanteo, ContornosYCarasDeVigasDeLaPlanta)
     EXPECT_EQ(textos(), (std::vector<std::string>{"1", "130", "300", "400", "A"}));
 }
 
-}   // namespace
+// What the floor program is handed for each sheet: the plan's options and
+// whether the group's measurement was asked.
+struct Entrega {
+    std::string nombre;
+    const replanteo_t *replanteo;
+    BOOL medicion;
+};
+std::vector<Entrega> s_entregas;
 
+int16_t planta_anotada(const char *nombre, obra_t *obra, int16_t g, int16_t p, defplano_planta_t *def, double div,
+                       int16_t dxf, int16_t cos, BYTE h, const sp_salidas_hoja_t *s)
+{
+    s_entregas.push_back({nombre, s->replanteo, s->medicion != NULL});
+    return planta_de_prueba(nombre, obra, g, p, def, div, dxf, cos, h);
+}
+
+// The plan's setting-out options reach the floor program with every sheet,
+// with or without the measurement table: a plan of groups 1 and 2 by group
+// without the table hands them for "RE01GR01" and "RE01GR02", no
+// measurement asked.  (They used to go only with the table: the sheet was
+// then drawn as a floor plan, its layers and columns those of the floor
+// type.)
+TEST_F(HojasReplanteo, LasOpcionesDelPlanoLleganSiempreALaPlanta)
+{
+    pl.por_grupo = 1;
+    pl.primero = 1;
+    pl.ultimo = 2;
+    plplanta_servicios_t sv = {};
+    sv.con_salidas = planta_anotada;
+    plplanta_registra_servicios(&sv);
+    s_entregas.clear();
+    hojas(1);
+    plplanta_registra_servicios(NULL);
+    ASSERT_EQ(s_entregas.size(), 2u);
+    EXPECT_TRUE(s_llamadas.size() == 2u);
+    for (size_t i = 0; i < 2; i++) {
+        EXPECT_EQ(s_entregas[i].nombre, i == 0 ? "RE01GR01" : "RE01GR02");
+        EXPECT_EQ(s_entregas[i].replanteo, &pl);
+        EXPECT_FALSE(s_entregas[i].medicion);
+    }
+}
+
+// The group's measurement taken on its own, for a mode that draws its
+// floors itself: the groups it was asked for, the table plot file it is
+// drawn into and its size.
+std::vector<int> s_medidos;
+std::vector<std::string> s_tablas;
+
+BOOL mide_grupo(obra_t *, int16_t g, mediRepl_t *m)
+{
+    s_medidos.push_back(g);
+    if (g == 2) return FALSO;   // a floor that could not be read: left empty
+    m->calculado = 1;
+    m->numPlantasGrupo = 2;
+    return CIERTO;
+}
+BOOL tabla_de_prueba(const mediRepl_t *m, int16_t, obra_t *, const char *fichero, double *ancho, double *alto)
+{
+    if (!m->calculado) return FALSO;
+    s_tablas.push_back(fichero);
+    vplan_salida_t *s = vplan_crea_salida_fpl(fichero);
+    if (s == NULL) return FALSO;
+    vplan_linea(s, 0, 0, 0.1, 0.05);
+    vplan_cierra_salida(s);
+    *ancho = 0.1;
+    *alto = 0.05;
+    return CIERTO;
+}
+void libera_de_prueba(mediRepl_t *m) { *m = mediRepl_t{}; }
+
+// Without the floor program's outputs (the column-entry mode), a plan of
+// groups 1 and 2 by group with the table: each group is measured on its
+// own after its floor is drawn by the table's floor routine; group 1's
+// table "ME01GR01" is its drawing's part "Med. Replanteo Gr.1" (rectangle
+// 0.1 x 0.05, its plot file) before the floor; group 2's floor could not be
+// measured: its sheet goes without the table, said naming the sheet.
+TEST_F(HojasReplanteo, LaMedicionDeUnModoQueDibujaSusPlantas)
+{
+    pl.por_grupo = 1;
+    pl.primero = 1;
+    pl.ultimo = 2;
+    pl.con_medicion_forjados = 1;
+    plplanta_servicios_t sv = {};
+    sv.tabla_medicion_grupo = tabla_de_prueba;
+    sv.libera_medicion = libera_de_prueba;
+    sv.medicion_grupo = mide_grupo;
+    plplanta_registra_servicios(&sv);
+    s_medidos.clear();
+    s_tablas.clear();
+    std::vector<std::string> l;
+    const std::vector<std::string> avisos = prueba_informes([&] { l = hojas(1); });
+    plplanta_registra_servicios(NULL);
+    EXPECT_EQ(s_llamadas.size(), 2u);   // the floors drawn by the table's routine
+    EXPECT_EQ(s_medidos, (std::vector<int>{1, 2}));
+    ASSERT_EQ(s_tablas.size(), 1u);
+    EXPECT_NE(s_tablas[0].find("ME01GR01.FPL"), std::string::npos) << s_tablas[0];
+    const auto m = std::find(l.begin(), l.end(), "Med. Replanteo Gr.1");
+    ASSERT_NE(m, l.end());
+    EXPECT_EQ(*(m + 1), s_tablas[0]);
+    EXPECT_EQ(*(m + 2), "0");
+    EXPECT_EQ(*(m - 2), "10.000000, 5.000000");   // the table's rectangle (cm), its far corner
+    EXPECT_NE(std::find(m, l.end(), "Replanteo Gr.1"), l.end());   // then the floor
+    EXPECT_EQ(cuenta(l, "Med. Replanteo Gr.2"), 0);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("la hoja RE01GR02 va sin tabla"), std::string::npos) << avisos[0];
+}
+
+}   // namespace

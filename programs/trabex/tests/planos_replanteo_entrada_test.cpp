@@ -7,9 +7,12 @@
 // an outer contour and three holes), with the setting-out overlay on top.
 // The composition list holds one family a group, each drawing's plot file
 // under the plan's sheet name; each DXF sheet is read by ezdxf without an
-// audit error and holds the sample contour's edges.  Headless and on X11.
+// audit error and holds the sample contour's edges.  With the plan's
+// measurement-table box ticked, each sheet holds its group's table as well,
+// measured on the group's floor.  Headless and on X11.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,6 +22,7 @@
 #include "dlgficmu.h"
 #include "dlgselec.h"
 #include "dlgselpl.h"
+#include "hojas_replanteo_medicion.h"
 #include "prueba_perifericos.h"
 #include "prueba_sesion.h"
 #include "sesion_ejemplo.h"
@@ -43,7 +47,8 @@ protected:
     // Column-entry row 26: a setting-out plan (the fourth kind the mode
     // offers) on the DXF device, accepted; the sheets written as DXF files
     // from the composition dialog, which is closed; the mode left.
-    static GuionSesion sesion()
+    // With conMedicion the plan's measurement-table box is ticked too.
+    static GuionSesion sesion(bool conMedicion = false)
     {
         GuionSesion g;
         g.registro(en_menu(0)).menu(3, 312);
@@ -51,6 +56,7 @@ protected:
         g.clic_item(S, DLGSELPL_MAS);
         for (int i = 0; i < 2; i++) g.clic_celdas(S, DLGSELPL_LISTA, 30, 3, 100, 100);   // the kind cell
         g.elige_popup(S, DLGSELPL_POPUP_CELDA, 3);                                       // setting-out
+        if (conMedicion) g.clic_item(S, DLGSELPL_REPL_MEDICION);
         for (int i = 0; i < 2; i++) g.clic_celdas(S, DLGSELPL_LISTA, 78, 3, 100, 100);   // the device cell
         g.elige_popup(S, DLGSELPL_POPUP_CELDA, 2);                                       // the DXF device
         g.clic_aceptar(S);
@@ -132,6 +138,36 @@ TEST_P(TrabexReplanteoDesdeEntrada, LasHojasDeReplanteoDesdeElDialogo)
         EXPECT_EQ(v[4], "Escala: 1:50");
     }
     EXPECT_FALSE(fs::exists(unidad.en("CAD/VELK3D/EJEMPLO/FILE4.DXF")));
+}
+
+// The same plan with its measurement table: each group's floor is read for
+// its table (the mode draws its own floors), and the sheets hold the tables
+// of groups 1 and 2 with their titles and rows, checked by hand as in the
+// floor mode's batch sheets; the plan is saved with the box ticked.
+TEST_P(TrabexReplanteoDesdeEntrada, LasHojasDeReplanteoConSuTablaDeMedicion)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(sesion(true), GetParam(), SESION_MENUS_DE_PRUEBA | SESION_CON_LIMITE);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    const std::string &mensajes = r.ficheros[MENSAJES];
+    EXPECT_EQ(mensajes.find("no disponible"), std::string::npos) << mensajes;
+    EXPECT_EQ(mensajes.find("va sin tabla"), std::string::npos) << mensajes;
+    tipo_plano_t t = {};
+    ASSERT_TRUE(tpl_lee_tipo_plano(NULL, "/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", "LPL", &t, 3, 100, 3, 20, NULL, NULL, 0,
+                                   NULL));
+    ASSERT_EQ(t.numero, 1);
+    EXPECT_EQ(t.lista[0].tipo, PLANO_REPLANTEO);
+    EXPECT_TRUE(t.lista[0].u.pl_replanteo.con_medicion_forjados);
+    tpl_libera_tipo_plano(&t);
+    // every group's sheet has its table, "ME01GR0g", entered as its drawing's part
+    const std::vector<std::string> l = prueba_lineas(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
+    for (int g = 0; g <= 3; g++) {
+        const std::string titulo = "Med. Replanteo Gr." + std::to_string(g);
+        const auto m = std::find(l.begin(), l.end(), titulo);
+        ASSERT_NE(m, l.end()) << titulo;
+        EXPECT_NE((m + 1)->find("ME01GR0" + std::to_string(g) + ".FPL"), std::string::npos) << *(m + 1);
+    }
+    comprueba_hojas_de_replanteo(unidad);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexReplanteoDesdeEntrada, ::testing::Values("headless", "x11"));

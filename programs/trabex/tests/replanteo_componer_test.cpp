@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,7 +32,7 @@ namespace {
 class TrabexReplanteo : public UnidadEjemplo {
 protected:
     // The job's plan list: one setting-out plan of groups 1 to 2, by group,
-    // column positions and fixed points, on device 2 (the DXF file).
+    // column positions, fixed points and names, on device 2 (the DXF file).
     void escribe_lista()
     {
         plano_t p = {};
@@ -45,6 +46,7 @@ protected:
         p.u.pl_replanteo.divEscala = 50;
         p.u.pl_replanteo.pos_pilares = 1;
         p.u.pl_replanteo.punto_fijo_pilares = 1;
+        p.u.pl_replanteo.ref_pilares = 1;
         ASSERT_TRUE(prueba_graba_un_plano(p));
     }
     ResultadoSesion compone(const char *orden, const char *ventanas = "headless")
@@ -93,9 +95,12 @@ TEST_F(TrabexReplanteo, LasHojasDeReplanteoDeCadaGrupoEnLaComposicion)
 }
 
 // "/IMPRIMIR": the sheets sent to the DXF device; ezdxf reads each file
-// with no audit error.  Each column drawn on a sheet (its reference text)
-// has its fixed-point mark, a circle on the setting-out dimension layer;
-// the example has no setting-out lines, so no position dimension.
+// with no audit error.  Each of the 14 columns of a group (P1..P13 and the
+// shear wall's part) has its fixed-point mark on each sheet, a circle on
+// the setting-out dimension layer; the example has no setting-out lines, so
+// no position dimension.  The columns' names follow the plan's own option
+// (names on): P1..P13 once on each of the two sheets, the shear wall's
+// part unnamed.
 TEST_F(TrabexReplanteo, LasHojasImpresasLlevanLasLineasDeReplanteo)
 {
     prueba_instala_perifericos(unidad);
@@ -114,16 +119,19 @@ TEST_F(TrabexReplanteo, LasHojasImpresasLlevanLasLineasDeReplanteo)
             "sys.exit(1 if d.audit().has_errors else 0)\" '" + f.string() + "' '" + salida.string() + "'";
         EXPECT_EQ(std::system(orden.c_str()), 0) << f;
     }
-    int marcas = 0, referencias = 0, otras = 0;
+    int marcas = 0, otras = 0;
+    std::map<std::string, int> nombres;
     for (const std::string &e : prueba_lineas(UnidadPrueba::lee(salida))) {
         const size_t k = e.find('|');
         ASSERT_NE(k, std::string::npos) << e;
         const std::string capa = e.substr(0, k), que = e.substr(k + 1);
         if (capa == "Cotas_de_replanteo") (que == "CIRCLE" ? marcas : otras)++;
-        if (capa == "Referencias_de_pilares") referencias++;
+        if (capa == "Referencias_de_pilares") nombres[que]++;
     }
-    EXPECT_GT(referencias, 0);
-    EXPECT_EQ(marcas, referencias);
+    EXPECT_EQ(marcas, 2 * 14);
+    std::map<std::string, int> esperados;
+    for (int i = 1; i <= 13; i++) esperados["P" + std::to_string(i)] = 2;
+    EXPECT_EQ(nombres, esperados);
     EXPECT_EQ(otras, 0);
 }
 
