@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "opc.h"
 #include "param.h"
 #include "velkdir.h"
 #include "velkio.h"
 #include "chkobra.h"
+#include "chkpilar.h"
 #include "cpimu.h"
 #include "defectos.h"
 #include "dlginfo.h"
@@ -149,18 +151,28 @@ int16_t ope_comprueba_pilares(obra_t *obra)
         planta_uni_t *pl = ple_grupo_numero(g);
         if (pl != NULL) bp_calcula_tramos_planta(pl, g);
     }
+    // The storeys each floor's columns are left without: the plain floors
+    // of a line are moved to make room where they can, the others named.
     for (uint16_t p = 1; p <= obra->numPlantas; p++) {
-        char *nombres = cpil_pilares_que_fallan(obra, p);
-        if (nombres == NULL) continue;
+        lista_t *l = bp_pilares_sin_altura(p);
+        if (l == NULL) continue;
+        std::vector<const char *> refs;
+        for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l))
+            refs.push_back((const char *)l_dato(n));
+        char *nombres = cad_lista_textos("", refs.data(), (unsigned short)refs.size());
+        l_liberar(l);
         const char *t242 = msg_texto(TU_CATALOGO_UNIDIR, 242);
         std::string t = t242 != NULL ? t242 : "";
-        char buf[600];
-        if (ope_formato_admite(t.c_str(), "sd"))
-            snprintf(buf, sizeof buf, t.c_str(), nombres, (int)p);
-        else
-            snprintf(buf, sizeof buf, "%s %s (%d)", t.c_str(), nombres, (int)p);
-        ope_caja(buf, FALSO);
+        std::string texto;
+        if (ope_formato_admite(t.c_str(), "sd")) {
+            const int n = snprintf(NULL, 0, t.c_str(), nombres, (int)p);
+            texto.resize(n > 0 ? (size_t)n : 0);
+            if (n > 0) snprintf(texto.data(), (size_t)n + 1, t.c_str(), nombres, (int)p);
+        } else {
+            texto = t + " " + nombres + " (" + std::to_string(p) + ")";
+        }
         cad_libera(nombres);
+        ope_caja(texto.c_str(), FALSO);
         r = 1;
     }
     if (obra_comprueba_continuidad_pilares(obra)) r = 1;

@@ -43,11 +43,6 @@
 //     calculation came back looking finished; the run record and the answer
 //     above say what happened.
 //
-// Not built yet: the columns' check of each floor before a calculation
-// (cpil_pilares_que_fallan: the storeys the spans leave without height)
-// and the job's column-continuity check; the first finds nothing and the
-// second says it is not available (programs/comun/ausentes_trabex.cpp),
-// and the calculation goes on.
 #pragma once
 
 #include <cstddef>
@@ -72,7 +67,11 @@ int16_t ope_pasa_a_preproceso(char tecla, int opcion, struct planta_uni_t *plant
 // The columns of every group's held floor cut into their spans (the bands
 // of the floor structure written into the job's column records, which the
 // job's save on leaving takes to the calculation), then the columns'
-// checks: 1 when one failed (after its messages).
+// checks: for every floor the columns left without a storey below it that
+// no plain floor can make room for (bp_pilares_sin_altura), named in an
+// error box with the floor's number (UNIDIR #242#), and then the
+// continuity of the job's column lines (job/chkpilar.h).  1 when one
+// failed (after its messages); the calculation is then not handed over.
 int16_t ope_comprueba_pilares(struct obra_t *obra);
 // The dialog's switches for the job as it is (OPE_NUM_OPCIONES_CALCULO).
 void ope_opciones_visibles(struct obra_t *obra, uint16_t grupo, int16_t visibles[OPE_NUM_OPCIONES_CALCULO]);
@@ -94,11 +93,6 @@ BOOL fsol_obra_del_sismo(char *nombre, size_t tam);
 #include "dgcalc.h"
 // The columns reinforced again from their results (the columns' library).
 #include "rearmpil.h"
-// New string: the names of the columns of floor nPlanta that fail their
-// check (NULL when none); the column-continuity check of the job (CIERTO
-// after its messages when it failed).
-char *cpil_pilares_que_fallan(struct obra_t *obra, uint16_t nPlanta);
-BOOL obra_comprueba_continuidad_pilares(struct obra_t *obra);
 
 // ---- back from the calculation driver
 #define OPE_REGISTRO_CALCULO "\\usr\\VELK\\TEMPORAL\\CALCULO.LOG"

@@ -1,9 +1,12 @@
-// chkpilar.cpp - the check of the columns' spans before a calculation:
-// every span must run at least 0.05 m from the top of its lower support
-// zone to the top of its upper one.  The first short span is shown in an
-// error box with one button (ENTPIL2 #1732#) and the program goes on.
+// chkpilar.cpp - the checks of the columns before a calculation: every span
+// must run at least 0.05 m from the top of its lower support zone to the top
+// of its upper one, and every column line must run unbroken through the
+// floors of its group range (chkpilar.h).  The first failure is shown in an
+// error box with one button (ENTPIL2 #1732#, #9880#) and the
+// program goes on.
 #define MODULO_FUENTE "chkpilar (ENTPIL2)"
 
+#include "chkpilar.h"
 #include "dlginfo.h"
 #include "obramsg.h"
 #include "obranom.h"
@@ -38,6 +41,33 @@ BOOL chkpilar_tramos_correctos(const obra_t *obra)
             di_DlogError("#1732#", 0, p->ref != NULL ? p->ref : "", nombre != NULL ? nombre : "", abajo, superior);
             obramsg_restaura_catalogo();
             if (nombre != NULL) cad_libera(nombre);
+            return CIERTO;
+        }
+    }
+    return FALSO;
+}
+
+// Whether a line's range and storeys agree with the job's groups.
+static BOOL rango_continuo(const obra_t *obra, const pilar_t *p)
+{
+    if (!(p->gpi < p->gpf && p->gpf <= obra->numGrupos) || obra->grupo == NULL) return FALSO;
+    if (p->gpi != 0 && obra->grupo[p->gpi - 1].numPlantas != 1) return FALSO;
+    if (obra->grupo[p->gpf - 1].numPlantas != 1) return FALSO;
+    unsigned primera = 0, num = 0;
+    for (uint16_t g = 1; g <= p->gpf; g++) (g <= p->gpi ? primera : num) += obra->grupo[g - 1].numPlantas;
+    return primera == p->primeraPlanta && num == p->numPlantas && primera + num <= obra->numPlantas ? CIERTO
+                                                                                                       : FALSO;
+}
+
+BOOL obra_comprueba_continuidad_pilares(const obra_t *obra)
+{
+    for (uint16_t i = 0; i < obra->numPilares; i++) {
+        const pilar_t *p = &obra->pilar[i];
+        const char *ref = p->ref != NULL ? p->ref : "";
+        if (!rango_continuo(obra, p)) {
+            obramsg_activa_catalogo();
+            di_DlogError("#9880#", 0, ref, (int)p->gpi, (int)p->gpf);
+            obramsg_restaura_catalogo();
             return CIERTO;
         }
     }

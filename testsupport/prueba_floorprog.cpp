@@ -46,8 +46,6 @@ void prueba_fp_reinicia(void)
     prueba_fp_muro_compatible = 1;
     prueba_fp_pon_resultados_pilares(FALSO);
     prueba_fp_entradas_pilares.clear();
-    prueba_fp_pilares_fallan.clear();
-    prueba_fp_continuidad_falla = FALSO;
 }
 
 
@@ -72,16 +70,6 @@ void prueba_fp_pon_resultados_pilares(BOOL hay)
         cad_libera(ruta);
     }
 }
-std::vector<std::string> prueba_fp_pilares_fallan;
-BOOL prueba_fp_continuidad_falla = FALSO;
-
-char *cpil_pilares_que_fallan(struct obra_t *, uint16_t nPlanta)
-{
-    if (nPlanta == 0 || nPlanta > prueba_fp_pilares_fallan.size() || prueba_fp_pilares_fallan[nPlanta - 1].empty())
-        return NULL;
-    return cad_duplica(prueba_fp_pilares_fallan[nPlanta - 1].c_str());
-}
-BOOL obra_comprueba_continuidad_pilares(struct obra_t *) { return prueba_fp_continuidad_falla; }
 
 
 

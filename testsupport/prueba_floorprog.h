@@ -55,12 +55,9 @@ extern prueba_fp_textos_fus_t prueba_fp_textos_fus;
 // The fixture's drawings as the export file's (done at start and by prueba_fp_reinicia).
 void prueba_fp_registra_dibujos_fus(void);
 
-// Around the calculation: the results of the columns (FALSO), the names failing each floor's column check (by floor;
-// none) and the continuity check (FALSO).
+// Around the calculation: the results of the columns (FALSO).
 // The result files of vdefObra's columns and shear walls (EHP, EPP, DEP,
 // EPG in its temporary folder) written, or those written here deleted.
 void prueba_fp_pon_resultados_pilares(BOOL hay);
-extern std::vector<std::string> prueba_fp_pilares_fallan;   // index floor - 1
-extern BOOL prueba_fp_continuidad_falla;
 
 void prueba_fp_reinicia(void);

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "confgce.h"
@@ -1028,17 +1029,64 @@ TEST_F(Calculo, LosRechazosDelCalculo)
     s_respuesta = 0;
     EXPECT_EQ(ope_calculo('1', 24, pl), -1);
     EXPECT_EQ(ope_opcionCalculo, -1);
-    // a column check that fails keeps the floor mode after its message
+    // A floor its columns reach with no storey below: floor 2 made 0.10
+    // above floor 1, and the beams of both floors dropped 0.50 deep.  Each
+    // column meets them at both floors, so its band at floor 1 is [-0.50,
+    // 0] and at floor 2 the same; with no plain floor to move, the top of
+    // floor 1's band (level 3.00) is not below the bottom of floor 2's
+    // (3.10 - 0.50 = 2.60).  The four are named with the floor in one box,
+    // and the floor mode stays without a hand-over.
     s_respuesta = 1;
-    prueba_fp_pilares_fallan = {"", "P1, P2"};
+    const double altura = vdefObra.planta[1].altura;
+    vdefObra.planta[1].altura = 0.10;
+    std::vector<std::tuple<viga_t *, datosSeccionViga, uint16_t>> vigas;   // beam, section, group
+    for (uint16_t g = 1; g <= 2; g++) {
+        lista_t *l = pl_vigas(ple_grupo_numero_bas(g));
+        for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+            viga_t *vi = (viga_t *)l_dato(n);
+            vigas.emplace_back(vi, vi->secViga, g);
+            vi->secViga.tipoViga = VT_CANTOF;
+            vi->secViga.canto = 0.50;
+        }
+    }
+    ASSERT_FALSE(vigas.empty());
     t = cajas_de([&] { EXPECT_EQ(ope_calculo('1', 24, pl), -1); });
-    ASSERT_EQ(t.size(), 1u);
-    EXPECT_NE(t[0].find("P1, P2"), std::string::npos);
+    char esperado[300];
+    snprintf(esperado, sizeof esperado, msg_texto_actual(242), "P1, P2, P3 y P4", 2);
+    EXPECT_EQ(t, std::vector<std::string>{esperado});
     EXPECT_EQ(ope_opcionCalculo, -1);
-    prueba_fp_pilares_fallan.clear();
-    prueba_fp_continuidad_falla = CIERTO;
-    EXPECT_EQ(ope_calculo('1', 24, pl), -1);
-    prueba_fp_continuidad_falla = FALSO;
+    EXPECT_TRUE(s_salidas.empty());
+    EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
+    // Floor 1's beams flat again: its columns' floor 1 is plain (a zone of
+    // no depth at 3.00), and it is lowered to make room.  Below it the
+    // columns start at 0.00 (the top of their base), so the free height is
+    // 2.60 - 0.05 - 0.00 = 2.55, shared by floors 1 and 2: 1.275 each, and
+    // floor 1's zone goes to level 1.275, an offset of 1.275 - 3.00 =
+    // -1.725.  Nothing is reported and the calculation goes on.
+    for (auto &[vi, sec, g] : vigas)
+        if (g == 1) vi->secViga = sec;
+    t = cajas_de([&] { EXPECT_EQ(ope_calculo('1', 24, pl), 0); });
+    EXPECT_EQ(t, std::vector<std::string>{});
+    EXPECT_EQ(ope_opcionCalculo, 0);
+    ope_opcionCalculo = -1;
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        SCOPED_TRACE(vdefObra.pilar[i].ref);
+        const tramos_pilar_t &f1 = vdefObra.pilar[i].planta[0].tramos;
+        ASSERT_EQ(f1.numTramos, 1);
+        EXPECT_NEAR(f1.tramo[0].cota_superior, -1.725, 1e-9);
+        EXPECT_NEAR(f1.tramo[0].cota_inferior, -1.725, 1e-9);
+    }
+    vdefObra.planta[1].altura = altura;
+    for (auto &[vi, sec, g] : vigas) vi->secViga = sec;
+    // a column line whose storeys disagree with the groups: the continuity
+    // check's box, and no hand-over either
+    vdefObra.pilar[2].numPlantas = 1;
+    t = cajas_de([&] { EXPECT_EQ(ope_calculo('1', 24, pl), -1); });
+    vdefObra.pilar[2].numPlantas = 2;
+    EXPECT_EQ(t, std::vector<std::string>{});   // the job's boxes go to the test-run log
+    EXPECT_NE(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST")).find("El pilar P3 no es continuo"),
+              std::string::npos);
+    EXPECT_TRUE(s_salidas.empty());
     // a failing panel: the check waits, and after the click the hand-over is refused
     ope_comp_graficas_pon_comprobacion(comprobacion);
     s_fallan = {panyo(2, PANYO_UNIDIR)};

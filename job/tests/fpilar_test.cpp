@@ -15,6 +15,7 @@
 #include "obcarpil.h"
 #include "obra_fixture.h"
 #include "obranom.h"
+#include "chkpilar.h"
 #include "pilares.h"
 #include "prueba_informes.h"
 #include "prueba_miembro.h"
@@ -988,6 +989,55 @@ TEST_F(FPilar, UnTramoDeMenosDeCincoCentimetrosSeAvisaUnaVez)
     auto cajas = cajas_de([&] { EXPECT_EQ(chkpilar_tramos_correctos(&o), CIERTO); });
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_NE(cajas[0].find(prueba_toma(obra_nombre_cimentacion(&o))), std::string::npos) << cajas[0];
+}
+
+// A column line is continuous when its storeys are the floors of its group
+// range: each way its numbers can disagree with the job's two groups of
+// one floor is named in one box with the line's groups, and the check
+// stops there.
+TEST_F(FPilar, UnPilarCuyasPlantasNoSonLasDeSusGruposNoEsContinuo)
+{
+    struct {
+        const char *caso;
+        uint16_t gpi, gpf, primera, num;
+        bool continuo;
+    } casos[] = {
+        {"as its groups give it", 0, 2, 0, 2, true},
+        {"from group 1", 1, 2, 1, 1, true},
+        {"a storey short", 0, 2, 0, 1, false},
+        {"a storey too many", 0, 2, 0, 3, false},
+        {"its floors a group too high", 0, 2, 1, 2, false},
+        {"ending above the job", 0, 3, 0, 2, false},
+        {"starting where it ends", 2, 2, 2, 0, false},
+    };
+    pilar_t &p = pilar(RECT);
+    unidad.pon("VELKTEST", "1");
+    const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        p.gpi = c.gpi;
+        p.gpf = c.gpf;
+        p.primeraPlanta = c.primera;
+        p.numPlantas = c.num;
+        std::filesystem::remove(lst);
+        EXPECT_EQ(obra_comprueba_continuidad_pilares(&o), c.continuo ? FALSO : CIERTO);
+        const std::string todo = std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : std::string();
+        if (c.continuo) {
+            EXPECT_EQ(todo.find("MENSAJE"), std::string::npos) << todo;
+            continue;
+        }
+        const size_t m = todo.find("MENSAJE");
+        ASSERT_NE(m, std::string::npos);
+        EXPECT_EQ(todo.find("MENSAJE", m + 1), std::string::npos) << todo;
+        char grupos[40];
+        snprintf(grupos, sizeof grupos, "(grupos %u a %u)", (unsigned)c.gpi, (unsigned)c.gpf);
+        EXPECT_NE(todo.find("El pilar P7 no es continuo"), std::string::npos) << todo;
+        EXPECT_NE(todo.find(grupos), std::string::npos) << todo;
+    }
+    p.gpi = 0;
+    p.gpf = 2;
+    p.primeraPlanta = 0;
+    p.numPlantas = 2;
 }
 
 }   // namespace

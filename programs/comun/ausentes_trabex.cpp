@@ -45,19 +45,5 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
 }
 
 
-// ---- around the calculation: the parts that check the columns are still
-// to come.  The column checks say they are not available and let the
-// calculation go on.
-#include "opecalc.h"
-// The columns' check after the calculation: no results can be present
-// (above), so it is never reached.
-char *cpil_pilares_que_fallan(struct obra_t *, uint16_t) { return NULL; }
-BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
-{
-    avisa("Comprobaci\xA2n de pilares no disponible en esta versi\xA2n");
-    return FALSO;
-}
-
-
 // ---- the job validator: the job stays as it was read
 void obra_valida_obra(struct obra_t *) {}

@@ -8,8 +8,10 @@
 // runs of TRABEX.  The box's text names the step, its code and the solver's
 // own reason, and the job's state; its lines are drawn inside its text
 // item, none cut at an edge, one band of ink a line at least for the two
-// lines of the text; its button's label is whole.  Headless and on a
-// private X server.
+// lines of the text; its button's label is whole.  The same for the box
+// of the columns a floor leaves with no storey below, which stops the
+// calculation row before the hand-over.  Headless and on a private X
+// server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "fobra.h"
+#include "obragrup.h"
 #include "param.h"
+#include "velkconf.h"
 #include "prueba_ejemplo_mecanismo.h"
 #include "prueba_sesion.h"
 #include "prueba_sesion_captura.h"
@@ -87,6 +92,42 @@ std::vector<Caja> lee_cajas(const std::string &t)
     return v;
 }
 
+// The box legible: its button's label whole; the text drawn inside its
+// item (the error sign beside it is of a colour of its own), away from its
+// edges, a band of ink a line, at least two lines.
+void comprueba_legible(const Caja &caja)
+{
+    const Caja *c = &caja;
+    ASSERT_FALSE(c->etiquetas.empty());
+    for (const Caja::Etiqueta &e : c->etiquetas) {
+        EXPECT_GT(e.ancho, 0) << e.texto;
+        EXPECT_LE(e.ancho, e.der - e.izq - 4) << "the label \"" << e.texto << "\" is cut";
+    }
+    ASSERT_GT(c->alto, 0);
+    ASSERT_EQ((int)c->filas.size(), c->alto);
+    std::map<char, int> cuantos;
+    for (const std::string &f : c->filas)
+        for (char k : f)
+            if (k != '.') cuantos[k]++;
+    ASSERT_FALSE(cuantos.empty()) << "no text drawn";
+    const char letra =
+        std::max_element(cuantos.begin(), cuantos.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
+    int x0 = INT_MAX, x1 = INT_MIN, y0 = INT_MAX, y1 = INT_MIN, bandas = 0;
+    bool en_banda = false;
+    for (int y = 0; y < c->alto; y++) {
+        const std::string &f = c->filas[(size_t)y];
+        const size_t a = f.find(letra), b = f.rfind(letra);
+        if (a != std::string::npos) x0 = std::min(x0, (int)a), x1 = std::max(x1, (int)b), y0 = std::min(y0, y), y1 = y;
+        if (a != std::string::npos && !en_banda) bandas++;
+        en_banda = a != std::string::npos;
+    }
+    EXPECT_GT(x0, 0) << "text cut at the left";
+    EXPECT_LT(x1, c->ancho - 1) << "text cut at the right";
+    EXPECT_GT(y0, 0) << "text cut at the top";
+    EXPECT_LT(y1, c->alto - 1) << "text cut at the bottom";
+    EXPECT_GE(bandas, 2);
+}
+
 class CajaCalculo : public UnidadTrabex, public ::testing::WithParamInterface<const char *> {
 protected:
     void SetUp() override
@@ -149,38 +190,59 @@ TEST_P(CajaCalculo, LaCajaDelCalculoDetenidoDiceElPasoYElMotivoLegibles)
         return s;
     }());
 
-    // its button's label whole
-    ASSERT_FALSE(c->etiquetas.empty());
-    for (const Caja::Etiqueta &e : c->etiquetas) {
-        EXPECT_GT(e.ancho, 0) << e.texto;
-        EXPECT_LE(e.ancho, e.der - e.izq - 4) << "the label \"" << e.texto << "\" is cut";
-    }
-    // the text drawn inside its item (the error sign beside it is of a
-    // colour of its own), away from its edges, a band of ink a line, at
-    // least the text's two lines
-    ASSERT_GT(c->alto, 0);
-    ASSERT_EQ((int)c->filas.size(), c->alto);
-    std::map<char, int> cuantos;
-    for (const std::string &f : c->filas)
-        for (char k : f)
-            if (k != '.') cuantos[k]++;
-    ASSERT_FALSE(cuantos.empty()) << "no text drawn";
-    const char letra =
-        std::max_element(cuantos.begin(), cuantos.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
-    int x0 = INT_MAX, x1 = INT_MIN, y0 = INT_MAX, y1 = INT_MIN, bandas = 0;
-    bool en_banda = false;
-    for (int y = 0; y < c->alto; y++) {
-        const std::string &f = c->filas[(size_t)y];
-        const size_t a = f.find(letra), b = f.rfind(letra);
-        if (a != std::string::npos) x0 = std::min(x0, (int)a), x1 = std::max(x1, (int)b), y0 = std::min(y0, y), y1 = y;
-        if (a != std::string::npos && !en_banda) bandas++;
-        en_banda = a != std::string::npos;
-    }
-    EXPECT_GT(x0, 0) << "text cut at the left";
-    EXPECT_LT(x1, c->ancho - 1) << "text cut at the right";
-    EXPECT_GT(y0, 0) << "text cut at the top";
-    EXPECT_LT(y1, c->alto - 1) << "text cut at the bottom";
-    EXPECT_GE(bandas, 2);
+    comprueba_legible(*c);
+}
+
+// The box of the columns a floor leaves with no storey below, as a person
+// reads it: the example with floor 2 put 0.20 m over floor 1, where every
+// column meets zones at least 0.30 deep at both floors (the hand figures of
+// the calculation road's test of the same job).  The calculation row's box
+// names the twelve columns and the floor, legible and whole; TRABEX hands
+// nothing over (no run record).
+TEST_P(CajaCalculo, LaCajaDeLosPilaresSinAlturaNombraLosPilaresYLaPlantaLegibles)
+{
+    VENTANAS_DE_SESION(GetParam());
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(OBRA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    ASSERT_EQ(vdefObra.numPlantas, 4);
+    vdefObra.planta[1].altura = 0.20;
+    obra_graba(&vdefObra);
+    obra_libera(&vdefObra);
+    // the calculation row and its first option; the box accepted, the
+    // window closed and the job saved
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55);
+    g.clic_item(-1, 0);
+    g.clic_aceptar(-1);
+    g.registro(fuera_de_menus());
+    g.cierra().clic_aceptar(-1);
+    prepara_sesion(unidad, g);
+    EntornoPrueba entorno("VELKTEST", "1");
+    entorno.pon("SESIONES", "1");   // a one-button box shown, as to a person
+    ResultadoSesion r = prueba_ejecuta_programa(
+        unidad, "/usr/bin/timeout",
+        {"-k", "10", "280", unidad.en("usr/VELK/win32/ostrum").string(), "\"P\\usr\\velk\\win32\\trabex.exe\"",
+         std::string("F") + PAR_FIRMA_LANZADOR},
+        {ERRORES, MENSAJES, PRUEBA_CAPTURA_CAJAS}, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]")
+        << "the session played to its end";
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG")));
+    const std::string texto = "Pilares que no cumplen la comprobaci\xA2n: P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11 "
+                              "y P12 (planta 2)";
+    const std::vector<Caja> cajas = lee_cajas(r.ficheros[PRUEBA_CAPTURA_CAJAS]);
+    const Caja *c = nullptr;
+    for (const Caja &k : cajas)
+        if (k.texto == texto) c = &k;
+    ASSERT_NE(c, nullptr) << r.ficheros[PRUEBA_CAPTURA_CAJAS].substr(0, 4000);
+    SCOPED_TRACE([&] {
+        std::string s = c->titulo + "\n";
+        for (const std::string &f : c->filas) s += f + "\n";
+        return s;
+    }());
+    comprueba_legible(*c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, CajaCalculo, ::testing::Values("headless", "x11"));

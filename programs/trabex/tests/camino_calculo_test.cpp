@@ -850,3 +850,44 @@ TEST_F(CaminoCalculo, LosPilaresDelEjemploSeArriostranEnCadaPlantaYSeDimensionan
     }
     EXPECT_EQ(tramos, 48u);
 }
+
+// The example with its first floor's storey above it cut to 0.20 m: floor 2
+// stands at 4.20, 0.20 over floor 1 (4.00).  Every column meets beams or a
+// two-way slab at both floors, at least 0.30 deep (P1's edge beams 0.50, the
+// inner columns' flat beams 0.30), so its zone at floor 1 tops at 4.00 and
+// its zone at floor 2 reaches down to 4.20 - 0.30 = 3.90 or lower: the
+// storey has no height, and neither floor is plain (a zone of no depth) to
+// be moved.  The calculation row names all twelve columns with the floor in
+// one box and hands nothing over: no driver runs, so there is no run record,
+// and TRABEX stays in the floor mode, where the same row gives the same box
+// again.  The job's levels are as the user left them.
+TEST_F(CaminoCalculo, UnaPlantaSinAlturaParaSusPilaresNoSeCalculaYSeQuedaEnLaPlanta)
+{
+    lee_obra();
+    ASSERT_EQ(vdefObra.numPlantas, 4);
+    ASSERT_NEAR(obra_cota_planta(&vdefObra, 1), 4.0, 1e-9);
+    vdefObra.planta[1].altura = 0.20;
+    obra_graba(&vdefObra);
+    obra_libera(&vdefObra);
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 0);
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 0);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]")
+        << "the session played to its end";
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG")));
+    EXPECT_TRUE(resultados_en_disco().empty());
+    const std::string caja = "Pilares que no cumplen la comprobaci\xA2n: P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11 y "
+                             "P12 (planta 2)";
+    const std::string &m = r.ficheros[MENSAJES];
+    size_t veces = 0;
+    for (size_t i = m.find(caja); i != std::string::npos; i = m.find(caja, i + 1)) veces++;
+    EXPECT_EQ(veces, 2u) << m;
+    EXPECT_EQ(m.find("no es continuo"), std::string::npos) << m;
+    lee_obra();
+    EXPECT_FALSE(vdefObra.calculada);
+    EXPECT_NEAR(obra_cota_planta(&vdefObra, 2), 4.20, 1e-9);
+}
