@@ -495,8 +495,14 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
     int64_t base = *desde, validos = 0;   // the block holds bytes base .. base + validos - 1
     int64_t pos = *desde;
     // the records decoded on the threads at once: enough for the threads
-    // to share, few enough that their copies held until kept stay small
-    const size_t VENTANA_REGISTROS = 1024;
+    // to share, few enough that their copies held until kept stay small.
+    // A window of a thousand records was worked in a few milliseconds, so
+    // that the threads' start and join, the hand-over to the result
+    // writer and its threads' own start once a window took a good share
+    // of the reading and of the result files (about 0.1 s and 0.15 s of a
+    // 155,800-element building); every record is decoded and kept as ever,
+    // so the files are the same for any window
+    const size_t VENTANA_REGISTROS = s->ventanaRegistros > 0 ? s->ventanaRegistros : GAL_VENTANA_REGISTROS;
     BOOL bien = CIERTO;
     const BOOL masas = fr.NumVarDinam > 0;
     const lectura_t l{s, nombre, numVar, usos != NULL, masas, guardaMasas, destino == &s->elementos};
@@ -1695,6 +1701,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     if (error == NULL) error = &e_local;
     error->clear();
     *s = gal_solucion_t{};
+    s->ventanaRegistros = op->ventana_registros;
     reloj_t reloj;
     s->hilos = gal_pon_hilos(op->hilos);
     s->blas = gal_blas_en_uso(&s->blasReferencia);

@@ -54,6 +54,35 @@ TEST_F(FilaDePorticos, LosMismosBytesQueConTodosLosElementos)
     estab_libera(est);
 }
 
+// The records decoded a window at a time, in the first reading and in the
+// reading again as the files are written: the window's size (the default,
+// which holds the whole row; one of 333, which leaves a short last one; a
+// thousand) changes no byte of any file, on one thread and on eight.
+TEST_F(FilaDePorticos, LaVentanaDeLaLecturaNoCambiaLosFicheros)
+{
+    fila(700);   // 1,400 records
+    estab_global_t *est = estab_crea();
+    estab_anyade_gravitatoria(est, 1);
+    estab_anyade_viento(est, 0, 1.5);
+    ventanaRegistros = 1024;
+    const auto referencia = graba_de_las_dos_maneras(1, est);
+    for (uint32_t ventana : {0u, 333u, 1024u})
+        for (int hilos : {1, 8}) {
+            ventanaRegistros = ventana;
+            const auto ficheros = graba_de_las_dos_maneras(hilos, est);
+            for (size_t k = 0; k < ficheros.size(); k++) {
+                if (ficheros[k].first == "DSS" || ficheros[k].first == "EPG") continue;
+                EXPECT_FALSE(ficheros[k].second.second.empty()) << ficheros[k].first;
+                EXPECT_TRUE(ficheros[k].second.second == referencia[k].second.second)
+                    << ficheros[k].first << ", window " << ventana << ", " << hilos << " threads";
+                EXPECT_TRUE(ficheros[k].second.first == referencia[k].second.first)
+                    << ficheros[k].first << ", window " << ventana << ", " << hilos << " threads";
+            }
+        }
+    ventanaRegistros = 1024;
+    estab_libera(est);
+}
+
 // EHP's windows, written on a thread of their own while the next ones are
 // worked, reach the file in their order: the same solution written with
 // four threads and with one (each window written as it is worked) gives
