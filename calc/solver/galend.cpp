@@ -803,6 +803,46 @@ void suelta_elementos(gal_solucion_t *s)
     malloc_trim(0);
 }
 
+// The same, the records let go on a thread of their own while the run goes
+// on to the analysis (a building's million small blocks took a tenth of a
+// second on the run's own thread, its cores idle); espera, before the
+// factor grows, has them all back to the system.  One thread or none to
+// start: let go here.
+struct suelta_aparte_t {
+    std::vector<gal_elemento_t> elementos;
+    std::vector<std::vector<gal_elemento_t>> propios;   // the sub-structures'
+    std::thread hilo;
+    void espera()
+    {
+        if (hilo.joinable()) hilo.join();
+    }
+    ~suelta_aparte_t() { espera(); }
+};
+
+void suelta_elementos_aparte(gal_solucion_t *s, suelta_aparte_t *a)
+{
+    if (s->hilos > 1) {
+        a->elementos.swap(s->elementos);
+        for (gal_subestructura_t &b : s->subestructuras) {
+            a->propios.emplace_back();
+            a->propios.back().swap(b.elementos);
+        }
+        try {
+            a->hilo = std::thread([a]() {
+                std::vector<gal_elemento_t>().swap(a->elementos);
+                std::vector<std::vector<gal_elemento_t>>().swap(a->propios);
+                malloc_trim(0);
+            });
+            return;
+        } catch (const std::system_error &) {
+            // no thread: let go below
+        }
+        std::vector<gal_elemento_t>().swap(a->elementos);
+        std::vector<std::vector<gal_elemento_t>>().swap(a->propios);
+    }
+    suelta_elementos(s);
+}
+
 // ELEMENTO.SST's sub-structures read again as the first time (their
 // records not listed twice, their masses not kept: the sub-structures are
 // condensed already), every element record let go first.
@@ -1951,7 +1991,8 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
             if (e.desc[i].tipo == 1) cotaParte[(uint32_t)e.locel[i]] = e.desc[i].z;
             if (e.desc[i].tipo != 0) zmin = std::min(zmin, e.desc[i].z);
         }
-    suelta_elementos(s);
+    suelta_aparte_t soltados;
+    suelta_elementos_aparte(s, &soltados);
     apartado_sst_t apartado;
     aparta_sst(s, &apartado);
     // the compressed columns built from the triplets here: each duplicate
@@ -2021,6 +2062,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     }
     // ---- symbolic analysis and the memory it predicts
     cholmod_factor *L = gal_analiza(K, &c, s->hilos);
+    soltados.espera();
     malloc_trim(0);   // the orderings' work arrays, freed inside the heap, go back before the factor grows
     reloj.marca(&s->tiempos[2]);
     if (L == NULL) {
