@@ -72,6 +72,12 @@
 // machine's load passes twice its cores: s->hilosModos), the factor's
 // subtrees one a thread and its large top supernodes' rows shared out
 // (galbajada.h): the same bits for any thread count on the same factor.
+// The assembly expands the elements on s->hilos threads of our own, a
+// block of elements each, counted first and then written at the block's
+// place: the triplets lie in the elements' order and the diagonal and the
+// loads are summed block after block, so K and B are the same to the bit
+// for any count; the element records are let go on a thread of their own
+// while the analysis runs, all of them back before the factor grows.
 // The result files' force points and wall cuts are worked on s->hilos
 // threads of our own too, elements in blocks: every value by the same code
 // whichever thread takes it, sums in the elements' order, so EHP and EPG
