@@ -92,6 +92,14 @@
 // road 43.3 / 35.2 / 38.6 / 37.2 s, KONDRA 3.7-5.0 s.  At the quietest,
 // GALEND's work that CHOLMOD's three do not hold: reading 0.69 s, assembly
 // 0.30 s, modes 1.16 s, the result files and the rest 1.34 s.
+// Since the element records are decoded 8,192 at a time, expanded into the
+// system on the threads and let go beside the analysis (the same files
+// byte for byte, on 1 and 8 threads): GALEND alone, back to back with the
+// one before at load 14-19, reading 0.72-0.78 -> 0.62-0.70 s, assembly
+// 0.31 -> 0.14-0.15 s, the whole run 6.60-6.69 -> 6.26-6.97 s, its peak
+// 673-698 -> 707-726 MB; the whole bench at load 14.9 -> 10.1: GALEND
+// 5.93 s, CHOLMOD alone 1.51 + 1.21 + 0.10 = 2.83 s, 2.10 times (1.69
+// without its 1.17 s of modes), the road 29.7 s.
 // Before the force points were worked once a hypothesis and on the threads,
 // and before KIRVO let each bar's combinations go once written: GALEND
 // 32.5 s, KIRVO 32.1 s and 4962 MB, the road 99.8 s (load 14-21).

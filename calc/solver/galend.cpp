@@ -495,8 +495,14 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
     int64_t base = *desde, validos = 0;   // the block holds bytes base .. base + validos - 1
     int64_t pos = *desde;
     // the records decoded on the threads at once: enough for the threads
-    // to share, few enough that their copies held until kept stay small
-    const size_t VENTANA_REGISTROS = 1024;
+    // to share, few enough that their copies held until kept stay small.
+    // A window of a thousand records was worked in a few milliseconds, so
+    // that the threads' start and join, the hand-over to the result
+    // writer and its threads' own start once a window took a good share
+    // of the reading and of the result files (about 0.1 s and 0.15 s of a
+    // 155,800-element building); every record is decoded and kept as ever,
+    // so the files are the same for any window
+    const size_t VENTANA_REGISTROS = s->ventanaRegistros > 0 ? s->ventanaRegistros : GAL_VENTANA_REGISTROS;
     BOOL bien = CIERTO;
     const BOOL masas = fr.NumVarDinam > 0;
     const lectura_t l{s, nombre, numVar, usos != NULL, masas, guardaMasas, destino == &s->elementos};
@@ -795,6 +801,46 @@ void suelta_elementos(gal_solucion_t *s)
     std::vector<gal_elemento_t>().swap(s->elementos);
     for (gal_subestructura_t &b : s->subestructuras) std::vector<gal_elemento_t>().swap(b.elementos);
     malloc_trim(0);
+}
+
+// The same, the records let go on a thread of their own while the run goes
+// on to the analysis (a building's million small blocks took a tenth of a
+// second on the run's own thread, its cores idle); espera, before the
+// factor grows, has them all back to the system.  One thread or none to
+// start: let go here.
+struct suelta_aparte_t {
+    std::vector<gal_elemento_t> elementos;
+    std::vector<std::vector<gal_elemento_t>> propios;   // the sub-structures'
+    std::thread hilo;
+    void espera()
+    {
+        if (hilo.joinable()) hilo.join();
+    }
+    ~suelta_aparte_t() { espera(); }
+};
+
+void suelta_elementos_aparte(gal_solucion_t *s, suelta_aparte_t *a)
+{
+    if (s->hilos > 1) {
+        a->elementos.swap(s->elementos);
+        for (gal_subestructura_t &b : s->subestructuras) {
+            a->propios.emplace_back();
+            a->propios.back().swap(b.elementos);
+        }
+        try {
+            a->hilo = std::thread([a]() {
+                std::vector<gal_elemento_t>().swap(a->elementos);
+                std::vector<std::vector<gal_elemento_t>>().swap(a->propios);
+                malloc_trim(0);
+            });
+            return;
+        } catch (const std::system_error &) {
+            // no thread: let go below
+        }
+        std::vector<gal_elemento_t>().swap(a->elementos);
+        std::vector<std::vector<gal_elemento_t>>().swap(a->propios);
+    }
+    suelta_elementos(s);
 }
 
 // ELEMENTO.SST's sub-structures read again as the first time (their
@@ -1695,6 +1741,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     if (error == NULL) error = &e_local;
     error->clear();
     *s = gal_solucion_t{};
+    s->ventanaRegistros = op->ventana_registros;
     reloj_t reloj;
     s->hilos = gal_pon_hilos(op->hilos);
     s->blas = gal_blas_en_uso(&s->blasReferencia);
@@ -1880,43 +1927,92 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     c.supernodal = CHOLMOD_SUPERNODAL;
     const size_t n = s->n;
     std::vector<double> B(n * F, 0.0);
-    std::vector<int64_t> ti, tj;
-    std::vector<double> tx;
-    std::vector<double> diag(n, 0.0);
-    std::vector<std::vector<termino_t>> ex(GAL_MAX_NEVAB);
-    for (const gal_elemento_t &e : s->elementos) {
-        if (ex.size() < e.nevab) ex.resize(e.nevab);
-        for (uint16_t i = 0; i < e.nevab; i++) rel.expande((uint32_t)e.locel[i], &ex[i]);
-        // every ordered pair (i, j) of the full element matrix; a pair of
-        // free rows lands in the upper triangle only, a fixed column moves
-        // its imposed value to the right-hand side
-        for (uint16_t j = 0; j < e.nevab; j++)
-            for (uint16_t i = 0; i < e.nevab; i++) {
-                const double k = e.estif[i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j];
-                if (k == 0.0) continue;
-                for (const termino_t &ta : ex[i])
-                    for (const termino_t &tb : ex[j]) {
-                        const int32_t ra = s->libre[ta.gdl - 1], rb = s->libre[tb.gdl - 1];
-                        const double v = ta.c * tb.c * k;
-                        if (ra >= 0 && rb >= 0) {
-                            if (ra > rb) continue;
-                            ti.push_back(ra), tj.push_back(rb), tx.push_back(v);
-                            if (ra == rb) diag[(size_t)ra] += v;
-                        } else if (ra >= 0) {
-                            for (uint16_t h = 0; h < F; h++) B[(size_t)h * n + ra] -= v * imp(tb.gdl, h);
+    // The elements expanded on the run's threads, a block of them each,
+    // twice: first counting what each block gives, then writing it at its
+    // block's place, so that the triplets lie in the elements' order in
+    // arrays of their exact size (no copy, no slack of arrays grown by
+    // doubling) and the diagonal and B, gathered after block by block, are
+    // summed in the order one thread sums them: the same bits for any
+    // thread count.  A term taken off B is kept as its negative and added
+    // (the same value); the diagonal's terms follow B's places.
+    const size_t POR_TANDA = std::clamp<size_t>(s->elementos.size() / (8 * (size_t)std::max(1, s->hilos)), 64, 2048),
+                 numTandas = (s->elementos.size() + POR_TANDA - 1) / POR_TANDA;
+    std::vector<size_t> desdeT(numTandas + 1, 0), desdeS(numTandas + 1, 0);
+    std::unique_ptr<int64_t[]> ti, tj;
+    std::unique_ptr<double[]> tx;
+    std::vector<size_t> si;   // place in B, or n F + the row of a diagonal term
+    std::vector<double> sv;   // the term added there
+    std::vector<std::vector<std::vector<termino_t>>> exs((size_t)std::max(1, s->hilos),
+                                                         std::vector<std::vector<termino_t>>(GAL_MAX_NEVAB));
+    const size_t nF = n * F;
+    auto tanda = [&](size_t b, size_t t, bool escribe) {
+        std::vector<std::vector<termino_t>> &ex = exs[t];
+        size_t qt = escribe ? desdeT[b] : 0, qs = escribe ? desdeS[b] : 0;
+        auto suma = [&](size_t donde, double v) {
+            if (escribe) si[qs] = donde, sv[qs] = v;
+            qs++;
+        };
+        const size_t hasta = std::min(s->elementos.size(), (b + 1) * POR_TANDA);
+        for (size_t ie = b * POR_TANDA; ie < hasta; ie++) {
+            const gal_elemento_t &e = s->elementos[ie];
+            if (ex.size() < e.nevab) ex.resize(e.nevab);
+            for (uint16_t i = 0; i < e.nevab; i++) rel.expande((uint32_t)e.locel[i], &ex[i]);
+            // every ordered pair (i, j) of the full element matrix; a pair of
+            // free rows lands in the upper triangle only, a fixed column moves
+            // its imposed value to the right-hand side
+            for (uint16_t j = 0; j < e.nevab; j++)
+                for (uint16_t i = 0; i < e.nevab; i++) {
+                    const double k = e.estif[i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j];
+                    if (k == 0.0) continue;
+                    for (const termino_t &ta : ex[i])
+                        for (const termino_t &tb : ex[j]) {
+                            const int32_t ra = s->libre[ta.gdl - 1], rb = s->libre[tb.gdl - 1];
+                            const double v = ta.c * tb.c * k;
+                            if (ra >= 0 && rb >= 0) {
+                                if (ra > rb) continue;
+                                if (escribe) ti[qt] = ra, tj[qt] = rb, tx[qt] = v;
+                                qt++;
+                                if (ra == rb) suma(nF + (size_t)ra, v);
+                            } else if (ra >= 0) {
+                                for (uint16_t h = 0; h < F; h++) suma((size_t)h * n + ra, -(v * imp(tb.gdl, h)));
+                            }
                         }
-                    }
-            }
-        for (uint16_t h = 0; h < F; h++)
-            for (uint16_t i = 0; i < e.nevab; i++) {
-                const double f = e.eload[(size_t)h * e.nevab + i];
-                if (f == 0.0) continue;
-                for (const termino_t &ta : ex[i]) {
-                    const int32_t ra = s->libre[ta.gdl - 1];
-                    if (ra >= 0) B[(size_t)h * n + ra] += ta.c * f;
                 }
-            }
+            for (uint16_t h = 0; h < F; h++)
+                for (uint16_t i = 0; i < e.nevab; i++) {
+                    const double f = e.eload[(size_t)h * e.nevab + i];
+                    if (f == 0.0) continue;
+                    for (const termino_t &ta : ex[i]) {
+                        const int32_t ra = s->libre[ta.gdl - 1];
+                        if (ra >= 0) suma((size_t)h * n + ra, ta.c * f);
+                    }
+                }
+        }
+        if (!escribe) desdeT[b + 1] = qt, desdeS[b + 1] = qs;
+    };
+    en_hilos(s->hilos, numTandas, 1, [&](size_t b, size_t t) { tanda(b, t, false); });
+    for (size_t b = 0; b < numTandas; b++) desdeT[b + 1] += desdeT[b], desdeS[b + 1] += desdeS[b];
+    const size_t nt = desdeT[numTandas];
+    try {
+        ti.reset(new int64_t[std::max<size_t>(nt, 1)]);
+        tj.reset(new int64_t[std::max<size_t>(nt, 1)]);
+        tx.reset(new double[std::max<size_t>(nt, 1)]);
+        si.resize(desdeS[numTandas]);
+        sv.resize(desdeS[numTandas]);
+    } catch (const std::bad_alloc &) {
+        *error = "Sin memoria para la matriz de rigidez";
+        cholmod_l_finish(&c);
+        return FALSO;
     }
+    en_hilos(s->hilos, numTandas, 1, [&](size_t b, size_t t) { tanda(b, t, true); });
+    std::vector<std::vector<std::vector<termino_t>>>().swap(exs);
+    std::vector<double> diag(n, 0.0);
+    for (size_t k = 0; k < si.size(); k++) {
+        if (si[k] < nF) B[si[k]] += sv[k];
+        else diag[si[k] - nF] += sv[k];
+    }
+    std::vector<size_t>().swap(si);
+    std::vector<double>().swap(sv);
     // a free DOF without stiffness: named before any factorisation
     double dmax = 0.0;
     for (double d : diag) dmax = std::max(dmax, std::fabs(d));
@@ -1944,7 +2040,8 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
             if (e.desc[i].tipo == 1) cotaParte[(uint32_t)e.locel[i]] = e.desc[i].z;
             if (e.desc[i].tipo != 0) zmin = std::min(zmin, e.desc[i].z);
         }
-    suelta_elementos(s);
+    suelta_aparte_t soltados;
+    suelta_elementos_aparte(s, &soltados);
     apartado_sst_t apartado;
     aparta_sst(s, &apartado);
     // the compressed columns built from the triplets here: each duplicate
@@ -1952,7 +2049,6 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     // conversion sums them, the rows of a column sorted, so the same matrix
     // to the bit; the conversion held a copy of the triplets and a row form
     // of the matrix beside it, the largest part of a large model's peak
-    const size_t nt = tx.size();
     cholmod_sparse *K = cholmod_l_allocate_sparse(n, n, std::max<size_t>(nt, 1), 1, 1, 1, CHOLMOD_REAL, &c);
     if (K == NULL) {
         *error = "Sin memoria para la matriz de rigidez";
@@ -1970,9 +2066,9 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
             const int64_t q = siguiente[(size_t)tj[k]]++;
             Ki[q] = ti[k], Kx[q] = tx[k];
         }
-        std::vector<int64_t>().swap(ti);
-        std::vector<int64_t>().swap(tj);
-        std::vector<double>().swap(tx);
+        ti.reset();
+        tj.reset();
+        tx.reset();
         std::vector<int64_t>().swap(siguiente);
         std::vector<int64_t> donde(n, -1);   // a row's place in the column at hand
         std::vector<std::pair<int64_t, double>> columna;
@@ -2014,6 +2110,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     }
     // ---- symbolic analysis and the memory it predicts
     cholmod_factor *L = gal_analiza(K, &c, s->hilos);
+    soltados.espera();
     malloc_trim(0);   // the orderings' work arrays, freed inside the heap, go back before the factor grows
     reloj.marca(&s->tiempos[2]);
     if (L == NULL) {

@@ -72,6 +72,12 @@
 // machine's load passes twice its cores: s->hilosModos), the factor's
 // subtrees one a thread and its large top supernodes' rows shared out
 // (galbajada.h): the same bits for any thread count on the same factor.
+// The assembly expands the elements on s->hilos threads of our own, a
+// block of elements each, counted first and then written at the block's
+// place: the triplets lie in the elements' order and the diagonal and the
+// loads are summed block after block, so K and B are the same to the bit
+// for any count; the element records are let go on a thread of their own
+// while the analysis runs, all of them back before the factor grows.
 // The result files' force points and wall cuts are worked on s->hilos
 // threads of our own too, elements in blocks: every value by the same code
 // whichever thread takes it, sums in the elements' order, so EHP and EPG
@@ -304,6 +310,7 @@
 #define GAL_TAM_BLOQUE_LECTURA (8 << 20)  // bytes of the element files read at once
 #define GAL_TAM_BLOQUE_ESCRITURA (4 << 20) // bytes of a result file written at once
 #define GAL_TAM_VENTANA_EHP (8 << 20)      // bytes of EHP's values held at once
+#define GAL_VENTANA_REGISTROS 8192          // element records decoded on the threads at once
 
 // The phases of a run, timed.
 #define GAL_NUM_FASES 6
@@ -491,6 +498,8 @@ typedef struct gal_opciones_t {
                                          // gal_graba_leyendo reads it while it writes
     gal_ve_sistema_t ve_sistema;     // called once the system is assembled (the benchmarks
                                      // time CHOLMOD alone on it); empty: none
+    uint32_t ventana_registros = 0;  // element records decoded on the threads at once, in the
+                                     // reading and the reading again (0: GAL_VENTANA_REGISTROS)
 } gal_opciones_t;
 
 // What the first reading of ELEMENTO.DAT says of its elements' force
@@ -537,6 +546,7 @@ typedef struct {
     double cargaModos;                      // the machine's load when they started
     uint64_t ventanaEhp;                    // bytes of EHP's values held at once while it is written
                                             // (0: GAL_TAM_VENTANA_EHP)
+    uint32_t ventanaRegistros;              // records decoded at once (0: GAL_VENTANA_REGISTROS)
     double tiempos[GAL_NUM_FASES];          // seconds of each phase (gal_nombre_fase)
     std::vector<double> u;                  // numHipTotal x NumVar, hypothesis-major
     std::vector<std::string> avisos;        // warnings

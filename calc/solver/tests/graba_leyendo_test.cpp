@@ -2,7 +2,10 @@
 // time: the same bytes as with every element held, on one thread and on
 // several, with the stability file's data gathered on the way.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+
+#include <cholmod.h>
 
 #include "prueba_galend.h"
 
@@ -16,12 +19,15 @@ namespace {
 class FilaDePorticos : public Modelo {
 protected:
     const double h = 3, L = 5, H = 20, P = 10, q = 2;
-    void fila(int n, uint16_t hipotesis = 2)
+    // asiento: the foot of every seventh column settles by that much (its
+    // third freedom imposed)
+    void fila(int n, uint16_t hipotesis = 2, double asiento = 0)
     {
         F = hipotesis;
         for (int i = 0; i < n; i++) {
             pilar(L * i, 0, 0, h, 1, 3 + 2 * i, 2, 4 + 2 * i, 0.3, 0.3, 3, P, 1);
-            fija(3 + 2 * i, {1, 2, 3});
+            fija(3 + 2 * i, {1, 2});
+            fija(3 + 2 * i, {3}, i % 7 == 0 ? asiento : 0.0);
             if (i == 0) continue;
             const double o[3] = {L * (i - 1), 0, h}, e[3] = {L * i, 0, h};
             barra(o, e, 2 + 2 * i, 4 + 2 * i, 2, 0.3, 0.5, q, 1, 1, 5);
@@ -52,6 +58,83 @@ TEST_F(FilaDePorticos, LosMismosBytesQueConTodosLosElementos)
         EXPECT_GT(std::count_if(v.begin(), v.end(), [](double x) { return x != 0.0; }), 700 * 3 * 2);
     }
     estab_libera(est);
+}
+
+// The records decoded a window at a time, in the first reading and in the
+// reading again as the files are written: the window's size (the default,
+// which holds the whole row; one of 333, which leaves a short last one; a
+// thousand) changes no byte of any file, on one thread and on eight.
+TEST_F(FilaDePorticos, LaVentanaDeLaLecturaNoCambiaLosFicheros)
+{
+    fila(700);   // 1,400 records
+    estab_global_t *est = estab_crea();
+    estab_anyade_gravitatoria(est, 1);
+    estab_anyade_viento(est, 0, 1.5);
+    ventanaRegistros = 1024;
+    const auto referencia = graba_de_las_dos_maneras(1, est);
+    for (uint32_t ventana : {0u, 333u, 1024u})
+        for (int hilos : {1, 8}) {
+            ventanaRegistros = ventana;
+            const auto ficheros = graba_de_las_dos_maneras(hilos, est);
+            for (size_t k = 0; k < ficheros.size(); k++) {
+                if (ficheros[k].first == "DSS" || ficheros[k].first == "EPG") continue;
+                EXPECT_FALSE(ficheros[k].second.second.empty()) << ficheros[k].first;
+                EXPECT_TRUE(ficheros[k].second.second == referencia[k].second.second)
+                    << ficheros[k].first << ", window " << ventana << ", " << hilos << " threads";
+                EXPECT_TRUE(ficheros[k].second.first == referencia[k].second.first)
+                    << ficheros[k].first << ", window " << ventana << ", " << hilos << " threads";
+            }
+        }
+    ventanaRegistros = 1024;
+    estab_libera(est);
+}
+
+// The system assembled on eight threads, a block of elements each, is the
+// one thread's to the bit: K's columns, rows and values and every load,
+// with settled feet moving their stiffness to the loads and heads tied to
+// the first one's freedom by a relation.
+TEST_F(FilaDePorticos, ElSistemaEnOchoHilosEsElDeUno)
+{
+    for (int i = 1; i < 700; i += 5) relacion(gdl(4 + 2 * (uint32_t)i, 3), {{0.3 + i * 1e-3, (uint32_t)gdl(4, 3)}});
+    fila(700, 2, -0.0137);   // 1,400 records
+    struct sistema_t {
+        std::vector<int64_t> p, i;
+        std::vector<double> x, b;
+    } sistemas[2];
+    for (int k = 0; k < 2; k++) {
+        gal_opciones_t op{};
+        op.memoria = 0.5;
+        op.hilos = k == 0 ? 1 : 8;
+        sistema_t &q = sistemas[k];
+        op.ve_sistema = [&](const cholmod_sparse_struct *Ks, const double *B, uint16_t numHip) {
+            const cholmod_sparse *K = (const cholmod_sparse *)Ks;
+            const int64_t *p = (const int64_t *)K->p;
+            q.p.assign(p, p + K->ncol + 1);
+            q.i.assign((const int64_t *)K->i, (const int64_t *)K->i + p[K->ncol]);
+            q.x.assign((const double *)K->x, (const double *)K->x + p[K->ncol]);
+            q.b.assign(B, B + K->nrow * numHip);
+            return FALSO;
+        };
+        gal_solucion_t s{};
+        std::string error;
+        EXPECT_FALSE(gal_calcula(&op, &s, &error));
+        EXPECT_EQ(error, "El calculo se ha detenido tras el ensamblaje");
+        gal_libera(&s);
+    }
+    const sistema_t &a = sistemas[0], &b = sistemas[1];
+    ASSERT_GT(a.x.size(), 700u * 10u);
+    EXPECT_EQ(a.p, b.p);
+    EXPECT_EQ(a.i, b.i);
+    ASSERT_EQ(a.x.size(), b.x.size());
+    EXPECT_EQ(memcmp(a.x.data(), b.x.data(), a.x.size() * 8), 0);
+    ASSERT_EQ(a.b.size(), b.b.size());
+    EXPECT_EQ(memcmp(a.b.data(), b.b.data(), a.b.size() * 8), 0);
+    // the settlements reach the loads: the free rows beside a settled foot
+    // carry its stiffness times the settlement in both hypotheses
+    const size_t n = a.p.size() - 1;
+    size_t conCarga = 0;
+    for (size_t r = 0; r < n; r++) conCarga += a.b[n + r] != 0.0;
+    EXPECT_GE(conCarga, 100u);
 }
 
 // EHP's windows, written on a thread of their own while the next ones are

@@ -341,10 +341,14 @@ protected:
     }
     static void graba_sismo(const void *r, FILE *f) { datsismo_graba((const datsismo_t *)r, f); }
     BOOL elementosAlGrabar = FALSO;   // the runs read the elements again only as they write
+    // records decoded at once: small, so that a model of a few thousand
+    // records is read (and read again) in several windows
+    uint32_t ventanaRegistros = 1024;
     BOOL calcula(gal_solucion_t *s, std::string *error, uint64_t memoria = 0, uint16_t numModos = 0, int hilos = 0)
     {
         gal_opciones_t op{};
         op.elementos_al_grabar = elementosAlGrabar;
+        op.ventana_registros = ventanaRegistros;
         op.hilos = hilos;
         op.memoria = 0.5;
         op.memoria_disponible = memoria;
