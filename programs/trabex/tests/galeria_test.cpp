@@ -20,6 +20,7 @@
 #include <cmath>
 #include <map>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -28,6 +29,8 @@
 #include <vector>
 
 #include "bucledlg.h"
+#include "zonas.h"
+#include "atrib.h"
 #include "cargcim.h"
 #include "convers.h"
 #include "defplano_opc.h"
@@ -576,6 +579,7 @@ struct RotulosVistos {
     std::vector<std::array<double, 4>> cajas;   // metres of the job
     std::vector<std::array<int32_t, 4>> en_pixels;   // picture pixels (left, top, right, bottom)
     plat_rect_t vista = {0, 0, 0, 0};             // the plan view's item, picture pixels
+    std::vector<std::array<int32_t, 4>> botones;  // the view's first four buttons' boxes, picture pixels
 };
 RotulosVistos s_rotulos;
 
@@ -618,6 +622,19 @@ int16_t mira_rotulos(qdlog d, qevt)
         s_rotulos.vista = {r.izq - vr.izq, r.arr - vr.arr, r.der - vr.izq, r.abj - vr.arr};
     } else {
         s_rotulos.vista = {ox + it->ritem.left, oy + it->ritem.top, ox + it->ritem.right, oy + it->ritem.bottom};
+    }
+    // the button row along the item's top: each box starts 2 pixels after
+    // the previous one's frame, as wide as its label (made even) in
+    // characters of the dialog's font and a character high, 4 below the top
+    tguardar();
+    dlg_SeleccionaFuente(d);
+    const int32_t fx = d_FONTX(), fy = d_FONTY();
+    treponer();
+    int32_t cursor = ox + it->ritem.left + 2;
+    for (int b = 0; b < 4; b++) {
+        const int32_t pares = (int32_t)((std::strlen(mui_Etiquetas()[b]) + 1) / 2 * 2);
+        s_rotulos.botones.push_back({cursor + 2, oy + it->ritem.top + 4, cursor + 2 + pares * fx, oy + it->ritem.top + 4 + fy});
+        cursor += pares * fx + 4;
     }
     plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDCANCEL, 0);
     return 1;
@@ -665,6 +682,9 @@ TEST_P(Galeria, ElDialogoDeRotulosDeCargasConSusTamanyos)
             plcarcim_rectangulo_rotulo(&obra, i, dp, dt, CIERTO, tipo, FALSO, &opc, &k[0], &k[1], &k[2], &k[3]);
             s_rotulos.cajas.push_back(k);
         }
+    // then the two sections, 0.40 x 0.40 about their plan positions
+    for (const std::array<double, 2> c : {std::array<double, 2>{0.0, 0.0}, std::array<double, 2>{5.0, 3.0}})
+        s_rotulos.cajas.push_back({c[0] - 0.20, c[1] - 0.20, c[0] + 0.20, c[1] + 0.20});
     dgcarcim_pon_despl_rotulos(NULL, NULL);
     plcarcim_libera_dimensiones(&dp, &dt);
 
@@ -707,8 +727,8 @@ TEST_P(Galeria, ElDialogoDeRotulosDeCargasConSusTamanyos)
         }
         return (double)con / n;
     };
-    ASSERT_EQ(s_rotulos.en_pixels.size(), 6u);
-    for (size_t k = 0; k < s_rotulos.en_pixels.size(); k++) {
+    ASSERT_EQ(s_rotulos.en_pixels.size(), 8u);
+    for (size_t k = 0; k < 6; k++) {
         const auto &c = s_rotulos.en_pixels[k];
         SCOPED_TRACE("P" + std::to_string(k / 3 + 1) + " label " + std::to_string(k % 3) + " at (" +
                      std::to_string(c[0]) + ", " + std::to_string(c[1]) + ")-(" + std::to_string(c[2]) + ", " +
@@ -727,6 +747,84 @@ TEST_P(Galeria, ElDialogoDeRotulosDeCargasConSusTamanyos)
     }
     // the load table wider than the reference
     EXPECT_GT(s_rotulos.en_pixels[1][2] - s_rotulos.en_pixels[1][0], s_rotulos.en_pixels[0][2] - s_rotulos.en_pixels[0][0]);
+    const auto es_tinta = [&](int32_t x, int32_t y) { return (plat_imagen_color(s_rotulos.imagen, x, y) & 0xFFFFFF) != fondo; };
+    // The references: the box's row or column with the most ink within 2
+    // pixels of where its side should be.
+    const auto lado_real = [&](int32_t fijo, int32_t a, int32_t b, bool fila) {
+        int32_t mejor = fijo, n_mejor = -1;
+        for (int32_t f = fijo - 2; f <= fijo + 2; f++) {
+            int32_t n = 0;
+            for (int32_t i = a; i <= b; i++) n += fila ? es_tinta(i, f) : es_tinta(f, i);
+            if (n > n_mejor) mejor = f, n_mejor = n;
+        }
+        return mejor;
+    };
+    for (size_t k : {0u, 3u}) {
+        const auto &c = s_rotulos.en_pixels[k];
+        SCOPED_TRACE("P" + std::to_string(k / 3 + 1) + "'s reference");
+        const int32_t arriba = lado_real(c[1], c[0] + 3, c[2] - 3, true), abajo = lado_real(c[3], c[0] + 3, c[2] - 3, true);
+        const int32_t izq = lado_real(c[0], c[1] + 3, c[3] - 3, false), der = lado_real(c[2], c[1] + 3, c[3] - 3, false);
+        // its text stays inside: nothing in the 5 rows above its top side,
+        // nor in the 5 columns right of its right side (a side is not
+        // touched by its text, which lies within the margins)
+        int fuera = 0;
+        for (int32_t y = arriba - 5; y < arriba; y++)
+            for (int32_t x = izq - 1; x <= der + 5; x++) fuera += es_tinta(x, y);
+        for (int32_t x = der + 1; x <= der + 5; x++)
+            for (int32_t y = arriba; y < abajo - 1; y++) fuera += es_tinta(x, y);
+        EXPECT_EQ(fuera, 0) << "ink outside the reference's box, (" << izq << ", " << arriba << ")-(" << der << ", " << abajo << ")";
+        int lleno = 0;
+        for (int32_t x = izq + 1; x < der; x++) lleno += es_tinta(x, arriba);
+        EXPECT_EQ(lleno, der - izq - 1) << "a text crossed the top side";
+        // and it is letters, not a bar: ink on a part of the inside only
+        int dentro = 0, n = 0;
+        for (int32_t y = arriba + 1; y < abajo; y++)
+            for (int32_t x = izq + 1; x < der; x++) n++, dentro += es_tinta(x, y);
+        EXPECT_GT(dentro, n / 20);
+        EXPECT_LT(dentro, n / 2);
+    }
+    // The sections' outlines, 0.40 m about each column's position: ink
+    // along nearly every pixel of each side (a pixel either way across).
+    for (size_t k : {6u, 7u}) {
+        const auto &c = s_rotulos.en_pixels[k];
+        SCOPED_TRACE("P" + std::to_string(k - 5) + "'s section at (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) +
+                     ")-(" + std::to_string(c[2]) + ", " + std::to_string(c[3]) + ")");
+        EXPECT_GT(c[2] - c[0], 10);
+        const auto recta = [&](int32_t xa, int32_t ya, int32_t xb, int32_t yb) {
+            int n = 0, con = 0;
+            for (int32_t x = xa, y = ya;; x += (xb > xa), y += (yb > ya)) {
+                n++;
+                bool t = false;
+                for (int32_t d = -1; d <= 1; d++) t = t || (xa == xb ? es_tinta(x + d, y) : es_tinta(x, y + d));
+                con += t;
+                if (x >= xb && y >= yb) break;
+            }
+            return (double)con / n;
+        };
+        EXPECT_GE(recta(c[0] + 2, c[1], c[2] - 2, c[1]), 0.9) << "top";
+        EXPECT_GE(recta(c[0] + 2, c[3], c[2] - 2, c[3]), 0.9) << "bottom";
+        EXPECT_GE(recta(c[0], c[1] + 2, c[0], c[3] - 2), 0.9) << "left";
+        EXPECT_GE(recta(c[2], c[1] + 2, c[2], c[3] - 2), 0.9) << "right";
+        // and nothing across its middle: an outline, not a filled box
+        int medio = 0;
+        for (int32_t x = c[0] + 3; x <= c[2] - 3; x++) medio += es_tinta(x, (c[1] + c[3]) / 2);
+        EXPECT_EQ(medio, 0);
+    }
+    // The first four buttons of the view's row, with their own captions:
+    // ink of a caption inside each box, whose face is its commonest colour.
+    ASSERT_EQ(s_rotulos.botones.size(), 4u);
+    const char *const etiquetas[4] = {"vA", "vC", "vD", "Rd"};
+    for (int b = 0; b < 4; b++) {
+        EXPECT_STREQ(mui_Etiquetas()[b], etiquetas[b]);
+        const auto &c = s_rotulos.botones[(size_t)b];
+        std::map<plat_color_t, int> caja;
+        for (int32_t y = c[1]; y < c[3]; y++)
+            for (int32_t x = c[0]; x < c[2]; x++) caja[plat_imagen_color(s_rotulos.imagen, x, y) & 0xFFFFFF]++;
+        const auto cara = std::max_element(caja.begin(), caja.end(), [](auto &p, auto &q) { return p.second < q.second; });
+        const int total = (c[2] - c[0]) * (c[3] - c[1]);
+        EXPECT_GE(total - cara->second, 12) << etiquetas[b] << "'s caption at (" << c[0] << ", " << c[1] << ")";
+        EXPECT_LT(total - cara->second, total / 2) << etiquetas[b];
+    }
     plat_imagen_libera(s_rotulos.imagen);
     s_rotulos.imagen = nullptr;
     obra_libera_resultados_pilares_y_pantallas(&obra);
