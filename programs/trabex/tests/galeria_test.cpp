@@ -714,6 +714,14 @@ TEST_P(Galeria, ElDialogoDeRotulosDeCargasConSusTamanyos)
         prueba_dib_zonas(&obra, i);
         prueba_dib_seccion_rect(&obra, i, 0.40, 0.40);
         prueba_dib_resultados_rect(&obra, i, prueba_dib_armado_p1());
+        // its start: four corner bars and two a face, into a 0.60 m support
+        tramo_result_t &a = obra.pilar[i].result->arranque;
+        a.tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
+        a.rr.esq = {4, 1, 0.60};
+        a.rr.caraX = {2, 0, 0.40};
+        a.rr.caraY = {2, 0, 0.40};
+        obra.pilar[i].cota_inf_apoyo_gpi = -0.60;
+        obra.pilar[i].cota_sup_apoyo_gpi = 0.0;
     }
     obra.con_resultados = CIERTO;
     plcarcim_plano_t pl{};
