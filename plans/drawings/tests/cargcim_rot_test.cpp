@@ -367,8 +367,8 @@ TEST_F(ArmadoDeArranque, UnaTablaSinValoresSeDibujaConSusMarcas)
 // With moments and shears, and no values: each value column is as wide as
 // its values ("???.??" for N, "??.??" for the others), a gap G = 0.002
 // before each, after a name column the longer of the title and the names,
-// all measured with the plot fonts at the table's text height (the Part's
-// widths, worked here); each heading is centred on its column, at the
+// all measured with the plot fonts at the table's text height (its
+// widths worked by hand); each heading is centred on its column, at the
 // table's text height, with its own length or, when longer, the column's,
 // so that it lies within its column; the box holds the columns.
 TEST_F(ArmadoDeArranque, LosEncabezadosCabenEnSusColumnas)
