@@ -90,14 +90,27 @@ void rotulos_elemento(uint16_t e, BOOL es_pilar)
     for (int k = ROTULO_REFERENCIA; k <= ROTULO_ARRANQUES; k++) dibuja_rotulo(e, es_pilar, k, CIERTO);
 }
 
+// A foundation column as the column-entry plan view draws it, in its
+// colours, less that view's own reference: the view writes it a screen
+// character high at the section's upper right corner, which is where the
+// reference label lies at its usual place, and over that label it ran out
+// of the label's box and hid its text.  The label names the column here.
+// Both are drawn in exclusive-or, so the reference drawn alone a second
+// time takes the first one away and leaves the section.
+void seccion_sin_referencia(uint16_t p)
+{
+    const uint16_t planta = m_obra->pilar[p].primeraPlanta;
+    odib_dibuja_pilar_planta(m_salida, m_obra, p, planta, ODIB_ZONA_DIBUJO, 255, 255, FALSO);
+    odib_dibuja_pilar_planta(m_salida, m_obra, p, planta, ODIB_ZONA_DIBUJO, 255, 255, CIERTO);
+}
+
 void dibuja(mui_t *)
 {
     m_num_dibujos++;
     gguardar();
     for (uint16_t p = 0; p < m_obra->numPilares; p++) {
         if (!plcarcim_es_pilar_de_cimentacion(m_obra, p)) continue;
-        odib_dibuja_pilar_planta(m_salida, m_obra, p, m_obra->pilar[p].primeraPlanta, ODIB_ZONA_DIBUJO, 255, 255,
-                                 FALSO);
+        seccion_sin_referencia(p);
         rotulos_elemento(p, CIERTO);
     }
     const uint16_t nt = m_obra->pantallas != NULL ? m_obra->pantallas->numGeoUsadas : 0;

@@ -11,6 +11,11 @@
 // The labels' contents are drawn in their boxes by the construction
 // drawings' label drawing (plcarcim.h), when it is there; the setting-out
 // lines on the view are the plans environment's and are not drawn.
+// The columns are drawn as the column-entry plan view draws them but
+// without that view's own screen reference beside each section: it fell on
+// the reference label's box at its usual place and made it unreadable (a
+// departure that mends a display fault; the reference label names the
+// column).
 // Without the label sizes (the construction drawings' services of
 // plcarcim.h) the dialog says "Opción no disponible en esta versión" and
 // answers 0, the pairs as they were.

@@ -60,7 +60,13 @@
 //   foundation columns ran out of layer numbers (warned once) and the later
 //   sections were drawn on whatever layer was current: the sections of one
 //   sheet share one set, each layer defined once (the label dialog's screen
-//   keeps a set a section).
+//   keeps a set a section);
+// - a value column is as wide as its values only, so its heading
+//   ("Momento X" over values such as "-12.34") ran over the next heading
+//   and out of the table's box: a heading is given its column's width as
+//   its length when it is longer (fitted into it: lower on the screen, as
+//   a DXF text fitted between its ends); the table keeps its size, so the
+//   labels placed on a sheet keep clear of each other.
 //
 // Not built yet: the setting-out lines over the sheet (the sheet says the
 // option is not available and is drawn without them); a steel start names

@@ -165,6 +165,9 @@ cuadro_t cuadro_de(obra_t *obra, BOOL es_pilar, uint16_t e, const plcarcim_plano
     return c;
 }
 
+// The value columns' headings: N, the moments, the shears.
+const char *const CABECERAS[5] = {"#914#", "#917#", "#918#", "#919#", "#920#"};
+
 // The widths of a table at text height t (the name column, then each value
 // column) and the largest decimal part of each value column.
 void anchos_de(const cuadro_t &c, double t, int16_t estilo, double anchos[6], double decimal[6])
@@ -465,13 +468,18 @@ void cargcim_dibuja_cuadro(vplan_salida_t *salida, obra_t *obra, BOOL es_pilar, 
     const double x0 = l + m;
     double y = t - m - T;
     vplan_texto(salida, c.titulo.c_str(), x0, y, 1, T, 0.8 * T, 1.0, 0.0, estilo);
-    static const char *const cabeceras[5] = {"#914#", "#917#", "#918#", "#919#", "#920#"};
     double derecha[5];   // each value column's right edge
     double x = x0 + w[0];
     for (uint16_t j = 0; j < c.ncol; j++) {
         x += G;
-        const std::string h = expande(cabeceras[j]);
-        vplan_texto(salida, h.c_str(), x + w[1 + j] / 2, y, 2, T, 0.8 * T, 1.0, 0.0, estilo);
+        // A heading is given no more length than its column, which is as
+        // wide as the column's values: a longer one is fitted into it, where
+        // at its full length it ran over its neighbours and out of the table.
+        // The table keeps its size, so labels placed on a sheet stay clear
+        // of each other.
+        const std::string h = expande(CABECERAS[j]);
+        const double largo_h = std::min(largo(h.c_str(), T, estilo), w[1 + j]);
+        vplan_texto_con_longitud(salida, h.c_str(), x + w[1 + j] / 2, y, 2, T, 0.8 * T, 1.0, 0.0, largo_h);
         x += w[1 + j];
         derecha[j] = x;
     }

@@ -364,6 +364,84 @@ TEST_F(ArmadoDeArranque, UnaTablaSinValoresSeDibujaConSusMarcas)
     }
 }
 
+// With moments and shears, and no values: each value column is as wide as
+// its values ("???.??" for N, "??.??" for the others), a gap G = 0.002
+// before each, after a name column the longer of the title and the names,
+// all measured with the plot fonts at the table's text height (its
+// widths worked by hand); each heading is centred on its column, at the
+// table's text height, with its own length or, when longer, the column's,
+// so that it lies within its column; the box holds the columns.
+TEST_F(ArmadoDeArranque, LosEncabezadosCabenEnSusColumnas)
+{
+    if (obra_.datosCalc == NULL) obra_.datosCalc = datcalc_crea();
+    obcmb_vacia_datos_calc(obra_.datosCalc);
+    datcalc_anyade_hipotesis(obra_.datosCalc, 0, 1.0, 1.0, FALSO, 0.0);
+    datcalc_anyade_hipotesis(obra_.datosCalc, 1, 1.0, 1.0, FALSO, 0.0);
+    defplano_cargcim_t opc;
+    defplano_cargcim_defecto(&opc);
+    plcarcim_plano_t pl = plano(50);
+    pl.con_momentos = pl.cortantes = CIERTO;
+    double ancho = 0, alto = 0;
+    cargcim_tam_cuadro(&obra_, CIERTO, 0, &pl, &opc, &ancho, &alto, NULL, NULL);
+    ASSERT_GT(ancho, 0);
+    const double A = ancho / 50, H = alto / 50;   // the box on paper
+    DispositivoPrueba d;
+    vplan_salida_t *s = d.abre(SALIDA_HDC);
+    ASSERT_NE(s, nullptr);
+    d.olvida();
+    cargcim_dibuja_cuadro(s, &obra_, CIERTO, 0, &pl, &opc, 0, 0, A, H, NULL, NULL);
+    vplan_destruye_salida(s);
+    const size_t nh = obcmb_numHipRealTotal(obra_.datosCalc);
+    const double m = opc.sep_margen, L = opc.sep_lineas, G = 0.002;
+    const double T = (H - 3 * m - (nh - 1.0) * L) / (nh + 1.0);
+    const auto mide = [&](const char *t) {
+        double l = 0;
+        vfont_longitud_texto(t, T, 0.8 * T, (int16_t)opc.estilo_texto, &l);
+        return l;
+    };
+    // the heading row: the title at the left margin, then the headings
+    std::vector<std::string> nombres;
+    struct encabezado_t {
+        std::string t;
+        double x, alto, largo;
+    };
+    std::vector<encabezado_t> encabezados;
+    std::string titulo;
+    for (const std::string &l : d.llamadas) {
+        char t[128];
+        double x = 0, y = 0, h = 0, w = 0, c = 0, sn = 0, largo = 0;
+        int j = 0;
+        if (sscanf(l.c_str(), "texto '%127[^']' %lf %lf %d %lf %lf %lf %lf %lf", t, &x, &y, &j, &h, &w, &c, &sn, &largo) != 9)
+            continue;
+        if (std::fabs(y - (H - m - T)) < 1e-9 && j == 2) encabezados.push_back({t, x, h, largo});
+        else if (std::fabs(y - (H - m - T)) < 1e-9 && j == 1) titulo = t;
+        else if (j == 1) nombres.push_back(t);
+    }
+    ASSERT_EQ(encabezados.size(), 5u) << d.todas();
+    ASSERT_EQ(nombres.size(), nh) << d.todas();
+    double nombre = mide(titulo.c_str());
+    for (const std::string &n : nombres) nombre = std::max(nombre, mide(n.c_str()));
+    double izq = m + nombre;
+    bool alguno_mas_largo = false;
+    for (size_t k = 0; k < 5; k++) {
+        SCOPED_TRACE(encabezados[k].t);
+        izq += G;
+        const encabezado_t &e = encabezados[k];
+        const double valores = mide(k == 0 ? "?\?\?.?\?" : "?\?.?\?");
+        const double der = izq + valores;
+        alguno_mas_largo = alguno_mas_largo || mide(e.t.c_str()) > valores;
+        // (the device records ten significant figures)
+        EXPECT_NEAR(e.alto, T, 1e-9);
+        EXPECT_NEAR(e.x, (izq + der) / 2, 1e-9);
+        EXPECT_NEAR(e.largo, std::min(mide(e.t.c_str()), valores), 1e-9);
+        EXPECT_GE(e.x - e.largo / 2, izq - 1e-9);
+        EXPECT_LE(e.x + e.largo / 2, der + 1e-9);
+        izq = der;
+    }
+    EXPECT_NEAR(izq + m, A, 1e-9);   // the box: the columns and a margin each side
+    EXPECT_TRUE(alguno_mas_largo) << "no heading longer than its values: the case is not shown";
+}
+
 // The table's widths at text height t: the name column the longest of the
 // title and the names; a value column its largest integer part plus its
 // largest decimal part (so "-12.5" and "3.125" give the widths of "-12"

@@ -12,7 +12,9 @@
 // as a question mark.  The pictures go to the build's galeria/<system>/
 // folder, one PNG a dialog and an index.html that lists them with what was
 // found.  The foundation-load label dialog is pictured once more over a job
-// whose labels have their sizes (ENTPIL2_4164_rotulos.png).
+// whose labels have their sizes (ENTPIL2_4164_rotulos.png), and again
+// zoomed by its view's zoom window onto a load table
+// (ENTPIL2_4164_rotulos_zoom.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <map>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -28,6 +31,8 @@
 #include <vector>
 
 #include "bucledlg.h"
+#include "zonas.h"
+#include "atrib.h"
 #include "cargcim.h"
 #include "convers.h"
 #include "defplano_opc.h"
@@ -570,30 +575,39 @@ TEST_P(Galeria, ElDialogoDelPilarSeRecorreConSuBarraHastaSuUltimoItem)
 // register: pictured into the gallery once it has painted; every label box
 // (reference, load table, start reinforcement) lies inside the plan view
 // with a real size (wider than a few pixels, the table wider than the
-// reference) and its four sides show ink on the picture.
+// reference) and its four sides show ink on the picture; each reference's
+// text lies inside its box, in letters; each column's section outline is
+// at its place; the view's first four buttons show their captions.  Then
+// the view's zoom-window button and two clicks bring P1's load table to
+// the view's width, where its texts read as letters inside its box.
 struct RotulosVistos {
     plat_imagen_t *imagen = nullptr;
+    plat_imagen_t *imagen_zoom = nullptr;       // zoomed onto P1's load table
     std::vector<std::array<double, 4>> cajas;   // metres of the job
+    std::vector<std::array<int32_t, 4>> zoom_pixels;   // the boxes on the zoomed picture
     std::vector<std::array<int32_t, 4>> en_pixels;   // picture pixels (left, top, right, bottom)
     plat_rect_t vista = {0, 0, 0, 0};             // the plan view's item, picture pixels
+    std::vector<std::array<int32_t, 4>> botones;  // the view's first four buttons' boxes, picture pixels
 };
 RotulosVistos s_rotulos;
 
-int16_t mira_rotulos(qdlog d, qevt)
+// The boxes (metres of the job) in picture pixels (left, top, right,
+// bottom) through the plan view's scale, as its pointer events have it;
+// with cliente, in the dialog's client pixels (rows from the top).
+std::vector<std::array<int32_t, 4>> en_pixels_de(qdlog d, const std::vector<std::array<double, 4>> &cajas,
+                                                 bool cliente = false)
 {
-    if (++s_eventos != 3) return 1;
-    s_rotulos.imagen = imagen_dialogo(d);
-    // the client origin inside the picture, and the view's metres to dialog pixels (affine)
+    std::vector<std::array<int32_t, 4>> r;
     plat_rect_t vr;
     plat_ventana_rect(d->hdlg, &vr);
     plat_punto_t o = {0, 0};
     plat_ventana_cliente_a_pantalla(d->hdlg, &o);
-    const int32_t ox = o.x - vr.izq, oy = o.y - vr.arr;
+    const int32_t ox = cliente ? 0 : o.x - vr.izq, oy = cliente ? 0 : o.y - vr.arr;
     double x0 = 0, y0 = 0, x1 = 100, y1 = 0, x2 = 0, y2 = 100;
     mui_t *ui = mui_Busca(dlg_GetItem(d, 2));
-    if (ui == nullptr) return 1;
+    if (ui == nullptr) return r;
     mui_estado_t antes;
-    mui_ActivaEscala(ui, &antes);   // the plan view's scale, as its pointer events have it
+    mui_ActivaEscala(ui, &antes);
     mui_PixelsAMetros(&x0, &y0);
     mui_PixelsAMetros(&x1, &y1);
     mui_PixelsAMetros(&x2, &y2);
@@ -605,21 +619,80 @@ int16_t mira_rotulos(qdlog d, qevt)
         *px = (int32_t)std::lround(u) + ox;
         *py = (int32_t)std::lround(v) + oy;
     };
-    for (const auto &k : s_rotulos.cajas) {
-        int32_t l, t, r, bo;
+    for (const auto &k : cajas) {
+        int32_t l, t, rr, bo;
         pixel(std::min(k[0], k[2]), std::max(k[1], k[3]), &l, &t);
-        pixel(std::max(k[0], k[2]), std::min(k[1], k[3]), &r, &bo);
-        s_rotulos.en_pixels.push_back({std::min(l, r), std::min(t, bo), std::max(l, r), std::max(t, bo)});
+        pixel(std::max(k[0], k[2]), std::min(k[1], k[3]), &rr, &bo);
+        r.push_back({std::min(l, rr), std::min(t, bo), std::max(l, rr), std::max(t, bo)});
     }
+    return r;
+}
+
+// A first-button click on the plan view at a client pixel.
+void clic_en_vista(qdlog d, int32_t x, int32_t y)
+{
     qitem it = dlg_GetItem(d, 2);
-    if (it != nullptr && it->hWControl != nullptr) {
+    evento_t e{};
+    e.posicion = uint32_t(uint16_t(x)) | (uint32_t(uint16_t(y)) << 16);
+    e.boton = '1';
+    e.tipo = _EVT_MOUSE;
+    it->func(d, it, &e);
+}
+
+// Event 3: the dialog as it opens is pictured; then the view's zoom-window
+// button is pressed and a window drawn round P1's load table with two
+// clicks.  Event 6: the zoomed view is pictured and the dialog cancelled.
+int16_t mira_rotulos(qdlog d, qevt)
+{
+    ++s_eventos;
+    qitem it = dlg_GetItem(d, 2);
+    if (it == nullptr || mui_Busca(it) == nullptr) return 1;
+    plat_rect_t vr;
+    plat_ventana_rect(d->hdlg, &vr);
+    plat_punto_t o = {0, 0};
+    plat_ventana_cliente_a_pantalla(d->hdlg, &o);
+    const int32_t ox = o.x - vr.izq, oy = o.y - vr.arr;
+    if (s_eventos == 6) {
+        s_rotulos.imagen_zoom = imagen_dialogo(d);
+        s_rotulos.zoom_pixels = en_pixels_de(d, s_rotulos.cajas);
+        plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDCANCEL, 0);
+        return 1;
+    }
+    if (s_eventos != 3) return 1;
+    s_rotulos.imagen = imagen_dialogo(d);
+    s_rotulos.en_pixels = en_pixels_de(d, s_rotulos.cajas);
+    if (it->hWControl != nullptr) {
         plat_rect_t r;
         plat_ventana_rect(it->hWControl, &r);
         s_rotulos.vista = {r.izq - vr.izq, r.arr - vr.arr, r.der - vr.izq, r.abj - vr.arr};
     } else {
         s_rotulos.vista = {ox + it->ritem.left, oy + it->ritem.top, ox + it->ritem.right, oy + it->ritem.bottom};
     }
-    plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDCANCEL, 0);
+    // the button row along the item's top: each box starts 2 pixels after
+    // the previous one's frame, as wide as its label (made even) in
+    // characters of the dialog's font and a character high, 4 below the top
+    tguardar();
+    dlg_SeleccionaFuente(d);
+    const int32_t fx = d_FONTX(), fy = d_FONTY();
+    treponer();
+    int32_t cursor = it->ritem.left + 2;
+    std::array<int32_t, 4> zoom{};
+    for (int b = 0; b < 5; b++) {
+        const int32_t pares = (int32_t)((std::strlen(mui_Etiquetas()[b]) + 1) / 2 * 2);
+        const std::array<int32_t, 4> caja = {cursor + 2, it->ritem.top + 4, cursor + 2 + pares * fx, it->ritem.top + 4 + fy};
+        if (b < 4) s_rotulos.botones.push_back({caja[0] + ox, caja[1] + oy, caja[2] + ox, caja[3] + oy});
+        else zoom = caja;
+        cursor += pares * fx + 4;
+    }
+    // the zoom window round P1's table, a little larger than its box
+    clic_en_vista(d, (zoom[0] + zoom[2]) / 2, (zoom[1] + zoom[3]) / 2);
+    const auto &t = s_rotulos.cajas[1];
+    const std::vector<std::array<int32_t, 4>> c =
+        en_pixels_de(d, {{std::min(t[0], t[2]) - 0.3, std::min(t[1], t[3]) - 0.3, std::max(t[0], t[2]) + 0.3, std::max(t[1], t[3]) + 0.3}}, true);
+    if (c.size() == 1) {
+        clic_en_vista(d, c[0][0], c[0][1]);
+        clic_en_vista(d, c[0][2], c[0][3]);
+    }
     return 1;
 }
 
@@ -641,6 +714,14 @@ TEST_P(Galeria, ElDialogoDeRotulosDeCargasConSusTamanyos)
         prueba_dib_zonas(&obra, i);
         prueba_dib_seccion_rect(&obra, i, 0.40, 0.40);
         prueba_dib_resultados_rect(&obra, i, prueba_dib_armado_p1());
+        // its start: four corner bars and two a face, into a 0.60 m support
+        tramo_result_t &a = obra.pilar[i].result->arranque;
+        a.tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
+        a.rr.esq = {4, 1, 0.60};
+        a.rr.caraX = {2, 0, 0.40};
+        a.rr.caraY = {2, 0, 0.40};
+        obra.pilar[i].cota_inf_apoyo_gpi = -0.60;
+        obra.pilar[i].cota_sup_apoyo_gpi = 0.0;
     }
     obra.con_resultados = CIERTO;
     plcarcim_plano_t pl{};
@@ -665,6 +746,9 @@ TEST_P(Galeria, ElDialogoDeRotulosDeCargasConSusTamanyos)
             plcarcim_rectangulo_rotulo(&obra, i, dp, dt, CIERTO, tipo, FALSO, &opc, &k[0], &k[1], &k[2], &k[3]);
             s_rotulos.cajas.push_back(k);
         }
+    // then the two sections, 0.40 x 0.40 about their plan positions
+    for (const std::array<double, 2> c : {std::array<double, 2>{0.0, 0.0}, std::array<double, 2>{5.0, 3.0}})
+        s_rotulos.cajas.push_back({c[0] - 0.20, c[1] - 0.20, c[0] + 0.20, c[1] + 0.20});
     dgcarcim_pon_despl_rotulos(NULL, NULL);
     plcarcim_libera_dimensiones(&dp, &dt);
 
@@ -707,8 +791,8 @@ TEST_P(Galeria, ElDialogoDeRotulosDeCargasConSusTamanyos)
         }
         return (double)con / n;
     };
-    ASSERT_EQ(s_rotulos.en_pixels.size(), 6u);
-    for (size_t k = 0; k < s_rotulos.en_pixels.size(); k++) {
+    ASSERT_EQ(s_rotulos.en_pixels.size(), 8u);
+    for (size_t k = 0; k < 6; k++) {
         const auto &c = s_rotulos.en_pixels[k];
         SCOPED_TRACE("P" + std::to_string(k / 3 + 1) + " label " + std::to_string(k % 3) + " at (" +
                      std::to_string(c[0]) + ", " + std::to_string(c[1]) + ")-(" + std::to_string(c[2]) + ", " +
@@ -727,8 +811,118 @@ TEST_P(Galeria, ElDialogoDeRotulosDeCargasConSusTamanyos)
     }
     // the load table wider than the reference
     EXPECT_GT(s_rotulos.en_pixels[1][2] - s_rotulos.en_pixels[1][0], s_rotulos.en_pixels[0][2] - s_rotulos.en_pixels[0][0]);
+    const auto es_tinta = [&](int32_t x, int32_t y) { return (plat_imagen_color(s_rotulos.imagen, x, y) & 0xFFFFFF) != fondo; };
+    // The references: the box's row or column with the most ink within 2
+    // pixels of where its side should be.
+    const auto lado_real = [&](int32_t fijo, int32_t a, int32_t b, bool fila) {
+        int32_t mejor = fijo, n_mejor = -1;
+        for (int32_t f = fijo - 2; f <= fijo + 2; f++) {
+            int32_t n = 0;
+            for (int32_t i = a; i <= b; i++) n += fila ? es_tinta(i, f) : es_tinta(f, i);
+            if (n > n_mejor) mejor = f, n_mejor = n;
+        }
+        return mejor;
+    };
+    for (size_t k : {0u, 3u}) {
+        const auto &c = s_rotulos.en_pixels[k];
+        SCOPED_TRACE("P" + std::to_string(k / 3 + 1) + "'s reference");
+        const int32_t arriba = lado_real(c[1], c[0] + 3, c[2] - 3, true), abajo = lado_real(c[3], c[0] + 3, c[2] - 3, true);
+        const int32_t izq = lado_real(c[0], c[1] + 3, c[3] - 3, false), der = lado_real(c[2], c[1] + 3, c[3] - 3, false);
+        // its text stays inside: nothing in the 5 rows above its top side,
+        // nor in the 5 columns right of its right side (a side is not
+        // touched by its text, which lies within the margins)
+        int fuera = 0;
+        for (int32_t y = arriba - 5; y < arriba; y++)
+            for (int32_t x = izq - 1; x <= der + 5; x++) fuera += es_tinta(x, y);
+        for (int32_t x = der + 1; x <= der + 5; x++)
+            for (int32_t y = arriba; y < abajo - 1; y++) fuera += es_tinta(x, y);
+        EXPECT_EQ(fuera, 0) << "ink outside the reference's box, (" << izq << ", " << arriba << ")-(" << der << ", " << abajo << ")";
+        int lleno = 0;
+        for (int32_t x = izq + 1; x < der; x++) lleno += es_tinta(x, arriba);
+        EXPECT_EQ(lleno, der - izq - 1) << "a text crossed the top side";
+        // and it is letters, not a bar: ink on a part of the inside only
+        int dentro = 0, n = 0;
+        for (int32_t y = arriba + 1; y < abajo; y++)
+            for (int32_t x = izq + 1; x < der; x++) n++, dentro += es_tinta(x, y);
+        EXPECT_GT(dentro, n / 20);
+        EXPECT_LT(dentro, n / 2);
+    }
+    // The sections' outlines, 0.40 m about each column's position: ink
+    // along nearly every pixel of each side (a pixel either way across).
+    for (size_t k : {6u, 7u}) {
+        const auto &c = s_rotulos.en_pixels[k];
+        SCOPED_TRACE("P" + std::to_string(k - 5) + "'s section at (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) +
+                     ")-(" + std::to_string(c[2]) + ", " + std::to_string(c[3]) + ")");
+        EXPECT_GT(c[2] - c[0], 10);
+        const auto recta = [&](int32_t xa, int32_t ya, int32_t xb, int32_t yb) {
+            int n = 0, con = 0;
+            for (int32_t x = xa, y = ya;; x += (xb > xa), y += (yb > ya)) {
+                n++;
+                bool t = false;
+                for (int32_t d = -1; d <= 1; d++) t = t || (xa == xb ? es_tinta(x + d, y) : es_tinta(x, y + d));
+                con += t;
+                if (x >= xb && y >= yb) break;
+            }
+            return (double)con / n;
+        };
+        EXPECT_GE(recta(c[0] + 2, c[1], c[2] - 2, c[1]), 0.9) << "top";
+        EXPECT_GE(recta(c[0] + 2, c[3], c[2] - 2, c[3]), 0.9) << "bottom";
+        EXPECT_GE(recta(c[0], c[1] + 2, c[0], c[3] - 2), 0.9) << "left";
+        EXPECT_GE(recta(c[2], c[1] + 2, c[2], c[3] - 2), 0.9) << "right";
+        // and nothing across its middle: an outline, not a filled box
+        int medio = 0;
+        for (int32_t x = c[0] + 3; x <= c[2] - 3; x++) medio += es_tinta(x, (c[1] + c[3]) / 2);
+        EXPECT_EQ(medio, 0);
+    }
+    // The first four buttons of the view's row, with their own captions:
+    // ink of a caption inside each box, whose face is its commonest colour.
+    ASSERT_EQ(s_rotulos.botones.size(), 4u);
+    const char *const etiquetas[4] = {"vA", "vC", "vD", "Rd"};
+    for (int b = 0; b < 4; b++) {
+        EXPECT_STREQ(mui_Etiquetas()[b], etiquetas[b]);
+        const auto &c = s_rotulos.botones[(size_t)b];
+        std::map<plat_color_t, int> caja;
+        for (int32_t y = c[1]; y < c[3]; y++)
+            for (int32_t x = c[0]; x < c[2]; x++) caja[plat_imagen_color(s_rotulos.imagen, x, y) & 0xFFFFFF]++;
+        const auto cara = std::max_element(caja.begin(), caja.end(), [](auto &p, auto &q) { return p.second < q.second; });
+        const int total = (c[2] - c[0]) * (c[3] - c[1]);
+        EXPECT_GE(total - cara->second, 12) << etiquetas[b] << "'s caption at (" << c[0] << ", " << c[1] << ")";
+        EXPECT_LT(total - cara->second, total / 2) << etiquetas[b];
+    }
     plat_imagen_libera(s_rotulos.imagen);
     s_rotulos.imagen = nullptr;
+    // Zoomed by the view's zoom window onto P1's load table
+    ASSERT_NE(s_rotulos.imagen_zoom, nullptr) << "the zoomed view was not pictured";
+    ASSERT_EQ(s_rotulos.zoom_pixels.size(), 8u);
+    {
+        // P1's table fills the view's width: its texts read as letters,
+        // inked on a small part of its inside (as bars they filled their
+        // lines), and none runs out of its box on the right
+        const auto &c = s_rotulos.zoom_pixels[1];
+        SCOPED_TRACE("P1's table zoomed, (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ")-(" +
+                     std::to_string(c[2]) + ", " + std::to_string(c[3]) + ")");
+        EXPECT_GE(c[0], v.izq);
+        EXPECT_LE(c[2], v.der);
+        EXPECT_GT(c[2] - c[0], (v.der - v.izq) / 2);
+        const auto tinta_z = [&](int32_t x, int32_t y) {
+            return (plat_imagen_color(s_rotulos.imagen_zoom, x, y) & 0xFFFFFF) != fondo;
+        };
+        int n = 0, con = 0;
+        for (int32_t y = c[1] + 2; y < c[3] - 1; y++)
+            for (int32_t x = c[0] + 2; x < c[2] - 1; x++) n++, con += tinta_z(x, y);
+        EXPECT_GT(con, n / 50);
+        EXPECT_LT(con, n / 4);
+        int fuera = 0;
+        for (int32_t y = c[1] + 3; y < c[3] - 2; y++)
+            for (int32_t x = c[2] + 3; x <= c[2] + 10; x++) fuera += tinta_z(x, y);
+        EXPECT_EQ(fuera, 0) << "ink right of the table's box";
+    }
+    EXPECT_EQ(plat_png_escribe(s_rotulos.imagen_zoom, "/usr/VELK/TEMPORAL/GALERIA.PNG"), 0) << plat_png_error();
+    std::filesystem::copy_file(unidad.en("usr/VELK/TEMPORAL/GALERIA.PNG"), carpeta / "ENTPIL2_4164_rotulos_zoom.png",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    EXPECT_FALSE(ec) << ec.message();
+    plat_imagen_libera(s_rotulos.imagen_zoom);
+    s_rotulos.imagen_zoom = nullptr;
     obra_libera_resultados_pilares_y_pantallas(&obra);
     obra_libera(&obra);
     conv_libera_textos();
