@@ -7,7 +7,9 @@
 // beam supports at the thirds), two secondary beams across each cell
 // between those supports; a one-way panel in each third of a cell, bound
 // to its four pieces (each piece beside at most two panels, one a side)
-// with its outline, inside the faces of its beams, and its joists;
+// with its outline, inside the faces of its beams, its joists and its floor
+// type (banco_tipo_forjado writes the type in the job's data folder: the
+// measurement reads its concrete volume a square metre);
 // optionally hollow-core panels in place of the first one-way ones, bound
 // the same way, their pieces laid.  At f = 1: 500 columns, 1,867 beams
 // (2,827 pieces) and 1,368 panels (50 of them hollow-core when asked);
@@ -28,6 +30,7 @@
 #include "planta.h"
 #include "prueba_obra.h"
 #include "prueba_planos.h"
+#include "tipoforj.h"
 #include "trozovig.h"
 #include "velkspy.h"
 #include "viga.h"
@@ -35,6 +38,20 @@
 #include "vikpilar.h"
 
 const double BANCO_PASO_PLANOS = 6.0;
+
+// The one-way panels' floor type: joists 12 cm wide every 70 cm, 30 cm deep,
+// as the floor program makes a type it is given by its dimensions (a 4 cm
+// topping, no volume stored: the minimum of the ribbed floor stands).
+const char *const BANCO_TIPO_FORJADO = "BANCO30";
+
+// The floor type written in the job's data folder; FALSO when it cannot be.
+inline BOOL banco_tipo_forjado(void)
+{
+    char *t = tfo_crea_defecto(BANCO_TIPO_FORJADO, 12, 70, 30);
+    if (t == NULL) return FALSO;
+    cad_libera(t);
+    return CIERTO;
+}
 
 // A beam of `ancho` through the given supports, one piece between each two,
 // each piece added to its supports; the pieces in order (banco_sin_panyo
@@ -197,7 +214,7 @@ inline planta_uni_t *banco_planta_planos(obra_t *obra, double f, int viguetas = 
                 }
                 lista_t *trozos = banco_lista_trozos(lados);
                 panyo_t *pa = pa_crea(PANYO_UNIDIR, 0.70, 0.12, 0.30, p_crea((xi + xf) / 2, y0 + paso / 2), 0.0,
-                                      trozos, NULL, 0, 0, pl);
+                                      trozos, BANCO_TIPO_FORJADO, 0, 0, pl);
                 l_destruir(trozos);
                 if (pa->viguetas == NULL) pa->viguetas = l_crear();
                 for (int v = 1; v <= viguetas; v++) {

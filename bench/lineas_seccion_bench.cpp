@@ -6,7 +6,9 @@
 // by the walk of every element for every line (the reference), which must
 // draw the same pixels.  Aims: under 30 ms with the index, at least 10 times
 // faster than the reference, growth no worse than n log n from f = 0.5 to
-// f = 4.
+// f = 4.  Each size's floor is built once for all its runs and freed, with
+// the job's column lines it added, before the next size is built: only the
+// shows are timed, and every size starts from the same job.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -84,13 +86,39 @@ void redibuja(planta_uni_t *pl)
     ds_muestra_lineas(NULL, pl);
 }
 
+// The floor of the size being measured: the benchmark calls a size's
+// function more than once (to find how many runs fill its time), and the
+// floor is the same every time.
+struct planta_medida_t {
+    int n = -1;
+    planta_uni_t *pl = NULL;
+    int primera = 0;   // the job's first column line of the floor
+};
+planta_medida_t s_medida;
+
+// The floor and the job's column lines it added freed: the job as before it.
+void suelta_planta(planta_uni_t *pl, int primera)
+{
+    pl_borra(pl);
+    banco_quita_pilares(&vdefObra, primera);
+}
+
+planta_uni_t *planta_de_tamanyo(int n)
+{
+    if (s_medida.n == n) return s_medida.pl;
+    if (s_medida.pl != NULL) suelta_planta(s_medida.pl, s_medida.primera);
+    s_medida.primera = vdefObra.numPilares;
+    s_medida.pl = planta_con_lineas((double)n / 2000.0);
+    s_medida.n = n;
+    return s_medida.pl;
+}
+
 void BM_lineas_con_indice(benchmark::State &st)
 {
-    planta_uni_t *pl = planta_con_lineas((double)st.range(0) / 2000.0);
+    planta_uni_t *pl = planta_de_tamanyo((int)st.range(0));
     ds_corte_de_referencia(FALSO);
     for (auto _ : st) redibuja(pl);
     st.SetComplexityN((int64_t)l_longitud(pl->vigas));
-    pl_borra(pl);
 }
 BENCHMARK(BM_lineas_con_indice)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
@@ -105,6 +133,7 @@ int main(int argc, char **argv)
     pantalla_planta_t pantalla;
     pantalla_planta_abre(&pantalla, 1280, 1024);
     ds_reinicia();
+    const int primera = vdefObra.numPilares;
     planta_uni_t *pl = planta_con_lineas(1.0);
     int fallos = 0;
     const uint64_t antes = pixeles();
@@ -127,8 +156,10 @@ int main(int argc, char **argv)
     std::printf("  walking every element %8.2f ms  ratio %.1f (aim >= 10)\n", r.mejor / 2, r.mejor / x.mejor);
     std::printf("  same pixels both ways: %s; shown twice restores the screen: %s\n",
                 conIndice == referencia ? "yes" : "NO", despues == antes ? "yes" : "NO");
-    pl_borra(pl);
+    suelta_planta(pl, primera);
     const int rc = crec_main(argc, argv, "time per show of the 100 lines against the floor's beams (two shows a run)");
+    if (s_medida.pl != NULL) suelta_planta(s_medida.pl, s_medida.primera);
+    if (vdefObra.numPilares != primera) fallos++;   // each floor's column lines taken out with it
     ds_reinicia();
     pantalla_planta_cierra(&pantalla);
     return fallos == 0 ? rc : 1;

@@ -11,12 +11,14 @@
 //     table drawn beside the sheet;
 //   - one measurement table, a group of 5 floors drawn into its plot file
 //     from the floor's record (aim < 5 ms), and, beside it, the measurement
-//     of the floor that fills the record;
+//     of the floor that fills the record, whose one-way slabs' area and
+//     concrete are checked against the figures worked by hand;
 //   - building and freeing the plans table (aim < 1 ms);
 //   - reading a beam measurement file of 2,000 entries (aim < 20 ms).
 // The floor routine of the table draws the one floor of the benchmark for
 // every group (sp_dibuja_hoja on the plot file of the drawing's name), as
 // the floor program's does for the current group.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -138,6 +140,10 @@ int main()
     sp_registra_servicios(&sv);
     plplanta_registra_hipotesis(tres_hipotesis);
 
+    if (!banco_tipo_forjado()) {
+        printf("the floor type of the one-way panels cannot be written\n");
+        return 1;
+    }
     s_planta = banco_planta_planos(&vdefObra, 1.0);
     for (int i = 0; i < 300; i++) {
         const double x = 6.0 * (i % 20) + 3.0, y = 6.0 * (i / 20) + 3.0;
@@ -227,7 +233,16 @@ int main()
         });
         printf("measurement table of a group of 5 floors (%.3f x %.3f m) best %8.3f ms  mean %8.3f ms   (aim < 5 ms)\n",
                w, h, tablaMed.mejor / TABLAS_MED, tablaMed.suma / 5 / TABLAS_MED);
-        if (!dibujada || !(rec.superficie_unidireccional > 0)) fallos++;
+        // By hand: the one-way slabs are (1.75 + 1.80 + 1.75) x 5.70 m a cell, 456 cells = 13,775.76 m2;
+        // their type's concrete a m2 is its ribbed minimum, (0.70 x 0.30 - 0.58 x 0.26) / 0.70 = 0.08457
+        // m3, rounded up to 0.085; 13,775.76 x 0.085 = 1,170.94 m3.
+        if (std::fabs(rec.superficie_unidireccional - 13775.76) > 0.005 ||
+            std::fabs(rec.volumen_unidireccional - 1170.94) > 0.005) {
+            printf("one-way slabs measured %.2f m2 and %.2f m3, by hand 13775.76 m2 and 1170.94 m3\n",
+                   rec.superficie_unidireccional, rec.volumen_unidireccional);
+            fallos++;
+        }
+        if (!dibujada) fallos++;
         medivig_libera_grupo(&rec);
         medivig_libera_caches();
         tpl_libera_opciones(p.tipo, &p.u);

@@ -19,6 +19,8 @@
 #include "fdl.h"
 #include "impresio.h"
 #include "obra.h"
+#include "obrapath.h"
+#include "velkdir.h"
 #include "prueba_informes.h"
 #include "prueba_planta.h"
 #include "prueba_pilar.h"
@@ -121,6 +123,54 @@ TEST_F(Mediciones, SuperficiesYVolumenesDeUnaPlanta)
     EXPECT_DOUBLE_EQ(m.volVigas + m.volVigasT6 + m.volVigasT7, 0);
     EXPECT_DOUBLE_EQ(total.supTotal, 3 * 81.09);
     EXPECT_DOUBLE_EQ(total.volLosas, 3 * 13.25);
+}
+
+// A one-way slab's concrete is its area times its floor type's volume a
+// square metre: the larger of what the type stores and the ribbed floor's
+// minimum, (entre x canto - (entre - nervio) x (canto - capa)) / entre,
+// rounded up to thousandths.  The panel is 4.70 x 4.70 = 22.09 m2 and each
+// type has joists 0.12 wide every 0.70, 0.30 deep with a 0.04 topping:
+// minimum (0.70 x 0.30 - 0.58 x 0.26) / 0.70 = 0.08457, so 0.085.
+//   - nothing stored (the default type's file): 22.09 x 0.085 = 1.878 -> 1.88;
+//   - 0.120 stored: 22.09 x 0.120 = 2.651 -> 2.65;
+//   - 0.050 stored, under the minimum: 1.88 again;
+//   - a panel without a type: nothing to measure, 0.
+TEST_F(Mediciones, ElHormigonDeLasLosasUnidireccionales)
+{
+    const std::vector<panyo_t *> p = fila({PANYO_UNIDIR});
+    ASSERT_EQ(p.size(), 1u);
+    struct Caso {
+        const char *tipo, *fichero;   // the type's name and its file (NULL: none)
+        double volumen;
+    };
+    const Caso casos[] = {
+        {"T30", "@2\r\nT30\r\n1\r\n12\r\n70\r\n12\r\n24\r\n36\r\n0.30\r\n0.30\r\n0.30\r\n30\r\n4\r\n0\r\n", 1.88},
+        {"T30V", "@3\r\nT30V\r\n0.120\r\n1\r\n12\r\n70\r\n12\r\n24\r\n36\r\n0.30\r\n0.30\r\n0.30\r\n30\r\n4\r\n0\r\n",
+         2.65},
+        {"T30B", "@3\r\nT30B\r\n0.050\r\n1\r\n12\r\n70\r\n12\r\n24\r\n36\r\n0.30\r\n0.30\r\n0.30\r\n30\r\n4\r\n0\r\n",
+         1.88},
+        {"", NULL, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        if (c.fichero != NULL) {
+            char *fichero = cad_formato("%s.TFO", c.tipo);
+            char *ruta = opath_fichero_dat(vdefObra.nombre, fichero);
+            cad_libera(fichero);
+            ASSERT_NE(ruta, nullptr);
+            char sistema[VELK_MAX_PATH];
+            vdir_ruta_sistema(ruta, sistema, sizeof sistema);
+            cad_libera(ruta);
+            std::filesystem::create_directories(std::filesystem::path(sistema).parent_path());
+            UnidadPrueba::escribe(sistema, c.fichero);
+        }
+        snprintf(p[0]->nombre_forjado, sizeof p[0]->nombre_forjado, "%s", c.tipo);
+        medivig_planta_t m{};
+        medivig_medicion_planta(pl_, &m, NULL, 1);
+        EXPECT_DOUBLE_EQ(m.supUni, 22.09);
+        EXPECT_DOUBLE_EQ(m.volUni, c.volumen);
+        medivig_libera_caches();
+    }
 }
 
 // Two panels of 4.70 x 4.705 m: 22.1135 m2 each, 44.227 together.  Each

@@ -24,6 +24,10 @@
 //            202.60 / 172.77 = 1.173 and 11.89 / 172.77 = 0.069 a m2 of floor;
 //   group 2: 2 x (22.95 + 93.45 + 31.83 + 37.69) = 371.84 m2, 2 x (5.74 + 7.94)
 //            = 27.36 m3, 371.84 / (2 x 149.31) = 1.245, 27.36 / 298.62 = 0.092.
+// The volumes: the one-way slabs' type (joists 0.12 every 0.70, 0.30 deep,
+// 0.04 topping, no volume stored) gives its ribbed minimum, (0.70 x 0.30 -
+// 0.58 x 0.26) / 0.70 = 0.08457, rounded up to 0.085 m3 a m2: 139.86 x 0.085
+// = 11.89 and 93.45 x 0.085 = 7.94; group 2's solid slab 22.95 x 0.25 = 5.74.
 inline void comprueba_hojas_de_replanteo(UnidadPrueba &unidad)
 {
     const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST"));
