@@ -5,6 +5,7 @@
 #include "galbajada.h"
 
 #include <algorithm>
+#include <new>
 #include <array>
 #include <atomic>
 #include <functional>
@@ -894,7 +895,11 @@ std::vector<std::vector<double> *> arrays_sst(gal_solucion_t *s)
 
 void aparta_sst(gal_solucion_t *s, apartado_sst_t *r)
 {
-    if (s->subestructuras.empty() || (r->f = gal_temporal()) == NULL) return;
+    if (s->subestructuras.empty()) return;
+    if ((r->f = gal_temporal()) == NULL) {
+        gal_aviso_temporal(s);
+        return;
+    }
     const std::vector<std::vector<double> *> a = arrays_sst(s);
     BOOL bien = CIERTO;
     for (const std::vector<double> *v : a) {
@@ -902,6 +907,7 @@ void aparta_sst(gal_solucion_t *s, apartado_sst_t *r)
         bien = bien && (v->empty() || fwrite(v->data(), sizeof(double), v->size(), r->f) == v->size());
     }
     if (!bien || fflush(r->f) != 0) {   // kept in memory
+        gal_aviso_temporal(s);
         fclose(r->f);
         r->f = NULL;
         r->cuantos.clear();
@@ -1448,6 +1454,15 @@ FILE *gal_temporal(void)
     return f;
 }
 
+void gal_aviso_temporal(gal_solucion_t *s)
+{
+    const char *dir = getenv("TMPDIR");
+    const std::string a = "No se puede escribir el fichero temporal en " +
+                          std::string(dir != NULL && *dir != '\0' ? dir : "/tmp") +
+                          ": las matrices condensadas de las subestructuras quedan en memoria";
+    if (std::find(s->avisos.begin(), s->avisos.end(), a) == s->avisos.end()) s->avisos.push_back(a);
+}
+
 uint64_t gal_memoria_disponible(void)
 {
     FILE *f = fopen("/proc/meminfo", "r");
@@ -1735,11 +1750,9 @@ cholmod_factor *gal_analiza(cholmod_sparse *K, cholmod_common *c, int hilos)
     return Lm;
 }
 
-BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error)
+// gal_calcula's run; memory running out anywhere in it is caught there.
+static BOOL calcula_modelo(const gal_opciones_t *op, gal_solucion_t *s, std::string *error)
 {
-    std::string e_local;
-    if (error == NULL) error = &e_local;
-    error->clear();
     *s = gal_solucion_t{};
     s->ventanaRegistros = op->ventana_registros;
     reloj_t reloj;
@@ -2366,6 +2379,19 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         }
     if (op->listado != NULL) gal_lista_resumen(s, op->listado);
     return CIERTO;
+}
+
+BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error)
+{
+    std::string e_local;
+    if (error == NULL) error = &e_local;
+    error->clear();
+    try {
+        return calcula_modelo(op, s, error);
+    } catch (const std::bad_alloc &) {
+        *error = "Sin memoria para el calculo del modelo";
+        return FALSO;
+    }
 }
 
 const char *gal_nombre_fase(int fase)

@@ -51,7 +51,9 @@
 // Warnings (the run goes on, each a line in the listing and in avisos):
 // pivot ratio max/min above 1e12, a floor sway above 1/50 of its height,
 // the reference BLAS in use (the factorisation then runs many times
-// slower), a backward error that refinement leaves above its bound.
+// slower), a backward error that refinement leaves above its bound, the
+// sub-structures' temporary file that cannot be made or written (said once;
+// their condensed arrays then stay in memory).
 //
 // Threads: CHOLMOD's OpenMP threads and the BLAS's, op->hilos of them (0:
 // the cores this process may use), set when the run starts; never cut by
@@ -155,7 +157,20 @@
 //     was made by tmpfile(), which ignores TMPDIR: on a small /tmp its
 //     writes failed and the arrays stayed in memory.  It is made in TMPDIR
 //     when that is set (else /tmp) under a unique name and unlinked at once
-//     (gal_temporal).
+//     (gal_temporal); where it cannot be made or written the listing says
+//     so once (gal_aviso_temporal) and the arrays stay in memory.
+//   - Memory running out (std::bad_alloc) in a condensation's thread ended
+//     the process with the other threads running, and nothing caught it on
+//     the main path either: each condensation catches it as its failure
+//     ("Sin memoria para condensar la subestructura N") and gal_calcula as
+//     the run's ("Sin memoria para el calculo del modelo"); the run stops as
+//     on any other failure, nothing of the result set written.  The tests
+//     provoke it through a sub-structures' reader that runs out; the
+//     condensation's own allocation failing is tested only in a build
+//     without the address sanitizer (that one ends the process on a failed
+//     operator new whatever allocator_may_return_null says), gal_calcula's
+//     catch in none: no input the readers accept asks more memory than the
+//     machine has, and the code has no hook to make an allocation fail.
 //
 // Sub-structures (PARAMETR.SST, ELEMENTO.SST, NODFIJOS.SST): each one is
 // assembled once on its own numbers, its first NumVarExternas DOFs are its
@@ -600,6 +615,10 @@ BOOL gal_lee_ajustes(gal_ajustes_t *a, std::string *error);
 // set and not empty, else in /tmp, already unlinked (it goes when closed);
 // NULL when it cannot be made there.
 FILE *gal_temporal(void);
+// Said once in s->avisos (and so in the listing) when the sub-structures'
+// condensed arrays cannot be made or written apart in the temporary file:
+// the run goes on with them in memory.
+void gal_aviso_temporal(gal_solucion_t *s);
 
 /* ---------------------------------------------------------------- threads and BLAS */
 

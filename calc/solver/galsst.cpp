@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -103,10 +104,11 @@ void descripciones(const gal_subestructura_t *s, const std::vector<int32_t> *loc
 }
 
 // X then Y of b at the end of f, under m (the condensations write from
-// several threads), and let go; kept in memory when they cannot be written.
-void aparta_xy(gal_subestructura_t *b, FILE *f, std::mutex *m)
+// several threads), and let go; kept in memory (FALSO) when they cannot be
+// written.
+BOOL aparta_xy(gal_subestructura_t *b, FILE *f, std::mutex *m)
 {
-    if (f == NULL) return;
+    if (f == NULL) return FALSO;
     BOOL bien;
     {
         const std::lock_guard<std::mutex> cerrojo(*m);
@@ -118,6 +120,7 @@ void aparta_xy(gal_subestructura_t *b, FILE *f, std::mutex *m)
         if (bien) b->posXY1 = (uint64_t)pos + 1;
     }
     if (bien) std::vector<double>().swap(b->X), std::vector<double>().swap(b->Y);
+    return bien;
 }
 
 // b's X and Y read back from f where aparta_xy put them.
@@ -158,8 +161,10 @@ BOOL gal_sst_condensa_todas(gal_solucion_t *s, size_t hasta, BOOL masas, std::st
     const size_t cuantas = lee ? N : hasta;   // taken by the threads
     if (leidoMal != NULL) *leidoMal = N;
     if (cuantas == 0) return CIERTO;
-    if (!s->apartadoXY && hasta > 0)
+    if (!s->apartadoXY && hasta > 0) {
         if (FILE *f = gal_temporal()) s->apartadoXY = std::shared_ptr<FILE>(f, fclose);
+        else gal_aviso_temporal(s);
+    }
     // Each sub-structure is factorised and solved with the BLAS on one
     // thread, the run's threads taking one sub-structure each: OpenBLAS
     // splits a call's sums by its thread count, so a condensation spread
@@ -170,6 +175,7 @@ BOOL gal_sst_condensa_todas(gal_solucion_t *s, size_t hasta, BOOL masas, std::st
     std::vector<std::string> errores(cuantas), erroresLectura(lee ? N : 0);
     std::vector<char> bien(cuantas, 1);
     std::atomic<size_t> siguiente{0}, primerFallo{hasta}, primeraLectura{N};
+    std::atomic<bool> enMemoria{false};   // some X and Y not written apart
     std::mutex cerrojo;
     // the condensations at once, within the memory (the readings beside
     // them hold one sub-structure's elements each)
@@ -186,7 +192,14 @@ BOOL gal_sst_condensa_todas(gal_solucion_t *s, size_t hasta, BOOL masas, std::st
             if (k > primeraLectura.load()) break;   // past a failed reading: nothing after it is needed
             if (!lee && k > primerFallo.load()) break;   // past a failure: nothing after it is needed
             gal_subestructura_t &b = s->subestructuras[k];
-            if (lee && !lee(k, &erroresLectura[k])) {
+            BOOL leida = CIERTO;
+            if (lee) try {
+                    leida = lee(k, &erroresLectura[k]);
+                } catch (const std::bad_alloc &) {
+                    erroresLectura[k] = cad_formato_texto("Sin memoria para leer la subestructura %zu", k + 1);
+                    leida = FALSO;
+                }
+            if (!leida) {
                 rebaja(&primeraLectura, k);
                 std::vector<gal_elemento_t>().swap(b.elementos);
                 continue;
@@ -202,8 +215,15 @@ BOOL gal_sst_condensa_todas(gal_solucion_t *s, size_t hasta, BOOL masas, std::st
                 cvTurno.wait(l, [&] { return libres > 0; });
                 libres--;
             }
-            const BOOL condensada = gal_sst_condensa(&b, (uint16_t)k, s->F, masas, &errores[k]);
-            if (condensada) aparta_xy(&b, s->apartadoXY.get(), &cerrojo);
+            // memory running out is this one's failure: the others end as
+            // after any failure, the run with its message
+            BOOL condensada = FALSO;
+            try {
+                condensada = gal_sst_condensa(&b, (uint16_t)k, s->F, masas, &errores[k]);
+            } catch (const std::bad_alloc &) {
+                errores[k] = cad_formato_texto("Sin memoria para condensar la subestructura %zu", k + 1);
+            }
+            if (condensada && s->apartadoXY && !aparta_xy(&b, s->apartadoXY.get(), &cerrojo)) enMemoria = true;
             {
                 std::lock_guard<std::mutex> l(mTurno);
                 libres++;
@@ -239,6 +259,7 @@ BOOL gal_sst_condensa_todas(gal_solucion_t *s, size_t hasta, BOOL masas, std::st
     trabaja();
     for (std::thread &h : hilos) h.join();
     gal_pon_hilos(s->hilos);
+    if (enMemoria.load()) gal_aviso_temporal(s);
     malloc_trim(0);   // the work arrays and the element figures freed inside the threads' heaps go back
     if (primeraLectura.load() < N) {
         const size_t k = primeraLectura.load();

@@ -23,7 +23,9 @@ typedef std::function<BOOL(size_t k, std::string *error)> gal_lee_sst_t;
 // sub-structure in order (those from hasta on read and let go), so that
 // only the few at work are held whole: a failed reading comes before any
 // condensation's failure, the first in order (*leidoMal its number; N when
-// every one was read).
+// every one was read).  Memory running out in a reading or a condensation
+// is that one's failure ("Sin memoria para leer / condensar la subestructura
+// N"), on whichever thread it ran.
 BOOL gal_sst_condensa_todas(gal_solucion_t *s, size_t hasta, BOOL masas, std::string *error,
                             const gal_lee_sst_t &lee = gal_lee_sst_t(), size_t *leidoMal = NULL);
 // The explicit-matrix element of use u of the condensed sub-structure s, on

@@ -27,7 +27,11 @@
 //      exit 4, the job not saved) and the job saved
 //   5. PARAMETR.FRT and PARAMETR.PRV rewritten with the result paths and
 //      the force counts
-// Exit codes: 0 done, 4 any failure.
+// Exit codes: 0 done, 4 any failure (memory running out among them: "Sin
+// memoria ...", the output set abandoned).  Not tested from outside: the
+// test build's address sanitizer ends the process on a failed operator new
+// before any handler sees it, and no input of a size the readers accept
+// makes the run ask more than the machine has.
 //
 // The threads (galend.ini's hilos, the cores it may use by default, whatever
 // the machine's load, so that a job gives the same files on every run) wait
@@ -38,6 +42,7 @@
 //
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "acciones.h"
@@ -97,7 +102,7 @@ static void actualiza_parametros(const gal_solucion_t *s, const char *des, const
     }
 }
 
-static int trabajo(paso_t *paso)
+static int resuelve(paso_t *paso)
 {
     // the parameter files carry the job's seismic record
     elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
@@ -204,6 +209,17 @@ static int trabajo(paso_t *paso)
     cad_libera(dss);
     gal_libera(&s);
     return PASO_FIN_BIEN;
+}
+
+// Memory running out anywhere in the run stops it as any failure does: the
+// output set abandoned (its temporaries removed), the old results whole.
+static int trabajo(paso_t *paso)
+{
+    try {
+        return resuelve(paso);
+    } catch (const std::bad_alloc &) {
+        paso_fracasa(paso, "Sin memoria para resolver la obra");
+    }
 }
 
 int main(int argc, char **argv)

@@ -1,9 +1,14 @@
 // Sub-structures: a shear wall written as the uses of one storey panel
 // against the same wall's triangles written out in the main structure.
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
+#include <new>
 
 #include "prueba_galend.h"
+
+#include "galsst.h"
 
 namespace {
 
@@ -666,6 +671,15 @@ TEST_F(Muro, ElTemporalDeLasSubestructurasVaEnTmpdir)
             << error;
         ficheros[vez][0] = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/T.DES"));
         ficheros[vez][1] = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/T.DSS"));
+        // kept in memory: said once, with the folder
+        const std::string aviso = vez == 0 ? "" : "No se puede escribir el fichero temporal en /no/existe/velk: las "
+                                                  "matrices condensadas de las subestructuras quedan en memoria";
+        size_t dichos = 0;
+        for (const std::string &a : s.avisos) dichos += a.find("fichero temporal") != std::string::npos;
+        EXPECT_EQ(dichos, vez == 0 ? 0u : 1u);
+        if (vez == 1) {
+            EXPECT_NE(std::find(s.avisos.begin(), s.avisos.end(), aviso), s.avisos.end());
+        }
         gal_libera(&s);
     }
     if (antes != nullptr) setenv("TMPDIR", guardado.c_str(), 1);
@@ -673,6 +687,53 @@ TEST_F(Muro, ElTemporalDeLasSubestructurasVaEnTmpdir)
     EXPECT_FALSE(ficheros[0][0].empty());
     EXPECT_TRUE(ficheros[0][0] == ficheros[1][0]);
     EXPECT_TRUE(ficheros[0][1] == ficheros[1][1]);
+}
+
+// Memory running out while the sub-structures are read or condensed is
+// that one's failure, named, on the calling thread and on the others alike:
+// the process goes on (it ended with the threads running).  The reading
+// runs out as a reader throws it; the condensation's own is a sub-structure
+// of 2^24 externals, whose external block asks 2^50 bytes.  The address
+// sanitizer ends the process on a failed operator new whatever
+// allocator_may_return_null says, so that case runs only in a build
+// without it.
+TEST(SinMemoria, LaSubestructuraSinMemoriaEsSuFallo)
+{
+    struct caso_t {
+        int hilos;
+        BOOL enLectura;   // the reading runs out, on every thread
+        const char *error;
+    };
+    std::vector<caso_t> casos = {{1, CIERTO, "Sin memoria para leer la subestructura 1"},
+                                 {4, CIERTO, "Sin memoria para leer la subestructura 1"}};
+#ifndef __SANITIZE_ADDRESS__
+    casos.push_back({1, FALSO, "Sin memoria para condensar la subestructura 1"});
+    casos.push_back({4, FALSO, "Sin memoria para condensar la subestructura 1"});
+#endif
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.error + std::string(", ") + std::to_string(c.hilos) + " hilos");
+        gal_solucion_t s{};
+        s.F = 1;
+        s.hilos = c.hilos;
+        s.subestructuras.resize(4);
+        for (gal_subestructura_t &b : s.subestructuras) b.numVar = b.numExt = 1u << 24;
+        std::atomic<int> leidas{0};
+        gal_lee_sst_t lee;
+        if (c.enLectura)
+            lee = [&leidas](size_t, std::string *) -> BOOL {
+                leidas++;
+                throw std::bad_alloc();
+            };
+        std::string error;
+        size_t malLeida = 9;
+        EXPECT_FALSE(gal_sst_condensa_todas(&s, 4, FALSO, &error, lee, &malLeida));
+        EXPECT_EQ(error, c.error);
+        if (c.enLectura) {
+            EXPECT_EQ(malLeida, 0u);
+            EXPECT_GE(leidas.load(), 1);
+        }
+        gal_libera(&s);
+    }
 }
 
 }   // namespace

@@ -109,6 +109,26 @@ subestructura)
   corre 0 "Calculo terminado" "$G" "$OBRA"
   for e in DES EHP EPG DSS; do [ -e "$TMP/EJEMPLO.$e" ] || falla "falta EJEMPLO.$e"; done
   corre 0 "modelo: bien" "$M" "$OBRA" /COMPRUEBA_SST
+  # the condensed arrays wait in TMPDIR's temporary file, or in memory when
+  # none can be made there (said once in the listing): the same files
+  resultados() {
+    for f in "$TMP"/EJEMPLO.{DES,EHP,EPG,DSS} C/usr/VELK/FRONT/{MATRICES.SST,PARAMETR.FRT}; do md5sum < "$f"; done
+  }
+  L=C/usr/VELK/FRONT/GALEND.LST
+  AVISO="No se puede escribir el fichero temporal en"
+  corre 0 "Calculo terminado" env -u TMPDIR "$G" "$OBRA"
+  ! grep -qF "$AVISO" $L || falla "sin TMPDIR el listado avisa del temporal: $(cat $L)"
+  antes=$(resultados)
+  mkdir -p temporal
+  TMPDIR=$PWD/temporal corre 0 "Calculo terminado" "$G" "$OBRA"
+  [ "$(resultados)" = "$antes" ] || falla "con TMPDIR en la unidad los ficheros cambian"
+  ! grep -qF "$AVISO" $L || falla "con TMPDIR en la unidad el listado avisa del temporal: $(cat $L)"
+  [ -z "$(ls -A temporal)" ] || falla "queda el temporal en TMPDIR: $(ls -A temporal)"
+  TMPDIR=$PWD/no_existe corre 0 "AVISO: $AVISO $PWD/no_existe: las matrices condensadas de las subestructuras quedan en memoria" "$G" "$OBRA"
+  [ "$(resultados)" = "$antes" ] || falla "con las matrices en memoria los ficheros cambian"
+  [ "$(grep -cF "AVISO: $AVISO $PWD/no_existe: las matrices condensadas" $L)" = 1 ] ||
+    falla "el listado no avisa una vez del temporal: $(cat $L)"
+  corre 0 "modelo: bien" "$M" "$OBRA" /COMPRUEBA_SST
   ;;
 danyados)
   # a parameter file whose counts the model does not bear out, and a
