@@ -78,6 +78,14 @@ protected:
         PruebaObra::TearDown();
     }
     tramo_result_t &arranque() { return obra_.pilar[0].result->arranque; }
+    // Two hypotheses in the job's calculation data.
+    void dos_hipotesis()
+    {
+        if (obra_.datosCalc == NULL) obra_.datosCalc = datcalc_crea();
+        obcmb_vacia_datos_calc(obra_.datosCalc);
+        datcalc_anyade_hipotesis(obra_.datosCalc, 0, 1.0, 1.0, FALSO, 0.0);
+        datcalc_anyade_hipotesis(obra_.datosCalc, 1, 1.0, 1.0, FALSO, 0.0);
+    }
     std::string diam(uint16_t i) { return obra_nombre_diametro(obra_diametros_barras_pilares(&obra_), i); }
     // The starter length in cm (no decimals) of a lap s into the 0.60 m
     // support: 0.60 - 0.05 cover + 0.30 foot + s, rounded half up.
@@ -271,10 +279,7 @@ TEST_F(ArmadoDeArranque, LosTextosSinArmadoDibujable)
 // 3: from double 6); a record past the file's end gives no values.
 TEST_F(ArmadoDeArranque, LasCargasDeArranqueSeLeenEnSuRegistro)
 {
-    if (obra_.datosCalc == NULL) obra_.datosCalc = datcalc_crea();
-    obcmb_vacia_datos_calc(obra_.datosCalc);
-    datcalc_anyade_hipotesis(obra_.datosCalc, 0, 1.0, 1.0, FALSO, 0.0);
-    datcalc_anyade_hipotesis(obra_.datosCalc, 1, 1.0, 1.0, FALSO, 0.0);
+    dos_hipotesis();
     const uint16_t F = obcmb_numHipFrontTotal(obra_.datosCalc);
     ASSERT_EQ(F, 2);
     pilar_t &p = obra_.pilar[0];
@@ -318,10 +323,7 @@ TEST_F(ArmadoDeArranque, LasCargasDeArranqueSeLeenEnSuRegistro)
 // line under the headings across the box.
 TEST_F(ArmadoDeArranque, UnaTablaSinValoresSeDibujaConSusMarcas)
 {
-    if (obra_.datosCalc == NULL) obra_.datosCalc = datcalc_crea();
-    obcmb_vacia_datos_calc(obra_.datosCalc);
-    datcalc_anyade_hipotesis(obra_.datosCalc, 0, 1.0, 1.0, FALSO, 0.0);
-    datcalc_anyade_hipotesis(obra_.datosCalc, 1, 1.0, 1.0, FALSO, 0.0);
+    dos_hipotesis();
     defplano_cargcim_t opc;
     defplano_cargcim_defecto(&opc);
     plcarcim_plano_t pl = plano(50);
@@ -373,10 +375,7 @@ TEST_F(ArmadoDeArranque, UnaTablaSinValoresSeDibujaConSusMarcas)
 // so that it lies within its column; the box holds the columns.
 TEST_F(ArmadoDeArranque, LosEncabezadosCabenEnSusColumnas)
 {
-    if (obra_.datosCalc == NULL) obra_.datosCalc = datcalc_crea();
-    obcmb_vacia_datos_calc(obra_.datosCalc);
-    datcalc_anyade_hipotesis(obra_.datosCalc, 0, 1.0, 1.0, FALSO, 0.0);
-    datcalc_anyade_hipotesis(obra_.datosCalc, 1, 1.0, 1.0, FALSO, 0.0);
+    dos_hipotesis();
     defplano_cargcim_t opc;
     defplano_cargcim_defecto(&opc);
     plcarcim_plano_t pl = plano(50);

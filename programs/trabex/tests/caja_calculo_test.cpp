@@ -146,6 +146,19 @@ protected:
         if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
         UnidadTrabex::TearDown();
     }
+    // The session played by TRABEX started as the launcher starts it, its
+    // one-button boxes shown as to a person and captured.
+    ResultadoSesion corre(const GuionSesion &g)
+    {
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon("SESIONES", "1");
+        return prueba_ejecuta_programa(
+            unidad, "/usr/bin/timeout",
+            {"-k", "10", "280", unidad.en("usr/VELK/win32/ostrum").string(), "\"P\\usr\\velk\\win32\\trabex.exe\"",
+             std::string("F") + PAR_FIRMA_LANZADOR},
+            {ERRORES, MENSAJES, PRUEBA_CAPTURA_CAJAS}, GetParam());
+    }
 };
 
 TEST_P(CajaCalculo, LaCajaDelCalculoDetenidoDiceElPasoYElMotivoLegibles)
@@ -161,14 +174,7 @@ TEST_P(CajaCalculo, LaCajaDelCalculoDetenidoDiceElPasoYElMotivoLegibles)
     g.registro(fuera_de_menus());
     g.clic_aceptar(-1);
     g.cierra().clic_aceptar(-1);
-    prepara_sesion(unidad, g);
-    EntornoPrueba entorno("VELKTEST", "1");
-    entorno.pon("SESIONES", "1");   // a one-button box shown, as to a person
-    ResultadoSesion r = prueba_ejecuta_programa(
-        unidad, "/usr/bin/timeout",
-        {"-k", "10", "280", unidad.en("usr/VELK/win32/ostrum").string(), "\"P\\usr\\velk\\win32\\trabex.exe\"",
-         std::string("F") + PAR_FIRMA_LANZADOR},
-        {ERRORES, MENSAJES, PRUEBA_CAPTURA_CAJAS}, GetParam());
+    ResultadoSesion r = corre(g);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]")
         << "the session played to its end";
@@ -218,14 +224,7 @@ TEST_P(CajaCalculo, LaCajaDeLosPilaresSinAlturaNombraLosPilaresYLaPlantaLegibles
     g.clic_aceptar(-1);
     g.registro(fuera_de_menus());
     g.cierra().clic_aceptar(-1);
-    prepara_sesion(unidad, g);
-    EntornoPrueba entorno("VELKTEST", "1");
-    entorno.pon("SESIONES", "1");   // a one-button box shown, as to a person
-    ResultadoSesion r = prueba_ejecuta_programa(
-        unidad, "/usr/bin/timeout",
-        {"-k", "10", "280", unidad.en("usr/VELK/win32/ostrum").string(), "\"P\\usr\\velk\\win32\\trabex.exe\"",
-         std::string("F") + PAR_FIRMA_LANZADOR},
-        {ERRORES, MENSAJES, PRUEBA_CAPTURA_CAJAS}, GetParam());
+    ResultadoSesion r = corre(g);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]")
         << "the session played to its end";
