@@ -82,7 +82,8 @@ int fnt_AnyadeRecurso(const char *ruta)
                      static_cast<size_t>(m.bytes_fila);
         if (d.size() - pos < tam) return 0;   // glyphs cut short: a damaged file
         m.bits = d.data() + pos;
-        m.defecto = m.primero;
+        // codes outside the file's range draw as a space when it has one
+        m.defecto = m.primero <= ' ' && ' ' <= m.ultimo ? ' ' : m.primero;
         m.peso = 400;
         pos += tam;
         miembros.push_back(m);

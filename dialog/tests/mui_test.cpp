@@ -3,7 +3,9 @@
 // the view's proportions, its second click and right clicks, drawing
 // through the screen channel and freeing the view.
 #include <cstdlib>
+#include <map>
 
+#include "fuentes.h"
 #include "lsx.h"
 #include "mui.h"
 #include "vplan_primitivas.h"
@@ -131,6 +133,7 @@ TEST_F(VistaPlano, DibujaPorElCanalDentroDelItem)
 
 TEST_F(VistaPlano, ConMUIDXFHayOchoBotones)
 {
+    fnt_CreaFuentesVentana(principal);   // the captions in the suite's own screen font
     setenv("MUIDXF", "1", 1);
     crea();
     unsetenv("MUIDXF");
@@ -139,6 +142,19 @@ TEST_F(VistaPlano, ConMUIDXFHayOchoBotones)
     int16_t bx, by, bw, bh;
     lsx_CajaBoton(it->ritem.left, it->ritem.top, mui_Etiquetas(), 6, &bx, &by, &bw, &bh, nullptr);
     EXPECT_EQ(px(bx - 2, by - 2), pal_Color(15));   // "DXF" is drawn
+    // the one-character captions, the arrows 0x12 and 0x1D, have ink: pixels
+    // of the box other than its face, its commonest colour
+    for (int i : {4, 7}) {
+        int16_t cx, cy, cw, ch;
+        lsx_CajaBoton(it->ritem.left, it->ritem.top, mui_Etiquetas(), int16_t(i), &cx, &cy, &cw, &ch, nullptr);
+        std::map<plat_color_t, int> caja;
+        for (int y = cy; y < cy + ch; y++)
+            for (int x = cx; x < cx + cw; x++) caja[px(x, y)]++;
+        int cara = 0;
+        for (const auto &c : caja) cara = std::max(cara, c.second);
+        EXPECT_GE(cw * ch - cara, 10) << "button " << i + 1 << "'s caption at (" << cx << ", " << cy << ")";
+        EXPECT_LT(cw * ch - cara, cw * ch / 2) << "button " << i + 1;
+    }
     rect_metros_t antes = vista();
     boton(6);
     boton(7);

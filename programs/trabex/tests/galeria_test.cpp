@@ -587,7 +587,7 @@ struct RotulosVistos {
     std::vector<std::array<int32_t, 4>> zoom_pixels;   // the boxes on the zoomed picture
     std::vector<std::array<int32_t, 4>> en_pixels;   // picture pixels (left, top, right, bottom)
     plat_rect_t vista = {0, 0, 0, 0};             // the plan view's item, picture pixels
-    std::vector<std::array<int32_t, 4>> botones;  // the view's first four buttons' boxes, picture pixels
+    std::vector<std::array<int32_t, 4>> botones;  // the view's five buttons' boxes, picture pixels
 };
 RotulosVistos s_rotulos;
 
@@ -680,8 +680,8 @@ int16_t mira_rotulos(qdlog d, qevt)
     for (int b = 0; b < 5; b++) {
         const int32_t pares = (int32_t)((std::strlen(mui_Etiquetas()[b]) + 1) / 2 * 2);
         const std::array<int32_t, 4> caja = {cursor + 2, it->ritem.top + 4, cursor + 2 + pares * fx, it->ritem.top + 4 + fy};
-        if (b < 4) s_rotulos.botones.push_back({caja[0] + ox, caja[1] + oy, caja[2] + ox, caja[3] + oy});
-        else zoom = caja;
+        s_rotulos.botones.push_back({caja[0] + ox, caja[1] + oy, caja[2] + ox, caja[3] + oy});
+        if (b == 4) zoom = caja;
         cursor += pares * fx + 4;
     }
     // the zoom window round P1's table, a little larger than its box
@@ -874,11 +874,12 @@ TEST_P(Galeria, ElDialogoDeRotulosDeCargasConSusTamanyos)
         for (int32_t x = c[0] + 3; x <= c[2] - 3; x++) medio += es_tinta(x, (c[1] + c[3]) / 2);
         EXPECT_EQ(medio, 0);
     }
-    // The first four buttons of the view's row, with their own captions:
-    // ink of a caption inside each box, whose face is its commonest colour.
-    ASSERT_EQ(s_rotulos.botones.size(), 4u);
-    const char *const etiquetas[4] = {"vA", "vC", "vD", "Rd"};
-    for (int b = 0; b < 4; b++) {
+    // The five buttons of the view's row, with their own captions: ink of a
+    // caption inside each box, whose face is its commonest colour.  The
+    // zoom window's caption is the one character 0x12, the up-down arrow.
+    ASSERT_EQ(s_rotulos.botones.size(), 5u);
+    const char *const etiquetas[5] = {"vA", "vC", "vD", "Rd", "\x12"};
+    for (int b = 0; b < 5; b++) {
         EXPECT_STREQ(mui_Etiquetas()[b], etiquetas[b]);
         const auto &c = s_rotulos.botones[(size_t)b];
         std::map<plat_color_t, int> caja;
@@ -886,8 +887,8 @@ TEST_P(Galeria, ElDialogoDeRotulosDeCargasConSusTamanyos)
             for (int32_t x = c[0]; x < c[2]; x++) caja[plat_imagen_color(s_rotulos.imagen, x, y) & 0xFFFFFF]++;
         const auto cara = std::max_element(caja.begin(), caja.end(), [](auto &p, auto &q) { return p.second < q.second; });
         const int total = (c[2] - c[0]) * (c[3] - c[1]);
-        EXPECT_GE(total - cara->second, 12) << etiquetas[b] << "'s caption at (" << c[0] << ", " << c[1] << ")";
-        EXPECT_LT(total - cara->second, total / 2) << etiquetas[b];
+        EXPECT_GE(total - cara->second, 12) << "button " << b + 1 << "'s caption at (" << c[0] << ", " << c[1] << ")";
+        EXPECT_LT(total - cara->second, total / 2) << "button " << b + 1;
     }
     plat_imagen_libera(s_rotulos.imagen);
     s_rotulos.imagen = nullptr;
