@@ -11,6 +11,7 @@
 // name; a name that exists (left over by an ended process) is skipped.
 #define MODULO_FUENTE "velkfile (BASICOS)"
 #include "velkfile.h"
+#include "velkfile_renombra.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -289,6 +290,28 @@ void fich_sustituye(const char *temporal, const char *destino)
         aviso_interno_y_salir(4, "Error escribiendo en fichero %s", FALSO, destino);
     }
     sincroniza_carpeta(destino);
+}
+
+int fich_renombra_comprobando(const char *temporal, const char *destino)
+{
+    ASERTO_PUNTERO(temporal);
+    ASERTO_PUNTERO(destino);
+    if (temporal == NULL || destino == NULL) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (s_gancho != NULL) s_gancho(temporal, destino);
+    if (vdir_rename(temporal, destino) != 0) return -1;
+    // The file is whole under its name already: a folder that cannot be
+    // synced is no reason to stop.
+    char sistema[VDIR_MAX_RUTA_SISTEMA];
+    vdir_ruta_sistema(destino, sistema, sizeof sistema);
+    char *barra = strrchr(sistema, '/');
+    if (barra == NULL) strcpy(sistema, ".");
+    else if (barra == sistema) barra[1] = '\0';
+    else *barra = '\0';
+    (void)plat_sincroniza_directorio(sistema);
+    return 0;
 }
 
 // ---------------------------------------------------------------- for tests

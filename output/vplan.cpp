@@ -183,15 +183,17 @@ void vplan_pon_origen(vplan_salida_t *salida, double dx, double dy)
     salida->dy = dy;
 }
 
-void vplan_cierra_salida(vplan_salida_t *salida)
+BOOL vplan_cierra_salida(vplan_salida_t *salida)
 {
     ASERTO_TEXTO(salida != NULL, "salida");
-    if (salida == NULL) return;
+    if (salida == NULL) return FALSO;
+    BOOL bien = CIERTO;
     if (salida->m_salida == SALIDA_FILE && salida->vplan_file != NULL && salida->vplan_file->m_file != NULL)
-        vplf_cierra(salida->vplan_file, salida->m_CapaMasAlta);
+        bien = vplf_cierra(salida->vplan_file, salida->m_CapaMasAlta);
     if ((salida->m_salida == SALIDA_DXF_2D || salida->m_salida == SALIDA_DXF_3D) && salida->dxf != NULL)
-        vpldxf_cierra(salida->dxf);
+        bien = vpldxf_cierra(salida->dxf);
     vplan_destruye_salida(salida);
+    return bien;
 }
 
 BOOL vplan_cierra_salida_dxf_comprobando(vplan_salida_t *salida, int *error)

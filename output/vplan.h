@@ -87,8 +87,10 @@ vplan_salida_t *vplan_crea_salida_generica(int32_t tipo_salida, void *datos, esc
                                            const vplgen_funciones_t *funciones,
                                            vplgen_destruye_t OnDestruyeDatosGraf);
 void vplan_pon_origen(vplan_salida_t *salida, double dx, double dy);
-// Finishes the device's file (plot-file trailer, DXF file) and destroys the channel.
-void vplan_cierra_salida(vplan_salida_t *salida);
+// Finishes the device's file (plot-file trailer, DXF file) and destroys the
+// channel.  FALSO when the file could not be written whole: said once naming
+// it ("#2465#"), the old file kept, the program going on.
+BOOL vplan_cierra_salida(vplan_salida_t *salida);
 // A DXF channel ended as vplan_cierra_salida does, for a caller that goes
 // on when its file cannot be written: FALSO with the reason's errno in
 // *error, the old file kept (vpldxf_cierra_comprobando); the channel is

@@ -15,6 +15,7 @@
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkfile.h"
+#include "velkfile_renombra.h"
 #include "velkftxt.h"
 #include "velkio.h"
 #include "velkmsg.h"
@@ -469,20 +470,6 @@ static void escribe_extensiones(vpldxf_t *s)
     }
 }
 
-static void escribe_lineas(const array_t *lineas, FILE *f, std::string &bufer)
-{
-    uint32_t n = arr_GetNumElementos(lineas);
-    for (uint32_t i = 0; i < n; i++) {
-        const char *l = arr_GetCADENA(lineas, i);
-        if (l != NULL) bufer += l;
-        bufer += "\r\n";
-        if (bufer.size() >= (1u << 20)) {
-            lc_fwrite(bufer.data(), 1, bufer.size(), f, MODULO_FUENTE, __LINE__);
-            bufer.clear();
-        }
-    }
-}
-
 // The layer table, the sections' ends and the extents, once the drawing is
 // over; false (nothing to write) for a state that was never opened.
 static bool completa(vpldxf_t *salida)
@@ -527,23 +514,6 @@ static bool completa(vpldxf_t *salida)
     return true;
 }
 
-void vpldxf_cierra(vpldxf_t *salida)
-{
-    if (!completa(salida)) return;
-    // The file takes its name only once it is whole.
-    char *temporal = NULL;
-    FILE *f = fich_abre_temporal(salida->nombre, "wb", &temporal);
-    std::string bufer;
-    bufer.reserve(1u << 20 | 4096);
-    escribe_lineas(salida->cabecera, f, bufer);
-    escribe_lineas(salida->capas, f, bufer);
-    escribe_lineas(salida->entidades, f, bufer);
-    if (!bufer.empty()) lc_fwrite(bufer.data(), 1, bufer.size(), f, MODULO_FUENTE, __LINE__);
-    fich_cierra_sustituyendo(f, temporal, salida->nombre);
-    cad_libera(temporal);
-    vacia(salida);
-}
-
 // Each line with its CR LF through the buffer; false at the first short write.
 static bool escribe_lineas_comprobando(const array_t *lineas, FILE *f, std::string &bufer)
 {
@@ -560,14 +530,10 @@ static bool escribe_lineas_comprobando(const array_t *lineas, FILE *f, std::stri
     return true;
 }
 
-BOOL vpldxf_cierra_comprobando(vpldxf_t *salida, int *error)
+// The file written from the completed lines; false with the errno in *error.
+static bool escribe_fichero(vpldxf_t *salida, int *error)
 {
     int e = 0;
-    if (error != NULL) *error = 0;
-    if (!completa(salida)) {
-        if (error != NULL) *error = EINVAL;
-        return FALSO;
-    }
     // The file takes its name only once it is whole; a temporary beside it
     // that a failed write leaves is removed.
     const std::string temporal = std::string(salida->nombre) + "$";
@@ -586,9 +552,32 @@ BOOL vpldxf_cierra_comprobando(vpldxf_t *salida, int *error)
         if (!bien) e = errno;
         if (std::fclose(f) != 0 && bien) bien = false, e = errno;
     }
-    if (bien && vdir_rename(temporal.c_str(), salida->nombre) != 0) bien = false, e = errno;
+    if (bien && fich_renombra_comprobando(temporal.c_str(), salida->nombre) != 0) bien = false, e = errno;
     if (!bien && vdir_existe_fichero(temporal.c_str())) vdir_remove(temporal.c_str());
     vacia(salida);
     if (!bien && error != NULL) *error = e != 0 ? e : EIO;
+    return bien;
+}
+
+BOOL vpldxf_cierra_comprobando(vpldxf_t *salida, int *error)
+{
+    if (error != NULL) *error = 0;
+    if (!completa(salida)) {
+        if (error != NULL) *error = EINVAL;
+        return FALSO;
+    }
+    int e = 0;
+    const bool bien = escribe_fichero(salida, &e);
+    if (error != NULL) *error = e;
     return bien ? CIERTO : FALSO;
+}
+
+BOOL vpldxf_cierra(vpldxf_t *salida)
+{
+    if (!completa(salida)) return FALSO;
+    const std::string nombre = salida->nombre;
+    int e = 0;
+    if (escribe_fichero(salida, &e)) return CIERTO;
+    aviso_interno("#2465#", CIERTO, nombre.c_str(), strerror(e != 0 ? e : EIO));
+    return FALSO;
 }

@@ -100,7 +100,10 @@ vpldxf_t *vpldxf_crea(void);
 BOOL vpldxf_abre(vpldxf_t *salida, const char *path, int32_t divEscala, const char *phi,
                  const char *tipoLetra, BOOL paraAutocad, BOOL paraWindows, int32_t s_salida);
 // Completes the lines and writes the file (crash-safe); the state is emptied.
-void vpldxf_cierra(vpldxf_t *salida);
+// A file that cannot be written (a full disk, a folder gone) is said once
+// naming it ("#2465#"), the old file kept and no temporary left: FALSO, and
+// the program goes on.
+BOOL vpldxf_cierra(vpldxf_t *salida);
 // The same for a caller that goes on when the file cannot be written (a
 // full disk, a folder gone): FALSO with the reason's errno in *error, the
 // old file as it was and no temporary left; the state is emptied either way.

@@ -10,11 +10,29 @@
 #include <string>
 
 #include "veassert.h"
+#include "plat_fichero.h"
+#include "velkdir.h"
+#include "velkfile.h"
+#include "velkfile_renombra.h"
 #include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
-#define ESCRIBE(b, n, f) lc_fwrite((b), 1, (n), (f), MODULO_FUENTE, __LINE__)
+// A plot file being written is a temporary of its own, untracked: a write
+// the disk refuses leaves the stream's error mark, which the close reads, and
+// never ends the program.  A tracked stream handed to the record writers
+// keeps the tracked layer's stop.
+static void escribe(const void *b, size_t n, FILE *f, int linea)
+{
+    if (n == 0 || f == NULL) return;
+    const size_t hechos = fwrite(b, 1, n, f);
+    if (hechos == n) return;
+    BOOL registrado = FALSO;
+    vio_nombre_fichero(f, &registrado);
+    if (registrado)
+        lc_fwrite(static_cast<const uint8_t *>(b) + hechos, 1, n - hechos, f, MODULO_FUENTE, linea);
+}
+#define ESCRIBE(b, n, f) escribe((b), (n), (f), __LINE__)
 
 static void pon_u16(uint8_t *b, uint16_t v)
 {
@@ -237,29 +255,69 @@ BOOL vplf_abre(vplf_t *salida, const char *ruta, const char *modo, BYTE *capa_ma
     // A plot file that cannot be opened (a folder that is missing or read-only,
     // a full disk, a file gone) is the caller's "no drawing", said once naming
     // the file; it never ends the program with the job open.
-    FILE *sonda = lc_fopen_sin_control(ruta, modo);
-    if (sonda == NULL) {
-        const int e = errno;
-        aviso_interno(lectura ? "#2990#" : "#2465#", CIERTO, ruta, e != 0 ? strerror(e) : "");
-        return FALSO;
-    }
-    fclose(sonda);
-    salida->m_file = lc_fopen(ruta, modo, MODULO_FUENTE, __LINE__);
-    setvbuf(salida->m_file, NULL, _IOFBF, 1 << 16);
-    salida->msg_minimo_mostrado = FALSO;
     if (lectura) {
+        FILE *sonda = lc_fopen_sin_control(ruta, modo);
+        if (sonda == NULL) {
+            const int e = errno;
+            aviso_interno("#2990#", CIERTO, ruta, e != 0 ? strerror(e) : "");
+            return FALSO;
+        }
+        fclose(sonda);
+        salida->m_file = lc_fopen(ruta, modo, MODULO_FUENTE, __LINE__);
+        setvbuf(salida->m_file, NULL, _IOFBF, 1 << 16);
+        salida->msg_minimo_mostrado = FALSO;
         salida->m_grabando = FALSO;
         return CIERTO;
     }
+    // A write goes to a temporary beside the file, which takes the file's
+    // name only when the close finds every write, the sync and the close
+    // done; until then the old file stays as it was.  Appending starts from
+    // a copy of the old file.
+    std::string temporal = std::string(ruta) + "$";
+    if (vdir_existe_fichero(temporal.c_str())) vdir_remove(temporal.c_str());
+    FILE *f = NULL;
+    int e = 0;
+    if (anyadir) {
+        FILE *viejo = lc_fopen_sin_control(ruta, "r+b");   // also says whether it may be written
+        if (viejo == NULL) e = errno;
+        if (viejo != NULL) {
+            f = lc_fopen_sin_control(temporal.c_str(), "w+b");
+            if (f == NULL) e = errno;
+            char b[1 << 14];
+            size_t n;
+            while (f != NULL && (n = fread(b, 1, sizeof b, viejo)) > 0)
+                if (fwrite(b, 1, n, f) != n) break;
+            if (f != NULL && (ferror(viejo) || ferror(f) || fflush(f) != 0)) {
+                e = errno;
+                fclose(f);
+                f = NULL;
+            }
+            fclose(viejo);
+        }
+    } else {
+        f = lc_fopen_sin_control(temporal.c_str(), modo);
+        if (f == NULL) e = errno;
+    }
+    if (f == NULL) {
+        if (vdir_existe_fichero(temporal.c_str())) vdir_remove(temporal.c_str());
+        aviso_interno("#2465#", CIERTO, ruta, e != 0 ? strerror(e) : "");
+        return FALSO;
+    }
+    salida->m_file = f;
+    setvbuf(salida->m_file, NULL, _IOFBF, 1 << 16);
+    salida->msg_minimo_mostrado = FALSO;
     if (anyadir) {
         BYTE capa = 0;
         if (!lee_cola(salida, ruta, &capa)) {
-            lc_fclose(salida->m_file);   // nothing was written
+            fclose(salida->m_file);   // the old file was never touched
             salida->m_file = NULL;
+            vdir_remove(temporal.c_str());
             return FALSO;
         }
         if (capa_mas_alta != NULL) *capa_mas_alta = capa;
     }
+    salida->m_ruta = cad_duplica(ruta);
+    salida->m_temporal = cad_duplica(temporal.c_str());
     salida->m_grabando = CIERTO;
     return CIERTO;
 }
@@ -273,36 +331,63 @@ static void libera_tabla(vplf_t *salida)
     salida->m_capacidad = 0;
 }
 
-void vplf_cierra(vplf_t *salida, BYTE capa_mas_alta)
+static void libera_nombres(vplf_t *salida)
+{
+    if (salida->m_ruta != NULL) cad_libera(salida->m_ruta);
+    if (salida->m_temporal != NULL) cad_libera(salida->m_temporal);
+    salida->m_ruta = salida->m_temporal = NULL;
+}
+
+BOOL vplf_cierra(vplf_t *salida, BYTE capa_mas_alta)
 {
     ASERTO(salida != NULL);
-    if (salida == NULL) return;
+    if (salida == NULL) return FALSO;
     ASERTO(salida->m_file);
-    if (salida->m_file == NULL) return;
-    if (salida->m_grabando) {
-        uint16_t n = salida->m_numBloques;
-        if (n > 0) {
-            ASERTO(salida->m_ComBloque != NULL && salida->m_FinBloque != NULL);
-            ASERTO(salida->m_FinBloque[salida->m_numBloques - 1] != 0L);
-            // A block left open is closed here, so that the trailer is one a
-            // reader accepts.
-            if (salida->m_FinBloque[n - 1] == 0) vplf_termina_bloque(salida);
-        }
-        size_t tam = 1 + 8u * n + 3;
-        uint8_t *b = static_cast<uint8_t *>(mem_malloc(tam));
-        b[0] = VPLF_FIN;
-        for (uint16_t i = 0; i < n; i++) {
-            pon_u32(b + 1 + 8u * i, salida->m_ComBloque[i]);
-            pon_u32(b + 5 + 8u * i, salida->m_FinBloque[i]);
-        }
-        pon_u16(b + 1 + 8u * n, n);
-        b[3 + 8u * n] = capa_mas_alta;
-        ESCRIBE(b, tam, salida->m_file);
-        mem_free(b);
+    if (salida->m_file == NULL) return FALSO;
+    if (!salida->m_grabando) {
+        lc_fclose(salida->m_file);
+        salida->m_file = NULL;
+        libera_tabla(salida);
+        return CIERTO;
     }
-    lc_fclose(salida->m_file);
+    uint16_t n = salida->m_numBloques;
+    if (n > 0) {
+        ASERTO(salida->m_ComBloque != NULL && salida->m_FinBloque != NULL);
+        ASERTO(salida->m_FinBloque[salida->m_numBloques - 1] != 0L);
+        // A block left open is closed here, so that the trailer is one a
+        // reader accepts.
+        if (salida->m_FinBloque[n - 1] == 0) vplf_termina_bloque(salida);
+    }
+    size_t tam = 1 + 8u * n + 3;
+    uint8_t *b = static_cast<uint8_t *>(mem_malloc(tam));
+    b[0] = VPLF_FIN;
+    for (uint16_t i = 0; i < n; i++) {
+        pon_u32(b + 1 + 8u * i, salida->m_ComBloque[i]);
+        pon_u32(b + 5 + 8u * i, salida->m_FinBloque[i]);
+    }
+    pon_u16(b + 1 + 8u * n, n);
+    b[3 + 8u * n] = capa_mas_alta;
+    ESCRIBE(b, tam, salida->m_file);
+    mem_free(b);
+    // The file is whole only when every write, the sync and the close went
+    // through; otherwise the temporary goes, the old file stays and the
+    // failure is said once naming the file.
+    FILE *f = salida->m_file;
     salida->m_file = NULL;
+    errno = 0;
+    int e = 0;
+    bool bien = fflush(f) == 0 && !ferror(f);
+    if (!bien) e = errno != 0 ? errno : EIO;
+    if (bien && plat_sincroniza(f) != 0) bien = false, e = errno;
+    if (fclose(f) != 0 && bien) bien = false, e = errno;
+    if (bien && fich_renombra_comprobando(salida->m_temporal, salida->m_ruta) != 0) bien = false, e = errno;
+    if (!bien) {
+        if (vdir_existe_fichero(salida->m_temporal)) vdir_remove(salida->m_temporal);
+        aviso_interno("#2465#", CIERTO, salida->m_ruta, strerror(e != 0 ? e : EIO));
+    }
     libera_tabla(salida);
+    libera_nombres(salida);
+    return bien ? CIERTO : FALSO;
 }
 
 void vplf_destruye(vplf_t *salida)
@@ -313,8 +398,17 @@ void vplf_destruye(vplf_t *salida)
     ASERTO(salida->m_numBloques == 0);
     ASERTO(salida->m_ComBloque == NULL);
     ASERTO(salida->m_FinBloque == NULL);
-    if (salida->m_file != NULL) lc_fclose(salida->m_file);   // after the report: no handle left open
+    if (salida->m_file != NULL) {   // after the report: no handle left open, no temporary left
+        if (salida->m_grabando) {
+            fclose(salida->m_file);
+            if (salida->m_temporal != NULL && vdir_existe_fichero(salida->m_temporal))
+                vdir_remove(salida->m_temporal);
+        } else {
+            lc_fclose(salida->m_file);
+        }
+    }
     libera_tabla(salida);
+    libera_nombres(salida);
     mem_free(salida);
 }
 

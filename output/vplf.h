@@ -44,7 +44,10 @@
 // table).  Only a closed and empty state may be destroyed.
 // A file that cannot be opened in the mode asked (a missing or read-only
 // folder, a full disk, a file gone) is said once naming the file and
-// vplf_abre answers FALSO; the program goes on.
+// vplf_abre answers FALSO; the program goes on.  A file opened for writing
+// is written to a temporary beside it (its name and "$"), untracked, so that
+// a full disk is found at the close rather than ending the program; an
+// append starts from a copy of the old file.
 //
 // Rules: either m_numBloques is 0 and both offset arrays are NULL, or both
 // hold m_numBloques entries; only the last block may be open (end 0).  Block
@@ -90,6 +93,8 @@ typedef struct vplf_t {
     uint32_t *m_FinBloque;       // offset of each block's FE; 0 while open
     BOOL msg_minimo_mostrado;    // "#131#" already shown for this file
     uint32_t m_capacidad;        // entries allocated in both arrays (>= m_numBloques)
+    char *m_ruta;                // the file being written; NULL otherwise
+    char *m_temporal;            // the temporary beside it that the writes go to
 } vplf_t;
 
 // --- state ---
@@ -100,7 +105,10 @@ vplf_t *vplf_crea(void);                 // closed, no blocks
 // FALSO returned.
 BOOL vplf_abre(vplf_t *salida, const char *ruta, const char *modo, BYTE *capa_mas_alta);
 // Writes the end code and trailer when writing, closes, frees the table.
-void vplf_cierra(vplf_t *salida, BYTE capa_mas_alta);
+// A file written takes its name only here: FALSO when a write, the sync, the
+// close or the rename failed, said once naming the file ("#2465#"), the
+// temporary removed and the old file kept.
+BOOL vplf_cierra(vplf_t *salida, BYTE capa_mas_alta);
 void vplf_destruye(vplf_t *salida);
 
 // --- records ---

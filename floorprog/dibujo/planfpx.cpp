@@ -60,12 +60,13 @@ vplan_salida_t *fpx_abre_plano(const char *nombre, BYTE *colores, int8_t *debug_
     return salida;
 }
 
-void fpx_cierra_plano(vplan_salida_t *salida)
+BOOL fpx_cierra_plano(vplan_salida_t *salida)
 {
     ASERTO_PUNTERO(s_fpxColores);
     BOOL propia = s_propia;
     fpx_suelta_salida();
-    if (propia && salida != NULL) vplan_cierra_salida(salida);
+    if (propia && salida != NULL) return vplan_cierra_salida(salida);
+    return CIERTO;
 }
 
 BOOL fpx_plano_abierto(void) { return s_fpxColores != NULL; }

@@ -48,7 +48,9 @@ struct vplan_salida_t *fpx_abre_fichero(const char *ruta, BYTE *colores, int8_t 
 // Draws the plan on a channel made by the caller.
 void fpx_usa_salida(struct vplan_salida_t *salida, BYTE *colores, int8_t *debug_plumas);
 void fpx_suelta_salida(void);
-void fpx_cierra_plano(struct vplan_salida_t *salida);   // requires an open plan
+// Requires an open plan.  FALSO when the plot file it opened could not be
+// written whole (said naming the file; the old file kept).
+BOOL fpx_cierra_plano(struct vplan_salida_t *salida);
 BOOL fpx_plano_abierto(void);
 
 /* ---------------------------------------------------------------- attributes */

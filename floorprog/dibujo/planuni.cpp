@@ -552,7 +552,12 @@ int16_t sp_escribe_planta(planta_uni_t *planta, obra_t *obra, defplano_planta_t 
     vplan_salida_t *s = fpx_abre_fichero(ruta_fpl, colores, reinterpret_cast<int8_t *>(plumas));
     if (s == NULL) return 0;
     int16_t r = sp_dibuja_hoja(s, planta, obra, plano, divEscala, 0, 1, plumas, colores);
-    fpx_cierra_plano(s);
+    // A plot file that could not be written (said naming it) leaves the sheet
+    // out: no DXF is made from the file that was there before.
+    if (!fpx_cierra_plano(s)) {
+        if (!temporal.empty()) vdir_borra_fichero(temporal.c_str());
+        return 0;
+    }
     if (ruta_dxf != NULL) r = sp_dxf_de_hoja(ruta_fpl, ruta_dxf, divEscala) && r;
     if (!temporal.empty()) vdir_borra_fichero(temporal.c_str());
     return r;
@@ -569,6 +574,6 @@ int16_t sp_dxf_de_hoja(const char *ruta_fpl, const char *ruta_dxf, int32_t divEs
     // gives the building's metres, texts at the height they print at that scale.
     vplan_dibuja_plano(s, ruta_fpl, 0, 0, capas, NULL, -1, 0, 0, 1.0, 0.0, 1.0 / divEscala, FALSO, NULL, NULL);
     arr_Destruir(capas);
-    vplan_cierra_salida(s);
-    return vdir_existe_fichero(ruta_dxf) ? 1 : 0;
+    // An old file left by a close that failed is no DXF written.
+    return vplan_cierra_salida(s) && vdir_existe_fichero(ruta_dxf) ? 1 : 0;
 }

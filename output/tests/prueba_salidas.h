@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "prueba_informes.h"
 #include "prueba_unidad.h"
@@ -91,4 +96,27 @@ protected:
     void vdir_crea_ruta_planos() { std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/OBRA")); }
     std::string lee(const std::string &ruta) const { return UnidadPrueba::lee(unidad.en(ruta)); }
     void escribe(const std::string &ruta, const std::string &b) const { UnidadPrueba::escribe(unidad.en(ruta), b); }
+    // Runs f as on a disk that fills: no file of the process may grow past
+    // `bytes` (the kernel refuses the rest with EFBIG; SIGXFSZ ignored).
+    template <class F> void con_disco_lleno(rlim_t bytes, F f)
+    {
+        struct rlimit antes {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+        void (*senyal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lleno = antes;
+        lleno.rlim_cur = bytes;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lleno), 0);
+        f();
+        setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, senyal);
+    }
+    // The names in a folder of the drive.
+    std::vector<std::string> ficheros_en(const std::string &carpeta) const
+    {
+        std::vector<std::string> n;
+        for (const auto &f : std::filesystem::directory_iterator(unidad.en(carpeta)))
+            n.push_back(f.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    }
 };

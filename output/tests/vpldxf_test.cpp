@@ -473,6 +473,42 @@ TEST_F(EscritorDxf, CerrarSinCapasSeInformaYElFicheroSeEscribe)
     EXPECT_EQ(valor(tabla(grupos(lineas_crlf(lee(DXF_LINUX))), "LAYER"), 70), "0");
 }
 
+// A file that cannot be written when the channel closes (a disk that fills,
+// a folder where the temporary goes): the close answers FALSO and says so
+// once naming the file, the old file is as it was, no temporary is left, and
+// the next close writes the drawing.
+TEST_F(EscritorDxf, UnFicheroQueNoSePuedeEscribirAlCerrarDejaElViejoYElProgramaSigue)
+{
+    const std::string temporal = std::string(DXF_LINUX) + "$";
+    struct { bool lleno; int error; } casos[] = {{true, EFBIG}, {false, EISDIR}};
+    for (const auto &c : casos) {
+        escribe(DXF_LINUX, "VIEJO");
+        if (!c.lleno) std::filesystem::create_directories(unidad.en(temporal));
+        vplan_salida_t *s = abre();
+        ASSERT_NE(s, nullptr);
+        for (int i = 0; i < 200; i++) vplan_linea(s, 0, i, 1, i);
+        BOOL cerrado = CIERTO;
+        std::vector<std::string> cajas;
+        auto cierra_canal = [&] { cajas = prueba_informes([&] { cerrado = vplan_cierra_salida(s); }); };
+        if (c.lleno) con_disco_lleno(2048, cierra_canal);
+        else cierra_canal();
+        EXPECT_FALSE(cerrado) << c.error;
+        ASSERT_EQ(cajas.size(), 1u) << c.error;
+        EXPECT_EQ(cajas[0], prueba_aviso(2465, DXF, strerror(c.error)));
+        EXPECT_EQ(lee(DXF_LINUX), "VIEJO");
+        const std::vector<std::string> quedan =
+            c.lleno ? std::vector<std::string>{"P.DXF"} : std::vector<std::string>{"P.DXF", "P.DXF$"};
+        EXPECT_EQ(ficheros_en("usr/VELK/PLANOS/OBRA"), quedan);
+        if (!c.lleno) std::filesystem::remove(unidad.en(temporal));
+    }
+    vplan_salida_t *s = abre();
+    ASSERT_NE(s, nullptr);
+    for (int i = 0; i < 200; i++) vplan_linea(s, 0, i, 1, i);
+    std::vector<grupo_t> g = cierra(s);
+    EXPECT_EQ(std::count(g.begin(), g.end(), grupo_t{0, "LINE"}), 200);
+    EXPECT_FALSE(std::filesystem::exists(unidad.en(temporal)));
+}
+
 TEST_F(EscritorDxf, CirculoRellenoDelEjemplo)
 {
     vplan_salida_t *s = abre(FALSO, 2);

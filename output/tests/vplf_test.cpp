@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <utility>
@@ -341,6 +342,68 @@ TEST_F(EscritorPlanos, UnFicheroQueNoSePuedeAbrirSeDiceYElProgramaSigue)
     vplan_termina_bloque(s);
     vplan_cierra_salida(s);
     EXPECT_FALSE(lee(PLANO_LINUX).empty());
+}
+
+// A disk that fills while a plot file is written (new, or appended to): the
+// close answers FALSO and says so once naming the file, the old file is as
+// it was, no temporary is left beside it, and the next file is written whole.
+TEST_F(EscritorPlanos, UnDiscoQueSeLlenaAlCerrarDejaElFicheroViejoYElProgramaSigue)
+{
+    vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
+    ASSERT_NE(s, nullptr);
+    vplan_comienza_bloque(s);
+    vplan_linea(s, 0, 0, 1, 1);
+    vplan_termina_bloque(s);
+    ASSERT_TRUE(vplan_cierra_salida(s));
+    const std::string viejo = lee(PLANO_LINUX);
+    const size_t fin_viejo = viejo.size() - 8 - 4;   // its FF: one block in the table
+    ASSERT_EQ(uint8_t(viejo[fin_viejo]), VPLF_FIN);
+    for (const char *modo : {"wb", "r+b"}) {
+        BOOL cerrado = CIERTO;
+        std::vector<std::string> cajas;
+        con_disco_lleno(2048, [&] {
+            cajas = prueba_informes([&] {
+                vplan_salida_t *c = vplan_crea_salida_fichero(PLANO, modo);
+                ASSERT_NE(c, nullptr);
+                vplan_comienza_bloque(c);
+                for (int i = 0; i < 400; i++) vplan_linea(c, 0, i * 0.1, 1, i * 0.1);   // 5200 bytes
+                vplan_termina_bloque(c);
+                cerrado = vplan_cierra_salida(c);
+            });
+        });
+        EXPECT_FALSE(cerrado) << modo;
+        ASSERT_EQ(cajas.size(), 1u) << modo;
+        EXPECT_EQ(cajas[0], prueba_aviso(2465, PLANO, strerror(EFBIG))) << modo;
+        EXPECT_EQ(lee(PLANO_LINUX), viejo) << modo;
+        EXPECT_EQ(ficheros_en("usr/VELK/PLANOS/OBRA"), std::vector<std::string>{"P.FPL"}) << modo;
+    }
+    // With room again the append is written: the old block, then the new one.
+    s = vplan_crea_salida_fichero(PLANO, "r+b");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(vplan_comienza_bloque(s), 1);
+    for (int i = 0; i < 400; i++) vplan_linea(s, 0, i * 0.1, 1, i * 0.1);
+    vplan_termina_bloque(s);
+    EXPECT_TRUE(vplan_cierra_salida(s));
+    const std::string nuevo = lee(PLANO_LINUX);
+    EXPECT_EQ(nuevo.substr(0, fin_viejo), viejo.substr(0, fin_viejo));
+    EXPECT_EQ(nuevo.size(), fin_viejo + 1 + 400 * 13 + 1 + 1 + 16 + 3u);   // FD, the lines, FE, FF, two blocks
+    EXPECT_EQ(ficheros_en("usr/VELK/PLANOS/OBRA"), std::vector<std::string>{"P.FPL"});
+}
+
+// A folder where the temporary goes: the write is refused at the open,
+// naming the file, and the old file stays.
+TEST_F(EscritorPlanos, UnaCarpetaConElNombreDelTemporalNoTocaElFicheroViejo)
+{
+    escribe(PLANO_LINUX, "VIEJO");
+    std::filesystem::create_directories(unidad.en(std::string(PLANO_LINUX) + "$"));
+    for (const char *modo : {"wb", "w+b"}) {
+        vplan_salida_t *r = reinterpret_cast<vplan_salida_t *>(1);
+        auto cajas = prueba_informes([&] { r = vplan_crea_salida_fichero(PLANO, modo); });
+        EXPECT_EQ(r, nullptr) << modo;
+        ASSERT_EQ(cajas.size(), 1u) << modo;
+        EXPECT_EQ(cajas[0], prueba_aviso(2465, PLANO, strerror(EISDIR))) << modo;
+        EXPECT_EQ(lee(PLANO_LINUX), "VIEJO") << modo;
+    }
 }
 
 TEST_F(EscritorPlanos, ReabrirUnFicheroDanyadoNoLoToca)

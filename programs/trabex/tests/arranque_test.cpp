@@ -4,6 +4,7 @@
 // calculation refused when the suite did not start the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -696,6 +698,55 @@ TEST_F(TrabexArranque, CalcularSinLaSuiteSeNiegaYElProgramaSigue)
     EXPECT_FALSE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PAR_PROGRAMA_CFG)));
     EXPECT_FALSE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PAR_SPAWNER_INI)));
     EXPECT_FALSE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, NT_FICHERO)));
+}
+
+// The batch floor plans on a disk that fills: no file may grow past 8 KB,
+// which the job's own file and the plot files stay under and every DXF
+// passes (the kernel refuses the rest, SIGXFSZ ignored).  Each DXF is said
+// naming it and left out, the program goes on to the next group and ends in
+// order with code 4 for the plans it could not write, never through the
+// write's stop; the plans written before and the job's files are as they
+// were, no temporary left beside them.
+TEST_F(TrabexArranque, PlanosDePlantaEnLoteConElDiscoLlenoDejanLosViejos)
+{
+    ASSERT_EQ(ejecuta({"PRUEBA", "/PLANOS_PLANTA:\\PLANOS\\LOTE"}).codigo, 0);
+    const auto contenido = [&](const char *carpeta) {
+        std::map<std::string, std::string> f;
+        for (const auto &e : std::filesystem::recursive_directory_iterator(unidad.en(carpeta)))
+            if (e.is_regular_file()) f[e.path().lexically_relative(unidad.en(carpeta)).string()] = UnidadPrueba::lee(e.path());
+        return f;
+    };
+    const auto planos = contenido("PLANOS/LOTE");
+    const auto obra = contenido("usr/VELK/Q8W");
+    const std::string q8e = obra.at("DATOS/PRUEBA.Q8E");
+    ASSERT_LT(q8e.size(), 8192u);   // the job's own file, written at the end, fits
+    for (const auto &[n, b] : planos) EXPECT_GT(b.size(), n.find(".DXF") != std::string::npos ? 8192u : 0u) << n;
+    ASSERT_EQ(planos.size(), 2u * (PRUEBA_TRABEX_GRUPOS + 1));
+
+    struct rlimit antes {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    void (*senyal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit lleno = antes;
+    lleno.rlim_cur = 8192;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lleno), 0);
+    ResultadoSesion r = ejecuta({"PRUEBA", "/PLANOS_PLANTA:\\PLANOS\\LOTE"});
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senyal);
+
+    EXPECT_EQ(r.codigo, 4) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    const std::string &m = r.ficheros[MENSAJES];
+    EXPECT_EQ(m.find("Error ESCRIBIENDO"), std::string::npos) << m;
+    EXPECT_EQ(m.find("Error CERRANDO"), std::string::npos) << m;
+    for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) {   // every group's sheet tried and said
+        char n[96];
+        snprintf(n, sizeof n, "No se puede escribir el fichero \\PLANOS\\LOTE/PLANTA%02d.DXF: File too large", g);
+        EXPECT_NE(m.find(n), std::string::npos) << n << "\n" << m;
+    }
+    EXPECT_TRUE(contenido("PLANOS/LOTE") == planos);
+    const auto obra_despues = contenido("usr/VELK/Q8W");
+    for (const auto &[n, b] : obra_despues)
+        EXPECT_TRUE(obra.count(n) && obra.at(n) == b) << n << " " << b.size() << " " << (obra.count(n) ? obra.at(n).size() : 0);
+    for (const auto &[n, b] : obra) EXPECT_TRUE(obra_despues.count(n)) << n;
 }
 
 }  // namespace
