@@ -28,6 +28,13 @@
 // through vplan_crea_salida_generica with their own callbacks.  The DXF
 // kinds run on the DXF writer (vpldxf.h), which writes its file when the
 // channel is closed.
+//
+// Where this module departs on purpose from the suite's description:
+//   - vplan_cierra_salida: described as returning nothing, a file that
+//     cannot be written ending the program; here it answers FALSO when the
+//     device's file could not be written whole (said by the device naming
+//     the file, the old file kept), so that a caller can leave the drawing
+//     out, and the program goes on.
 #pragma once
 
 #include <cstdint>

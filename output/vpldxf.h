@@ -48,6 +48,12 @@
 //   - the write: described as the named file opened "wt" and written; here a
 //     temporary file renamed over it, with CR LF line ends, so a failed or
 //     unclosed channel never leaves half a file or destroys the old one;
+//   - a file that cannot be written at the close (a full disk, a folder
+//     gone or taken by the temporary's name): described as no case, the
+//     tracked write ending the program with the job open; here every write,
+//     the sync and the close are checked, the temporary removed, the old
+//     file kept, the failure said once naming the file ("#2465#") and
+//     vpldxf_cierra answers FALSO; the program goes on;
 //   - layer names: described as written as stored, from 256 slots; here
 //     converted as texts are and cleaned of the characters DXF refuses, in
 //     a list without limit, so the table and the entities always agree and

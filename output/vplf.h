@@ -55,6 +55,16 @@
 // tools), so a file holds 65535 blocks at most.  A value that a field cannot hold is reported and clamped; a text
 // longer than 511 bytes is reported and cut.  Writes go through the stream's
 // buffer, one call a record.
+//
+// Where this writer departs on purpose from the suite's description:
+//   - the write: described as the named file opened in the mode asked and
+//     written in place ("wb" emptying the old file at once, a full disk
+//     ending the program through the tracked write); here a temporary beside
+//     it ("$" added; for "r+b" a copy of the old file) renamed over it at the
+//     close once every write, the sync and the close went through, so the
+//     old file is whole until the new one is; a failure removes the
+//     temporary, is said once naming the file ("#2465#"), and vplf_cierra
+//     answers FALSO (described as returning nothing); the program goes on.
 #pragma once
 
 #include <cstdint>
