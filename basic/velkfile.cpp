@@ -57,15 +57,21 @@ static size_t largo_carpeta(const char *ruta)
     return n;
 }
 
-// Puts the renames of the folder of ruta (a suite path) on disk.
-static void sincroniza_carpeta(const char *ruta)
+// The system path of the folder of ruta (a suite path).
+static void carpeta_sistema(const char *ruta, char (&sistema)[VDIR_MAX_RUTA_SISTEMA])
 {
-    char sistema[VDIR_MAX_RUTA_SISTEMA];
     vdir_ruta_sistema(ruta, sistema, sizeof sistema);
     char *barra = strrchr(sistema, '/');
     if (barra == NULL) strcpy(sistema, ".");
     else if (barra == sistema) barra[1] = '\0';
     else *barra = '\0';
+}
+
+// Puts the renames of the folder of ruta (a suite path) on disk.
+static void sincroniza_carpeta(const char *ruta)
+{
+    char sistema[VDIR_MAX_RUTA_SISTEMA];
+    carpeta_sistema(ruta, sistema);
     if (plat_sincroniza_directorio(sistema) != 0 && errno != EINVAL) vio_error_fatal(ruta);
 }
 
@@ -305,11 +311,7 @@ int fich_renombra_comprobando(const char *temporal, const char *destino)
     // The file is whole under its name already: a folder that cannot be
     // synced is no reason to stop.
     char sistema[VDIR_MAX_RUTA_SISTEMA];
-    vdir_ruta_sistema(destino, sistema, sizeof sistema);
-    char *barra = strrchr(sistema, '/');
-    if (barra == NULL) strcpy(sistema, ".");
-    else if (barra == sistema) barra[1] = '\0';
-    else *barra = '\0';
+    carpeta_sistema(destino, sistema);
     (void)plat_sincroniza_directorio(sistema);
     return 0;
 }
